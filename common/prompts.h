@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace sb {
+
+// What a window asks of the user: a file to open, a note to read, an error to see.
+// The windows take these as values so tests can answer instead of a person.
+struct Prompts
+{
+    // Returns the full path chosen, or an empty text when the user cancels.
+    std::function<QString(QWidget* parent, const QString& title, const QString& fileName)> chooseFile;
+    std::function<void(QWidget* parent, const QString& text)> inform;
+    std::function<void(QWidget* parent, const QString& text)> warn;
+
+    static Prompts interactive();
+};
+
+// The file-open dialog: the given title, one filter that shows only files of that exact name,
+// starting in the current folder.
+QString chooseFileWithDialog(QWidget* parent, const QString& title, const QString& fileName);
+
+// Arial of 8.25 points, the windows' type; the font's character set covers Central European letters.
+QFont windowFont();
+
+} // namespace sb

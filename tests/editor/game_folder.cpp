@@ -1,0 +1,51 @@
+#include "game_folder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace sbtest {
+
+QString GameFolder::addPacked(const QString& name, const QByteArray& unpacked) const
+{
+    const QString plain = write(name + QStringLiteral(".unzlib"), unpacked);
+    EXPECT_TRUE(runTool(path(), {name + QStringLiteral(".unzlib")}));
+    QFile::remove(file(name));
+    EXPECT_TRUE(QFile::rename(plain + QStringLiteral(".zlib"), file(name)));
+    QFile::remove(plain);
+    return file(name);
+}
+
+bool runTool(const QString& folder, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setWorkingDirectory(folder);
+    tool.start(toolPath(), arguments);
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+ScriptTool::ScriptTool(const QString& body)
+{
+    const QString script = QStringLiteral("#!/bin/sh\n") + body + QStringLiteral("\n");
+    m_folder.write(QStringLiteral("zlib2.dll"), script.toUtf8());
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool waitUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+} // namespace sbtest
