@@ -1,0 +1,155 @@
+// Runs the built launcher in a folder holding a packed scoreboard.bin.
+
+#include "temp_folder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+using sbtest::TempFolder;
+
+QString launcherPath()
+{
+    return QDir(sbtest::binDir()).filePath(QStringLiteral("scoreprep"));
+}
+
+QByteArray zlibPack(const QByteArray& data)
+{
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    QByteArray packed(static_cast<qsizetype>(size), Qt::Uninitialized);
+    EXPECT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+                       reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size())),
+              Z_OK);
+    packed.truncate(static_cast<qsizetype>(size));
+    return packed;
+}
+
+QByteArray scoreboardBytes()
+{
+    QByteArray data;
+    for (int i = 0; i < 20000; ++i)
+        data.append(static_cast<char>((i * 37) % 251));
+    return data;
+}
+
+// No display unless a case asks for one, so a message box could never appear.
+QProcessEnvironment headless(const QString& path)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), path);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return env;
+}
+
+struct LaunchResult
+{
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QByteArray err;
+};
+
+LaunchResult runLauncher(const QString& folder, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProgram(launcherPath());
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(env);
+    process.start();
+    LaunchResult run;
+    // The launcher does not wait for the tool, so it ends well within this.
+    run.finished = process.waitForFinished(10000);
+    run.status = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+bool waitForFile(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(path) && clock.elapsed() < 10000)
+        QThread::msleep(10);
+    return QFile::exists(path);
+}
+
+TEST(Scoreprep, HasTheToolUnpackScoreboardInTheCurrentFolderAndEndsAtOnce)
+{
+    TempFolder folder;
+    const QByteArray data = scoreboardBytes();
+    folder.write("scoreboard.bin", zlibPack(data));
+    const QString path = sbtest::binDir() + QDir::listSeparator() + qEnvironmentVariable("PATH");
+
+    const LaunchResult run = runLauncher(folder.path(), headless(path));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    // The tool writes the copy under a temporary name first, so once it is there it is whole.
+    ASSERT_TRUE(waitForFile(folder.file("scoreboard.bin.unzlib")));
+    EXPECT_EQ(folder.read("scoreboard.bin.unzlib"), data);
+}
+
+TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
+{
+    TempFolder tools;
+    QDir(tools.path()).mkdir("empty");
+    QDir(tools.path()).mkdir("broken");
+    QDir(tools.path()).mkdir("plain");
+    // Executable but not a program.
+    QFile broken(tools.write("broken/zlib2.dll", "not a program\n"));
+    ASSERT_TRUE(broken.setPermissions(broken.permissions() | QFileDevice::ExeOwner));
+    // Not executable at all, so the program lookup passes it by.
+    tools.write("plain/zlib2.dll", QByteArray());
+
+    QProcessEnvironment staleDisplay = headless(tools.file("empty"));
+    staleDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    staleDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+
+    const struct
+    {
+        const char* name;
+        QProcessEnvironment env;
+        const char* reason;
+    } cases[] = {
+        // The launcher's own folder holds the tool, but only the search path counts.
+        {"search path without the tool", headless(tools.file("empty")),
+         "could not be found on the program search path"},
+        {"tool not executable", headless(tools.file("plain")),
+         "could not be found on the program search path"},
+        {"tool not a program", headless(tools.file("broken")), "could not be started"},
+        {"display set but unreachable", staleDisplay, "could not be found on the program search path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        folder.write("scoreboard.bin", zlibPack(scoreboardBytes()));
+
+        const LaunchResult run = runLauncher(folder.path(), c.env);
+        ASSERT_TRUE(run.finished) << "the launcher is still running, perhaps showing a window";
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_NE(run.exitCode, 0);
+        const QString firstLine = QString::fromLocal8Bit(run.err).section(u'\n', 0, 0);
+        EXPECT_TRUE(firstLine.startsWith("scoreprep: The tool ")) << run.err.toStdString();
+        EXPECT_TRUE(firstLine.contains("zlib2.dll")) << run.err.toStdString();
+        EXPECT_TRUE(firstLine.contains(c.reason)) << run.err.toStdString();
+        EXPECT_TRUE(firstLine.endsWith("scoreboard.bin was not unpacked.")) << run.err.toStdString();
+
+        QThread::msleep(100);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"scoreboard.bin"});
+    }
+}
+
+} // namespace
