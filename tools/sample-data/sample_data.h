@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// A demo game folder: the player file, two team files and the scoreboard, with made-up but
+// plausible content laid out as the game's files are. The same bytes on every run.
+namespace sb::sample {
+
+enum class TeamVariant
+{
+    Clubs,  // unnamed_32.bin, the file the team window asks for at start
+    Nations // unnamed_11.bin, the one its File, Open asks for
+};
+
+// The unpacked files ("working copies").
+QByteArray playerFile();
+QByteArray teamFile(TeamVariant variant);
+QByteArray scoreboardFile();
+
+// A plain zlib stream (RFC 1950) at level 6, the form the game keeps its files in.
+Result<QByteArray> pack(QByteArrayView unpacked);
+
+// Writes unnamed_25.bin, unnamed_32.bin, unnamed_11.bin and scoreboard.bin packed into the folder,
+// making it when missing; with alsoUnpacked each FILE.unzlib beside it too.
+Result<void> writeGameFolder(const QString& folder, bool alsoUnpacked);
+
+// Facts of the demo data that tests rely on.
+inline constexpr qint32 kUnknownPlayerId = 999999; // in the first club's roster, no such player
+inline constexpr int kDuplicatePlayerA = 40;       // these two player records share an identifier
+inline constexpr int kDuplicatePlayerB = 6440;
+inline constexpr int kListedTeams = 180;      // non-dummy team records in each team file
+inline constexpr int kListedShortNames = 199; // non-dummy short-name entries in each team file
+
+} // namespace sb::sample
