@@ -2,6 +2,12 @@
 
 #include "common/numbers.h"
 #include "common/tool_bridge.h"
+#include "common/working_copy.h"
+#include "players/player_details_view.h"
+#include "players/player_list_model.h"
+#include "players/player_record.h"
+#include "players/player_search.h"
+#include "teams/roster_view.h"
 #include "teams/team_window.h"
 #include "ui_form1.h"
 
@@ -9,34 +15,82 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 
 namespace {
 constexpr int kClientWidth = 1027;
 constexpr int kClientHeight = 628;
+
+QString boxName(std::string_view box)
+{
+    return QString::fromLatin1(box.data(), qsizetype(box.size()));
+}
 } // namespace
 
 MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::Form1>()), m_prompts(std::move(prompts)),
       m_toolPath(toolPath.isEmpty() ? sb::ToolBridge::defaultToolPath() : std::move(toolPath)),
-      m_bridge(new sb::ToolBridge(m_toolPath, this))
+      m_bridge(new sb::ToolBridge(m_toolPath, this)), m_players(new sb::player::PlayerListModel(this))
 {
     setFont(sb::windowFont());
     m_ui->setupUi(this);
     setWindowTitle(QStringLiteral("squadbench %1").arg(QStringLiteral(SB_VERSION)));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     centralWidget()->setFixedSize(kClientWidth, kClientHeight);
     setFixedSize(sizeHint());
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui->Frame3->raise();
 
+    // One model behind the list: 6,450 rows of equal height need no per-row layout.
+    m_ui->List1->setModel(m_players);
+    m_ui->List1->setUniformItemSizes(true);
+    m_ui->List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui->Frame1->setProgressBar(m_ui->puni);
+
+    namespace player = sb::player;
+    player::PlayerDetailsWidgets details;
+    details.nazivigraca = m_ui->nazivigraca;
+    details.nazivigraca_dres = m_ui->nazivigraca_dres;
+    details.lblID = m_ui->lblID;
+    details.age = m_ui->age;
+    details.visina = m_ui->visina;
+    details.weight = m_ui->weight;
+    details.position = m_ui->position;
+    details.foot = m_ui->foot;
+    details.spacing = m_ui->spacing;
+    details.plnumber = m_ui->plnumber;
+    details.lblprebaciigrac = m_ui->lblprebaciigrac;
+    details.abilities = m_ui->Frame1;
+    details.faceRelink = m_ui->frameface;
+    details.captions = {
+        {boxName(player::kNameBox), m_ui->Label1},     {boxName(player::kShirtNameBox), m_ui->Label2},
+        {boxName(player::kWeightBox), m_ui->Label10},  {boxName(player::kHeightBox), m_ui->Label5},
+        {boxName(player::kAgeBox), m_ui->Label6},      {boxName(player::kPositionCodeBox), m_ui->Label7},
+        {boxName(player::kSpacingBox), m_ui->Label15},
+    };
+    m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
+    m_roster = new sb::team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);
+
     m_ui->Command1->setShortcut(QKeySequence::Save);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
+    connect(m_ui->Command9, &QPushButton::clicked, this, &MainWindow::search);
+    connect(m_ui->List1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::showSelectedPlayer);
+    connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
+        if (auto applied = m_details->applyChanges(); !applied)
+            showError(applied.error());
+    });
+    connect(m_ui->timovi_lista, &QComboBox::currentIndexChanged, this, &MainWindow::showRoster);
+    connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
+    connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
+    // A click into the search box empties it, typed text included.
+    m_ui->trazi_tim->installEventFilter(this);
     connect(m_ui->Command1, &QPushButton::clicked, this, &MainWindow::save);
     connect(m_bridge, &sb::ToolBridge::savingChanged, m_ui->Command1, &QWidget::setDisabled);
     connect(m_bridge, &sb::ToolBridge::saveFinished, this, [this](bool ok, const QString& message) {
@@ -52,7 +106,10 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-std::optional<qint32> MainWindow::HextoDec(const QString& text) { return sb::hexToDec(text); }
+std::optional<qint32> MainWindow::HextoDec(const QString& text)
+{
+    return sb::hexToDec(text);
+}
 
 void MainWindow::fillLetterLists()
 {
@@ -74,11 +131,12 @@ TeamWindow* MainWindow::teamWindow()
 void MainWindow::fileOpen()
 {
     // Step 1 holds even when the dialog is then cancelled.
+    m_players->clear();
     m_ui->timovi_lista->clear();
     m_ui->List2->clear();
 
-    const QString chosen =
-        m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"), QStringLiteral("unnamed_25.bin"));
+    const QString chosen = m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
+                                                QStringLiteral("unnamed_25.bin"));
     activateWindow();
     if (chosen.isEmpty())
         return;
@@ -101,15 +159,107 @@ void MainWindow::showTeamEditor()
 
 void MainWindow::load()
 {
-    if (auto unpacked = m_bridge->waitForUnpack(); !unpacked) {
+    // Waiting runs the event loop; a second click meanwhile must not start a second Load.
+    m_ui->Command2->setEnabled(false);
+    const auto unpacked = m_bridge->waitForUnpack();
+    m_ui->Command2->setEnabled(true);
+    if (!unpacked) {
         showError(unpacked.error());
         return;
     }
+
+    // Emptied first, so that a failure below leaves every list empty.
+    m_players->clear();
+    m_ui->timovi_lista->clear();
+    if (auto loaded = loadPlayers(); !loaded) {
+        showError(loaded.error());
+        return;
+    }
     m_ui->Frame1->show();
-    if (auto teams = teamWindow()->loadTeamList(); !teams)
-        showError(teams.error());
-    if (m_teamWindow)
-        m_teamWindow->hide();
+    handOverTeams();
+}
+
+sb::Result<void> MainWindow::loadPlayers()
+{
+    if (!m_bridge->hasDataFile())
+        return sb::fail(
+            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
+    const qint64 count = sb::player::layout::kPlayerCount;
+    m_ui->puni->setRange(0, int(count));
+    m_ui->puni->setValue(0);
+
+    const QString path = m_bridge->workingCopyPath();
+    const auto file = sb::WorkingCopy(path).readAll();
+    if (!file)
+        return sb::fail(QStringLiteral("Load: %1").arg(file.error()));
+    auto table = sb::player::readPlayerTable(*file);
+    if (!table)
+        return sb::fail(QStringLiteral("Load: %1: %2").arg(path, table.error()));
+    m_players->setEntries(std::move(table).value());
+    m_ui->puni->setValue(m_players->count());
+    return {};
+}
+
+void MainWindow::handOverTeams()
+{
+    QPointer<TeamWindow> teams = teamWindow();
+    const auto loaded = teams->loadTeamList();
+    if (!loaded) {
+        showError(loaded.error());
+    } else if (teams) {
+        QStringList names;
+        for (int i = 0; i < teams->teamCount(); ++i)
+            names << teams->teamName(i);
+        {
+            // Filled quietly, so that selecting the first team is the one change that shows a roster.
+            const QSignalBlocker quiet(m_ui->timovi_lista);
+            m_ui->timovi_lista->addItems(names);
+            m_ui->timovi_lista->setCurrentIndex(-1);
+        }
+        m_ui->timovi_lista->setCurrentIndex(0);
+    }
+    if (teams)
+        teams->hide();
+}
+
+void MainWindow::search()
+{
+    const int count = m_players->count();
+    if (count == 0)
+        return;
+    const auto outcome = sb::player::searchPlayers(m_players->entries(), m_ui->trazi_tim->text());
+    if (outcome.match) {
+        const QModelIndex found = m_players->index(*outcome.match);
+        m_ui->List1->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
+        m_ui->List1->scrollTo(found);
+    }
+    // Set after showing the player, whose ability panel resets the bar.
+    m_ui->puni->setRange(0, count);
+    m_ui->puni->setValue(outcome.examined);
+}
+
+void MainWindow::showSelectedPlayer()
+{
+    const QModelIndexList rows = m_ui->List1->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    if (auto shown = m_details->showPlayer(rows.first().row(), m_bridge->workingCopyPath()); !shown)
+        showError(shown.error());
+}
+
+void MainWindow::showRoster(int teamIndex)
+{
+    if (teamIndex < 0 || !m_teamWindow) {
+        m_roster->clear();
+        return;
+    }
+    std::optional<qint32> teamId;
+    if (const auto id = m_teamWindow->teamIdAt(teamIndex))
+        teamId = *id;
+    if (auto shown =
+            m_roster->showTeam(m_ui->timovi_lista->itemText(teamIndex), teamId, m_bridge->workingCopyPath());
+        !shown)
+        showError(shown.error());
 }
 
 void MainWindow::save()
@@ -118,7 +268,17 @@ void MainWindow::save()
         showError(started.error());
 }
 
-void MainWindow::showError(const QString& message) { m_prompts.warn(this, message); }
+void MainWindow::showError(const QString& message)
+{
+    m_prompts.warn(this, message);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->trazi_tim && event->type() == QEvent::MouseButtonPress)
+        m_ui->trazi_tim->clear();
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {

@@ -13,7 +13,14 @@ class Form1;
 }
 namespace sb {
 class ToolBridge;
+namespace player {
+class PlayerDetailsView;
+class PlayerListModel;
+} // namespace player
+namespace team {
+class RosterView;
 }
+} // namespace sb
 class TeamWindow;
 
 // The main window: File, Open, Load, the player list and details, the ability panel,
@@ -22,9 +29,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
-public:
-    explicit MainWindow(sb::Prompts prompts = sb::Prompts::interactive(),
-                        QString toolPath = QString(), QWidget* parent = nullptr);
+  public:
+    explicit MainWindow(sb::Prompts prompts = sb::Prompts::interactive(), QString toolPath = QString(),
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Hexadecimal text to a number, as the face relink uses it; no value when it does not fit 32 bits.
@@ -34,14 +41,24 @@ public:
     TeamWindow* teamWindow();
     sb::ToolBridge& bridge() { return *m_bridge; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // List1 and its companion lists, one row per player record.
+    sb::player::PlayerListModel& players() { return *m_players; }
+    sb::player::PlayerDetailsView& details() { return *m_details; }
 
-private:
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
     void fillLetterLists();
     void fileOpen();
     void showTeamEditor();
     void load();
+    sb::Result<void> loadPlayers();
+    void handOverTeams();
+    void search();
+    void showSelectedPlayer();
+    void showRoster(int teamIndex);
     void save();
     void showError(const QString& message);
 
@@ -50,4 +67,7 @@ private:
     QString m_toolPath;
     sb::ToolBridge* m_bridge;
     QPointer<TeamWindow> m_teamWindow;
+    sb::player::PlayerListModel* m_players;
+    sb::player::PlayerDetailsView* m_details;
+    sb::team::RosterView* m_roster;
 };

@@ -3,6 +3,7 @@
 #include "common/prompts.h"
 #include "common/result.h"
 #include "common/tool_bridge.h"
+#include "teams/team_table.h"
 
 #include <QMainWindow>
 
@@ -39,17 +40,30 @@ public:
     QString teamName(int index) const;
     std::optional<qint16> teamIdAt(int index) const;
 
+    // Both groups as loaded (and renamed since): entry k of List1 is teams[k].
+    const sb::team::TeamLists& lists() const { return m_lists; }
+
     sb::ToolBridge& bridge() { return *m_bridge; }
 
 signals:
     void teamListLoaded();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void chooseAndUnpack(const QString& fileName);
+    void clearLists();
+    void showTeam(int row);
+    void changeName();
+    void search();
     void save();
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form2> m_ui;
     sb::Prompts m_prompts;
     sb::ToolBridge* m_bridge;
+    sb::team::TeamLists m_lists;
+    // The data file the lists were read from; Change name writes only into that file's copy.
+    QString m_loadedFrom;
 };

@@ -1,0 +1,199 @@
+// Load of the main window on a full-size demo player file, and the player-table walk behind it
+// against a walk that reads one byte per call at explicit positions, measured in the same run.
+#include "common/code_page.h"
+#include "common/tool_bridge.h"
+#include "common/working_copy.h"
+#include "editor/main_window.h"
+#include "players/player_layout.h"
+#include "players/player_list_model.h"
+#include "players/player_table.h"
+#include "teams/team_window.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace layout = sb::player::layout;
+
+// A demo game folder, unpacked once for the whole run.
+struct DemoFolder
+{
+    QTemporaryDir dir;
+    QString playerFile = dir.filePath(QStringLiteral("unnamed_25.bin"));
+    QString teamFile = dir.filePath(QStringLiteral("unnamed_32.bin"));
+    bool ready = false;
+
+    DemoFolder()
+    {
+        const auto written = sb::sample::writeGameFolder(dir.path(), true);
+        ready = dir.isValid() && written.ok();
+        if (!written)
+            std::fprintf(stderr, "cannot write the demo folder: %s\n", qPrintable(written.error()));
+    }
+    QString playerCopy() const { return playerFile + QStringLiteral(".unzlib"); }
+};
+
+DemoFolder& demo()
+{
+    static DemoFolder folder;
+    return folder;
+}
+
+// The main window after File, Open of the demo folder, both unpacks finished.
+std::unique_ptr<MainWindow> openedWindow(benchmark::State& state)
+{
+    sb::Prompts prompts;
+    prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) {
+        return QDir(demo().dir.path()).filePath(fileName);
+    };
+    prompts.inform = [](QWidget*, const QString&) {};
+    prompts.warn = [&state](QWidget*, const QString& text) { state.SkipWithError(qPrintable(text)); };
+    auto window = std::make_unique<MainWindow>(prompts);
+    window->show();
+    window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    if (!window->bridge().waitForUnpack() || !window->teamWindow()->bridge().waitForUnpack())
+        state.SkipWithError("the demo files could not be unpacked");
+    return window;
+}
+
+void BM_LoadClicked(benchmark::State& state)
+{
+    if (!demo().ready)
+        return state.SkipWithError("no demo folder");
+    auto window = openedWindow(state);
+    auto* load = window->findChild<QPushButton*>(QStringLiteral("Command2"));
+    for (auto _ : state) {
+        load->click();
+        // Until the window has handled what the click posted (the list's relayout among it).
+        QApplication::processEvents();
+    }
+    if (window->players().count() != layout::kPlayerCount)
+        state.SkipWithError("Load did not list every player");
+    state.counters["players"] = double(window->players().count());
+}
+
+// What Load does with the file: one read, the table walk in memory, the model filled.
+void BM_OneReadAndParse(benchmark::State& state)
+{
+    sb::player::PlayerListModel model;
+    for (auto _ : state) {
+        const auto file = sb::WorkingCopy(demo().playerCopy()).readAll();
+        auto table = file ? sb::player::readPlayerTable(*file)
+                          : sb::Result<QList<sb::player::PlayerListEntry>>(file.takeError());
+        if (!table)
+            return state.SkipWithError(qPrintable(table.error()));
+        model.setEntries(std::move(table).value());
+    }
+    state.counters["players"] = double(model.count());
+}
+
+// A text field read one byte per call, stopping before the first zero byte.
+QString fieldByBytes(QFile& file, qint64 at, qint64 width)
+{
+    QByteArray bytes;
+    for (qint64 i = 0; i < width; ++i) {
+        char c = 0;
+        file.seek(at + i);
+        if (file.read(&c, 1) != 1 || c == '\0')
+            break;
+        bytes.append(c);
+    }
+    return sb::decodeText(bytes, sb::CodePage::CentralEuropean);
+}
+
+// The same fields walked as a naive editor would: two walks, one read call per byte (four for
+// the identifier), each at an explicit position.
+void BM_PerByteWalk(benchmark::State& state)
+{
+    sb::player::PlayerListModel model;
+    for (auto _ : state) {
+        QList<sb::player::PlayerListEntry> entries;
+        entries.reserve(layout::kPlayerCount);
+        QFile file(demo().playerCopy());
+        if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+            return state.SkipWithError("cannot open the working copy");
+        for (qint64 k = 0; k < layout::kPlayerCount; ++k) {
+            const qint64 n = layout::nameOffset(k);
+            sb::player::PlayerListEntry entry;
+            entry.nameOffset = n;
+            entry.name = fieldByBytes(file, n + layout::kNameAt, layout::kNameSize);
+            quint32 id = 0;
+            for (int b = 0; b < 4; ++b) {
+                char c = 0;
+                file.seek(n + layout::kIdentifierAt + b);
+                file.read(&c, 1);
+                id |= quint32(quint8(c)) << (8 * b);
+            }
+            entry.id = qint32(id);
+            entries.append(std::move(entry));
+        }
+        file.close();
+        if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+            return state.SkipWithError("cannot open the working copy");
+        for (qint64 k = 0; k < layout::kPlayerCount; ++k)
+            entries[k].shirtName =
+                fieldByBytes(file, layout::nameOffset(k) + layout::kShirtNameAt, layout::kListShirtReadSize);
+        model.setEntries(std::move(entries));
+    }
+    state.counters["players"] = double(model.count());
+}
+
+BENCHMARK(BM_LoadClicked)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OneReadAndParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_PerByteWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's time per iteration, so the run can end with the figures side by side.
+class FigureReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> milliseconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                milliseconds[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto& ms = reporter.milliseconds;
+    if (ms.count("BM_LoadClicked"))
+        std::printf(
+            "Load: %.2f ms for %lld players, team hand-over and roster included (target: well under 50 ms)\n",
+            ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
+    if (ms.count("BM_OneReadAndParse") && ms.count("BM_PerByteWalk") && ms.at("BM_OneReadAndParse") > 0)
+        std::printf(
+            "Player table: one read and parse %.2f ms, per-byte walk %.1f ms: %.0f times faster (target: "
+            "at least 50)\n",
+            ms.at("BM_OneReadAndParse"), ms.at("BM_PerByteWalk"),
+            ms.at("BM_PerByteWalk") / ms.at("BM_OneReadAndParse"));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,175 @@
+// The team file's team and short-name tables on arbitrary bytes, and Change name on them. The
+// first byte picks the file's length: the rest of the input repeated up to the loader's last
+// byte (less one, exactly, or a whole team file), or the input as it is. The same input also
+// supplies the record and the names for Change name.
+//
+// Loading must fail exactly when the file is too short, and otherwise list every team record and
+// short-name entry that is not a dummy, in order, as its bytes say. Change name refuses, leaving
+// the bytes as they were, or writes the twelve slots it owns and the short-name field and nothing
+// else, and the team is then listed under its new name.
+
+#include "fuzz_buffers.h"
+#include "fuzz_check.h"
+#include "fuzz_values.h"
+
+#include "common/code_page.h"
+#include "common/text_field.h"
+#include "teams/team_layout.h"
+#include "teams/team_table.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using namespace sb::team;
+
+qsizetype lengthFor(std::uint8_t mode, std::size_t inputSize)
+{
+    switch (mode % 4) {
+    case 0:
+        return qsizetype(inputSize);
+    case 1:
+        return layout::kLoaderReadEnd - 1;
+    case 2:
+        return layout::kLoaderReadEnd;
+    default:
+        return layout::kTeamFileSize;
+    }
+}
+
+// The lists worked out here from the bytes, dummies compared byte for byte.
+TeamLists expectedLists(const char* file)
+{
+    TeamLists lists;
+    for (qint64 j = 0; j < layout::kTeamCount; ++j) {
+        const char* slot = file + layout::nameOffset(j);
+        if (std::memcmp(slot, "DUMMY", 5) != 0)
+            lists.teams.append(
+                {sb::readTextField(QByteArrayView(slot, layout::kNameSlotSize), sb::CodePage::Ansi),
+                 layout::nameOffset(j)});
+    }
+    for (qint64 i = 0; i < layout::kShortNameEntryCount; ++i) {
+        const char* entry = file + layout::shortNameEntryOffset(i);
+        if (std::memcmp(entry, "DMY", 3) == 0)
+            continue;
+        qint16 id = 0;
+        std::memcpy(&id, entry + layout::kTeamIdAt, sizeof id); // little-endian host
+        lists.shortNames.append(
+            {sb::readTextField(QByteArrayView(entry, layout::kShortNameSize), sb::CodePage::Ansi), id});
+    }
+    return lists;
+}
+
+void checkLoad(QByteArrayView file, const sb::Result<TeamLists>& lists)
+{
+    if (file.size() < layout::kLoaderReadEnd) {
+        FUZZ_REQUIRE(!lists.ok() && !lists.error().isEmpty());
+        return;
+    }
+    FUZZ_REQUIRE(lists.ok());
+    FUZZ_REQUIRE(lists->teams.size() <= layout::kTeamCount &&
+                 lists->shortNames.size() <= layout::kShortNameEntryCount);
+    for (const TeamEntry& team : lists->teams)
+        FUZZ_REQUIRE(!team.name.startsWith(u"DUMMY") && team.name.size() <= layout::kNameSlotSize);
+    for (const ShortNameEntry& entry : lists->shortNames)
+        FUZZ_REQUIRE(entry.shortName != u"DMY" && entry.shortName.size() <= layout::kShortNameSize);
+    const TeamLists expected = expectedLists(file.data());
+    FUZZ_REQUIRE(lists->teams == expected.teams && lists->shortNames == expected.shortNames);
+}
+
+bool isWrittenSlotByte(qint64 nameOffset, qsizetype i)
+{
+    for (int slot : layout::kWrittenNameSlots) {
+        const qint64 start = layout::slotOffset(nameOffset, slot);
+        if (i >= start && i < start + layout::kNameSlotSize)
+            return true;
+    }
+    const qint64 shortAt = nameOffset + layout::kShortNameFieldAt;
+    return i >= shortAt && i < shortAt + layout::kShortNameSize;
+}
+
+// The field holds the text and then zero bytes to its end.
+bool holds(const QByteArray& bytes, qint64 at, qint64 width, const QString& text)
+{
+    const QByteArrayView field(bytes.constData() + at, width);
+    if (sb::readTextField(field, sb::CodePage::Ansi) != text)
+        return false;
+    return std::all_of(field.begin() + text.size(), field.end(), [](char c) { return c == 0; });
+}
+
+void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before, FuzzedDataProvider& in)
+{
+    const bool onRecord = in.ConsumeIntegralInRange<int>(0, 7) != 0;
+    const qint64 record = in.ConsumeIntegralInRange<qint64>(0, layout::kTeamCount - 1);
+    const qint64 nameOffset =
+        onRecord ? layout::nameOffset(record) : in.ConsumeIntegralInRange<qint64>(-4, file.size() + 4);
+    const QString name = fuzz_values::text(in, 74);
+    const QString shortName = fuzz_values::text(in, 4);
+
+    QByteArray bytes = file;
+    const sb::Result<void> done = changeName(bytes, nameOffset, name, shortName);
+    const bool inside = nameOffset >= 0 && nameOffset + layout::kRenameSpanSize <= file.size();
+    if (!done.ok()) {
+        FUZZ_REQUIRE(bytes == file && !done.error().isEmpty());
+        // Printable ASCII that fits the fields can only be refused for a record outside the bytes.
+        const bool textsFit = fuzz_values::isPlainAscii(name) && name.size() <= layout::kNameSlotSize &&
+                              fuzz_values::isPlainAscii(shortName) &&
+                              shortName.size() <= layout::kShortNameSize;
+        FUZZ_REQUIRE(!(textsFit && inside));
+        return;
+    }
+    FUZZ_REQUIRE(inside);
+    for (qsizetype i = 0; i < file.size(); ++i)
+        FUZZ_REQUIRE(bytes[i] == file[i] || isWrittenSlotByte(nameOffset, i));
+    for (int slot : layout::kWrittenNameSlots)
+        FUZZ_REQUIRE(holds(bytes, layout::slotOffset(nameOffset, slot), layout::kNameSlotSize, name));
+    FUZZ_REQUIRE(holds(bytes, nameOffset + layout::kShortNameFieldAt, layout::kShortNameSize, shortName));
+
+    // Loaded again, the renamed record is listed under its new name (unless it now reads as a
+    // dummy), and every other record as before.
+    if (!before.ok() || !onRecord)
+        return;
+    const auto after = loadTeamLists(ExactCopy(bytes));
+    FUZZ_REQUIRE(after.ok());
+    const auto others = [&](const QList<TeamEntry>& teams) {
+        QList<TeamEntry> rest;
+        for (const TeamEntry& team : teams)
+            if (team.nameOffset != nameOffset)
+                rest.append(team);
+        return rest;
+    };
+    FUZZ_REQUIRE(others(after->teams) == others(before->teams));
+    const bool listed = std::any_of(after->teams.begin(), after->teams.end(), [&](const TeamEntry& team) {
+        return team.nameOffset == nameOffset && team.name == name;
+    });
+    FUZZ_REQUIRE(listed == !name.startsWith(u"DUMMY"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::uint8_t mode = data[0];
+    const std::uint8_t* body = mode % 4 == 0 ? data : data + 1;
+    const std::size_t bodySize = mode % 4 == 0 ? size : size - 1;
+    const qsizetype length = lengthFor(mode, size);
+    if (bodySize == 0 && length > 0)
+        return 0;
+
+    const auto file = repeatedFile(body, bodySize, std::size_t(length));
+    const QByteArrayView view(file.get(), length);
+    const auto lists = loadTeamLists(view);
+    checkLoad(view, lists);
+
+    // Change name works on a copy that it may grow nothing of; its names come from the input.
+    FuzzedDataProvider in(body, bodySize);
+    checkChangeName(view.toByteArray(), lists, in);
+    return 0;
+}
