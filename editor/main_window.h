@@ -29,7 +29,7 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
-  public:
+public:
     explicit MainWindow(sb::Prompts prompts = sb::Prompts::interactive(), QString toolPath = QString(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -45,11 +45,11 @@ class MainWindow : public QMainWindow
     sb::player::PlayerListModel& players() { return *m_players; }
     sb::player::PlayerDetailsView& details() { return *m_details; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     void fillLetterLists();
     void fileOpen();
     void showTeamEditor();

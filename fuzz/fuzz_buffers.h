@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
-#include <QByteArray>
-#include <QByteArrayView>
+// Buffers shaped so that ASan, or a check of the target, sees a read or write past their end.
 
 // A working copy of exactly `length` bytes (so ASan sees a read past its end) made of `body`
 // repeated, so a short input reaches a whole table. Needs a non-empty body unless length is 0.
@@ -43,3 +45,9 @@ private:
     std::unique_ptr<char[]> m_bytes;
     qsizetype m_size;
 };
+
+// A QByteArray's zero byte past its end is still there: nothing wrote one byte too far.
+inline bool endIntact(const QByteArray& bytes)
+{
+    return bytes.constData()[bytes.size()] == '\0';
+}

@@ -92,7 +92,7 @@ void checkPlayerRoundTrip(const QByteArray& span)
     const PlayerEdits edits{f.name,        f.shirtName, double(f.positionCode), double(f.spacing),
                             double(f.age), f.foot,      double(f.weight),       double(f.height)};
     QByteArray written = span;
-    FUZZ_REQUIRE(!encodePlayer(written, edits).has_value());
+    FUZZ_REQUIRE(!encodePlayer(written, edits).has_value() && endIntact(written));
 
     QByteArray expected = span;
     zeroAfterText(expected, layout::kNameAt, layout::kNameSize);
@@ -130,6 +130,7 @@ void checkTypedPlayer(const QByteArray& span, FuzzedDataProvider& in)
 
     QByteArray written = span;
     const auto refused = encodePlayer(written, edits);
+    FUZZ_REQUIRE(endIntact(written));
     if (refused) {
         FUZZ_REQUIRE(written == span && !refused->reason.isEmpty());
         // Printable ASCII that fits the fields can only be refused for a number.
@@ -175,6 +176,7 @@ void checkRelink(const QByteArray& span, FuzzedDataProvider& in)
 
     QByteArray written = span;
     const auto refused = encodeRelink(written, oldText, face, hair);
+    FUZZ_REQUIRE(endIntact(written));
     const auto faceIndex = sb::toInt16(face - layout::kFaceNumberBias);
     const auto hairIndex = sb::toInt16(hair - layout::kHairNumberBias);
     if (refused) {
@@ -230,7 +232,7 @@ void checkAbilityRoundTrip(const QByteArray& span)
     edits.specialSum = specialSum(decoded->checks);
 
     QByteArray written = span;
-    FUZZ_REQUIRE(!encodeAbilities(written, edits).has_value());
+    FUZZ_REQUIRE(!encodeAbilities(written, edits).has_value() && endIntact(written));
 
     // "1-On-1 Stopper" is checked from either store and written to both, so two stores that
     // disagree both come out set; every other byte but the penalty stopper's stays.
@@ -278,6 +280,7 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
 
     QByteArray written = span;
     const auto refused = encodeAbilities(written, edits);
+    FUZZ_REQUIRE(endIntact(written));
     FUZZ_REQUIRE(refused.has_value() == !fits);
     if (refused) {
         FUZZ_REQUIRE(written == span && !refused->reason.isEmpty());

@@ -13,13 +13,13 @@
 #include "fuzz_values.h"
 
 #include "common/code_page.h"
-#include "common/text_field.h"
 #include "teams/team_layout.h"
 #include "teams/team_table.h"
 
 #include <QByteArray>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,6 +42,24 @@ qsizetype lengthFor(std::uint8_t mode, std::size_t inputSize)
     }
 }
 
+// A field's text, the bytes before its first zero, each byte decoded on its own once (the code
+// page has one character per byte), which is far cheaper than a decoder per field.
+QString fieldText(const char* field, qint64 width)
+{
+    static const auto chars = [] {
+        std::array<QString, 256> table;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            table[std::size_t(b)] = sb::decodeText(QByteArrayView(&byte, 1), sb::CodePage::Ansi);
+        }
+        return table;
+    }();
+    QString text;
+    for (qint64 i = 0; i < width && field[i] != 0; ++i)
+        text += chars[quint8(field[i])];
+    return text;
+}
+
 // The lists worked out here from the bytes, dummies compared byte for byte.
 TeamLists expectedLists(const char* file)
 {
@@ -49,9 +67,7 @@ TeamLists expectedLists(const char* file)
     for (qint64 j = 0; j < layout::kTeamCount; ++j) {
         const char* slot = file + layout::nameOffset(j);
         if (std::memcmp(slot, "DUMMY", 5) != 0)
-            lists.teams.append(
-                {sb::readTextField(QByteArrayView(slot, layout::kNameSlotSize), sb::CodePage::Ansi),
-                 layout::nameOffset(j)});
+            lists.teams.append({fieldText(slot, layout::kNameSlotSize), layout::nameOffset(j)});
     }
     for (qint64 i = 0; i < layout::kShortNameEntryCount; ++i) {
         const char* entry = file + layout::shortNameEntryOffset(i);
@@ -59,8 +75,7 @@ TeamLists expectedLists(const char* file)
             continue;
         qint16 id = 0;
         std::memcpy(&id, entry + layout::kTeamIdAt, sizeof id); // little-endian host
-        lists.shortNames.append(
-            {sb::readTextField(QByteArrayView(entry, layout::kShortNameSize), sb::CodePage::Ansi), id});
+        lists.shortNames.append({fieldText(entry, layout::kShortNameSize), id});
     }
     return lists;
 }
@@ -97,7 +112,7 @@ bool isWrittenSlotByte(qint64 nameOffset, qsizetype i)
 bool holds(const QByteArray& bytes, qint64 at, qint64 width, const QString& text)
 {
     const QByteArrayView field(bytes.constData() + at, width);
-    if (sb::readTextField(field, sb::CodePage::Ansi) != text)
+    if (fieldText(field.data(), width) != text)
         return false;
     return std::all_of(field.begin() + text.size(), field.end(), [](char c) { return c == 0; });
 }
@@ -113,6 +128,7 @@ void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before
 
     QByteArray bytes = file;
     const sb::Result<void> done = changeName(bytes, nameOffset, name, shortName);
+    FUZZ_REQUIRE(endIntact(bytes));
     const bool inside = nameOffset >= 0 && nameOffset + layout::kRenameSpanSize <= file.size();
     if (!done.ok()) {
         FUZZ_REQUIRE(bytes == file && !done.error().isEmpty());

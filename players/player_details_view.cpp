@@ -74,6 +74,9 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row, const QString& workingCo
     m_w.nazivigraca->setText(entry.name);
     // The list's text may run past the 16-byte field; the box shows what fits it.
     m_w.nazivigraca_dres->setText(entry.shirtName);
+    // A long name is shown from its start, not scrolled to the cursor at its end.
+    m_w.nazivigraca->setCursorPosition(0);
+    m_w.nazivigraca_dres->setCursorPosition(0);
 
     const ShownPlayer player{workingCopyPath, entry.nameOffset};
     auto span = readShownRecord(player, QStringLiteral("Showing %1").arg(entry.name));

@@ -28,14 +28,6 @@ QVariant PlayerListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QHash<int, QByteArray> PlayerListModel::roleNames() const
-{
-    return {{Qt::DisplayRole, "name"},
-            {ShirtNameRole, "shirtName"},
-            {IdRole, "id"},
-            {NameOffsetRole, "nameOffset"}};
-}
-
 void PlayerListModel::setEntries(QList<PlayerListEntry> entries)
 {
     beginResetModel();

@@ -23,7 +23,7 @@ class RosterView : public QObject
 {
     Q_OBJECT
 
-  public:
+public:
     RosterView(QListWidget* names, QListWidget* numbers, QLabel* caption,
                const player::PlayerListModel* players, QObject* parent = nullptr);
 
@@ -35,7 +35,7 @@ class RosterView : public QObject
     // No team selected: empty lists under a bare caption.
     void clear();
 
-  private:
+private:
     QListWidget* m_names;
     QListWidget* m_numbers;
     QLabel* m_caption;

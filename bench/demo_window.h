@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/main_window.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace sbbench {
+
+// A demo game folder written once for the whole run, with its working copies beside the files.
+struct DemoFolder
+{
+    QTemporaryDir dir;
+    bool ready = false;
+
+    DemoFolder();
+    QString file(const QString& name) const { return dir.filePath(name); }
+    QString playerCopy() const { return file(QStringLiteral("unnamed_25.bin.unzlib")); }
+};
+
+DemoFolder& demo();
+
+// The main window after File, Open of the demo folder with both unpacks finished; errors go to
+// the given text (empty while all is well).
+std::unique_ptr<MainWindow> openedWindow(QString* problem);
+
+} // namespace sbbench

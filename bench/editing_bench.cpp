@@ -1,0 +1,128 @@
+// Showing a player, Apply Changes and Apply Abilities in the main window, and the team window's
+// list load and Change name, on the full-size demo files.
+#include "demo_window.h"
+#include "figure_reporter.h"
+#include "teams/team_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+struct Loaded
+{
+    QString problem;
+    std::unique_ptr<MainWindow> window = sbbench::openedWindow(&problem);
+    QAbstractItemView* list = nullptr;
+
+    Loaded()
+    {
+        if (!problem.isEmpty())
+            return;
+        window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        list = window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
+        show(1);
+    }
+    // Selecting the row already selected would run nothing, so callers alternate rows.
+    void show(int row) { list->setCurrentIndex(list->model()->index(row, 0)); }
+    void click(QWidget* in, const char* name) { in->findChild<QPushButton*>(QLatin1String(name))->click(); }
+};
+
+Loaded& loaded()
+{
+    static Loaded l;
+    return l;
+}
+
+bool ready(benchmark::State& state)
+{
+    if (!sbbench::demo().ready || !loaded().problem.isEmpty() || !loaded().list) {
+        state.SkipWithError(qPrintable(loaded().problem.isEmpty() ? QStringLiteral("no demo") : loaded().problem));
+        return false;
+    }
+    return true;
+}
+
+void showPlayer(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    int row = 2;
+    for (auto _ : state) {
+        loaded().show(row);
+        row = row == 2 ? 3 : 2;
+    }
+}
+
+void applyChanges(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state)
+        loaded().click(loaded().window.get(), "promjena_imena");
+}
+
+void applyAbilities(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state)
+        loaded().click(loaded().window.get(), "Command4");
+}
+
+void teamListLoad(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    TeamWindow* teams = loaded().window->teamWindow();
+    for (auto _ : state)
+        loaded().click(teams, "Command2");
+}
+
+void changeTeamName(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    TeamWindow* teams = loaded().window->teamWindow();
+    loaded().click(teams, "Command2");
+    teams->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(0);
+    for (auto _ : state)
+        loaded().click(teams, "promjena_imena");
+}
+
+BENCHMARK(showPlayer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(applyChanges)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(applyAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(teamListLoad)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(changeTeamName)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const struct
+    {
+        const char* name;
+        const char* what;
+        double targetMs;
+    } figures[] = {{"showPlayer", "Showing a player", 1.0},
+                   {"applyChanges", "Apply Changes", 1.0},
+                   {"applyAbilities", "Apply Abilities", 1.0},
+                   {"teamListLoad", "Team list load", 5.0},
+                   {"changeTeamName", "Change name", 5.0}};
+    for (const auto& f : figures)
+        if (reporter.has(f.name))
+            std::printf("%s: %.3f ms (target: under %.0f ms)\n", f.what, reporter.at(f.name), f.targetMs);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Memory and idle figures of the editor, each from a process of its own:
+//   editor_probe empty          peak resident size of an empty Qt window
+//   editor_probe loaded         peak resident size after a Load of the full demo file, a player shown
+//   editor_probe idle SECONDS   wake-ups (context switches) while a player is shown and nothing happens
+#include "demo_window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void runFor(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long contextSwitches()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+bool showLoadedPlayer(std::unique_ptr<MainWindow>& window)
+{
+    QString problem;
+    window = sbbench::openedWindow(&problem);
+    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
+    if (!problem.isEmpty() || !list || list->model()->rowCount() < 2) {
+        std::fprintf(stderr, "cannot load the demo: %s\n", qPrintable(problem));
+        return false;
+    }
+    list->setCurrentIndex(list->model()->index(1, 0));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "empty") == 0) {
+        QWidget window;
+        window.resize(1027, 650);
+        window.show();
+        runFor(500);
+        std::printf("peak_kb %ld\n", peakKilobytes());
+        return 0;
+    }
+    std::unique_ptr<MainWindow> window;
+    if (!showLoadedPlayer(window))
+        return 1;
+    if (std::strcmp(mode, "loaded") == 0) {
+        runFor(500);
+        std::printf("peak_kb %ld\n", peakKilobytes());
+        return 0;
+    }
+    if (std::strcmp(mode, "idle") == 0 && argc > 2) {
+        const int seconds = std::atoi(argv[2]);
+        runFor(1000); // let the start settle first
+        const long before = contextSwitches();
+        runFor(seconds * 1000);
+        const long switches = contextSwitches() - before;
+        std::printf("idle_switches %ld over %d s (%.1f per second)\n", switches, seconds,
+                    double(switches) / seconds);
+        return 0;
+    }
+    std::fprintf(stderr, "usage: editor_probe empty | loaded | idle SECONDS\n");
+    return 2;
+}
