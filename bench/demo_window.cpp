@@ -1,5 +1,6 @@
 #include "demo_window.h"
 
+#include "common/tool_bridge.h"
 #include "teams/team_window.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -24,18 +25,19 @@ DemoFolder& demo()
     return folder;
 }
 
-std::unique_ptr<MainWindow> openedWindow(QString* problem)
+OpenedDemo openDemo()
 {
+    OpenedDemo opened;
     sb::Prompts prompts;
     prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) { return demo().file(fileName); };
     prompts.inform = [](QWidget*, const QString&) {};
-    prompts.warn = [problem](QWidget*, const QString& text) { *problem = text; };
-    auto window = std::make_unique<MainWindow>(prompts);
-    window->show();
-    window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    if (!window->bridge().waitForUnpack() || !window->teamWindow()->bridge().waitForUnpack())
-        *problem = QStringLiteral("the demo files could not be unpacked");
-    return window;
+    prompts.warn = [problem = opened.problem](QWidget*, const QString& text) { *problem = text; };
+    opened.window = std::make_unique<MainWindow>(prompts);
+    opened.window->show();
+    opened.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    if (!opened.window->bridge().waitForUnpack() || !opened.window->teamWindow()->bridge().waitForUnpack())
+        *opened.problem = QStringLiteral("the demo files could not be unpacked");
+    return opened;
 }
 
 } // namespace sbbench

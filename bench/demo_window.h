@@ -22,8 +22,13 @@ struct DemoFolder
 
 DemoFolder& demo();
 
-// The main window after File, Open of the demo folder with both unpacks finished; errors go to
-// the given text (empty while all is well).
-std::unique_ptr<MainWindow> openedWindow(QString* problem);
+// The main window after File, Open of the demo folder with both unpacks finished. The window's
+// last error message is kept in `problem` (empty while all is well).
+struct OpenedDemo
+{
+    std::shared_ptr<QString> problem = std::make_shared<QString>();
+    std::unique_ptr<MainWindow> window;
+};
+OpenedDemo openDemo();
 
 } // namespace sbbench

@@ -15,13 +15,13 @@ namespace {
 
 struct Loaded
 {
-    QString problem;
-    std::unique_ptr<MainWindow> window = sbbench::openedWindow(&problem);
+    sbbench::OpenedDemo opened = sbbench::openDemo();
+    MainWindow* window = opened.window.get();
     QAbstractItemView* list = nullptr;
 
     Loaded()
     {
-        if (!problem.isEmpty())
+        if (!opened.problem->isEmpty())
             return;
         window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
         list = window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
@@ -40,8 +40,9 @@ Loaded& loaded()
 
 bool ready(benchmark::State& state)
 {
-    if (!sbbench::demo().ready || !loaded().problem.isEmpty() || !loaded().list) {
-        state.SkipWithError(qPrintable(loaded().problem.isEmpty() ? QStringLiteral("no demo") : loaded().problem));
+    const QString& problem = *loaded().opened.problem;
+    if (!sbbench::demo().ready || !problem.isEmpty() || !loaded().list) {
+        state.SkipWithError(qPrintable(problem.isEmpty() ? QStringLiteral("no demo") : problem));
         return false;
     }
     return true;
@@ -63,7 +64,7 @@ void applyChanges(benchmark::State& state)
     if (!ready(state))
         return;
     for (auto _ : state)
-        loaded().click(loaded().window.get(), "promjena_imena");
+        loaded().click(loaded().window, "promjena_imena");
 }
 
 void applyAbilities(benchmark::State& state)
@@ -71,7 +72,7 @@ void applyAbilities(benchmark::State& state)
     if (!ready(state))
         return;
     for (auto _ : state)
-        loaded().click(loaded().window.get(), "Command4");
+        loaded().click(loaded().window, "Command4");
 }
 
 void teamListLoad(benchmark::State& state)

@@ -36,14 +36,13 @@ long contextSwitches()
     return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
-bool showLoadedPlayer(std::unique_ptr<MainWindow>& window)
+bool showLoadedPlayer(sbbench::OpenedDemo& opened)
 {
-    QString problem;
-    window = sbbench::openedWindow(&problem);
-    window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-    auto* list = window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
-    if (!problem.isEmpty() || !list || list->model()->rowCount() < 2) {
-        std::fprintf(stderr, "cannot load the demo: %s\n", qPrintable(problem));
+    opened = sbbench::openDemo();
+    opened.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    auto* list = opened.window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
+    if (!opened.problem->isEmpty() || !list || list->model()->rowCount() < 2) {
+        std::fprintf(stderr, "cannot load the demo: %s\n", qPrintable(*opened.problem));
         return false;
     }
     list->setCurrentIndex(list->model()->index(1, 0));
@@ -66,8 +65,8 @@ int main(int argc, char** argv)
         std::printf("peak_kb %ld\n", peakKilobytes());
         return 0;
     }
-    std::unique_ptr<MainWindow> window;
-    if (!showLoadedPlayer(window))
+    sbbench::OpenedDemo opened;
+    if (!showLoadedPlayer(opened))
         return 1;
     if (std::strcmp(mode, "loaded") == 0) {
         runFor(500);

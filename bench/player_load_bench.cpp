@@ -1,6 +1,8 @@
 // Load of the main window on a full-size demo player file, and the player-table walk behind it
 // against a walk that reads one byte per call at explicit positions, measured in the same run.
 #include "common/code_page.h"
+#include "demo_window.h"
+#include "figure_reporter.h"
 #include "common/tool_bridge.h"
 #include "common/working_copy.h"
 #include "editor/main_window.h"
@@ -28,52 +30,23 @@ namespace {
 
 namespace layout = sb::player::layout;
 
-// A demo game folder, unpacked once for the whole run.
-struct DemoFolder
-{
-    QTemporaryDir dir;
-    QString playerFile = dir.filePath(QStringLiteral("unnamed_25.bin"));
-    QString teamFile = dir.filePath(QStringLiteral("unnamed_32.bin"));
-    bool ready = false;
+using sbbench::demo;
 
-    DemoFolder()
-    {
-        const auto written = sb::sample::writeGameFolder(dir.path(), true);
-        ready = dir.isValid() && written.ok();
-        if (!written)
-            std::fprintf(stderr, "cannot write the demo folder: %s\n", qPrintable(written.error()));
-    }
-    QString playerCopy() const { return playerFile + QStringLiteral(".unzlib"); }
-};
-
-DemoFolder& demo()
+// The main window after File, Open of the demo folder; a message from it ends the benchmark.
+sbbench::OpenedDemo openedWindow(benchmark::State& state)
 {
-    static DemoFolder folder;
-    return folder;
-}
-
-// The main window after File, Open of the demo folder, both unpacks finished.
-std::unique_ptr<MainWindow> openedWindow(benchmark::State& state)
-{
-    sb::Prompts prompts;
-    prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) {
-        return QDir(demo().dir.path()).filePath(fileName);
-    };
-    prompts.inform = [](QWidget*, const QString&) {};
-    prompts.warn = [&state](QWidget*, const QString& text) { state.SkipWithError(qPrintable(text)); };
-    auto window = std::make_unique<MainWindow>(prompts);
-    window->show();
-    window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    if (!window->bridge().waitForUnpack() || !window->teamWindow()->bridge().waitForUnpack())
-        state.SkipWithError("the demo files could not be unpacked");
-    return window;
+    sbbench::OpenedDemo opened = sbbench::openDemo();
+    if (!opened.problem->isEmpty())
+        state.SkipWithError(qPrintable(*opened.problem));
+    return opened;
 }
 
 void BM_LoadClicked(benchmark::State& state)
 {
     if (!demo().ready)
         return state.SkipWithError("no demo folder");
-    auto window = openedWindow(state);
+    sbbench::OpenedDemo opened = openedWindow(state);
+    MainWindow* window = opened.window.get();
     auto* load = window->findChild<QPushButton*>(QStringLiteral("Command2"));
     for (auto _ : state) {
         load->click();
@@ -155,23 +128,6 @@ BENCHMARK(BM_LoadClicked)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_OneReadAndParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_PerByteWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration, so the run can end with the figures side by side.
-class FigureReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> milliseconds;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                milliseconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,11 +140,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto& ms = reporter.milliseconds;
-    if (ms.count("BM_LoadClicked"))
+    if (reporter.has("BM_LoadClicked"))
         std::printf(
             "Load: %.2f ms for %lld players, team hand-over and roster included (target: well under 50 ms)\n",
             ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
-    if (ms.count("BM_OneReadAndParse") && ms.count("BM_PerByteWalk") && ms.at("BM_OneReadAndParse") > 0)
+    if (reporter.has("BM_OneReadAndParse") && reporter.has("BM_PerByteWalk"))
         std::printf(
             "Player table: one read and parse %.2f ms, per-byte walk %.1f ms: %.0f times faster (target: "
             "at least 50)\n",

@@ -5,7 +5,7 @@
 #include "common/code_page.h"
 #include "common/little_endian.h"
 #include "common/text_field.h"
-#include "game_folder.h"
+#include "opened_editor.h"
 #include "players/player_details_view.h"
 #include "players/player_layout.h"
 #include "players/player_list_model.h"
@@ -33,12 +33,6 @@ namespace layout = sb::player::layout;
 
 namespace {
 
-const QByteArray& demoPlayers()
-{
-    static const QByteArray bytes = sb::sample::playerFile();
-    return bytes;
-}
-
 qint64 nameOffset(int row)
 {
     return layout::nameOffset(row);
@@ -59,36 +53,15 @@ int rowWhere(qint64 fromName, int value)
     return 0;
 }
 
-struct Editor
+struct Editor : OpenedEditor
 {
-    GameFolder folder;
-    RecordingPrompts recorder;
-    QString playerFile;
-    QString teamFile;
-    std::unique_ptr<MainWindow> window;
-
     Editor()
-        : playerFile(folder.addPacked(QStringLiteral("unnamed_25.bin"), demoPlayers())),
-          teamFile(folder.addPacked(QStringLiteral("unnamed_32.bin"),
-                                    sb::sample::teamFile(sb::sample::TeamVariant::Clubs)))
     {
-        recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
-        recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
-        window = std::make_unique<MainWindow>(recorder.prompts(), toolPath());
-        window->show();
-        window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-        child<QPushButton>("Command2")->click();
+        load();
         EXPECT_EQ(window->players().count(), layout::kPlayerCount);
     }
 
-    template <class T> T* child(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QString copy() const { return playerFile + QStringLiteral(".unzlib"); }
     QByteArray bytes() const { return readFile(copy()); }
     const QStringList& warned() const { return recorder.log->warned; }
 

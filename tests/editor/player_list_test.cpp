@@ -4,7 +4,7 @@
 #include "common/code_page.h"
 #include "common/little_endian.h"
 #include "common/text_field.h"
-#include "game_folder.h"
+#include "opened_editor.h"
 #include "players/player_layout.h"
 #include "players/player_list_model.h"
 #include "recording_prompts.h"
@@ -31,12 +31,6 @@ namespace layout = sb::player::layout;
 
 namespace {
 
-const QByteArray& demoPlayers()
-{
-    static const QByteArray bytes = sb::sample::playerFile();
-    return bytes;
-}
-
 // The demo file with the given names written over records' name fields.
 QByteArray withNames(const QList<std::pair<int, QString>>& names)
 {
@@ -49,37 +43,11 @@ QByteArray withNames(const QList<std::pair<int, QString>>& names)
 }
 
 // A game folder with both files packed, the window shown and File, Open done.
-struct Editor
+struct Editor : OpenedEditor
 {
-    GameFolder folder;
-    RecordingPrompts recorder;
-    QString playerFile;
-    QString teamFile;
-    std::unique_ptr<MainWindow> window;
+    using OpenedEditor::OpenedEditor;
 
-    explicit Editor(const QByteArray& players)
-        : playerFile(folder.addPacked(QStringLiteral("unnamed_25.bin"), players)),
-          teamFile(folder.addPacked(QStringLiteral("unnamed_32.bin"),
-                                    sb::sample::teamFile(sb::sample::TeamVariant::Clubs)))
-    {
-        recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
-        recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
-        window = std::make_unique<MainWindow>(recorder.prompts(), toolPath());
-        window->show();
-        window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-        EXPECT_TRUE(window->bridge().waitForUnpack().ok());
-    }
-
-    template <class T> T* child(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    QString copy() const { return playerFile + QStringLiteral(".unzlib"); }
     sb::player::PlayerListModel& players() const { return window->players(); }
-    void load() const { child<QPushButton>("Command2")->click(); }
     void search(const QString& text) const
     {
         child<QLineEdit>("trazi_tim")->setText(text);

@@ -3,7 +3,7 @@
 #include "editor/main_window.h"
 
 #include "common/little_endian.h"
-#include "game_folder.h"
+#include "opened_editor.h"
 #include "players/player_layout.h"
 #include "players/player_list_model.h"
 #include "recording_prompts.h"
@@ -26,18 +26,6 @@ namespace layout = sb::player::layout;
 namespace roster = sb::team::roster_layout;
 
 namespace {
-
-const QByteArray& demoPlayers()
-{
-    static const QByteArray bytes = sb::sample::playerFile();
-    return bytes;
-}
-
-const QByteArray& demoTeams()
-{
-    static const QByteArray bytes = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
-    return bytes;
-}
 
 // The identifier the team list pairs with its first team.
 qint32 firstTeamId()
@@ -80,32 +68,10 @@ QByteArray withRosters(const QList<std::tuple<int, qint32, QList<Slot>>>& record
     return file;
 }
 
-struct Editor
+struct Editor : OpenedEditor
 {
-    GameFolder folder;
-    RecordingPrompts recorder;
-    QString playerFile;
-    QString teamFile;
-    std::unique_ptr<MainWindow> window;
+    explicit Editor(const QByteArray& players) : OpenedEditor(players) { load(); }
 
-    explicit Editor(const QByteArray& players)
-        : playerFile(folder.addPacked(QStringLiteral("unnamed_25.bin"), players)),
-          teamFile(folder.addPacked(QStringLiteral("unnamed_32.bin"), demoTeams()))
-    {
-        recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
-        recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
-        window = std::make_unique<MainWindow>(recorder.prompts(), toolPath());
-        window->show();
-        window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-        child<QPushButton>("Command2")->click();
-    }
-
-    template <class T> T* child(const char* name) const
-    {
-        T* widget = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
     QStringList entries(const char* list) const
     {
         QStringList texts;
