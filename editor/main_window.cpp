@@ -1,6 +1,7 @@
 #include "editor/main_window.h"
 
 #include "common/numbers.h"
+#include "common/save_button.h"
 #include "common/tool_bridge.h"
 #include "common/working_copy.h"
 #include "players/player_details_view.h"
@@ -91,14 +92,7 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
     // A click into the search box empties it, typed text included.
     m_ui->trazi_tim->installEventFilter(this);
-    connect(m_ui->Command1, &QPushButton::clicked, this, &MainWindow::save);
-    connect(m_bridge, &sb::ToolBridge::savingChanged, m_ui->Command1, &QWidget::setDisabled);
-    connect(m_bridge, &sb::ToolBridge::saveFinished, this, [this](bool ok, const QString& message) {
-        if (ok)
-            m_prompts.inform(this, message);
-        else
-            showError(message);
-    });
+    sb::wireSaveButton(m_ui->Command1, m_bridge, this, m_prompts);
 
     // Start-up: the hidden button fills the letter lists.
     m_ui->slova->click();
@@ -262,11 +256,6 @@ void MainWindow::showRoster(int teamIndex)
         showError(shown.error());
 }
 
-void MainWindow::save()
-{
-    if (auto started = m_bridge->save(); !started)
-        showError(started.error());
-}
 
 void MainWindow::showError(const QString& message)
 {

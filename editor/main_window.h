@@ -59,7 +59,6 @@ private:
     void search();
     void showSelectedPlayer();
     void showRoster(int teamIndex);
-    void save();
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form1> m_ui;

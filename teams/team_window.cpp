@@ -2,6 +2,7 @@
 
 #include "common/working_copy.h"
 #include "teams/team_layout.h"
+#include "common/save_button.h"
 #include "ui_form2.h"
 
 #include <QDir>
@@ -45,14 +46,7 @@ TeamWindow::TeamWindow(sb::Prompts prompts, const QString& toolPath, QWidget* pa
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, &TeamWindow::changeName);
     connect(m_ui->Command9, &QPushButton::clicked, this, &TeamWindow::search);
     m_ui->trazi_tim->installEventFilter(this);
-    connect(m_ui->Command1, &QPushButton::clicked, this, &TeamWindow::save);
-    connect(m_bridge, &sb::ToolBridge::savingChanged, m_ui->Command1, &QWidget::setDisabled);
-    connect(m_bridge, &sb::ToolBridge::saveFinished, this, [this](bool ok, const QString& message) {
-        if (ok)
-            m_prompts.inform(this, message);
-        else
-            showError(message);
-    });
+    sb::wireSaveButton(m_ui->Command1, m_bridge, this, m_prompts);
 }
 
 TeamWindow::~TeamWindow() = default;
@@ -222,11 +216,6 @@ bool TeamWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TeamWindow::save()
-{
-    if (auto started = m_bridge->save(); !started)
-        showError(started.error());
-}
 
 void TeamWindow::showError(const QString& message)
 {

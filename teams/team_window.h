@@ -57,7 +57,6 @@ private:
     void showTeam(int row);
     void changeName();
     void search();
-    void save();
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form2> m_ui;
