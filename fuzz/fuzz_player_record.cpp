@@ -276,7 +276,8 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
     const int sum = expectedByte(edits.specialSum, 0);
     const quint8 longThrow = at(span, layout::kLongThrowAt);
     const bool throwChecked = edits.checks.isChecked(kLongThrowBox);
-    fits = fits && sum >= 0 && !(!throwChecked && longThrow > 99 && longThrow < 128);
+    fits =
+        fits && sum >= 0 && !(!throwChecked && longThrow > 99 && (longThrow < 128 || longThrow - 128 > 99));
 
     QByteArray written = span;
     const auto refused = encodeAbilities(written, edits);

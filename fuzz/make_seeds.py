@@ -2,7 +2,8 @@
 """Writes the fuzz targets' seed corpora into fuzz/corpus/<target>/ (run from anywhere).
 
 Each seed is small: the table targets repeat their input up to a table's length, so a seed of
-one record's stride becomes a file of identical records. Rerunning rewrites the same files.
+one record's stride becomes a file of identical records. Rerunning rewrites the same files and
+leaves alone the inputs kept from fuzzing runs (those that once broke an invariant).
 """
 import pathlib
 import struct

@@ -103,11 +103,12 @@ EncodeOutcome encodeAbilities(QByteArray& span, const AbilityEdits& edits)
     if (throwChecked && longThrow <= kHighestPlainRating) {
         longThrow += kFlagValue;
     } else if (!throwChecked && longThrow > kHighestPlainRating) {
-        // 100..127 carry the flag with nothing beneath it; taking 128 away would wrap.
-        if (longThrow < kFlagValue)
+        // 100..127 carry the flag with nothing beneath it, so taking 128 away would wrap; and from
+        // 228..255 it would leave 100..127, which still reads as checked.
+        if (longThrow < kFlagValue || longThrow - kFlagValue > kHighestPlainRating)
             return FieldError{kLongThrowBox.name,
-                              QStringLiteral("cannot be cleared: the long-throw byte holds %1, which has no "
-                                             "value beneath its flag; leave \"%2\" checked")
+                              QStringLiteral("cannot be cleared: the long-throw byte holds %1, which keeps "
+                                             "its flag whatever is taken away; leave \"%2\" checked")
                                   .arg(longThrow)
                                   .arg(sv(kLongThrowBox.caption))};
         longThrow -= kFlagValue;

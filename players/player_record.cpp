@@ -52,6 +52,9 @@ struct EncodedText
 std::optional<FieldError> encodeName(std::string_view box, qint64 at, qint64 width, const QString& text,
                                      EncodedText& out)
 {
+    // A zero character would end the name early when it is read back.
+    if (text.contains(QChar(u'\0')))
+        return FieldError{box, QStringLiteral("does not accept a zero character")};
     auto bytes = sb::encodeText(text, sb::CodePage::CentralEuropean);
     if (!bytes)
         return FieldError{box, QStringLiteral("accepts only Central European characters; ") + bytes.error()};

@@ -154,8 +154,8 @@ TEST(AbilityBlock, OneOnOneStopperIsCheckedFromEitherStoreAndWrittenToBoth)
 TEST(AbilityBlock, LongThrowFlagIsAddedAndTakenAway)
 {
     const std::tuple<bool, int, int> cases[] = {
-        {true, 99, 227}, {true, 5, 133}, {true, 133, 133},  {true, 110, 110},
-        {false, 133, 5}, {false, 5, 5},  {false, 255, 127},
+        {true, 99, 227}, {true, 5, 133}, {true, 133, 133}, {true, 110, 110},
+        {false, 133, 5}, {false, 5, 5},  {false, 227, 99},
     };
     for (const auto& [checked, before, after] : cases) {
         QByteArray span = sbtest::filledSpan('\0');
@@ -244,17 +244,20 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
     }
 }
 
-TEST(AbilityBlock, ClearingALongThrowFlagWithNothingBeneathItIsRefused)
+// 100..127 have nothing beneath the flag; from 228..255 taking 128 away still leaves a flag.
+TEST(AbilityBlock, ALongThrowFlagThatCannotBeClearedIsRefused)
 {
-    QByteArray span = sbtest::filledSpan('\0');
-    put(span, kLongThrowAt, 110);
-    const QByteArray before = span;
-    AbilityEdits edits = editsOf(decoded(span));
-    edits.checks.setChecked(kLongThrowBox, false);
-    const auto error = encodeAbilities(span, edits);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->box, "Check35");
-    EXPECT_EQ(span, before);
+    for (int stored : {100, 110, 127, 228, 255}) {
+        QByteArray span = sbtest::filledSpan('\0');
+        put(span, kLongThrowAt, stored);
+        const QByteArray before = span;
+        AbilityEdits edits = editsOf(decoded(span));
+        edits.checks.setChecked(kLongThrowBox, false);
+        const auto error = encodeAbilities(span, edits);
+        ASSERT_TRUE(error) << stored;
+        EXPECT_EQ(error->box, "Check35");
+        EXPECT_EQ(span, before);
+    }
 }
 
 TEST(AbilityBlock, WritingBackWhatWasShownChangesNoByteWhereTheStoresAgree)

@@ -170,6 +170,8 @@ TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
         {[](PlayerEdits& e) { e.height = 404; }, "visina", "accepts heights from 148 to 403"},
         {[](PlayerEdits& e) { e.positionCode = -1; }, "pozicija", "accepts position codes from 0 to 255"},
         {[](PlayerEdits& e) { e.name = QString(47, u'a'); }, "nazivigraca", "accepts at most 46 characters"},
+        {[](PlayerEdits& e) { e.shirtName = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("C"); },
+         "nazivigraca_dres", "zero character"},
         {[](PlayerEdits& e) { e.shirtName = QString(17, u'a'); }, "nazivigraca_dres",
          "accepts at most 16 characters"},
         {[](PlayerEdits& e) { e.name = QString::fromUtf8("Snow☃"); }, "nazivigraca", "Central European"},
