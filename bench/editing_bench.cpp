@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -32,10 +33,14 @@ struct Loaded
     void click(QWidget* in, const char* name) { in->findChild<QPushButton*>(QLatin1String(name))->click(); }
 };
 
+// Made on first use and dropped before the application object goes.
+std::unique_ptr<Loaded> theLoaded;
+
 Loaded& loaded()
 {
-    static Loaded l;
-    return l;
+    if (!theLoaded)
+        theLoaded = std::make_unique<Loaded>();
+    return *theLoaded;
 }
 
 bool ready(benchmark::State& state)
@@ -125,5 +130,6 @@ int main(int argc, char** argv)
         if (reporter.has(f.name))
             std::printf("%s: %.3f ms (target: under %.0f ms)\n", f.what, reporter.at(f.name), f.targetMs);
     benchmark::Shutdown();
+    theLoaded.reset();
     return 0;
 }
