@@ -142,7 +142,7 @@ int main(int argc, char** argv)
     const auto& ms = reporter.milliseconds;
     if (reporter.has("BM_LoadClicked"))
         std::printf(
-            "Load: %.2f ms for %lld players, team hand-over and roster included (target: well under 50 ms)\n",
+            "Load: %.2f ms for %lld players, team hand-over and roster included (target: under 20 ms)\n",
             ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
     if (reporter.has("BM_OneReadAndParse") && reporter.has("BM_PerByteWalk"))
         std::printf(
