@@ -5,7 +5,7 @@
 #include "players/position_codes.h"
 #include "players/rating_colours.h"
 #include "players/shown_record.h"
-#include "players/special_options_frame.h"
+#include "players/ability_options_frame.h"
 
 #include <QCheckBox>
 #include <QLabel>

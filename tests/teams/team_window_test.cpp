@@ -193,9 +193,9 @@ TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
 
 TEST_F(TeamWindowTest, LoadListsTheTeamsWithoutDummiesAndSelectsNothing)
 {
-    const TeamFile spec{{3, 50, 120}, {5, 100}, {}};
-    openLoaded(spec.bytes());
-    EXPECT_EQ(listTexts(), spec.listed());
+    const TeamFile teamFile{{3, 50, 120}, {5, 100}, {}};
+    openLoaded(teamFile.bytes());
+    EXPECT_EQ(listTexts(), teamFile.listed());
     EXPECT_EQ(window->teamCount(), 197);
     EXPECT_EQ(window->teamName(0), QStringLiteral("Team 0"));
     EXPECT_EQ(window->teamName(3), QStringLiteral("Team 4"));
@@ -214,7 +214,7 @@ TEST_F(TeamWindowTest, LoadListsTheTeamsWithoutDummiesAndSelectsNothing)
     EXPECT_TRUE(get<QLineEdit>("nazivigraca")->text().isEmpty());
 
     get<QPushButton>("Command2")->click();
-    EXPECT_EQ(listTexts(), spec.listed());
+    EXPECT_EQ(listTexts(), teamFile.listed());
     EXPECT_EQ(window->lists().shortNames.size(), 199);
     EXPECT_EQ(get<QProgressBar>("puni")->value(), 200);
     EXPECT_TRUE(recorder.log->warned.isEmpty());
@@ -337,10 +337,10 @@ TEST_F(TeamWindowTest, ChangeNameRefusesWithoutSelectionOrWithACharacterOutsideT
 
 TEST_F(TeamWindowTest, SearchFindsTheWholeExactTextAnywhereInTheList)
 {
-    TeamFile spec{{3, 50, 120}, {}, {}};
-    spec.names = {{0, "Alpha"}, {10, "Twin"}, {20, "Twin"}, {100, "Search Team....."}, {180, "Zenith"}};
-    openLoaded(spec.bytes());
-    const int zenith = int(spec.listed().indexOf(QStringLiteral("Zenith")));
+    TeamFile teamFile{{3, 50, 120}, {}, {}};
+    teamFile.names = {{0, "Alpha"}, {10, "Twin"}, {20, "Twin"}, {100, "Search Team....."}, {180, "Zenith"}};
+    openLoaded(teamFile.bytes());
+    const int zenith = int(teamFile.listed().indexOf(QStringLiteral("Zenith")));
     ASSERT_GE(zenith, 157);
 
     // The text as the window starts with it is searched for too.

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
 
     if (auto* special = window.findChild<QPushButton*>(QStringLiteral("Command6")))
         special->click();
-    ok = save(&window, out.filePath(QStringLiteral("main-window-special-options.png"))) && ok;
+    ok = save(&window, out.filePath(QStringLiteral("main-window-options-open.png"))) && ok;
 
     TeamWindow* teams = window.teamWindow();
     teams->show();

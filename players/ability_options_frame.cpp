@@ -1,4 +1,4 @@
-#include "players/special_options_frame.h"
+#include "players/ability_options_frame.h"
 
 #include <QCheckBox>
 #include <QEvent>
