@@ -1,6 +1,6 @@
 #include "players/ability_block.h"
 #include "players/ability_panel.h"
-#include "players/special_options_frame.h"
+#include "players/ability_options_frame.h"
 
 #include <QCheckBox>
 #include <QLabel>
