@@ -137,7 +137,13 @@ void MainWindow::fileOpen()
     if (auto started = m_bridge->unpack(chosen); !started)
         showError(started.error());
     m_ui->Command2->setEnabled(true);
-    teamWindow();
+    // A loaded team window keeps its file, unless none was chosen or its unpack failed: then
+    // it is asked for again, or the team list could never be loaded without closing the window.
+    const bool hadTeamWindow = bool(m_teamWindow);
+    TeamWindow* teams = teamWindow();
+    if (hadTeamWindow && (!teams->bridge().hasDataFile() ||
+                          teams->bridge().unpackState() == sb::ToolBridge::RunState::Failed))
+        teams->askForTeamFile();
     raise();
     activateWindow();
     m_ui->Frame3->hide();

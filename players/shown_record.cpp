@@ -55,8 +55,12 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
         message += QStringLiteral("the box \"%1\" (%2) %3")
                        .arg(caption, QString::fromLatin1(error.box.data(), qsizetype(error.box.size())),
                             error.reason);
-    if (held)
+    // A long paste is quoted by its start and its length, so the message stays readable.
+    constexpr qsizetype kQuoted = 40;
+    if (held && held->size() <= kQuoted)
         message += QStringLiteral("; it holds \"%1\"").arg(*held);
+    else if (held)
+        message += QStringLiteral("; it holds \"%1…\" (%2 characters)").arg(held->left(kQuoted)).arg(held->size());
     return message + QStringLiteral(". Nothing was written.");
 }
 

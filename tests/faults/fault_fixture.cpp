@@ -1,0 +1,264 @@
+#include "fault_fixture.h"
+
+#include "common/tool_bridge.h"
+#include "teams/team_window.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstdio>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace sbfault {
+
+namespace {
+
+// The one line the README quotes, after the last test.
+class SummaryEnvironment : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        const Tally& t = tally();
+        std::printf("fault matrix: %d faults, %d inputs, %lld bytes lost\n", t.faults, t.inputs,
+                    static_cast<long long>(t.bytesLost));
+        std::fflush(stdout);
+    }
+};
+
+[[maybe_unused]] ::testing::Environment* const kSummary =
+    ::testing::AddGlobalTestEnvironment(new SummaryEnvironment);
+
+QByteArray packOnce(const QString& name, const QByteArray& unpacked)
+{
+    const sbtest::GameFolder folder;
+    return sbtest::readFile(folder.addPacked(name, unpacked));
+}
+
+// "-p" keeps the user the editor runs as: without it the shell takes back root's rights when the
+// editor has given them up for a case, and the tool would write where that user cannot.
+const QString kScript = QStringLiteral(R"(#!/bin/sh -p
+dir=$(dirname "$0")
+real='%1'
+if [ -f "$dir/fault" ]; then
+    . "$dir/fault"
+fi
+exec "$real" "$@"
+)");
+
+} // namespace
+
+Tally& tally()
+{
+    static Tally instance;
+    return instance;
+}
+
+std::optional<QByteArray> snapshot(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return std::nullopt;
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+qint64 bytesDiffering(const std::optional<QByteArray>& expected, const std::optional<QByteArray>& actual)
+{
+    if (!expected || !actual)
+        return expected ? expected->size() : actual ? actual->size() : 0;
+    if (*expected == *actual)
+        return 0;
+    const qsizetype common = std::min(expected->size(), actual->size());
+    qint64 differing = std::max(expected->size(), actual->size()) - common;
+    for (qsizetype i = 0; i < common; ++i)
+        differing += (*expected)[i] != (*actual)[i];
+    return differing;
+}
+
+const QByteArray& demoPlayers()
+{
+    static const QByteArray bytes = sb::sample::playerFile();
+    return bytes;
+}
+
+const QByteArray& demoTeams()
+{
+    static const QByteArray bytes = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
+    return bytes;
+}
+
+const QByteArray& packedDemoPlayers()
+{
+    static const QByteArray bytes = packOnce(QStringLiteral("unnamed_25.bin"), demoPlayers());
+    return bytes;
+}
+
+const QByteArray& packedDemoTeams()
+{
+    static const QByteArray bytes = packOnce(QStringLiteral("unnamed_32.bin"), demoTeams());
+    return bytes;
+}
+
+SwitchableTool::SwitchableTool()
+{
+    m_folder.write(QStringLiteral("zlib2.dll"), kScript.arg(sbtest::toolPath()).toUtf8());
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+QString SwitchableTool::path() const
+{
+    return m_folder.file(QStringLiteral("zlib2.dll"));
+}
+
+QString SwitchableTool::marker(const QString& name) const
+{
+    return m_folder.file(name);
+}
+
+void SwitchableTool::setFault(const QString& lines) const
+{
+    m_folder.write(QStringLiteral("fault"), lines.toUtf8() + '\n');
+}
+
+void SwitchableTool::clearFault() const
+{
+    QFile::remove(marker(QStringLiteral("fault")));
+}
+
+void SwitchableTool::remove() const
+{
+    EXPECT_TRUE(QFile::rename(path(), path() + QStringLiteral(".away")));
+}
+
+void SwitchableTool::restore() const
+{
+    EXPECT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path()));
+}
+
+std::optional<QString> otherUserUnavailable(const char* name)
+{
+    if (geteuid() != 0)
+        return std::nullopt; // permission bits already apply to this user
+    if (!getpwnam(name))
+        return QStringLiteral("there is no user \"%1\" to run as").arg(QString::fromLatin1(name));
+    return std::nullopt;
+}
+
+AsUser::AsUser(const char* name)
+{
+    if (geteuid() != 0) {
+        m_active = true;
+        return;
+    }
+    const passwd* user = getpwnam(name);
+    if (!user)
+        return;
+    // The group first: once the user is no longer root it cannot change its group.
+    if (setegid(user->pw_gid) != 0)
+        return;
+    if (seteuid(user->pw_uid) != 0) {
+        EXPECT_EQ(setegid(0), 0);
+        return;
+    }
+    m_active = true;
+}
+
+AsUser::~AsUser()
+{
+    if (!m_active || getuid() != 0)
+        return;
+    EXPECT_EQ(seteuid(0), 0);
+    EXPECT_EQ(setegid(0), 0);
+}
+
+Editor::Editor(bool openNow)
+    : playerFile(folder.write(QStringLiteral("unnamed_25.bin"), packedDemoPlayers())),
+      teamFile(folder.write(QStringLiteral("unnamed_32.bin"), packedDemoTeams()))
+{
+    recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
+    recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
+    window = std::make_unique<MainWindow>(recorder.prompts(), tool.path());
+    window->show();
+    if (openNow) {
+        open();
+        waitForUnpacks();
+    }
+}
+
+void Editor::open() const
+{
+    window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+}
+
+void Editor::waitForUnpacks() const
+{
+    EXPECT_TRUE(sbtest::waitUntil([this] {
+        return window->bridge().unpackState() != sb::ToolBridge::RunState::Running &&
+               teams()->bridge().unpackState() != sb::ToolBridge::RunState::Running;
+    }));
+}
+
+void Editor::load() const
+{
+    child<QPushButton>("Command2")->click();
+}
+
+TeamWindow* Editor::teams() const
+{
+    return window->teamWindow();
+}
+
+QWidget* Editor::teamsWidget() const
+{
+    return teams();
+}
+
+Saving editThenSaving(const Editor& editor, Window window)
+{
+    if (window == Window::Players) {
+        editor.child<QListView>("List1")->selectionModel()->setCurrentIndex(
+            editor.window->players().index(3), QItemSelectionModel::ClearAndSelect);
+        pasteInto(editor.child<QLineEdit>("nazivigraca"), QStringLiteral("Fault Matrix"));
+        editor.child<QPushButton>("promjena_imena")->click();
+        return {editor.child<QPushButton>("Command1"), &editor.window->bridge(), editor.playerFile,
+                editor.playerCopy()};
+    }
+    editor.window->findChild<QAction*>(QStringLiteral("mnuTeamEdit"))->trigger();
+    editor.teamChild<QListWidget>("List1")->setCurrentRow(0);
+    pasteInto(editor.teamChild<QLineEdit>("nazivigraca"), QStringLiteral("Fault Matrix"));
+    editor.teamChild<QPushButton>("promjena_imena")->click();
+    return {editor.teamChild<QPushButton>("Command1"), &editor.teams()->bridge(), editor.teamFile,
+            editor.teamCopy()};
+}
+
+std::optional<QByteArray> unpackedCopyOf(const QString& dataFile)
+{
+    const sbtest::TempFolder scratch;
+    const QString name = QFileInfo(dataFile).fileName();
+    if (!QFile::copy(dataFile, scratch.file(name)) ||
+        !sbtest::runTool(scratch.path(), {name, QStringLiteral("-d")}))
+        return std::nullopt;
+    return snapshot(scratch.file(name + QStringLiteral(".unzlib")));
+}
+
+void pasteInto(QLineEdit* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->text(), text.left(box->maxLength())) << box->objectName().toStdString();
+}
+
+} // namespace sbfault

@@ -1,0 +1,158 @@
+#pragma once
+
+// The fault matrix's common ground: a game folder opened in the real main window, driven through
+// a stand-in tool that runs the real compressor unless a fault is set, and a tally of what the
+// matrix ran and what it found damaged.
+#include "editor/main_window.h"
+#include "game_folder.h"
+#include "players/player_list_model.h"
+#include "recording_prompts.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+class TeamWindow;
+namespace sb {
+class ToolBridge;
+}
+
+namespace sbfault {
+
+// Counted over the cases actually run and printed once at the end of the run: the faults set up,
+// the values put into boxes, and the bytes that ended up other than they should be (in files
+// that had to stay as they were, or beside the bytes a box's rule writes).
+struct Tally
+{
+    int faults = 0;
+    int inputs = 0;
+    qint64 bytesLost = 0;
+};
+Tally& tally();
+
+// A file's bytes, or none when it does not exist.
+std::optional<QByteArray> snapshot(const QString& path);
+// Bytes that differ between what a file should hold and what it holds; a missing or extra byte
+// counts as one, a whole file that should (not) exist counts all its bytes.
+qint64 bytesDiffering(const std::optional<QByteArray>& expected, const std::optional<QByteArray>& actual);
+
+// The demo files, unpacked and packed by the real tool once per run.
+const QByteArray& demoPlayers();
+const QByteArray& demoTeams();
+const QByteArray& packedDemoPlayers();
+const QByteArray& packedDemoTeams();
+
+// zlib2.dll as a shell script beside marker files of its own: with no fault set it runs the real
+// tool; a fault is shell lines run first, which see the real tool as "$real", the script's folder
+// as "$dir" and the tool's arguments ("$2" is "-d" for an unpack).
+class SwitchableTool
+{
+public:
+    SwitchableTool();
+    QString path() const;
+    QString marker(const QString& name) const;
+    void setFault(const QString& lines) const;
+    void clearFault() const;
+    // Takes zlib2.dll away, as when it is missing from the program's folder, and puts it back.
+    void remove() const;
+    void restore() const;
+
+private:
+    sbtest::TempFolder m_folder;
+};
+
+// Runs as another user until destroyed, for the cases where root's rights would hide a fault;
+// a program that runs as an ordinary user already meets the permission bits and stays as it is.
+class AsUser
+{
+public:
+    explicit AsUser(const char* name);
+    ~AsUser();
+    AsUser(const AsUser&) = delete;
+    AsUser& operator=(const AsUser&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
+// Why a case that needs another user cannot run here, or none when it can.
+std::optional<QString> otherUserUnavailable(const char* name);
+
+// The demo game folder with both data files, the main window shown on the stand-in tool, and
+// (unless told otherwise) File, Open done and both unpacks finished.
+struct Editor
+{
+    sbtest::GameFolder folder;
+    sbtest::RecordingPrompts recorder;
+    SwitchableTool tool;
+    QString playerFile;
+    QString teamFile;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Editor(bool open = true);
+    void open() const;
+    void waitForUnpacks() const;
+    void load() const;
+    TeamWindow* teams() const;
+
+    // The main window's own widgets: the team window is its child too and has boxes of the same names.
+    template <class T> T* child(const char* name) const { return find<T>(window->centralWidget(), name); }
+    template <class T> T* teamChild(const char* name) const { return find<T>(teamsWidget(), name); }
+
+    QString playerCopy() const { return playerFile + QStringLiteral(".unzlib"); }
+    QString teamCopy() const { return teamFile + QStringLiteral(".unzlib"); }
+    const QStringList& warned() const { return recorder.log->warned; }
+    const QStringList& informed() const { return recorder.log->informed; }
+    int messageCount() const { return int(warned().size() + informed().size()); }
+
+private:
+    QWidget* teamsWidget() const;
+    template <class T> static T* find(QWidget* window, const char* name)
+    {
+        T* widget = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+// The demo data as the windows list it.
+inline constexpr int kPlayerCount = 6450;
+inline constexpr int kListedTeams = 180;
+// A save waits at least for its one-second timer; a slow machine gets plenty more.
+inline constexpr int kSaveWait = 60000;
+
+enum class Window
+{
+    Players,
+    Teams
+};
+
+// The SAVE of one window: its button, its bridge and its two files.
+struct Saving
+{
+    QPushButton* button;
+    sb::ToolBridge* bridge;
+    QString dataFile;
+    QString workingCopy;
+};
+
+// An edit through the window (a new name, applied), so that a save that went through shows in
+// the data file; after Load.
+Saving editThenSaving(const Editor& editor, Window window);
+
+// The data file unpacked by the real tool elsewhere, to compare with the working copy it was
+// packed from.
+std::optional<QByteArray> unpackedCopyOf(const QString& dataFile);
+
+// What a user does to put a value into a box: select its text and paste over it, so the box's
+// maximum length applies as it does to a paste.
+void pasteInto(QLineEdit* box, const QString& text);
+
+} // namespace sbfault

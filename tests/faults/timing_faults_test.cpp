@@ -1,0 +1,75 @@
+// Presses at the wrong moment: SAVE again while a save runs, Load while the unpack runs. The
+// second press is refused or ignored, the first finishes once and right.
+#include "fault_fixture.h"
+
+#include "common/tool_bridge.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace sbfault;
+
+namespace {
+
+TEST(TimingFaults, SavePressedTwiceSavesOnce)
+{
+    Editor editor;
+    editor.load();
+    const Saving saving = editThenSaving(editor, Window::Players);
+    const auto workingCopy = snapshot(saving.workingCopy);
+
+    const int messages = editor.messageCount();
+    saving.button->click();
+    saving.button->click(); // while the first save runs
+    ASSERT_TRUE(sbtest::waitUntil(
+        [&] { return !saving.bridge->isSaving() && editor.messageCount() > messages; }, kSaveWait));
+    EXPECT_FALSE(saving.bridge->saveTimer()->isActive());
+
+    EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")});
+    for (const QString& message : editor.warned())
+        EXPECT_TRUE(message.contains(QStringLiteral("under way"))) << message.toStdString();
+    const auto saved = unpackedCopyOf(saving.dataFile);
+    const qint64 lost =
+        bytesDiffering(workingCopy, saved) + bytesDiffering(workingCopy, snapshot(saving.workingCopy));
+    EXPECT_EQ(lost, 0);
+    ++tally().faults;
+    tally().bytesLost += lost;
+}
+
+TEST(TimingFaults, LoadPressedWhileUnpackingWaitsAndLoads)
+{
+    Editor editor(false);
+    // The unpack holds until the test lets it go, so Load is certainly pressed while it runs.
+    editor.tool.setFault(R"(if [ "$2" = -d ]; then while [ ! -e "$dir/go" ]; do sleep 0.05; done; fi)");
+    editor.open();
+    ASSERT_EQ(editor.window->bridge().unpackState(), sb::ToolBridge::RunState::Running);
+    ASSERT_FALSE(QFile::exists(editor.playerCopy()));
+
+    auto* load = editor.child<QPushButton>("Command2");
+    bool pressedAgain = false;
+    bool enabledWhileWaiting = true;
+    QTimer::singleShot(0, load, [&] {
+        enabledWhileWaiting = load->isEnabled();
+        load->click(); // a second press while the first one waits
+        pressedAgain = true;
+        sbtest::writeFile(editor.tool.marker(QStringLiteral("go")), {});
+    });
+    load->click();
+
+    EXPECT_TRUE(pressedAgain);
+    EXPECT_FALSE(enabledWhileWaiting);
+    EXPECT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
+    EXPECT_EQ(editor.window->players().count(), kPlayerCount);
+    EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->count(), kListedTeams);
+    const qint64 lost = bytesDiffering(demoPlayers(), snapshot(editor.playerCopy())) +
+                        bytesDiffering(demoTeams(), snapshot(editor.teamCopy()));
+    EXPECT_EQ(lost, 0);
+    ++tally().faults;
+    tally().bytesLost += lost;
+}
+
+} // namespace

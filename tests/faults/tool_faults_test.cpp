@@ -1,0 +1,313 @@
+// The compressor tool and the file system failing under File, Open and SAVE, through the real
+// windows: each fault ends in a message instead of "DONE!" or silence, leaves the data file and
+// the working copy byte for byte as they were, and the same window then works once the fault
+// is gone.
+#include "fault_fixture.h"
+
+#include "common/tool_bridge.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace sbfault;
+
+namespace {
+
+const QFile::Permissions kPrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QFile::Permissions kReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions kOpenFolder = kReadOnlyFolder | QFile::WriteOwner;
+const QFile::Permissions kReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions kPlainFile = kReadOnlyFile | QFile::WriteOwner;
+
+QString folderOf(const QString& file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+// The four files of the game folder, to show that nothing but the intended file changed.
+struct GameFiles
+{
+    std::optional<QByteArray> players, playerCopy, teams, teamCopy;
+
+    static GameFiles of(const Editor& e)
+    {
+        return {snapshot(e.playerFile), snapshot(e.playerCopy()), snapshot(e.teamFile),
+                snapshot(e.teamCopy())};
+    }
+    qint64 differingFrom(const GameFiles& now) const
+    {
+        return bytesDiffering(players, now.players) + bytesDiffering(playerCopy, now.playerCopy) +
+               bytesDiffering(teams, now.teams) + bytesDiffering(teamCopy, now.teamCopy);
+    }
+};
+
+QString lastMessages(const Editor& e, qsizetype from)
+{
+    return e.warned().mid(from).join(QStringLiteral(" | "));
+}
+
+// --- File, Open and the unpack ------------------------------------------------------------------
+
+struct OpenFault
+{
+    const char* name;
+    const char* lines; // empty: the tool is missing
+};
+
+class OpenFaults : public ::testing::TestWithParam<OpenFault>
+{
+};
+
+TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
+{
+    const OpenFault& fault = GetParam();
+    Editor editor(false);
+    if (*fault.lines)
+        editor.tool.setFault(QString::fromUtf8(fault.lines));
+    else
+        editor.tool.remove();
+
+    editor.open();
+    editor.waitForUnpacks();
+    // The data files as shipped; the working copies as the failed run left them (mostly none).
+    GameFiles before = GameFiles::of(editor);
+    before.players = packedDemoPlayers();
+    before.teams = packedDemoTeams();
+    editor.load();
+
+    EXPECT_FALSE(editor.warned().isEmpty()) << "a failed unpack went unreported";
+    EXPECT_FALSE(editor.informed().contains(QStringLiteral("DONE!")));
+    EXPECT_EQ(editor.window->players().count(), 0);
+    EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->count(), 0);
+    const qint64 lost = before.differingFrom(GameFiles::of(editor));
+    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(QFile::exists(editor.playerFile) && QFile::exists(editor.teamFile));
+    ++tally().faults;
+    tally().bytesLost += lost;
+
+    // The tool back in place, File, Open and Load of the same window list the players again.
+    // (The team file is another matter: FileOpenAgainUnpacksTheTeamFileAgain below.)
+    if (*fault.lines)
+        editor.tool.clearFault();
+    else
+        editor.tool.restore();
+    editor.open();
+    editor.waitForUnpacks();
+    editor.load();
+    EXPECT_EQ(editor.window->players().count(), kPlayerCount);
+    EXPECT_EQ(snapshot(editor.playerCopy()), demoPlayers());
+}
+
+TEST(OpenFaultsRecovery, FileOpenAgainUnpacksTheTeamFileAgain)
+{
+    Editor editor(false);
+    editor.tool.setFault(QStringLiteral(R"(if [ "$2" = -d ]; then exit 2; fi)"));
+    editor.open();
+    editor.waitForUnpacks();
+    editor.tool.clearFault();
+
+    editor.open();
+    editor.waitForUnpacks();
+    const qsizetype warned = editor.warned().size();
+    editor.load();
+    EXPECT_EQ(editor.warned().size(), warned) << lastMessages(editor, warned).toStdString();
+    EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->count(), kListedTeams);
+    EXPECT_EQ(snapshot(editor.teamCopy()), demoTeams());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, OpenFaults,
+    ::testing::Values(
+        OpenFault{"tool_missing", ""},
+        OpenFault{"tool_failing", R"(if [ "$2" = -d ]; then echo "cannot read the file" >&2; exit 2; fi)"},
+        OpenFault{"tool_kills_itself", R"(if [ "$2" = -d ]; then kill -9 $$; fi)"},
+        OpenFault{
+            "unpack_cut_short",
+            R"(if [ "$2" = -d ]; then "$real" "$@" || exit 1; truncate -s 1000 "$1.unzlib"; exit 0; fi)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- SAVE ---------------------------------------------------------------------------------------
+
+enum class Arm
+{
+    Lines,              // the stand-in runs the fault's lines
+    Missing,            // zlib2.dll is gone
+    KilledMidRun,       // the lines start a slow pack, which the test kills
+    ReadOnlyDataFile,   // the data file has no write permission
+    ReadOnlyFolder,     // the whole save runs as a user who cannot write the folder
+    ReadOnlyAtCopyBack, // the folder turns read-only for that user between the pack and the copy-back
+};
+
+struct SaveFault
+{
+    const char* name;
+    Window window;
+    Arm arm;
+    const char* lines = "";
+    bool backupExists = false; // a FILE.bak from an earlier session lies beside the data file
+};
+
+bool needsOtherUser(Arm arm)
+{
+    return arm == Arm::ReadOnlyFolder || arm == Arm::ReadOnlyAtCopyBack;
+}
+
+// Presses SAVE and waits for its outcome.
+bool saveAndWait(const Editor& editor, const Saving& saving)
+{
+    const int messages = editor.messageCount();
+    saving.button->click();
+    return sbtest::waitUntil([&] { return !saving.bridge->isSaving() && editor.messageCount() > messages; },
+                             kSaveWait);
+}
+
+class SaveFaults : public ::testing::TestWithParam<SaveFault>
+{
+};
+
+TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
+{
+    const SaveFault& fault = GetParam();
+    if (needsOtherUser(fault.arm))
+        if (const auto why = otherUserUnavailable("nobody"))
+            GTEST_SKIP() << why->toStdString();
+
+    Editor editor;
+    editor.load();
+    ASSERT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
+    const Saving saving = editThenSaving(editor, fault.window);
+    ASSERT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
+    const QByteArray& shipped = fault.window == Window::Players ? demoPlayers() : demoTeams();
+    ASSERT_NE(snapshot(saving.workingCopy), shipped) << "the edit did not reach the working copy";
+    const QString backup = saving.dataFile + QStringLiteral(".bak");
+    if (fault.backupExists)
+        sbtest::writeFile(backup, "the backup of an earlier session");
+    const auto backupBefore = snapshot(backup);
+    const GameFiles before = GameFiles::of(editor);
+    const QString gameFolder = editor.folder.path();
+    const QString toolFolder = folderOf(editor.tool.path());
+
+    switch (fault.arm) {
+    case Arm::Lines:
+    case Arm::KilledMidRun:
+    case Arm::ReadOnlyAtCopyBack:
+        editor.tool.setFault(QString::fromUtf8(fault.lines));
+        break;
+    case Arm::Missing:
+        editor.tool.remove();
+        break;
+    case Arm::ReadOnlyDataFile:
+        QFile::setPermissions(saving.dataFile, kReadOnlyFile);
+        break;
+    case Arm::ReadOnlyFolder:
+        QFile::setPermissions(toolFolder, kOpenFolder);
+        QFile::setPermissions(gameFolder, kReadOnlyFolder);
+        break;
+    }
+
+    const qsizetype warned = editor.warned().size();
+    const int messages = editor.messageCount();
+    const auto outcome = [&] { return !saving.bridge->isSaving() && editor.messageCount() > messages; };
+    bool finished = false;
+    if (fault.arm == Arm::ReadOnlyFolder) {
+        const AsUser nobody("nobody");
+        ASSERT_TRUE(nobody.active());
+        saving.button->click();
+        finished = sbtest::waitUntil(outcome, kSaveWait);
+    } else if (fault.arm == Arm::ReadOnlyAtCopyBack) {
+        saving.button->click();
+        ASSERT_TRUE(sbtest::waitUntil(
+            [&] { return QFile::exists(editor.tool.marker(QStringLiteral("packed"))); }, kSaveWait));
+        QFile::setPermissions(gameFolder, kReadOnlyFolder);
+        sbtest::writeFile(editor.tool.marker(QStringLiteral("go")), {});
+        const AsUser nobody("nobody");
+        ASSERT_TRUE(nobody.active());
+        finished = sbtest::waitUntil(outcome, kSaveWait);
+    } else if (fault.arm == Arm::KilledMidRun) {
+        saving.button->click();
+        const QString pidFile = editor.tool.marker(QStringLiteral("pid"));
+        ASSERT_TRUE(sbtest::waitUntil([&] { return QFile::exists(pidFile); }, kSaveWait));
+        const pid_t pid = pid_t(snapshot(pidFile).value_or("0").trimmed().toLongLong());
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(saving.bridge->isSaving());
+        EXPECT_EQ(::kill(pid, SIGKILL), 0);
+        finished = sbtest::waitUntil(outcome, kSaveWait);
+    } else {
+        saving.button->click();
+        finished = sbtest::waitUntil(outcome, kSaveWait);
+    }
+
+    QFile::setPermissions(gameFolder, kPrivateFolder);
+    QFile::setPermissions(toolFolder, kPrivateFolder);
+    QFile::setPermissions(saving.dataFile, kPlainFile);
+    if (fault.arm == Arm::Missing)
+        editor.tool.restore();
+    editor.tool.clearFault();
+
+    ASSERT_TRUE(finished) << "SAVE neither finished nor said why";
+    EXPECT_FALSE(editor.informed().contains(QStringLiteral("DONE!")));
+    EXPECT_EQ(editor.warned().size(), warned + 1) << lastMessages(editor, warned).toStdString();
+    const qint64 lost =
+        before.differingFrom(GameFiles::of(editor)) + bytesDiffering(backupBefore, snapshot(backup));
+    EXPECT_EQ(lost, 0) << lastMessages(editor, warned).toStdString();
+    EXPECT_TRUE(saving.button->isEnabled());
+    ++tally().faults;
+    tally().bytesLost += lost;
+
+    // The same SAVE, the fault gone, goes through once.
+    ASSERT_TRUE(saveAndWait(editor, saving));
+    EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")})
+        << lastMessages(editor, warned + 1).toStdString();
+    EXPECT_EQ(unpackedCopyOf(saving.dataFile),
+              fault.window == Window::Players ? before.playerCopy : before.teamCopy);
+}
+
+// The pack run is the one without "-d".
+constexpr char kFailing[] = R"(if [ "$2" != -d ]; then echo "no space left on the device" >&2; exit 3; fi)";
+constexpr char kTruncated[] =
+    R"(if [ "$2" != -d ]; then "$real" "$@" || exit 1; truncate -s 20 "$1.zlib"; exit 0; fi)";
+// Leaves a packed file cut short, then waits to be killed.
+constexpr char kSlow[] = R"(if [ "$2" != -d ]; then
+    "$real" "$@" || exit 1
+    truncate -s 64 "$1.zlib"
+    echo $$ > "$dir/pid.part" && mv "$dir/pid.part" "$dir/pid"
+    exec sleep 120
+fi)";
+// Packs, then holds the run open until the test lets it end.
+constexpr char kGated[] = R"(if [ "$2" != -d ]; then
+    "$real" "$@" || exit 1
+    : > "$dir/packed"
+    while [ ! -e "$dir/go" ]; do sleep 0.05; done
+    exit 0
+fi)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Matrix, SaveFaults,
+    ::testing::Values(SaveFault{"tool_missing", Window::Players, Arm::Missing},
+                      SaveFault{"tool_failing", Window::Players, Arm::Lines, kFailing},
+                      SaveFault{"tool_kills_itself", Window::Players, Arm::Lines,
+                                R"(if [ "$2" != -d ]; then kill -9 $$; fi)"},
+                      SaveFault{"tool_killed_mid_run", Window::Players, Arm::KilledMidRun, kSlow},
+                      SaveFault{"packed_file_missing", Window::Players, Arm::Lines,
+                                R"(if [ "$2" != -d ]; then exit 0; fi)"},
+                      SaveFault{"packed_file_truncated", Window::Players, Arm::Lines, kTruncated},
+                      SaveFault{"data_file_read_only", Window::Players, Arm::ReadOnlyDataFile},
+                      SaveFault{"folder_read_only", Window::Players, Arm::ReadOnlyFolder},
+                      SaveFault{"folder_read_only_at_copy_back", Window::Players, Arm::ReadOnlyAtCopyBack,
+                                kGated},
+                      SaveFault{"folder_read_only_at_copy_back_with_a_backup", Window::Players,
+                                Arm::ReadOnlyAtCopyBack, kGated, true},
+                      SaveFault{"team_window_tool_failing", Window::Teams, Arm::Lines, kFailing},
+                      SaveFault{"team_window_packed_file_truncated", Window::Teams, Arm::Lines, kTruncated},
+                      SaveFault{"team_window_data_file_read_only", Window::Teams, Arm::ReadOnlyDataFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
