@@ -8,6 +8,7 @@
 #include "players/player_list_model.h"
 #include "players/player_record.h"
 #include "players/player_search.h"
+#include "players/table_text.h"
 #include "teams/roster_view.h"
 #include "teams/team_window.h"
 #include "ui_form1.h"
@@ -22,11 +23,6 @@
 namespace {
 constexpr int kClientWidth = 1027;
 constexpr int kClientHeight = 628;
-
-QString boxName(std::string_view box)
-{
-    return QString::fromLatin1(box.data(), qsizetype(box.size()));
-}
 } // namespace
 
 MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
@@ -67,10 +63,13 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     details.abilities = m_ui->Frame1;
     details.faceRelink = m_ui->frameface;
     details.captions = {
-        {boxName(player::kNameBox), m_ui->Label1},     {boxName(player::kShirtNameBox), m_ui->Label2},
-        {boxName(player::kWeightBox), m_ui->Label10},  {boxName(player::kHeightBox), m_ui->Label5},
-        {boxName(player::kAgeBox), m_ui->Label6},      {boxName(player::kPositionCodeBox), m_ui->Label7},
-        {boxName(player::kSpacingBox), m_ui->Label15},
+        {player::tableText(player::kNameBox), m_ui->Label1},
+        {player::tableText(player::kShirtNameBox), m_ui->Label2},
+        {player::tableText(player::kWeightBox), m_ui->Label10},
+        {player::tableText(player::kHeightBox), m_ui->Label5},
+        {player::tableText(player::kAgeBox), m_ui->Label6},
+        {player::tableText(player::kPositionCodeBox), m_ui->Label7},
+        {player::tableText(player::kSpacingBox), m_ui->Label15},
     };
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
     m_roster = new sb::team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);
@@ -141,8 +140,8 @@ void MainWindow::fileOpen()
     // it is asked for again, or the team list could never be loaded without closing the window.
     const bool hadTeamWindow = bool(m_teamWindow);
     TeamWindow* teams = teamWindow();
-    if (hadTeamWindow && (!teams->bridge().hasDataFile() ||
-                          teams->bridge().unpackState() == sb::ToolBridge::RunState::Failed))
+    if (hadTeamWindow &&
+        (!teams->bridge().hasDataFile() || teams->bridge().unpackState() == sb::ToolBridge::RunState::Failed))
         teams->askForTeamFile();
     raise();
     activateWindow();
@@ -261,7 +260,6 @@ void MainWindow::showRoster(int teamIndex)
         !shown)
         showError(shown.error());
 }
-
 
 void MainWindow::showError(const QString& message)
 {

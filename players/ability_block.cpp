@@ -2,6 +2,7 @@
 
 #include "common/little_endian.h"
 #include "common/numbers.h"
+#include "players/table_text.h"
 
 namespace sb::player {
 
@@ -11,11 +12,6 @@ namespace {
 
 constexpr int kLowestFlaggedRating = kHighestPlainRating + 1 - kFlagValue;
 constexpr int kHighestFlaggedRating = 255 - kFlagValue;
-
-QString sv(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -79,7 +75,7 @@ EncodeOutcome encodeAbilities(QByteArray& span, const AbilityEdits& edits)
                     flag ? QStringLiteral("accepts ratings from %1 to %2 while \"%3\" is checked")
                                .arg(kLowestFlaggedRating)
                                .arg(kHighestFlaggedRating)
-                               .arg(sv(ability.flag.caption))
+                               .arg(tableText(ability.flag.caption))
                          : QStringLiteral("accepts ratings from 0 to %1").arg(kHighestPlainRating);
                 return FieldError{ability.box, reason};
             }
@@ -110,7 +106,7 @@ EncodeOutcome encodeAbilities(QByteArray& span, const AbilityEdits& edits)
                               QStringLiteral("cannot be cleared: the long-throw byte holds %1, which keeps "
                                              "its flag whatever is taken away; leave \"%2\" checked")
                                   .arg(longThrow)
-                                  .arg(sv(kLongThrowBox.caption))};
+                                  .arg(tableText(kLongThrowBox.caption))};
         longThrow -= kFlagValue;
     }
 

@@ -1,5 +1,7 @@
 #include "players/ability_options_frame.h"
 
+#include "players/table_text.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -10,11 +12,6 @@
 using namespace sb::player;
 
 namespace {
-
-QString nameOf(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
 
 // Placed for the frame's size inside the ability panel (see AbilityPanel).
 constexpr int kLeftColumnX = 16;
@@ -65,8 +62,8 @@ void SpecialOptionsFrame::addColumn(const auto& column, int x)
 {
     int y = kFirstRowY;
     for (const CheckBoxInfo& info : column) {
-        auto* box = new QCheckBox(nameOf(info.caption), this);
-        box->setObjectName(nameOf(info.name));
+        auto* box = new QCheckBox(tableText(info.caption), this);
+        box->setObjectName(tableText(info.name));
         box->setGeometry(x, y, kBoxWidth, kBoxHeight);
         m_boxes[std::size_t(checkNumber(info.name) - 1)] = box;
         y += kRowStep;

@@ -2,10 +2,11 @@
 
 #include "common/numbers.h"
 #include "players/ability_block.h"
+#include "players/ability_options_frame.h"
 #include "players/position_codes.h"
 #include "players/rating_colours.h"
 #include "players/shown_record.h"
-#include "players/ability_options_frame.h"
+#include "players/table_text.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,11 +17,6 @@
 using namespace sb::player;
 
 namespace {
-
-QString text(std::string_view latin1)
-{
-    return QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
-}
 
 QString applyAction()
 {
@@ -57,19 +53,19 @@ QString captionOf(std::string_view box)
 {
     for (const AbilityByte& ability : kAbilityBytes) {
         if (ability.box == box)
-            return text(ability.caption);
+            return tableText(ability.caption);
         if (ability.flag.name == box)
-            return text(ability.flag.caption);
+            return tableText(ability.flag.caption);
     }
     for (const SpecialBit& bit : kSpecialBits)
         if (bit.box.name == box)
-            return text(bit.box.caption);
+            return tableText(bit.box.caption);
     for (const CheckBoxInfo& info : {kLongThrowBox, kPenaltiesBox})
         if (info.name == box)
-            return text(info.caption);
+            return tableText(info.caption);
     if (box == kSpecialSumBox)
         return QStringLiteral("Special-ability sum");
-    return text(box);
+    return tableText(box);
 }
 
 } // namespace
@@ -115,11 +111,11 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
     for (const std::size_t i : column) {
         const AbilityByte& ability = kAbilityBytes[i];
         auto* box = new QLineEdit(this);
-        box->setObjectName(text(ability.box));
+        box->setObjectName(tableText(ability.box));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
-        auto* caption = new QLabel(text(ability.caption), this);
-        caption->setObjectName(QStringLiteral("lbl") + text(ability.box));
+        auto* caption = new QLabel(tableText(ability.caption), this);
+        caption->setObjectName(QStringLiteral("lbl") + tableText(ability.box));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
         caption->setBuddy(box);
@@ -132,8 +128,8 @@ void AbilityPanel::addRegisteredColumn(const auto& column, int x)
 {
     int y = kRegisteredY;
     for (const CheckBoxInfo& info : column) {
-        auto* box = new QCheckBox(text(info.caption), this);
-        box->setObjectName(text(info.name));
+        auto* box = new QCheckBox(tableText(info.caption), this);
+        box->setObjectName(tableText(info.name));
         box->setGeometry(x, y, kRegisteredWidth, kRowHeight);
         m_checks[std::size_t(checkNumber(info.name) - 1)] = box;
         y += kRegisteredStep;

@@ -7,6 +7,7 @@
 #include "players/player_record.h"
 #include "players/position_codes.h"
 #include "players/shown_record.h"
+#include "players/table_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,11 +22,6 @@ QString applyAction()
     return QStringLiteral("Apply Changes");
 }
 
-QString boxName(std::string_view box)
-{
-    return QString::fromLatin1(box.data(), qsizetype(box.size()));
-}
-
 // The foot combo lists "Right" then "Left".
 constexpr int kRightEntry = 0;
 constexpr int kLeftEntry = 1;
@@ -37,7 +33,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerListMod
 {
     m_w.position->clear();
     for (const PositionCode& code : kPositionCodes)
-        m_w.position->addItem(QString::fromLatin1(code.caption.data(), qsizetype(code.caption.size())));
+        m_w.position->addItem(tableText(code.caption));
     m_w.position->setCurrentIndex(-1);
     m_w.foot->setCurrentIndex(-1);
 
@@ -143,7 +139,7 @@ sb::Result<void> PlayerDetailsView::applyChanges()
 
     QByteArray after = *before;
     if (auto refused = encodePlayer(after, edits)) {
-        const QString box = boxName(refused->box);
+        const QString box = tableText(refused->box);
         return sb::fail(refusedMessage(applyAction(), *refused, captionOf(box), boxText(box)));
     }
     if (auto written = writeChangedBytes(*m_player, *before, after, applyAction()); !written)
@@ -161,7 +157,7 @@ QString PlayerDetailsView::captionOf(const QString& box) const
 
 QString PlayerDetailsView::boxText(const QString& box) const
 {
-    if (box == boxName(kPositionCodeBox))
+    if (box == tableText(kPositionCodeBox))
         return m_pozicija;
     for (const QLineEdit* edit :
          {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})

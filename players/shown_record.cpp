@@ -1,5 +1,7 @@
 #include "players/shown_record.h"
 
+#include "players/table_text.h"
+
 #include "common/working_copy.h"
 
 namespace sb::player {
@@ -52,15 +54,14 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
     if (error.box.empty())
         message += error.reason;
     else
-        message += QStringLiteral("the box \"%1\" (%2) %3")
-                       .arg(caption, QString::fromLatin1(error.box.data(), qsizetype(error.box.size())),
-                            error.reason);
+        message += QStringLiteral("the box \"%1\" (%2) %3").arg(caption, tableText(error.box), error.reason);
     // A long paste is quoted by its start and its length, so the message stays readable.
     constexpr qsizetype kQuoted = 40;
     if (held && held->size() <= kQuoted)
         message += QStringLiteral("; it holds \"%1\"").arg(*held);
     else if (held)
-        message += QStringLiteral("; it holds \"%1…\" (%2 characters)").arg(held->left(kQuoted)).arg(held->size());
+        message +=
+            QStringLiteral("; it holds \"%1…\" (%2 characters)").arg(held->left(kQuoted)).arg(held->size());
     return message + QStringLiteral(". Nothing was written.");
 }
 

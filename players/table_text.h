@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace sb::player {
+
+// The tables keep box names and captions as Latin-1 string views; widgets and messages want QString.
+inline QString tableText(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace sb::player
