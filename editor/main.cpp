@@ -5,18 +5,35 @@
 
 #include <cstdio>
 
+namespace {
+
+const char* const kNoDisplay = "squadbench needs a display: %s. Start it from a desktop session, or under "
+                               "Xvfb (xvfb-run squadbench).\n";
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-#ifdef Q_OS_LINUX
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Without a display Qt would abort; say what is missing instead.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "squadbench needs a display: no DISPLAY or WAYLAND_DISPLAY is set. "
-                             "Start it from a desktop session, or under Xvfb (xvfb-run squadbench).\n");
-        return 2;
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            std::fprintf(stderr, kNoDisplay, "no DISPLAY or WAYLAND_DISPLAY is set");
+            return 2;
+        }
+        // A display that is set but cannot be reached ends up offscreen, noticed below.
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen"
+                                                                                  : "wayland;xcb;offscreen");
     }
 #endif
     QApplication app(argc, argv);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, kNoDisplay, "the display that is set cannot be reached");
+        return 2;
+    }
+#endif
     QApplication::setApplicationName(QStringLiteral("squadbench"));
     MainWindow window;
     window.show();
