@@ -82,12 +82,16 @@ QString ToolBridge::defaultToolPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zlib2.dll"));
 }
 
-QString ToolBridge::fileTitle() const { return QFileInfo(m_dataFile).fileName(); }
+QString ToolBridge::fileTitle() const
+{
+    return QFileInfo(m_dataFile).fileName();
+}
 
 QProcess* ToolBridge::startTool(const QStringList& arguments, bool minimised, QString& error)
 {
     if (!QFileInfo(m_toolPath).isFile()) {
-        error = QStringLiteral("The compressor tool was not found at %1.").arg(QDir::toNativeSeparators(m_toolPath));
+        error = QStringLiteral("The compressor tool was not found at %1.")
+                    .arg(QDir::toNativeSeparators(m_toolPath));
         return nullptr;
     }
     auto* process = new QProcess(this);
@@ -119,7 +123,8 @@ QString ToolBridge::runFailure(QProcess* process, const QString& what) const
         return QStringLiteral("The compressor tool stopped before it could %1.").arg(what);
     if (process->exitCode() != 0) {
         const QString reason = firstLine(process->readAllStandardError());
-        return QStringLiteral("The compressor tool could not %1%2").arg(what, reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason);
+        return QStringLiteral("The compressor tool could not %1%2")
+            .arg(what, reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason);
     }
     return {};
 }
@@ -171,7 +176,8 @@ Result<void> ToolBridge::save()
     if (!hasDataFile())
         return fail(QStringLiteral("No file has been chosen yet: choose one with File, Open before saving."));
     if (m_unpackState == RunState::Running)
-        return fail(QStringLiteral("%1 is still being unpacked; save again when it has finished.").arg(fileTitle()));
+        return fail(
+            QStringLiteral("%1 is still being unpacked; save again when it has finished.").arg(fileTitle()));
 
     QString error;
     QProcess* process = startTool({fileTitle() + QStringLiteral(".unzlib")}, true, error);
@@ -201,23 +207,30 @@ void ToolBridge::finishSaveIfReady()
 {
     if (!m_saving || !m_tickDone || !m_packDone)
         return;
-    if (!m_packError.isEmpty()) {
-        endSave(false, m_packError + QStringLiteral(" %1 was left as it was.").arg(fileTitle()));
-        return;
-    }
-    auto copied = copyBack();
+    auto copied =
+        m_packError.isEmpty()
+            ? copyBack()
+            : Result<void>(fail(m_packError + QStringLiteral(" %1 was left as it was.").arg(fileTitle())));
+    // A packed file that was not put in place is of no use and must not be taken for a good one.
+    if (!copied)
+        QFile::remove(workingCopyPath() + QStringLiteral(".zlib"));
     endSave(copied.ok(), copied.ok() ? QStringLiteral("DONE!") : copied.error());
 }
 
 Result<void> ToolBridge::copyBack()
 {
     const QString packedPath = workingCopyPath() + QStringLiteral(".zlib");
-    const QString untouched = QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(m_dataFile));
+    const QString untouched =
+        QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(m_dataFile));
     QFile packed(packedPath);
     if (!packed.exists())
-        return fail(QStringLiteral("The packed file %1 is missing.").arg(QDir::toNativeSeparators(packedPath)) + untouched);
+        return fail(
+            QStringLiteral("The packed file %1 is missing.").arg(QDir::toNativeSeparators(packedPath)) +
+            untouched);
     if (!packed.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The packed file %1 cannot be read: %2").arg(QDir::toNativeSeparators(packedPath), packed.errorString()) + untouched);
+        return fail(QStringLiteral("The packed file %1 cannot be read: %2")
+                        .arg(QDir::toNativeSeparators(packedPath), packed.errorString()) +
+                    untouched);
     const QByteArray bytes = packed.readAll();
     packed.close();
     if (auto complete = checkPacked(bytes, packedPath, workingCopyPath()); !complete)
@@ -230,14 +243,18 @@ Result<void> ToolBridge::copyBack()
     const QString backup = m_dataFile + QStringLiteral(".bak");
     if (data.exists() && !backedUp().contains(m_dataFile)) {
         if (!QFile::exists(backup) && !QFile::copy(m_dataFile, backup))
-            return fail(QStringLiteral("The backup %1 could not be written.").arg(QDir::toNativeSeparators(backup)) + untouched);
+            return fail(
+                QStringLiteral("The backup %1 could not be written.").arg(QDir::toNativeSeparators(backup)) +
+                untouched);
         backedUp().insert(m_dataFile);
     }
 
     // Written beside the data file and renamed over it, so a failure leaves the old file whole.
     QSaveFile target(m_dataFile);
     if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        return fail(QStringLiteral("%1 could not be replaced: %2").arg(QDir::toNativeSeparators(m_dataFile), target.errorString()) + untouched);
+        return fail(QStringLiteral("%1 could not be replaced: %2")
+                        .arg(QDir::toNativeSeparators(m_dataFile), target.errorString()) +
+                    untouched);
     QFile::remove(packedPath);
     return {};
 }

@@ -163,6 +163,7 @@ TEST_P(SaveFaultTest, LeavesTheDataFileUntouched)
     QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(readFile(dataFile), packedOriginal) << fault.name;
     EXPECT_FALSE(QFile::exists(dataFile + QStringLiteral(".bak")));
+    EXPECT_FALSE(QFile::exists(bridge.workingCopyPath() + QStringLiteral(".zlib"))) << fault.name;
     EXPECT_FALSE(bridge.isSaving());
 }
 
