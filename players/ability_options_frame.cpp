@@ -1,5 +1,6 @@
 #include "players/ability_options_frame.h"
 
+#include "players/check_box_column.h"
 #include "players/table_text.h"
 
 #include <QCheckBox>
@@ -32,8 +33,10 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
     setTitle(QStringLiteral("Special Options"));
     // It lies over the panel's own boxes, which must not show through.
     setAutoFillBackground(true);
-    addColumn(kSpecialLeftColumn, kLeftColumnX);
-    addColumn(kSpecialRightColumn, kRightColumnX);
+    addCheckBoxColumn(this, kSpecialLeftColumn, QRect(kLeftColumnX, kFirstRowY, kBoxWidth, kBoxHeight),
+                      kRowStep, m_boxes);
+    addCheckBoxColumn(this, kSpecialRightColumn, QRect(kRightColumnX, kFirstRowY, kBoxWidth, kBoxHeight),
+                      kRowStep, m_boxes);
 
     for (const SpecialBit& bit : kSpecialBits) {
         connect(checkBox(checkNumber(bit.box.name)), &QCheckBox::toggled, this,
@@ -56,18 +59,6 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
     m_close->setGeometry(0, 0, kCloseSide, kCloseSide);
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->installEventFilter(this);
-}
-
-void SpecialOptionsFrame::addColumn(const auto& column, int x)
-{
-    int y = kFirstRowY;
-    for (const CheckBoxInfo& info : column) {
-        auto* box = new QCheckBox(tableText(info.caption), this);
-        box->setObjectName(tableText(info.name));
-        box->setGeometry(x, y, kBoxWidth, kBoxHeight);
-        m_boxes[std::size_t(checkNumber(info.name) - 1)] = box;
-        y += kRowStep;
-    }
 }
 
 QCheckBox* SpecialOptionsFrame::checkBox(int number) const

@@ -31,8 +31,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addColumn(const auto& column, int x);
-
     std::array<QCheckBox*, sb::player::kCheckBoxCount> m_boxes{}; // by number, from Check1
     QFrame* m_shape = nullptr;
     QLabel* m_close = nullptr;

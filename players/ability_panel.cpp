@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "players/ability_block.h"
 #include "players/ability_options_frame.h"
+#include "players/check_box_column.h"
 #include "players/position_codes.h"
 #include "players/rating_colours.h"
 #include "players/shown_record.h"
@@ -79,8 +80,12 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     addRatingColumn(kLeftAbilityColumn, kColumnX[0]);
     addRatingColumn(kMiddleAbilityColumn, kColumnX[1]);
     addRatingColumn(kRightAbilityColumn, kColumnX[2]);
-    addRegisteredColumn(kRegisteredLeftColumn, kRegisteredX[0]);
-    addRegisteredColumn(kRegisteredRightColumn, kRegisteredX[1]);
+    addCheckBoxColumn(this, kRegisteredLeftColumn,
+                      QRect(kRegisteredX[0], kRegisteredY, kRegisteredWidth, kRowHeight), kRegisteredStep,
+                      m_checks);
+    addCheckBoxColumn(this, kRegisteredRightColumn,
+                      QRect(kRegisteredX[1], kRegisteredY, kRegisteredWidth, kRowHeight), kRegisteredStep,
+                      m_checks);
 
     m_showSpecial = new QPushButton(QStringLiteral("Special Options"), this);
     m_showSpecial->setObjectName(QStringLiteral("Command6"));
@@ -121,18 +126,6 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
         caption->setBuddy(box);
         m_ratings[i] = box;
         y += kRowStep;
-    }
-}
-
-void AbilityPanel::addRegisteredColumn(const auto& column, int x)
-{
-    int y = kRegisteredY;
-    for (const CheckBoxInfo& info : column) {
-        auto* box = new QCheckBox(tableText(info.caption), this);
-        box->setObjectName(tableText(info.name));
-        box->setGeometry(x, y, kRegisteredWidth, kRowHeight);
-        m_checks[std::size_t(checkNumber(info.name) - 1)] = box;
-        y += kRegisteredStep;
     }
 }
 

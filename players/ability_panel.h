@@ -47,7 +47,6 @@ signals:
 
 private:
     void addRatingColumn(const auto& column, int x);
-    void addRegisteredColumn(const auto& column, int x);
     QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
     void check(const sb::player::CheckBoxInfo& box);
     void resetProgress();
