@@ -1,7 +1,7 @@
 #include "demo_window.h"
 
-#include "common/tool_bridge.h"
-#include "teams/team_window.h"
+#include "documents/tool_bridge.h"
+#include "windows/team_window.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QAction>

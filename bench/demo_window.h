@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/main_window.h"
+#include "windows/main_window.h"
 
 #include <QString>
 #include <QTemporaryDir>

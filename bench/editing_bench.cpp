@@ -2,7 +2,7 @@
 // list load and Change name, on the full-size demo files.
 #include "demo_window.h"
 #include "figure_reporter.h"
-#include "teams/team_window.h"
+#include "windows/team_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,15 +1,15 @@
 // Load of the main window on a full-size demo player file, and the player-table walk behind it
 // against a walk that reads one byte per call at explicit positions, measured in the same run.
-#include "common/code_page.h"
+#include "format/code_page.h"
 #include "demo_window.h"
 #include "figure_reporter.h"
-#include "common/tool_bridge.h"
-#include "common/working_copy.h"
-#include "editor/main_window.h"
-#include "players/player_layout.h"
-#include "players/player_list_model.h"
-#include "players/player_table.h"
-#include "teams/team_window.h"
+#include "documents/tool_bridge.h"
+#include "format/working_copy.h"
+#include "windows/main_window.h"
+#include "format/player_layout.h"
+#include "documents/player_list_model.h"
+#include "format/player_table.h"
+#include "windows/team_window.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "editor/main_window.h"
+#include "windows/main_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 
 #include "fuzz_check.h"
 
-#include "common/numbers.h"
+#include "format/numbers.h"
 
 #include <QString>
 

@@ -11,10 +11,10 @@
 #include "fuzz_check.h"
 #include "fuzz_values.h"
 
-#include "common/numbers.h"
-#include "players/ability_block.h"
-#include "players/player_layout.h"
-#include "players/player_record.h"
+#include "format/numbers.h"
+#include "format/ability_block.h"
+#include "format/player_layout.h"
+#include "format/player_record.h"
 
 #include <QByteArray>
 

@@ -10,10 +10,10 @@
 #include "fuzz_buffers.h"
 #include "fuzz_check.h"
 
-#include "common/code_page.h"
-#include "common/text_field.h"
-#include "players/player_layout.h"
-#include "players/player_table.h"
+#include "format/code_page.h"
+#include "format/text_field.h"
+#include "format/player_layout.h"
+#include "format/player_table.h"
 
 #include <cstdint>
 #include <cstring>

@@ -9,8 +9,8 @@
 
 #include "fuzz_check.h"
 
-#include "teams/roster_table.h"
-#include "teams/team_layout.h"
+#include "format/roster_table.h"
+#include "format/team_layout.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -12,9 +12,9 @@
 #include "fuzz_check.h"
 #include "fuzz_values.h"
 
-#include "common/code_page.h"
-#include "teams/team_layout.h"
-#include "teams/team_table.h"
+#include "format/code_page.h"
+#include "format/team_layout.h"
+#include "format/team_table.h"
 
 #include <QByteArray>
 

@@ -4,7 +4,7 @@
 // byte for byte as before. A refusal never stops the next value from being taken.
 #include "fault_fixture.h"
 
-#include "teams/team_window.h"
+#include "windows/team_window.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "fault_fixture.h"
 
-#include "common/tool_bridge.h"
-#include "teams/team_window.h"
+#include "documents/tool_bridge.h"
+#include "windows/team_window.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // second press is refused or ignored, the first finishes once and right.
 #include "fault_fixture.h"
 
-#include "common/tool_bridge.h"
+#include "documents/tool_bridge.h"
 
 #include <QComboBox>
 #include <QFile>

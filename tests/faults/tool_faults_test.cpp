@@ -4,7 +4,7 @@
 // is gone.
 #include "fault_fixture.h"
 
-#include "common/tool_bridge.h"
+#include "documents/tool_bridge.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -5,12 +5,12 @@
 #include "demo_text.h"
 #include "demo_words.h"
 
-#include "common/little_endian.h"
-#include "players/ability_table.h"
-#include "players/player_layout.h"
-#include "players/position_codes.h"
-#include "teams/roster_table.h"
-#include "teams/team_layout.h"
+#include "format/little_endian.h"
+#include "format/ability_table.h"
+#include "format/player_layout.h"
+#include "format/position_codes.h"
+#include "format/roster_table.h"
+#include "format/team_layout.h"
 
 #include <QSet>
 

@@ -4,8 +4,8 @@
 #include "demo_text.h"
 #include "demo_words.h"
 
-#include "common/little_endian.h"
-#include "teams/team_layout.h"
+#include "format/little_endian.h"
+#include "format/team_layout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/code_page.h"
+#include "format/code_page.h"
 
 #include <QByteArray>
 #include <QString>

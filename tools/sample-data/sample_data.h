@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/result.h"
+#include "format/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

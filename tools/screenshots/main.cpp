@@ -1,7 +1,7 @@
 // Takes the pictures of both windows in their main states for the documentation:
 // run in a demo game folder under a display (scripts/screenshots does both).
-#include "editor/main_window.h"
-#include "teams/team_window.h"
+#include "windows/main_window.h"
+#include "windows/team_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,0 +1,64 @@
+#include "documents/player_list_model.h"
+
+namespace sb::player {
+
+PlayerListModel::PlayerListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+int PlayerListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant PlayerListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const PlayerListEntry& e = m_entries[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return e.name;
+    case ShirtNameRole:
+        return e.shirtName;
+    case IdRole:
+        return e.id;
+    case NameOffsetRole:
+        return e.nameOffset;
+    default:
+        return {};
+    }
+}
+
+void PlayerListModel::setEntries(QList<PlayerListEntry> entries)
+{
+    beginResetModel();
+    m_entries = std::move(entries);
+    endResetModel();
+}
+
+void PlayerListModel::clear()
+{
+    if (m_entries.isEmpty())
+        return;
+    setEntries({});
+}
+
+std::vector<qint32> PlayerListModel::identifiers() const
+{
+    std::vector<qint32> ids;
+    ids.reserve(std::size_t(m_entries.size()));
+    for (const PlayerListEntry& e : m_entries)
+        ids.push_back(e.id);
+    return ids;
+}
+
+void PlayerListModel::rename(int row, const QString& name, const QString& shirtName)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_entries[row].name = name;
+    m_entries[row].shirtName = shirtName;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, ShirtNameRole});
+}
+
+} // namespace sb::player

@@ -1,0 +1,68 @@
+#include "documents/shown_record.h"
+
+#include "format/table_text.h"
+
+#include "format/working_copy.h"
+
+namespace sb::player {
+
+namespace {
+
+sb::Error withAction(const QString& action, const sb::Error& error)
+{
+    return sb::fail(QStringLiteral("%1: %2").arg(action, error.message));
+}
+
+} // namespace
+
+sb::Result<QByteArray> readShownRecord(const std::optional<ShownPlayer>& player, const QString& action)
+{
+    if (!player)
+        return sb::fail(
+            QStringLiteral("%1: select a player in the list first; nothing was written.").arg(action));
+    // A name offset outside the table would address another record's bytes or the roster table.
+    if (!layout::isPlayerNameOffset(player->nameOffset))
+        return sb::fail(
+            QStringLiteral("%1: %2 is not the name offset of a player record; nothing was written.")
+                .arg(action)
+                .arg(player->nameOffset));
+    auto span = sb::WorkingCopy(player->workingCopyPath)
+                    .read(layout::spanStart(player->nameOffset), layout::kSpanLength);
+    if (!span)
+        return withAction(action, span.takeError());
+    return span;
+}
+
+sb::Result<void> writeChangedBytes(const ShownPlayer& player, QByteArrayView before, QByteArrayView after,
+                                   const QString& action)
+{
+    const auto changed = changedRange(before, after);
+    if (!changed)
+        return {};
+    auto written = sb::WorkingCopy(player.workingCopyPath)
+                       .write(layout::spanStart(player.nameOffset) + changed->offset,
+                              after.sliced(changed->offset, changed->length));
+    if (!written)
+        return withAction(action, written.takeError());
+    return {};
+}
+
+QString refusedMessage(const QString& action, const FieldError& error, const QString& caption,
+                       const std::optional<QString>& held)
+{
+    QString message = action + QStringLiteral(": ");
+    if (error.box.empty())
+        message += error.reason;
+    else
+        message += QStringLiteral("the box \"%1\" (%2) %3").arg(caption, tableText(error.box), error.reason);
+    // A long paste is quoted by its start and its length, so the message stays readable.
+    constexpr qsizetype kQuoted = 40;
+    if (held && held->size() <= kQuoted)
+        message += QStringLiteral("; it holds \"%1\"").arg(*held);
+    else if (held)
+        message +=
+            QStringLiteral("; it holds \"%1…\" (%2 characters)").arg(held->left(kQuoted)).arg(held->size());
+    return message + QStringLiteral(". Nothing was written.");
+}
+
+} // namespace sb::player

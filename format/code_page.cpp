@@ -1,0 +1,81 @@
+#include "format/code_page.h"
+
+#include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace sb {
+
+namespace {
+
+QStringDecoder decoderFor(CodePage page)
+{
+#ifdef Q_OS_WIN
+    if (page == CodePage::Ansi)
+        return QStringDecoder(QStringConverter::System);
+#endif
+    return QStringDecoder(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252");
+}
+
+QStringEncoder encoderFor(CodePage page)
+{
+#ifdef Q_OS_WIN
+    if (page == CodePage::Ansi)
+        return QStringEncoder(QStringConverter::System);
+#endif
+    return QStringEncoder(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252");
+}
+
+// One character as a string; QString::fromUcs4 would take U+FEFF for a byte-order mark and drop it.
+QString single(char32_t c)
+{
+    return QStringView(QChar::fromUcs4(c)).toString();
+}
+
+// Names a character so a user can find it: the character itself and its code point.
+QString describe(char32_t c)
+{
+    const QString hex = QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("\"%1\" (U+%2)").arg(single(c), hex);
+}
+
+// True when the character is one byte of the page that decodes back to the same character.
+bool fitsPage(char32_t c, CodePage page)
+{
+    const QString one = single(c);
+    QStringEncoder encoder = encoderFor(page);
+    const QByteArray bytes = encoder.encode(one);
+    return !encoder.hasError() && bytes.size() == 1 && decodeText(bytes, page) == one;
+}
+
+} // namespace
+
+QString codePageName(CodePage page)
+{
+    return page == CodePage::CentralEuropean ? QStringLiteral("Central European code page (Windows-1250)")
+                                             : QStringLiteral("ANSI code page");
+}
+
+QString decodeText(QByteArrayView bytes, CodePage page)
+{
+    QStringDecoder decoder = decoderFor(page);
+    return decoder.decode(bytes);
+}
+
+Result<QByteArray> encodeText(QStringView text, CodePage page)
+{
+    QStringEncoder encoder = encoderFor(page);
+    if (!encoder.isValid())
+        return fail(QStringLiteral("the %1 is not available on this system").arg(codePageName(page)));
+    QByteArray bytes = encoder.encode(text);
+    // Decoding back catches any substitute or best-fit byte the converter put in silently.
+    if (!encoder.hasError() && bytes.size() == text.size() && decodeText(bytes, page) == text)
+        return bytes;
+    for (char32_t c : text.toUcs4())
+        if (!fitsPage(c, page))
+            return fail(
+                QStringLiteral("the character %1 is not in the %2").arg(describe(c), codePageName(page)));
+    return fail(QStringLiteral("the text cannot be written in the %1").arg(codePageName(page)));
+}
+
+} // namespace sb

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "format/result.h"
+
+#include <QStringView>
+
+#include <optional>
+
+namespace sb {
+
+// The value of the number at the start of a text: an optional sign, digits, an optional decimal
+// point with digits, an optional exponent ("e" or "d"), blanks skipped anywhere ("1 2" is 12).
+// The first other character ends the number; a text that does not start with a number counts
+// as 0. Always a '.' decimal point, whatever the locale; too large gives an infinity.
+double leadingNumber(QStringView text);
+
+// The whole text must be one number (blanks allowed as above); otherwise there is none.
+// When there is one, it equals leadingNumber() of the same text.
+std::optional<double> strictNumber(QStringView text);
+
+// Nearest whole number, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
+double roundHalfEven(double value);
+
+// Rounds and checks the range; the error names the range. NaN and infinities are errors too;
+// nothing is ever wrapped.
+Result<qint64> toWhole(double value, qint64 lowest, qint64 highest);
+Result<quint8> toByte(double value);
+Result<qint16> toInt16(double value);
+
+// Hexadecimal text to a number: each character's digit (0-9, A-F in either case; any other
+// character adds nothing but keeps its place) times 16 to the power of its place from the right.
+// No value when the result does not fit a signed 32-bit integer.
+std::optional<qint32> hexToDec(QStringView text);
+
+// Decimal text as the editor shows numbers: no blanks, no leading zeros, '-' when negative.
+QString numberText(double value);
+
+} // namespace sb

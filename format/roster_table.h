@@ -1,0 +1,47 @@
+#pragma once
+
+#include "format/team_layout.h"
+
+#include <QByteArrayView>
+#include <QList>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace sb::team {
+
+// One roster slot: a player identifier and the shirt number he wears in that team.
+struct RosterSlot
+{
+    qint32 playerId = 0;
+    quint8 shirtNumber = 0;
+
+    friend bool operator==(const RosterSlot&, const RosterSlot&) = default;
+};
+
+struct RosterRecord
+{
+    qint64 offset = 0; // where the record begins in the player working copy
+    std::array<RosterSlot, roster_layout::kSlotCount> rosterSlots;
+};
+
+// Looks at most searchLimit records from the start of the roster table for the first whose team
+// identifier equals teamId. The search ends without a record at the first record that does not lie
+// wholly within the buffer, so nothing outside it is read.
+std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit);
+
+// A shown roster line: the index of the player in the loaded list and the slot's shirt number.
+struct RosterEntry
+{
+    qsizetype playerIndex = 0;
+    quint8 shirtNumber = 0;
+
+    friend bool operator==(const RosterEntry&, const RosterEntry&) = default;
+};
+
+// The lines of the roster view, in slot order. Each slot names the first loaded player with its
+// identifier; a slot whose identifier no loaded player has gives no line.
+QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
+
+} // namespace sb::team

@@ -1,0 +1,93 @@
+#include "format/working_copy.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <limits>
+
+namespace sb {
+
+namespace {
+
+Error fileError(const QString& path, const QString& reason)
+{
+    return fail(QStringLiteral("%1: %2").arg(path, reason));
+}
+
+// ExistingOnly: a missing working copy must stay missing, or a later SAVE would pack it.
+Result<void> openExisting(QFile& file, QIODevice::OpenMode mode)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return fileError(file.fileName(), QStringLiteral("the file does not exist"));
+    if (info.isDir())
+        return fileError(file.fileName(), QStringLiteral("this is a folder, not a file"));
+    if (!file.open(mode | QIODevice::ExistingOnly))
+        return fileError(file.fileName(), QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    return {};
+}
+
+// Written without offset + length, which could overflow for a wild range.
+Result<void> checkRange(const QFile& file, qint64 offset, qint64 length)
+{
+    const qint64 size = file.size();
+    if (offset < 0 || length < 0)
+        return fileError(
+            file.fileName(),
+            QStringLiteral("%1 bytes at offset %2 is not a range of the file").arg(length).arg(offset));
+    if (offset > size || length > size - offset) {
+        constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+        const qint64 last = length - 1 > kMax - offset ? kMax : offset + (length - 1);
+        const QString range = length == 0 ? QStringLiteral("offset %1 lies").arg(offset)
+                                          : QStringLiteral("bytes %1 to %2 reach").arg(offset).arg(last);
+        return fileError(file.fileName(),
+                         QStringLiteral("the file is %1 bytes long; %2 past its end").arg(size).arg(range));
+    }
+    return {};
+}
+
+} // namespace
+
+Result<QByteArray> WorkingCopy::readAll() const
+{
+    QFile file(m_path);
+    if (auto opened = openExisting(file, QIODevice::ReadOnly); !opened)
+        return opened.takeError();
+    const qint64 size = file.size();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError || bytes.size() != size)
+        return fileError(m_path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    return bytes;
+}
+
+Result<QByteArray> WorkingCopy::read(qint64 offset, qint64 length) const
+{
+    QFile file(m_path);
+    if (auto opened = openExisting(file, QIODevice::ReadOnly); !opened)
+        return opened.takeError();
+    if (auto inside = checkRange(file, offset, length); !inside)
+        return inside.takeError();
+    if (!file.seek(offset))
+        return fileError(m_path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    QByteArray bytes = file.read(length);
+    if (bytes.size() != length)
+        return fileError(m_path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    return bytes;
+}
+
+Result<void> WorkingCopy::write(qint64 offset, QByteArrayView bytes) const
+{
+    QFile file(m_path);
+    if (auto opened = openExisting(file, QIODevice::ReadWrite); !opened)
+        return opened.takeError();
+    if (auto inside = checkRange(file, offset, bytes.size()); !inside)
+        return inside.takeError();
+    if (!file.seek(offset) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+        return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    file.close();
+    if (file.error() != QFile::NoError)
+        return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    return {};
+}
+
+} // namespace sb

@@ -1,0 +1,297 @@
+#include "format/player_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "record_span.h"
+
+using namespace sb::player;
+using namespace sb::player::layout;
+using sbtest::at;
+using sbtest::put;
+
+namespace {
+
+PlayerFields decoded(const QByteArray& span)
+{
+    auto fields = decodePlayer(span);
+    EXPECT_TRUE(fields.ok());
+    return fields.ok() ? *fields : PlayerFields{};
+}
+
+// What the details view would hand back right after showing the record.
+PlayerEdits editsOf(const PlayerFields& f)
+{
+    return {f.name,        f.shirtName, double(f.positionCode), double(f.spacing),
+            double(f.age), f.foot,      double(f.weight),       double(f.height)};
+}
+
+TEST(PlayerRecord, DecodesEachFieldByItsRule)
+{
+    QByteArray span = sbtest::filledSpan('\0');
+    span.replace(inSpan(kNameAt), 4, "Luka");
+    span.replace(inSpan(kShirtNameAt), 5, "LUKA\0", 5);
+    span.replace(inSpan(kIdentifierAt), 4, QByteArray("\xfe\xff\xff\xff", 4));
+    put(span, kAgeAt, 40);
+    put(span, kHeightAt, 30);
+    put(span, kWeightAt, 75);
+    put(span, kSpacingAt, 0);
+    put(span, kPositionAt, 178);
+    put(span, kFootAt, 3);
+    span.replace(inSpan(kFaceLinkAt), 6, QByteArray("\x1a\xd8\xff\xff\x00\x00", 6));
+
+    const PlayerFields f = decoded(span);
+    EXPECT_EQ(f.name, "Luka");
+    EXPECT_EQ(f.shirtName, "LUKA");
+    EXPECT_EQ(f.id, -2);
+    EXPECT_EQ(f.age, 23);
+    EXPECT_EQ(f.height, 178);
+    EXPECT_EQ(f.weight, 75);
+    EXPECT_EQ(f.spacing, 1);
+    EXPECT_EQ(f.positionCode, 178);
+    EXPECT_EQ(f.foot, Foot::Left);
+    EXPECT_EQ(f.faceLink, 0xD81A);
+    EXPECT_EQ(f.faceIndex, -1);
+    EXPECT_EQ(faceNumber(f.faceIndex), 257);
+    EXPECT_EQ(hairNumber(f.hairIndex), 3832);
+    EXPECT_EQ(linkText(f.faceLink), "D81A");
+
+    put(span, kWeightAt, 99);
+    EXPECT_EQ(decoded(span).weight, 99);
+    put(span, kWeightAt, 200);
+    EXPECT_EQ(decoded(span).weight, 200);
+}
+
+TEST(PlayerRecord, FootShowsOnlyForStoredBytesUpTo17)
+{
+    const std::pair<int, std::optional<Foot>> cases[] = {
+        {0, Foot::Right}, {3, Foot::Left},    {16, Foot::Right},
+        {17, Foot::Left}, {18, std::nullopt}, {20, std::nullopt},
+    };
+    for (const auto& [byte, foot] : cases) {
+        QByteArray span = sbtest::filledSpan('\0');
+        put(span, kFootAt, byte);
+        EXPECT_EQ(decoded(span).foot, foot) << "foot byte " << byte;
+        EXPECT_EQ(decoded(span).footByte, byte);
+    }
+}
+
+TEST(PlayerRecord, NamesFillTheirFieldWithZerosAndNothingPastIt)
+{
+    QByteArray span = sbtest::filledSpan('\x55');
+    PlayerEdits edits = editsOf(decoded(span));
+    edits.name = "Ana";
+    edits.shirtName = QString::fromUtf8("Čo");
+    ASSERT_FALSE(encodePlayer(span, edits));
+
+    EXPECT_EQ(span.mid(inSpan(kNameAt), kNameSize), QByteArray("Ana") + QByteArray(43, '\0'));
+    EXPECT_EQ(span.mid(inSpan(kShirtNameAt), kShirtNameSize), QByteArray("\xc8o") + QByteArray(14, '\0'));
+    EXPECT_EQ(at(span, 62), 0x55);
+    EXPECT_EQ(at(span, 63), 0x55);
+
+    // Names that fill their fields have no zero byte and read back whole.
+    edits.name = QString(kNameSize, u'x');
+    edits.shirtName = QString(kShirtNameSize, u'y');
+    ASSERT_FALSE(encodePlayer(span, edits));
+    EXPECT_EQ(decoded(span).name, edits.name);
+    EXPECT_EQ(decoded(span).shirtName, edits.shirtName);
+    EXPECT_EQ(at(span, 62), 0x55);
+}
+
+TEST(PlayerRecord, NumbersAreRoundedHalfToEvenAfterTheFieldsRule)
+{
+    struct Case
+    {
+        double PlayerEdits::*box;
+        double value;
+        qint64 field;
+        int byte;
+    };
+    const Case cases[] = {
+        {&PlayerEdits::age, 24, kAgeAt, 41},
+        {&PlayerEdits::age, 23.5, kAgeAt, 40},
+        {&PlayerEdits::age, 24.5, kAgeAt, 42},
+        {&PlayerEdits::age, -17, kAgeAt, 0},
+        {&PlayerEdits::age, 238, kAgeAt, 255},
+        {&PlayerEdits::spacing, 1, kSpacingAt, 0},
+        {&PlayerEdits::spacing, 256, kSpacingAt, 255},
+        {&PlayerEdits::weight, 80, kWeightAt, 80},
+        {&PlayerEdits::weight, 255, kWeightAt, 255},
+        {&PlayerEdits::weight, -0.5, kWeightAt, 0},
+        {&PlayerEdits::height, 148, kHeightAt, 0},
+        {&PlayerEdits::height, 403, kHeightAt, 255},
+        {&PlayerEdits::height, 180.5, kHeightAt, 32},
+        {&PlayerEdits::positionCode, 4, kPositionAt, 4},
+        {&PlayerEdits::positionCode, 200, kPositionAt, 200},
+    };
+    for (const Case& c : cases) {
+        QByteArray span = sbtest::filledSpan('\0');
+        PlayerEdits edits = editsOf(decoded(span));
+        edits.*c.box = c.value;
+        ASSERT_FALSE(encodePlayer(span, edits)) << c.value;
+        EXPECT_EQ(at(span, c.field), c.byte) << "value " << c.value;
+    }
+}
+
+TEST(PlayerRecord, FootWritesBitZeroOnlyAndOnlyWhenAFootIsGiven)
+{
+    const std::tuple<int, std::optional<Foot>, int> cases[] = {
+        {3, Foot::Right, 2},  {0, Foot::Left, 1},      {20, std::nullopt, 20},
+        {20, Foot::Left, 21}, {255, Foot::Right, 254},
+    };
+    for (const auto& [before, foot, after] : cases) {
+        QByteArray span = sbtest::filledSpan('\0');
+        put(span, kFootAt, before);
+        PlayerEdits edits = editsOf(decoded(span));
+        edits.foot = foot;
+        ASSERT_FALSE(encodePlayer(span, edits));
+        EXPECT_EQ(at(span, kFootAt), after) << "foot byte " << before;
+    }
+}
+
+TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
+{
+    struct Case
+    {
+        void (*edit)(PlayerEdits&);
+        std::string_view box;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {[](PlayerEdits& e) { e.age = 238.5; }, "age", "accepts ages from -17 to 238"},
+        {[](PlayerEdits& e) { e.age = -18; }, "age", "accepts ages from -17 to 238"},
+        {[](PlayerEdits& e) { e.spacing = 0; }, "spacing", "accepts spacings from 1 to 256"},
+        {[](PlayerEdits& e) { e.spacing = 257; }, "spacing", "accepts spacings from 1 to 256"},
+        {[](PlayerEdits& e) { e.weight = 256; }, "weight", "accepts weights from 0 to 255"},
+        {[](PlayerEdits& e) { e.weight = INFINITY; }, "weight", "accepts weights from 0 to 255"},
+        {[](PlayerEdits& e) { e.height = 147; }, "visina", "accepts heights from 148 to 403"},
+        {[](PlayerEdits& e) { e.height = 404; }, "visina", "accepts heights from 148 to 403"},
+        {[](PlayerEdits& e) { e.positionCode = -1; }, "pozicija", "accepts position codes from 0 to 255"},
+        {[](PlayerEdits& e) { e.name = QString(47, u'a'); }, "nazivigraca", "accepts at most 46 characters"},
+        {[](PlayerEdits& e) { e.shirtName = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("C"); },
+         "nazivigraca_dres", "zero character"},
+        {[](PlayerEdits& e) { e.shirtName = QString(17, u'a'); }, "nazivigraca_dres",
+         "accepts at most 16 characters"},
+        {[](PlayerEdits& e) { e.name = QString::fromUtf8("Snow☃"); }, "nazivigraca", "Central European"},
+        {[](PlayerEdits& e) { e.shirtName = QString::fromUtf8("Ø"); }, "nazivigraca_dres",
+         "Central European"},
+    };
+    for (const Case& c : cases) {
+        QByteArray span = sbtest::filledSpan('\x21');
+        const QByteArray before = span;
+        PlayerEdits edits = editsOf(decoded(span));
+        // Valid changes elsewhere must not be written either.
+        edits.name = "Changed";
+        edits.age = 30;
+        edits.foot = Foot::Left;
+        c.edit(edits);
+        const auto error = encodePlayer(span, edits);
+        ASSERT_TRUE(error) << c.box;
+        EXPECT_EQ(error->box, c.box);
+        EXPECT_TRUE(error->reason.contains(QLatin1String(c.reason))) << error->reason.toStdString();
+        EXPECT_EQ(span, before) << c.box;
+    }
+}
+
+TEST(PlayerRecord, WritingBackWhatWasShownChangesNoByte)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> letter('A', 'Z');
+    std::uniform_int_distribution<int> length(0, kNameSize);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray span = sbtest::randomBytes(kSpanLength, random);
+        // Names as the editor writes them: text, then zeros to the end of the field.
+        for (const auto& [fieldAt, size] :
+             {std::pair{kNameAt, kNameSize}, std::pair{kShirtNameAt, kShirtNameSize}}) {
+            const int used = length(random) % (size + 1);
+            for (int i = 0; i < size; ++i)
+                put(span, fieldAt + i, i < used ? letter(random) : 0);
+        }
+        const QByteArray before = span;
+        ASSERT_FALSE(encodePlayer(span, editsOf(decoded(span))));
+        ASSERT_EQ(span, before) << "round " << round;
+    }
+}
+
+TEST(PlayerRecord, RelinkKeepsTheLowestDigitOfAFourDigitLinkWord)
+{
+    const std::pair<quint16, quint16> cases[] = {
+        {0xD81A, 0xD81A}, {0x1234, 0xD814}, {0x0123, 0xD810}, {0x0000, 0xD810}, {0xFFFF, 0xD81F},
+    };
+    for (const auto& [before, after] : cases) {
+        QByteArray span = sbtest::filledSpan('\0');
+        span.replace(inSpan(kFaceLinkAt), 2, QByteArray(reinterpret_cast<const char*>(&before), 2));
+        const PlayerFields f = decoded(span);
+        ASSERT_FALSE(
+            encodeRelink(span, linkText(f.faceLink), faceNumber(f.faceIndex), hairNumber(f.hairIndex)));
+        EXPECT_EQ(decoded(span).faceLink, after) << std::hex << before;
+        // A second Relink writes the same word again.
+        ASSERT_FALSE(encodeRelink(span, linkText(decoded(span).faceLink), 258, 3832));
+        EXPECT_EQ(decoded(span).faceLink, after);
+    }
+    EXPECT_EQ(linkText(0), "0");
+    EXPECT_EQ(linkText(0x123), "123");
+    EXPECT_EQ(relinkedText(u"123"), "D810");
+}
+
+TEST(PlayerRecord, RelinkWritesBothIndexesAndNothingElse)
+{
+    QByteArray span = sbtest::filledSpan('\x33');
+    const QByteArray before = span;
+    ASSERT_FALSE(encodeRelink(span, u"D81A", 300, 3874));
+    EXPECT_EQ(decoded(span).faceIndex, 42);
+    EXPECT_EQ(decoded(span).hairIndex, 42);
+    const auto changed = changedRange(before, span);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->offset, inSpan(kFaceLinkAt));
+    EXPECT_EQ(changed->length, 6);
+
+    ASSERT_FALSE(encodeRelink(span, u"D81A", -32510, 36599));
+    EXPECT_EQ(decoded(span).faceIndex, -32768);
+    EXPECT_EQ(decoded(span).hairIndex, 32767);
+}
+
+TEST(PlayerRecord, RelinkRefusesNumbersWhoseIndexDoesNotFit)
+{
+    const std::tuple<double, double, std::string_view, const char*> cases[] = {
+        {33026, 3832, "face", "accepts face numbers from -32510 to 33025"},
+        {-32511, 3832, "face", "accepts face numbers from -32510 to 33025"},
+        {258, 36600, "hair", "accepts hair numbers from -28936 to 36599"},
+        {258, -28937, "hair", "accepts hair numbers from -28936 to 36599"},
+    };
+    for (const auto& [face, hair, box, reason] : cases) {
+        QByteArray span = sbtest::filledSpan('\x33');
+        const QByteArray before = span;
+        const auto error = encodeRelink(span, u"1234", face, hair);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->box, box);
+        EXPECT_EQ(error->reason, QLatin1String(reason));
+        EXPECT_EQ(span, before);
+    }
+}
+
+TEST(PlayerRecord, ChangedRangeSpansTheFirstToTheLastDifferingByte)
+{
+    const QByteArray base(10, 'a');
+    QByteArray other = base;
+    EXPECT_FALSE(changedRange(base, other));
+    other[3] = 'b';
+    EXPECT_EQ(changedRange(base, other)->offset, 3);
+    EXPECT_EQ(changedRange(base, other)->length, 1);
+    other[7] = 'b';
+    EXPECT_EQ(changedRange(base, other)->offset, 3);
+    EXPECT_EQ(changedRange(base, other)->length, 5);
+}
+
+TEST(PlayerRecord, AShortSpanIsAnErrorNotARead)
+{
+    QByteArray span(kSpanLength - 1, '\0');
+    EXPECT_FALSE(decodePlayer(span).ok());
+    EXPECT_TRUE(encodePlayer(span, {}));
+    EXPECT_TRUE(encodeRelink(span, u"0", 258, 3832));
+    EXPECT_EQ(span, QByteArray(kSpanLength - 1, '\0'));
+}
+
+} // namespace

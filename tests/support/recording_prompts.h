@@ -1,0 +1,40 @@
+#pragma once
+
+#include "windows/prompts.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace sbtest {
+
+// Prompts answered by the test: each file title gets the path the test set for it
+// (or a cancel), and every note and error is kept.
+struct RecordingPrompts
+{
+    struct Log
+    {
+        QMap<QString, QString> answers; // file name asked for -> full path ("" cancels)
+        QStringList asked;              // dialog titles, in order
+        QStringList informed;
+        QStringList warned;
+    };
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
+    sb::Prompts prompts() const
+    {
+        sb::Prompts p;
+        auto shared = log;
+        p.chooseFile = [shared](QWidget*, const QString& title, const QString& fileName) {
+            shared->asked << title;
+            return shared->answers.value(fileName);
+        };
+        p.inform = [shared](QWidget*, const QString& text) { shared->informed << text; };
+        p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
+        return p;
+    }
+};
+
+} // namespace sbtest

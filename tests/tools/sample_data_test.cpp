@@ -1,0 +1,203 @@
+#include "tools/sample-data/demo_teams.h"
+#include "tools/sample-data/sample_data.h"
+
+#include "format/player_layout.h"
+#include "format/player_table.h"
+#include "format/position_codes.h"
+#include "format/roster_table.h"
+#include "format/team_table.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSet>
+
+#include <zlib.h>
+
+#include <vector>
+
+namespace {
+
+namespace P = sb::player::layout;
+
+QByteArray unpack(const QByteArray& packed, qsizetype size)
+{
+    QByteArray bytes(size, '\0');
+    uLongf length = uLongf(size);
+    const int status = uncompress(reinterpret_cast<Bytef*>(bytes.data()), &length,
+                                  reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size()));
+    return status == Z_OK && qsizetype(length) == size ? bytes : QByteArray();
+}
+
+class SampleData : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        s_players = new QByteArray(sb::sample::playerFile());
+        s_clubs = new QByteArray(sb::sample::teamFile(sb::sample::TeamVariant::Clubs));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_players;
+        delete s_clubs;
+    }
+    static QByteArray* s_players;
+    static QByteArray* s_clubs;
+};
+QByteArray* SampleData::s_players = nullptr;
+QByteArray* SampleData::s_clubs = nullptr;
+
+TEST_F(SampleData, IsTheSameOnEveryRun)
+{
+    EXPECT_EQ(sb::sample::playerFile(), *s_players);
+    EXPECT_EQ(sb::sample::teamFile(sb::sample::TeamVariant::Clubs), *s_clubs);
+    EXPECT_EQ(s_players->size(), 1'470'676 + 164 * 6450);
+    EXPECT_EQ(s_clubs->size(), 80 + 1388 * 200);
+}
+
+TEST_F(SampleData, PlayerTableWalksWithCentralEuropeanNamesIntact)
+{
+    const auto table = sb::player::readPlayerTable(*s_players);
+    ASSERT_TRUE(table.ok()) << table.error().toStdString();
+    ASSERT_EQ(table->size(), 6450);
+
+    QString allNames;
+    int fullNames = 0, fullShirtNames = 0;
+    QSet<qint32> ids;
+    int repeatedIds = 0;
+    for (const auto& entry : *table) {
+        allNames += entry.name + entry.shirtName;
+        EXPECT_FALSE(entry.name.contains(u'?')) << entry.name.toStdString();
+        fullNames += entry.name.size() == P::kNameSize;
+        fullShirtNames += entry.shirtName.size() == P::kShirtNameSize;
+        if (ids.contains(entry.id))
+            ++repeatedIds;
+        ids.insert(entry.id);
+    }
+    for (QChar letter : QStringLiteral("čłőşžŁŽŞĘű"))
+        EXPECT_TRUE(allNames.contains(letter)) << QString(letter).toStdString();
+    EXPECT_GE(fullNames, 3);
+    EXPECT_GE(fullShirtNames, 3);
+    EXPECT_EQ(repeatedIds, 1);
+    EXPECT_EQ((*table)[sb::sample::kDuplicatePlayerA].id, (*table)[sb::sample::kDuplicatePlayerB].id);
+}
+
+TEST_F(SampleData, EveryPositionCodeAndAnUnlistedOneOccur)
+{
+    QSet<int> codes;
+    for (qint64 k = 0; k < P::kPlayerCount; ++k)
+        codes.insert(quint8(s_players->at(P::nameOffset(k) + P::kPositionAt)));
+    for (const auto& position : sb::player::kPositionCodes)
+        for (int i = 0; i < position.shownCount; ++i)
+            EXPECT_TRUE(codes.contains(position.shownCodes[std::size_t(i)]))
+                << position.shownCodes[std::size_t(i)];
+    EXPECT_TRUE(codes.contains(200));
+}
+
+TEST_F(SampleData, TeamFilesLoadWithTheirDummiesLeftOut)
+{
+    for (auto variant : {sb::sample::TeamVariant::Clubs, sb::sample::TeamVariant::Nations}) {
+        const auto lists = sb::team::loadTeamLists(sb::sample::teamFile(variant));
+        ASSERT_TRUE(lists.ok()) << lists.error().toStdString();
+        ASSERT_EQ(lists->teams.size(), sb::sample::kListedTeams);
+        ASSERT_EQ(lists->shortNames.size(), sb::sample::kListedShortNames);
+        for (const auto& team : lists->teams) {
+            EXPECT_FALSE(team.name.isEmpty());
+            EXPECT_FALSE(team.name.startsWith(QStringLiteral("DUMMY")));
+            EXPECT_FALSE(team.name.contains(u'?')) << team.name.toStdString();
+        }
+        for (const auto& entry : lists->shortNames)
+            EXPECT_NE(entry.shortName, QStringLiteral("DMY"));
+    }
+    // What is read back is what was meant, where the short-name entries cross name slots too.
+    for (auto variant : {sb::sample::TeamVariant::Clubs, sb::sample::TeamVariant::Nations}) {
+        const auto lists = sb::team::loadTeamLists(sb::sample::teamFile(variant));
+        const auto planned = sb::sample::demoTeams(variant);
+        for (qsizetype k = 0; k < lists->shortNames.size(); ++k) {
+            if (k < lists->teams.size()) {
+                EXPECT_EQ(lists->teams[k].name, planned[k].name) << k;
+            }
+            EXPECT_EQ(lists->shortNames[k].shortName, planned[k].shortName) << k;
+            EXPECT_EQ(lists->shortNames[k].teamId, planned[k].teamId) << k;
+        }
+    }
+    const auto clubs = sb::team::loadTeamLists(*s_clubs);
+    const auto nations = sb::team::loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Nations));
+    EXPECT_NE(clubs->teams[0].name, nations->teams[0].name);
+}
+
+TEST_F(SampleData, FirstListedTeamHasARosterWithAnUnknownAndARepeatedPlayer)
+{
+    const auto lists = sb::team::loadTeamLists(*s_clubs);
+    const auto table = sb::player::readPlayerTable(*s_players);
+    ASSERT_TRUE(lists.ok() && table.ok());
+    const auto record = sb::team::findRoster(*s_players, lists->shortNames[0].teamId, table->size());
+    ASSERT_TRUE(record.has_value());
+
+    std::vector<qint32> ids;
+    for (const auto& entry : *table)
+        ids.push_back(entry.id);
+    const auto entries = sb::team::rosterEntries(record->rosterSlots, ids);
+    EXPECT_EQ(entries.size(), 31); // 32 slots, one of them unknown
+    QSet<qsizetype> players;
+    for (const auto& entry : entries) {
+        players.insert(entry.playerIndex);
+        EXPECT_GE(entry.shirtNumber, 1);
+        EXPECT_LE(entry.shirtNumber, 99);
+    }
+    EXPECT_EQ(players.size(), 30); // and one player in two slots
+
+    // Every listed team of both files has a roster of known players.
+    for (auto variant : {sb::sample::TeamVariant::Clubs, sb::sample::TeamVariant::Nations}) {
+        const auto teams = sb::team::loadTeamLists(sb::sample::teamFile(variant));
+        for (const auto& entry : teams->shortNames) {
+            const auto roster = sb::team::findRoster(*s_players, entry.teamId, table->size());
+            ASSERT_TRUE(roster.has_value()) << entry.teamId;
+            EXPECT_GE(sb::team::rosterEntries(roster->rosterSlots, ids).size(), 31) << entry.teamId;
+        }
+    }
+}
+
+TEST(SampleDataFolder, WritesPackedFilesAndOnRequestTheirWorkingCopies)
+{
+    sbtest::TempFolder folder;
+    const QString out = folder.file(QStringLiteral("demo"));
+    ASSERT_TRUE(sb::sample::writeGameFolder(out, true).ok());
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"unnamed_25.bin", sb::sample::playerFile()},
+        {"unnamed_32.bin", sb::sample::teamFile(sb::sample::TeamVariant::Clubs)},
+        {"unnamed_11.bin", sb::sample::teamFile(sb::sample::TeamVariant::Nations)},
+        {"scoreboard.bin", sb::sample::scoreboardFile()},
+    };
+    for (const auto& file : files) {
+        const QString path = out + u'/' + QLatin1String(file.name);
+        const QByteArray packed = sbtest::readFile(path);
+        ASSERT_GE(packed.size(), 2) << file.name;
+        EXPECT_EQ(quint8(packed[0]), 0x78) << file.name; // a zlib header
+        EXPECT_EQ(unpack(packed, file.bytes.size()), file.bytes) << file.name;
+        EXPECT_EQ(sbtest::readFile(path + QStringLiteral(".unzlib")), file.bytes) << file.name;
+    }
+
+    const QString plain = folder.file(QStringLiteral("plain"));
+    ASSERT_TRUE(sb::sample::writeGameFolder(plain, false).ok());
+    EXPECT_TRUE(QFile::exists(plain + QStringLiteral("/unnamed_25.bin")));
+    EXPECT_FALSE(QFile::exists(plain + QStringLiteral("/unnamed_25.bin.unzlib")));
+}
+
+TEST(SampleDataFolder, ReportsAFolderItCannotMake)
+{
+    sbtest::TempFolder folder;
+    const QString blocker = folder.write(QStringLiteral("file"), "x");
+    const auto written = sb::sample::writeGameFolder(blocker + QStringLiteral("/sub"), false);
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.error().contains(QStringLiteral("sub"))) << written.error().toStdString();
+}
+
+} // namespace

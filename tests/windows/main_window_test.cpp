@@ -1,0 +1,218 @@
+#include "windows/main_window.h"
+
+#include "documents/tool_bridge.h"
+#include "game_folder.h"
+#include "recording_prompts.h"
+#include "windows/team_window.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QFileInfo>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace sbtest;
+
+namespace {
+
+template <class T>
+T* child(QWidget* window, const char* name)
+{
+    T* widget = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+QAction* action(QWidget* window, const char* name)
+{
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    GameFolder folder;
+    QString playerFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), QByteArray(4096, 'p'));
+    QString teamFile = folder.addPacked(QStringLiteral("unnamed_32.bin"), QByteArray(4096, 't'));
+    RecordingPrompts recorder;
+
+    void answerBoth()
+    {
+        recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
+        recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
+    }
+};
+
+TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
+{
+    MainWindow window(recorder.prompts(), toolPath());
+    auto* upper = child<QListWidget>(&window, "List6");
+    auto* lower = child<QListWidget>(&window, "List7");
+    ASSERT_EQ(upper->count(), 26);
+    ASSERT_EQ(lower->count(), 26);
+    EXPECT_EQ(upper->item(0)->text(), QStringLiteral("A"));
+    EXPECT_EQ(lower->item(0)->text(), QStringLiteral("a"));
+    EXPECT_EQ(upper->item(25)->text(), QStringLiteral("Z"));
+    EXPECT_EQ(lower->item(25)->text(), QStringLiteral("z"));
+    EXPECT_FALSE(child<QPushButton>(&window, "Command2")->isEnabled());
+    window.show();
+    EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
+    EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
+    EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), QStringLiteral("Load"));
+    EXPECT_EQ(child<QLineEdit>(&window, "trazi_tim")->text(), QStringLiteral("Search Player....."));
+    EXPECT_TRUE(recorder.log->asked.isEmpty());
+}
+
+TEST_F(MainWindowTest, CancelledOpenStartsNothing)
+{
+    MainWindow window(recorder.prompts(), toolPath());
+    window.show();
+    action(&window, "mnuOpen")->trigger();
+    EXPECT_EQ(recorder.log->asked, QStringList{QStringLiteral("Select unnamed_25.bin:")});
+    EXPECT_FALSE(child<QPushButton>(&window, "Command2")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
+    EXPECT_FALSE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
+    EXPECT_TRUE(recorder.log->warned.isEmpty());
+}
+
+TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
+{
+    answerBoth();
+    MainWindow window(recorder.prompts(), toolPath());
+    window.show();
+    action(&window, "mnuOpen")->trigger();
+    EXPECT_EQ(recorder.log->asked,
+              (QStringList{QStringLiteral("Select unnamed_25.bin:"), QStringLiteral("Select unnamed_32.bin:")}));
+    EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
+    EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
+    ASSERT_TRUE(window.bridge().waitForUnpack().ok());
+    ASSERT_TRUE(window.teamWindow()->bridge().waitForUnpack().ok());
+    EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(4096, 'p'));
+    EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(4096, 't'));
+    EXPECT_FALSE(window.teamWindow()->isVisible());
+
+    action(&window, "mnuOpen")->trigger();
+    EXPECT_EQ(recorder.log->asked.size(), 3);
+    EXPECT_EQ(recorder.log->asked.last(), QStringLiteral("Select unnamed_25.bin:"));
+    EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
+}
+
+TEST_F(MainWindowTest, AClosedTeamWindowAsksForTheTeamFileAgain)
+{
+    answerBoth();
+    MainWindow window(recorder.prompts(), toolPath());
+    window.show();
+    action(&window, "mnuOpen")->trigger();
+    ASSERT_EQ(recorder.log->asked.size(), 2);
+    action(&window, "mnuTeamEdit")->trigger();
+    EXPECT_TRUE(window.teamWindow()->isVisible());
+    EXPECT_EQ(recorder.log->asked.size(), 2);
+    window.teamWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    action(&window, "mnuTeamEdit")->trigger();
+    EXPECT_EQ(recorder.log->asked.size(), 3);
+    EXPECT_EQ(recorder.log->asked.last(), QStringLiteral("Select unnamed_32.bin:"));
+}
+
+TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
+{
+    answerBoth();
+    MainWindow window(recorder.prompts(), toolPath());
+    window.show();
+    action(&window, "mnuOpen")->trigger();
+    ASSERT_TRUE(window.bridge().waitForUnpack().ok());
+    TeamWindow* teams = window.teamWindow();
+    ASSERT_TRUE(teams->bridge().waitForUnpack().ok());
+    const QByteArray playerBefore = readFile(playerFile);
+    writeFile(teamFile + QStringLiteral(".unzlib"), QByteArray(4096, 'T'));
+
+    QSignalSpy finished(&teams->bridge(), &sb::ToolBridge::saveFinished);
+    child<QPushButton>(teams, "Command1")->click();
+    EXPECT_FALSE(child<QPushButton>(teams, "Command1")->isEnabled());
+    ASSERT_TRUE(finished.wait(15000));
+    EXPECT_TRUE(child<QPushButton>(teams, "Command1")->isEnabled());
+    EXPECT_EQ(recorder.log->informed, QStringList{QStringLiteral("DONE!")});
+    EXPECT_EQ(readFile(playerFile), playerBefore);
+    EXPECT_FALSE(QFile::exists(teamFile + QStringLiteral(".unzlib.zlib")));
+    QFile::remove(teamFile + QStringLiteral(".unzlib"));
+    ASSERT_TRUE(runTool(folder.path(), {QStringLiteral("unnamed_32.bin"), QStringLiteral("-d")}));
+    EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(4096, 'T'));
+}
+
+TEST_F(MainWindowTest, SaveBeforeOpenSaysSo)
+{
+    MainWindow window(recorder.prompts(), toolPath());
+    child<QPushButton>(&window, "Command1")->click();
+    ASSERT_EQ(recorder.log->warned.size(), 1);
+    EXPECT_TRUE(recorder.log->warned.first().contains(QStringLiteral("File, Open")));
+}
+
+TEST_F(MainWindowTest, AMissingToolIsReportedAndLoadLoadsNothing)
+{
+    recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
+    const QString missing = folder.file(QStringLiteral("bin/zlib2.dll"));
+    MainWindow window(recorder.prompts(), missing);
+    window.show();
+    action(&window, "mnuOpen")->trigger();
+    ASSERT_FALSE(recorder.log->warned.isEmpty());
+    EXPECT_TRUE(recorder.log->warned.first().contains(missing));
+    child<QPushButton>(&window, "Command2")->click();
+    EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
+    EXPECT_FALSE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
+}
+
+// The real file dialog, driven as a user would: pick the file it offers and accept.
+TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
+{
+    sb::Prompts prompts = recorder.prompts();
+    prompts.chooseFile = &sb::chooseFileWithDialog;
+    MainWindow window(prompts, toolPath());
+    window.show();
+    QStringList titles;
+    QStringList filters;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                dialog = d;
+        if (!dialog || !dialog->isVisible())
+            return;
+        titles << dialog->windowTitle();
+        filters << dialog->nameFilters();
+        const QString wanted = dialog->nameFilters().value(0).section(u' ', 0, 0);
+        // Go to the game folder and type the name, as a user would, then press Enter.
+        dialog->setDirectory(folder.path());
+        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameBox, nullptr);
+        nameBox->clear();
+        QTest::keyClicks(nameBox, wanted);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+    });
+    answering.start(50);
+    action(&window, "mnuOpen")->trigger();
+    answering.stop();
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Select unnamed_25.bin:"), QStringLiteral("Select unnamed_32.bin:")}));
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
+                                    QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
+    ASSERT_TRUE(window.bridge().waitForUnpack().ok());
+    EXPECT_EQ(window.bridge().dataFile(), playerFile);
+    EXPECT_TRUE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
+    ASSERT_TRUE(window.teamWindow()->bridge().waitForUnpack().ok());
+    EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#pragma once
+
+// The ability panel over a real working copy on disk, shown the way the details view shows a player.
+#include "format/ability_block.h"
+#include "windows/ability_options_frame.h"
+#include "windows/ability_panel.h"
+#include "format/table_text.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "record_span.h"
+#include "temp_folder.h"
+
+namespace sbtest {
+
+using namespace sb::player;
+using namespace sb::player::layout;
+
+// The shown player is record 1, between two others, so a stray write shows in either neighbour.
+inline constexpr qint64 kN = nameOffset(1);
+inline constexpr qint64 kFileSize = nameOffset(3);
+
+// A record whose two stores of "1-On-1 Stopper" agree and whose penalty-stopper byte carries its
+// mark exactly when the bit is set, so showing and applying gives the same bytes back.
+inline QByteArray consistentSpan(std::mt19937& random)
+{
+    QByteArray span = sbtest::randomBytes(kSpanLength, random);
+    const bool oneOnOne = at(span, kSpecialAt) & 0x80;
+    const int longPassSpeed = at(span, kAbilityBytes[kOneOnOneStopperAbility].at) % 100;
+    put(span, kAbilityBytes[kOneOnOneStopperAbility].at, longPassSpeed + (oneOnOne ? 128 : 0));
+    const bool penaltyStopper = at(span, kSpecialAt) & 0x40;
+    put(span, kPenaltyStopperAt,
+        penaltyStopper ? 99 + at(span, kPenaltyStopperAt) % 157 : at(span, kPenaltyStopperAt) % 64);
+    return span;
+}
+
+// The panel over a real working copy on disk, shown the way the details view shows a player.
+class PanelOnDisk : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::mt19937 random(7);
+        m_file = sbtest::randomBytes(kFileSize, random);
+        m_path = m_folder.write(QStringLiteral("unnamed_25.bin.unzlib"), m_file);
+        panel.setProgressBar(&puni);
+        panel.show();
+    }
+
+    void putRecord(const QByteArray& span)
+    {
+        m_file.replace(spanStart(kN), kSpanLength, span);
+        sbtest::writeFile(m_path, m_file);
+    }
+    QByteArray record() const { return fileNow().mid(spanStart(kN), kSpanLength); }
+    QByteArray fileBefore() const { return m_file; }
+    QByteArray fileNow() const { return sbtest::readFile(m_path); }
+
+    // Steps 1 and 14 of showing a player, from the record on disk.
+    void show()
+    {
+        panel.setShownPlayer(ShownPlayer{m_path, kN});
+        panel.uncheckAll();
+        panel.showAbilities(record());
+    }
+    void showRecord(const QByteArray& span)
+    {
+        putRecord(span);
+        show();
+    }
+
+    QLineEdit* box(std::string_view name) const { return panel.findChild<QLineEdit*>(tableText(name)); }
+    QCheckBox* check(std::string_view name) const { return panel.findChild<QCheckBox*>(tableText(name)); }
+    QPushButton* button(const char* name) const { return panel.findChild<QPushButton*>(QLatin1String(name)); }
+    void type(std::string_view name, const QString& text)
+    {
+        QLineEdit* line = box(name);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        QTest::keyClicks(line, text);
+    }
+    // Ticks or clears a box the way the user does: the special options shown for a box of theirs,
+    // closed with their "X" for a box of the panel.
+    void setBox(std::string_view name, bool checked)
+    {
+        QCheckBox* box = check(name);
+        if (box->parentWidget() == panel.specialOptions())
+            button("Command6")->click();
+        else if (panel.specialOptions()->isVisible())
+            QTest::mouseClick(panel.findChild<QLabel*>("Label16"), Qt::LeftButton);
+        ASSERT_TRUE(box->isVisible()) << name;
+        if (box->isChecked() != checked)
+            box->click();
+    }
+
+    sbtest::TempFolder m_folder;
+    QString m_path;
+    QByteArray m_file;
+    QProgressBar puni;
+    AbilityPanel panel;
+};
+
+} // namespace sbtest

@@ -1,0 +1,227 @@
+#include "windows/ability_panel.h"
+
+#include "format/numbers.h"
+#include "format/ability_block.h"
+#include "windows/ability_options_frame.h"
+#include "windows/check_box_column.h"
+#include "format/position_codes.h"
+#include "windows/rating_colours.h"
+#include "documents/shown_record.h"
+#include "format/table_text.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace sb::player;
+
+namespace {
+
+QString applyAction()
+{
+    return QStringLiteral("Apply Abilities");
+}
+
+// The bar is reset to an empty 0 of 27 by both procedures and never advanced.
+constexpr int kProgressMaximum = 27;
+
+// The frame's size in the main window (6540 x 5430 twips); everything is placed for it.
+constexpr int kPanelWidth = 436;
+constexpr int kPanelHeight = 362;
+constexpr int kColumnX[] = {6, 149, 292};
+constexpr int kCaptionWidth = 96;
+constexpr int kGap = 4;
+constexpr int kRatingWidth = 36;
+constexpr int kFirstRowY = 22;
+constexpr int kRowStep = 28;
+constexpr int kRowHeight = 21;
+constexpr int kRegisteredX[] = {300, 366};
+constexpr int kRegisteredY = 192;
+constexpr int kRegisteredStep = 21;
+constexpr int kRegisteredWidth = 62;
+constexpr int kButtonWidth = 104;
+constexpr int kButtonHeight = 24;
+constexpr int kMargin = 8;
+constexpr int kButtonY = kPanelHeight - kMargin - kButtonHeight;
+// The special options frame covers the panel down to the strip of the two buttons.
+constexpr int kSpecialTop = 14;
+constexpr int kSpecialBottom = kButtonY - 6;
+
+// The caption of a box for a message, e.g. "Long Throw" for Check35.
+QString captionOf(std::string_view box)
+{
+    for (const AbilityByte& ability : kAbilityBytes) {
+        if (ability.box == box)
+            return tableText(ability.caption);
+        if (ability.flag.name == box)
+            return tableText(ability.flag.caption);
+    }
+    for (const SpecialBit& bit : kSpecialBits)
+        if (bit.box.name == box)
+            return tableText(bit.box.caption);
+    for (const CheckBoxInfo& info : {kLongThrowBox, kPenaltiesBox})
+        if (info.name == box)
+            return tableText(info.caption);
+    if (box == kSpecialSumBox)
+        return QStringLiteral("Special-ability sum");
+    return tableText(box);
+}
+
+} // namespace
+
+AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("Frame1"));
+    setTitle(QStringLiteral("Abilities"));
+    resize(kPanelWidth, kPanelHeight);
+
+    addRatingColumn(kLeftAbilityColumn, kColumnX[0]);
+    addRatingColumn(kMiddleAbilityColumn, kColumnX[1]);
+    addRatingColumn(kRightAbilityColumn, kColumnX[2]);
+    addCheckBoxColumn(this, kRegisteredLeftColumn,
+                      QRect(kRegisteredX[0], kRegisteredY, kRegisteredWidth, kRowHeight), kRegisteredStep,
+                      m_checks);
+    addCheckBoxColumn(this, kRegisteredRightColumn,
+                      QRect(kRegisteredX[1], kRegisteredY, kRegisteredWidth, kRowHeight), kRegisteredStep,
+                      m_checks);
+
+    m_showSpecial = new QPushButton(QStringLiteral("Special Options"), this);
+    m_showSpecial->setObjectName(QStringLiteral("Command6"));
+    m_showSpecial->setGeometry(kMargin, kButtonY, kButtonWidth, kButtonHeight);
+    m_apply = new QPushButton(QStringLiteral("Apply Abilities"), this);
+    m_apply->setObjectName(QStringLiteral("Command4"));
+    m_apply->setGeometry(kPanelWidth - kMargin - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight);
+
+    m_special = new SpecialOptionsFrame(this);
+    m_special->setGeometry(kMargin - 2, kSpecialTop, kPanelWidth - 2 * (kMargin - 2),
+                           kSpecialBottom - kSpecialTop);
+    m_special->hide();
+    for (int number = 1; number <= kCheckBoxCount; ++number)
+        if (QCheckBox* box = m_special->checkBox(number))
+            m_checks[std::size_t(number - 1)] = box;
+
+    connect(m_showSpecial, &QPushButton::clicked, this, [this] {
+        m_special->show();
+        m_special->raise();
+    });
+    // Failures have gone out through failed() already.
+    connect(m_apply, &QPushButton::clicked, this, [this] { static_cast<void>(writeAbilities()); });
+}
+
+void AbilityPanel::addRatingColumn(const auto& column, int x)
+{
+    int y = kFirstRowY;
+    for (const std::size_t i : column) {
+        const AbilityByte& ability = kAbilityBytes[i];
+        auto* box = new QLineEdit(this);
+        box->setObjectName(tableText(ability.box));
+        box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
+        followRatingColour(box);
+        auto* caption = new QLabel(tableText(ability.caption), this);
+        caption->setObjectName(QStringLiteral("lbl") + tableText(ability.box));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
+        caption->setBuddy(box);
+        m_ratings[i] = box;
+        y += kRowStep;
+    }
+}
+
+QCheckBox* AbilityPanel::checkBox(const CheckBoxInfo& box) const
+{
+    return m_checks[std::size_t(checkNumber(box.name) - 1)];
+}
+
+void AbilityPanel::check(const CheckBoxInfo& box)
+{
+    checkBox(box)->setChecked(true);
+}
+
+int AbilityPanel::zbirocjene() const
+{
+    return m_special->zbirocjene();
+}
+
+void AbilityPanel::resetProgress()
+{
+    if (m_puni) {
+        m_puni->setMaximum(kProgressMaximum);
+        m_puni->setValue(0);
+    }
+}
+
+sb::Result<void> AbilityPanel::report(sb::Error error)
+{
+    emit failed(error.message);
+    return error;
+}
+
+void AbilityPanel::uncheckAll()
+{
+    // The weighted boxes take their weights off the sum as they go.
+    for (QCheckBox* box : m_checks)
+        box->setChecked(false);
+}
+
+void AbilityPanel::showAbilities(QByteArrayView recordSpan)
+{
+    resetProgress();
+    const auto values = decodeAbilities(recordSpan);
+    if (!values) {
+        emit failed(QStringLiteral("Showing the abilities: ") + values.error());
+        return;
+    }
+    // The ability bytes in the record's order N + 72 .. N + 94, N + 96, N + 97, N + 95, which is
+    // the panel's column order; then the long-throw flag, then the special-ability bits. Checking
+    // a box already checked ("1-On-1 Stopper" has two stores) changes nothing.
+    const auto showColumn = [&](const auto& column) {
+        for (const std::size_t i : column) {
+            if (values->checks.isChecked(kAbilityBytes[i].flag))
+                check(kAbilityBytes[i].flag);
+            m_ratings[i]->setText(QString::number(values->ratings[i]));
+        }
+    };
+    showColumn(kLeftAbilityColumn);
+    showColumn(kMiddleAbilityColumn);
+    showColumn(kRightAbilityColumn);
+    if (values->checks.isChecked(kLongThrowBox))
+        check(kLongThrowBox);
+    for (const SpecialBit& bit : kSpecialBits)
+        if (values->checks.isChecked(bit.box))
+            check(bit.box);
+}
+
+void AbilityPanel::checkRegisteredPosition(int positionEntry)
+{
+    if (positionEntry >= 0 && positionEntry < int(kPositionCodes.size()))
+        check(kPositionCodes[std::size_t(positionEntry)].registered);
+}
+
+sb::Result<void> AbilityPanel::writeAbilities()
+{
+    resetProgress();
+    auto span = readShownRecord(m_player, applyAction());
+    if (!span)
+        return report(span.takeError());
+
+    AbilityEdits edits;
+    for (std::size_t i = 0; i < m_ratings.size(); ++i)
+        edits.ratings[i] = sb::leadingNumber(m_ratings[i]->text());
+    for (int number = 1; number <= kCheckBoxCount; ++number)
+        edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
+    edits.specialSum = zbirocjene();
+
+    QByteArray encoded = *span;
+    if (const auto refused = encodeAbilities(encoded, edits)) {
+        std::optional<QString> held;
+        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+            if (kAbilityBytes[i].box == refused->box)
+                held = m_ratings[i]->text();
+        return report(sb::fail(refusedMessage(applyAction(), *refused, captionOf(refused->box), held)));
+    }
+    if (auto written = writeChangedBytes(*m_player, *span, encoded, applyAction()); !written)
+        return report(written.takeError());
+    return {};
+}
