@@ -1,8 +1,8 @@
 #include "demo_window.h"
 
 #include "documents/tool_bridge.h"
-#include "windows/team_window.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/team_window.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,7 +29,9 @@ OpenedDemo openDemo()
 {
     OpenedDemo opened;
     sb::Prompts prompts;
-    prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) { return demo().file(fileName); };
+    prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) {
+        return demo().file(fileName);
+    };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [problem = opened.problem](QWidget*, const QString& text) { *problem = text; };
     opened.window = std::make_unique<MainWindow>(prompts);

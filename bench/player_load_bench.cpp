@@ -1,16 +1,16 @@
 // Load of the main window on a full-size demo player file, and the player-table walk behind it
 // against a walk that reads one byte per call at explicit positions, measured in the same run.
-#include "format/code_page.h"
 #include "demo_window.h"
-#include "figure_reporter.h"
-#include "documents/tool_bridge.h"
-#include "format/working_copy.h"
-#include "windows/main_window.h"
-#include "format/player_layout.h"
 #include "documents/player_list_model.h"
+#include "documents/tool_bridge.h"
+#include "figure_reporter.h"
+#include "format/code_page.h"
+#include "format/player_layout.h"
 #include "format/player_table.h"
-#include "windows/team_window.h"
+#include "format/working_copy.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/main_window.h"
+#include "windows/team_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -35,7 +35,10 @@ Folder& folder()
     return f;
 }
 
-QString toolPath() { return QDir(QStringLiteral(SB_BIN_DIR)).filePath(QStringLiteral("zlib2.dll")); }
+QString toolPath()
+{
+    return QDir(QStringLiteral(SB_BIN_DIR)).filePath(QStringLiteral("zlib2.dll"));
+}
 
 bool run(const QString& program, const QStringList& arguments, const QString& outputFile = {})
 {

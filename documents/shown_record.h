@@ -1,8 +1,8 @@
 #pragma once
 
-#include "format/result.h"
-#include "format/player_record.h"
 #include "documents/shown_player.h"
+#include "format/player_record.h"
+#include "format/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

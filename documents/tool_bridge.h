@@ -17,7 +17,13 @@ class ToolBridge : public QObject
     Q_OBJECT
 
 public:
-    enum class RunState { None, Running, Succeeded, Failed };
+    enum class RunState
+    {
+        None,
+        Running,
+        Succeeded,
+        Failed
+    };
 
     explicit ToolBridge(QString toolPath, QObject* parent = nullptr);
     ~ToolBridge() override;
@@ -31,7 +37,8 @@ public:
     QString workingCopyPath() const { return m_dataFile + QStringLiteral(".unzlib"); }
     bool hasDataFile() const { return !m_dataFile.isEmpty(); }
 
-    // Chooses the data file and starts "zlib2.dll TITLE -d" on it. An error means the tool could not be started.
+    // Chooses the data file and starts "zlib2.dll TITLE -d" on it. An error means the tool could not be
+    // started.
     Result<void> unpack(const QString& dataFile);
     RunState unpackState() const { return m_unpackState; }
     // Waits, keeping the event loop running, while an unpack is under way; then its outcome.

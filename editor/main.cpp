@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
             return 2;
         }
         // A display that is set but cannot be reached ends up offscreen, noticed below.
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen"
-                                                                                  : "wayland;xcb;offscreen");
+        qputenv("QT_QPA_PLATFORM",
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
     }
 #endif
     QApplication app(argc, argv);

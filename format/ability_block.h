@@ -1,8 +1,8 @@
 #pragma once
 
-#include "format/result.h"
 #include "format/ability_table.h"
 #include "format/player_record.h"
+#include "format/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,7 +20,7 @@ inline constexpr std::string_view kSpecialSumBox = "zbirocjene";
 // The states of the boxes Check1 .. Check35, by number.
 class CheckStates
 {
-  public:
+public:
     bool isChecked(int number) const { return valid(number) && m_checked[std::size_t(number - 1)]; }
     void setChecked(int number, bool checked)
     {
@@ -32,7 +32,7 @@ class CheckStates
 
     friend bool operator==(const CheckStates&, const CheckStates&) = default;
 
-  private:
+private:
     static bool valid(int number) { return number >= 1 && number <= kCheckBoxCount; }
     std::array<bool, kCheckBoxCount> m_checked{};
 };

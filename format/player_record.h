@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/result.h"
 #include "format/player_layout.h"
+#include "format/result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -21,7 +21,7 @@ inline Error fail(QString message)
 
 template <class T> class [[nodiscard]] Result
 {
-  public:
+public:
     Result(T value) : m_state(std::move(value)) {}
     Result(Error error) : m_state(std::move(error)) {}
 
@@ -37,13 +37,13 @@ template <class T> class [[nodiscard]] Result
     const QString& error() const { return std::get<1>(m_state).message; }
     Error takeError() const { return std::get<1>(m_state); }
 
-  private:
+private:
     std::variant<T, Error> m_state;
 };
 
 template <> class [[nodiscard]] Result<void>
 {
-  public:
+public:
     Result() = default;
     Result(Error error) : m_error(std::move(error)) {}
 
@@ -60,7 +60,7 @@ template <> class [[nodiscard]] Result<void>
         return *m_error;
     }
 
-  private:
+private:
     std::optional<Error> m_error;
 };
 

@@ -12,7 +12,7 @@ namespace sb {
 // never created, never extended. Every failure names the path and the reason.
 class WorkingCopy
 {
-  public:
+public:
     explicit WorkingCopy(QString path) : m_path(std::move(path)) {}
     static WorkingCopy of(const QString& dataFile)
     {
@@ -27,7 +27,7 @@ class WorkingCopy
     // Overwrites bytes in place; a range past the end is an error and nothing is written.
     Result<void> write(qint64 offset, QByteArrayView bytes) const;
 
-  private:
+private:
     QString m_path;
 };
 

@@ -11,8 +11,8 @@
 #include "fuzz_check.h"
 #include "fuzz_values.h"
 
-#include "format/numbers.h"
 #include "format/ability_block.h"
+#include "format/numbers.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
 

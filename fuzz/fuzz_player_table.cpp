@@ -11,9 +11,9 @@
 #include "fuzz_check.h"
 
 #include "format/code_page.h"
-#include "format/text_field.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
+#include "format/text_field.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "windows/ability_options_frame.h"
 
-#include "windows/check_box_column.h"
 #include "format/table_text.h"
+#include "windows/check_box_column.h"
 
 #include <QCheckBox>
 #include <QEvent>

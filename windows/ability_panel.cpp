@@ -1,13 +1,13 @@
 #include "windows/ability_panel.h"
 
-#include "format/numbers.h"
+#include "documents/shown_record.h"
 #include "format/ability_block.h"
+#include "format/numbers.h"
+#include "format/position_codes.h"
+#include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/check_box_column.h"
-#include "format/position_codes.h"
 #include "windows/rating_colours.h"
-#include "documents/shown_record.h"
-#include "format/table_text.h"
 
 #include <QCheckBox>
 #include <QLabel>

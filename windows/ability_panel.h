@@ -1,8 +1,8 @@
 #pragma once
 
-#include "format/result.h"
-#include "format/ability_table.h"
 #include "documents/shown_player.h"
+#include "format/ability_table.h"
+#include "format/result.h"
 
 #include <QByteArrayView>
 #include <QGroupBox>

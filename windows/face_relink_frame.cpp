@@ -1,8 +1,8 @@
 #include "windows/face_relink_frame.h"
 
+#include "documents/shown_record.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
-#include "documents/shown_record.h"
 
 #include <QLabel>
 #include <QLineEdit>

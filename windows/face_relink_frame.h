@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/result.h"
 #include "documents/shown_player.h"
+#include "format/result.h"
 
 #include <QByteArrayView>
 #include <QGroupBox>

@@ -1,17 +1,17 @@
 #include "windows/main_window.h"
 
-#include "format/numbers.h"
-#include "windows/save_button.h"
-#include "documents/tool_bridge.h"
-#include "format/working_copy.h"
-#include "windows/player_details_view.h"
 #include "documents/player_list_model.h"
-#include "format/player_record.h"
 #include "documents/player_search.h"
+#include "documents/tool_bridge.h"
+#include "format/numbers.h"
+#include "format/player_record.h"
 #include "format/table_text.h"
-#include "windows/roster_view.h"
-#include "windows/team_window.h"
+#include "format/working_copy.h"
 #include "ui_form1.h"
+#include "windows/player_details_view.h"
+#include "windows/roster_view.h"
+#include "windows/save_button.h"
+#include "windows/team_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

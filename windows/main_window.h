@@ -1,7 +1,7 @@
 #pragma once
 
-#include "windows/prompts.h"
 #include "format/result.h"
+#include "windows/prompts.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,13 +1,13 @@
 #include "windows/player_details_view.h"
 
-#include "format/numbers.h"
-#include "windows/ability_panel.h"
-#include "windows/face_relink_frame.h"
 #include "documents/player_list_model.h"
+#include "documents/shown_record.h"
+#include "format/numbers.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
-#include "documents/shown_record.h"
 #include "format/table_text.h"
+#include "windows/ability_panel.h"
+#include "windows/face_relink_frame.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "windows/roster_view.h"
 
-#include "format/working_copy.h"
 #include "documents/player_list_model.h"
 #include "format/roster_table.h"
+#include "format/working_copy.h"
 
 #include <QLabel>
 #include <QListWidget>

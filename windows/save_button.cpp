@@ -1,7 +1,7 @@
 #include "windows/save_button.h"
 
-#include "windows/prompts.h"
 #include "documents/tool_bridge.h"
+#include "windows/prompts.h"
 
 #include <QAbstractButton>
 #include <QWidget>

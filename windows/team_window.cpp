@@ -1,9 +1,9 @@
 #include "windows/team_window.h"
 
-#include "format/working_copy.h"
 #include "format/team_layout.h"
-#include "windows/save_button.h"
+#include "format/working_copy.h"
 #include "ui_form2.h"
+#include "windows/save_button.h"
 
 #include <QDir>
 #include <QEvent>
@@ -215,7 +215,6 @@ bool TeamWindow::eventFilter(QObject* watched, QEvent* event)
         m_ui->trazi_tim->clear();
     return QMainWindow::eventFilter(watched, event);
 }
-
 
 void TeamWindow::showError(const QString& message)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "windows/prompts.h"
-#include "format/result.h"
 #include "documents/tool_bridge.h"
+#include "format/result.h"
 #include "format/team_table.h"
+#include "windows/prompts.h"
 
 #include <QMainWindow>
 

@@ -11,7 +11,7 @@ using namespace sbtest;
 namespace {
 
 const QByteArray kOriginal = QByteArray("player file, as the game ships it ").repeated(500);
-const QByteArray kEdited = QByteArray("player file, after an edit ") .repeated(500);
+const QByteArray kEdited = QByteArray("player file, after an edit ").repeated(500);
 
 struct SaveOutcome
 {
@@ -119,7 +119,8 @@ TEST_F(ToolBridgeTest, AFailedUnpackIsReportedWithTheToolsReason)
     ASSERT_TRUE(bridge.unpack(dataFile).ok());
     auto unpacked = bridge.waitForUnpack();
     ASSERT_FALSE(unpacked.ok());
-    EXPECT_TRUE(unpacked.error().contains(QStringLiteral("unnamed_25.bin"))) << unpacked.error().toStdString();
+    EXPECT_TRUE(unpacked.error().contains(QStringLiteral("unnamed_25.bin")))
+        << unpacked.error().toStdString();
     EXPECT_FALSE(QFile::exists(dataFile + QStringLiteral(".unzlib")));
 }
 
@@ -169,14 +170,15 @@ TEST_P(SaveFaultTest, LeavesTheDataFileUntouched)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
-    ::testing::Values(SaveFault{"tool fails", "[ \"$2\" = -d ] && exit 0; echo broken >&2; exit 3", false, false},
-                      SaveFault{"packed file missing", "exit 0", false, false},
-                      SaveFault{"packed file truncated",
-                                "[ \"$2\" = -d ] && exit 0; \"%1\" \"$@\" || exit 1; truncate -s 20 \"$1.zlib\"",
-                                false, false},
-                      SaveFault{"tool killed", "[ \"$2\" = -d ] && exit 0; kill -9 $$", false, false},
-                      SaveFault{"data file read-only", "", true, false},
-                      SaveFault{"working copy missing", "", false, true}),
+    ::testing::Values(
+        SaveFault{"tool fails", "[ \"$2\" = -d ] && exit 0; echo broken >&2; exit 3", false, false},
+        SaveFault{"packed file missing", "exit 0", false, false},
+        SaveFault{"packed file truncated",
+                  "[ \"$2\" = -d ] && exit 0; \"%1\" \"$@\" || exit 1; truncate -s 20 \"$1.zlib\"", false,
+                  false},
+        SaveFault{"tool killed", "[ \"$2\" = -d ] && exit 0; kill -9 $$", false, false},
+        SaveFault{"data file read-only", "", true, false},
+        SaveFault{"working copy missing", "", false, true}),
     [](const auto& info) {
         QString name = QString::fromUtf8(info.param.name);
         name.replace(u' ', u'_').replace(u'-', u'_');

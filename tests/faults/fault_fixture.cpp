@@ -1,8 +1,8 @@
 #include "fault_fixture.h"
 
 #include "documents/tool_bridge.h"
-#include "windows/team_window.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/team_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 // The fault matrix's common ground: a game folder opened in the real main window, driven through
 // a stand-in tool that runs the real compressor unless a fault is set, and a tally of what the
 // matrix ran and what it found damaged.
-#include "windows/main_window.h"
-#include "game_folder.h"
 #include "documents/player_list_model.h"
+#include "game_folder.h"
 #include "recording_prompts.h"
+#include "windows/main_window.h"
 
 #include <QByteArray>
 #include <QString>

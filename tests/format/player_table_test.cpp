@@ -1,7 +1,7 @@
 #include "format/player_table.h"
 
-#include "format/text_field.h"
 #include "format/player_layout.h"
+#include "format/text_field.h"
 
 #include <gtest/gtest.h>
 

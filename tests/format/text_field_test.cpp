@@ -29,7 +29,7 @@ TEST(EncodeTextField, PadsWithZerosToTheWidth)
 
 class WriteTextFieldTest : public testing::Test
 {
-  protected:
+protected:
     // The field is bytes 5 to 10 of 20; the bytes around it must never change.
     static constexpr qsizetype kAt = 5;
     static constexpr qsizetype kWidth = 6;

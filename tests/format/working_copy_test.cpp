@@ -30,7 +30,7 @@ int openHandlesTo(const QString& path)
 
 class WorkingCopyTest : public testing::Test
 {
-  protected:
+protected:
     sbtest::TempFolder folder;
     const QString path = folder.write(QStringLiteral("unnamed_25.bin.unzlib"), kContent);
     const sb::WorkingCopy copy{path};
@@ -137,7 +137,7 @@ TEST_F(WorkingCopyTest, AFolderIsNoWorkingCopy)
 // Root writes through permission bits, so as root the write is tried as "nobody" instead.
 class EffectiveUser
 {
-  public:
+public:
     explicit EffectiveUser(uid_t uid) : m_before(geteuid()) { m_changed = seteuid(uid) == 0; }
     ~EffectiveUser()
     {
@@ -147,7 +147,7 @@ class EffectiveUser
     }
     bool changed() const { return m_changed; }
 
-  private:
+private:
     uid_t m_before;
     bool m_changed = false;
 };

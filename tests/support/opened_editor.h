@@ -1,10 +1,10 @@
 #pragma once
 
 #include "documents/tool_bridge.h"
-#include "windows/main_window.h"
 #include "game_folder.h"
 #include "recording_prompts.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/main_window.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -48,8 +48,7 @@ struct OpenedEditor
         EXPECT_TRUE(window->bridge().waitForUnpack().ok());
     }
 
-    template <class T>
-    T* child(const char* name) const
+    template <class T> T* child(const char* name) const
     {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;

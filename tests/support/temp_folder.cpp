@@ -7,7 +7,10 @@
 
 namespace sbtest {
 
-TempFolder::TempFolder() { EXPECT_TRUE(m_dir.isValid()); }
+TempFolder::TempFolder()
+{
+    EXPECT_TRUE(m_dir.isValid());
+}
 
 QString TempFolder::write(const QString& name, const QByteArray& bytes) const
 {
@@ -16,10 +19,19 @@ QString TempFolder::write(const QString& name, const QByteArray& bytes) const
     return path;
 }
 
-QByteArray TempFolder::read(const QString& name) const { return readFile(file(name)); }
+QByteArray TempFolder::read(const QString& name) const
+{
+    return readFile(file(name));
+}
 
-QString binDir() { return QStringLiteral(SB_BIN_DIR); }
-QString toolPath() { return QDir(binDir()).filePath(QStringLiteral("zlib2.dll")); }
+QString binDir()
+{
+    return QStringLiteral(SB_BIN_DIR);
+}
+QString toolPath()
+{
+    return QDir(binDir()).filePath(QStringLiteral("zlib2.dll"));
+}
 
 QByteArray readFile(const QString& path)
 {

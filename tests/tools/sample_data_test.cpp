@@ -33,7 +33,7 @@ QByteArray unpack(const QByteArray& packed, qsizetype size)
 
 class SampleData : public ::testing::Test
 {
-  protected:
+protected:
     static void SetUpTestSuite()
     {
         s_players = new QByteArray(sb::sample::playerFile());

@@ -7,10 +7,10 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QFileInfo>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -27,8 +27,7 @@ using namespace sbtest;
 
 namespace {
 
-template <class T>
-T* child(QWidget* window, const char* name)
+template <class T> T* child(QWidget* window, const char* name)
 {
     T* widget = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
@@ -93,8 +92,8 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
-    EXPECT_EQ(recorder.log->asked,
-              (QStringList{QStringLiteral("Select unnamed_25.bin:"), QStringLiteral("Select unnamed_32.bin:")}));
+    EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
+                                                QStringLiteral("Select unnamed_32.bin:")}));
     EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
     EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
     ASSERT_TRUE(window.bridge().waitForUnpack().ok());
@@ -204,8 +203,8 @@ TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
     answering.start(50);
     action(&window, "mnuOpen")->trigger();
     answering.stop();
-    EXPECT_EQ(titles,
-              (QStringList{QStringLiteral("Select unnamed_25.bin:"), QStringLiteral("Select unnamed_32.bin:")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
+                                   QStringLiteral("Select unnamed_32.bin:")}));
     EXPECT_EQ(filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
                                     QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
     ASSERT_TRUE(window.bridge().waitForUnpack().ok());

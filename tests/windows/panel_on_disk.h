@@ -2,9 +2,9 @@
 
 // The ability panel over a real working copy on disk, shown the way the details view shows a player.
 #include "format/ability_block.h"
+#include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/ability_panel.h"
-#include "format/table_text.h"
 
 #include <QCheckBox>
 #include <QLabel>

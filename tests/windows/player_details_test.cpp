@@ -2,15 +2,15 @@
 // check compares the whole file, so a byte written where it should not be is seen.
 #include "windows/main_window.h"
 
+#include "documents/player_list_model.h"
 #include "format/code_page.h"
 #include "format/little_endian.h"
+#include "format/player_layout.h"
 #include "format/text_field.h"
 #include "opened_editor.h"
-#include "windows/player_details_view.h"
-#include "format/player_layout.h"
-#include "documents/player_list_model.h"
 #include "recording_prompts.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/player_details_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // Load and Search of the main window, on real working copies unpacked by the real tool.
 #include "windows/main_window.h"
 
+#include "documents/player_list_model.h"
 #include "format/code_page.h"
 #include "format/little_endian.h"
+#include "format/player_layout.h"
 #include "format/text_field.h"
 #include "opened_editor.h"
-#include "format/player_layout.h"
-#include "documents/player_list_model.h"
 #include "recording_prompts.h"
-#include "windows/team_window.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/team_window.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -2,15 +2,15 @@
 // table crafted into a real working copy.
 #include "windows/main_window.h"
 
-#include "format/little_endian.h"
-#include "opened_editor.h"
-#include "format/player_layout.h"
 #include "documents/player_list_model.h"
-#include "recording_prompts.h"
+#include "format/little_endian.h"
+#include "format/player_layout.h"
 #include "format/team_layout.h"
 #include "format/team_table.h"
-#include "windows/team_window.h"
+#include "opened_editor.h"
+#include "recording_prompts.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/team_window.h"
 
 #include <QComboBox>
 #include <QLabel>

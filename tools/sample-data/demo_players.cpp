@@ -5,8 +5,8 @@
 #include "demo_text.h"
 #include "demo_words.h"
 
-#include "format/little_endian.h"
 #include "format/ability_table.h"
+#include "format/little_endian.h"
 #include "format/player_layout.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"

@@ -8,7 +8,7 @@ namespace sb::sample {
 // and machine, whatever the standard library's generators do.
 class DemoRandom
 {
-  public:
+public:
     explicit DemoRandom(quint64 seed) : m_state(seed) {}
 
     quint64 next()
@@ -28,7 +28,7 @@ class DemoRandom
         return list[qsizetype(next() % quint64(std::size(list)))];
     }
 
-  private:
+private:
     quint64 m_state;
 };
 

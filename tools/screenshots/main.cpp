@@ -46,7 +46,9 @@ int main(int argc, char* argv[])
 
     QStringList problems;
     sb::Prompts prompts;
-    prompts.chooseFile = [&](QWidget*, const QString&, const QString& fileName) { return game.filePath(fileName); };
+    prompts.chooseFile = [&](QWidget*, const QString&, const QString& fileName) {
+        return game.filePath(fileName);
+    };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
 
@@ -70,7 +72,8 @@ int main(int argc, char* argv[])
     teams->show();
     if (auto* load = teams->findChild<QPushButton*>(QStringLiteral("Command2")))
         load->click();
-    if (auto* teamList = teams->findChild<QListWidget*>(QStringLiteral("List1")); teamList && teamList->count() > 0)
+    if (auto* teamList = teams->findChild<QListWidget*>(QStringLiteral("List1"));
+        teamList && teamList->count() > 0)
         teamList->setCurrentRow(0);
     ok = save(teams, out.filePath(QStringLiteral("team-window.png"))) && ok;
 

@@ -14,13 +14,13 @@ constexpr std::size_t kBufferSize = 256 * 1024;
 // Ends the zlib stream on every way out of a function.
 template <int (*End)(z_stream*)> class StreamEnd
 {
-  public:
+public:
     explicit StreamEnd(z_stream& stream) : m_stream(stream) {}
     ~StreamEnd() { End(&m_stream); }
     StreamEnd(const StreamEnd&) = delete;
     StreamEnd& operator=(const StreamEnd&) = delete;
 
-  private:
+private:
     z_stream& m_stream;
 };
 

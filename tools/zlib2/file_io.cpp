@@ -88,7 +88,7 @@ void syncFolder(const std::filesystem::path&) {}
 // Console interrupts are not caught on Windows; the temporary file is removed on every other way out.
 class SignalGuard
 {
-  public:
+public:
     SignalGuard() {}
 };
 void armCleanup(const std::filesystem::path&) {}
@@ -193,7 +193,7 @@ void installHandlers()
 // Holds the stopping signals back while the temporary file and its record change together.
 class SignalGuard
 {
-  public:
+public:
     SignalGuard()
     {
         sigset_t set;
@@ -206,7 +206,7 @@ class SignalGuard
     SignalGuard(const SignalGuard&) = delete;
     SignalGuard& operator=(const SignalGuard&) = delete;
 
-  private:
+private:
     sigset_t m_previous;
 };
 

@@ -12,7 +12,7 @@ std::string displayName(const std::filesystem::path& path);
 // The file being packed or unpacked, read front to back.
 class InputFile
 {
-  public:
+public:
     InputFile() = default;
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -23,7 +23,7 @@ class InputFile
     [[nodiscard]] long read(unsigned char* buffer, std::size_t size, std::string& error);
     const std::string& name() const { return m_name; }
 
-  private:
+private:
     int m_fd = -1;
     std::string m_name;
 };
@@ -34,7 +34,7 @@ class InputFile
 // or SIGHUP; only a SIGKILL or a power cut can leave the temporary file behind.
 class AtomicOutput
 {
-  public:
+public:
     AtomicOutput() = default;
     ~AtomicOutput();
     AtomicOutput(const AtomicOutput&) = delete;
@@ -46,7 +46,7 @@ class AtomicOutput
     [[nodiscard]] bool commit(std::string& error);
     void discard();
 
-  private:
+private:
     int m_fd = -1;
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
