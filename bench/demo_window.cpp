@@ -34,7 +34,7 @@ OpenedDemo openDemo()
     };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [problem = opened.problem](QWidget*, const QString& text) { *problem = text; };
-    opened.window = std::make_unique<MainWindow>(prompts);
+    opened.window = std::make_unique<sb::MainWindow>(prompts);
     opened.window->show();
     opened.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     if (!opened.window->bridge().waitForUnpack() || !opened.window->teamWindow()->bridge().waitForUnpack())

@@ -27,7 +27,7 @@ DemoFolder& demo();
 struct OpenedDemo
 {
     std::shared_ptr<QString> problem = std::make_shared<QString>();
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<sb::MainWindow> window;
 };
 OpenedDemo openDemo();
 

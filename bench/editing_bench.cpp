@@ -17,7 +17,7 @@ namespace {
 struct Loaded
 {
     sbbench::OpenedDemo opened = sbbench::openDemo();
-    MainWindow* window = opened.window.get();
+    sb::MainWindow* window = opened.window.get();
     QAbstractItemView* list = nullptr;
 
     Loaded()
@@ -84,7 +84,7 @@ void teamListLoad(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    TeamWindow* teams = loaded().window->teamWindow();
+    sb::TeamWindow* teams = loaded().window->teamWindow();
     for (auto _ : state)
         loaded().click(teams, "Command2");
 }
@@ -93,7 +93,7 @@ void changeTeamName(benchmark::State& state)
 {
     if (!ready(state))
         return;
-    TeamWindow* teams = loaded().window->teamWindow();
+    sb::TeamWindow* teams = loaded().window->teamWindow();
     loaded().click(teams, "Command2");
     teams->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(0);
     for (auto _ : state)

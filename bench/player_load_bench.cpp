@@ -46,7 +46,7 @@ void BM_LoadClicked(benchmark::State& state)
     if (!demo().ready)
         return state.SkipWithError("no demo folder");
     sbbench::OpenedDemo opened = openedWindow(state);
-    MainWindow* window = opened.window.get();
+    sb::MainWindow* window = opened.window.get();
     auto* load = window->findChild<QPushButton*>(QStringLiteral("Command2"));
     for (auto _ : state) {
         load->click();

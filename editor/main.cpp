@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication::setApplicationName(QStringLiteral("squadbench"));
-    MainWindow window;
+    sb::MainWindow window;
     window.show();
     return QApplication::exec();
 }

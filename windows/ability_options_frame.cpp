@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+namespace sb {
+
 using namespace sb::player;
 
 namespace {
@@ -81,3 +83,5 @@ void SpecialOptionsFrame::resizeEvent(QResizeEvent* event)
     QGroupBox::resizeEvent(event);
     m_shape->move(width() - kCloseSide - kCloseMargin, kCloseTop);
 }
+
+} // namespace sb

@@ -10,6 +10,8 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 
+namespace sb {
+
 // The frame "Special Options": the 23 special-ability boxes over the ability panel, and the
 // special-ability sum that the eight weighted boxes keep in step. Its "X" hides it.
 class SpecialOptionsFrame : public QGroupBox
@@ -36,3 +38,5 @@ private:
     QLabel* m_close = nullptr;
     int m_zbirocjene = 0;
 };
+
+} // namespace sb

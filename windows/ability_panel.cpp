@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+namespace sb {
+
 using namespace sb::player;
 
 namespace {
@@ -225,3 +227,5 @@ sb::Result<void> AbilityPanel::writeAbilities()
         return report(written.takeError());
     return {};
 }
+
+} // namespace sb

@@ -14,7 +14,11 @@ class QCheckBox;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+namespace sb {
 class SpecialOptionsFrame;
+}
+
+namespace sb {
 
 // The frame "Abilities": the 26 rating boxes, the registered-position boxes, the special options
 // frame over it, and Apply Abilities.
@@ -60,3 +64,5 @@ private:
     QProgressBar* m_puni = nullptr;
     std::optional<sb::player::ShownPlayer> m_player;
 };
+
+} // namespace sb

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace sb {
+
 using namespace sb::player;
 
 namespace {
@@ -133,3 +135,5 @@ sb::Result<void> FaceRelinkFrame::relink()
     m_text2 = relinkedText(m_text2);
     return {};
 }
+
+} // namespace sb

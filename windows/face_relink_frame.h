@@ -13,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace sb {
+
 // The frame "Face Relink": the face and hair file numbers of the shown player, and Relink.
 class FaceRelinkFrame : public QGroupBox
 {
@@ -47,3 +49,5 @@ private:
     QString m_text2;
     std::optional<sb::player::ShownPlayer> m_player;
 };
+
+} // namespace sb

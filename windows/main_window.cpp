@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+namespace sb {
+
 namespace {
 constexpr int kClientWidth = 1027;
 constexpr int kClientHeight = 628;
@@ -279,3 +281,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     QApplication::quit();
 }
+
+} // namespace sb

@@ -21,7 +21,11 @@ namespace team {
 class RosterView;
 }
 } // namespace sb
+namespace sb {
 class TeamWindow;
+}
+
+namespace sb {
 
 // The main window: File, Open, Load, the player list and details, the ability panel,
 // face and hair, the roster view, and SAVE of the player file.
@@ -70,3 +74,5 @@ private:
     sb::player::PlayerDetailsView* m_details;
     sb::team::RosterView* m_roster;
 };
+
+} // namespace sb

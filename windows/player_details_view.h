@@ -9,8 +9,12 @@
 
 #include <optional>
 
+namespace sb {
 class AbilityPanel;
+}
+namespace sb {
 class FaceRelinkFrame;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;

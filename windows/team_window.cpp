@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace sb {
+
 namespace {
 
 // The client area of the form; the menu bar comes on top, so every control keeps its place.
@@ -220,3 +222,5 @@ void TeamWindow::showError(const QString& message)
 {
     m_prompts.warn(this, message);
 }
+
+} // namespace sb

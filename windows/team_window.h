@@ -14,6 +14,8 @@ namespace Ui {
 class Form2;
 }
 
+namespace sb {
+
 // The team window: the team list of the team file, renaming, search and its own SAVE.
 // It serves the main window hidden as well: its loader fills the team names and identifiers
 // that the main window's team combo and roster view use.
@@ -66,3 +68,5 @@ private:
     // The data file the lists were read from; Change name writes only into that file's copy.
     QString m_loadedFrom;
 };
+
+} // namespace sb

@@ -285,7 +285,7 @@ TEST(BoxFaults, TeamWindowWithChangeName)
     Editor editor;
     editor.load();
     ASSERT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
-    TeamWindow* teams = editor.teams();
+    sb::TeamWindow* teams = editor.teams();
     editor.window->findChild<QAction*>(QStringLiteral("mnuTeamEdit"))->trigger();
     constexpr int kRow = 3;
     editor.teamChild<QListWidget>("List1")->setCurrentRow(kRow);

@@ -188,7 +188,7 @@ Editor::Editor(bool openNow)
 {
     recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
     recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
-    window = std::make_unique<MainWindow>(recorder.prompts(), tool.path());
+    window = std::make_unique<sb::MainWindow>(recorder.prompts(), tool.path());
     window->show();
     if (openNow) {
         open();
@@ -214,7 +214,7 @@ void Editor::load() const
     child<QPushButton>("Command2")->click();
 }
 
-TeamWindow* Editor::teams() const
+sb::TeamWindow* Editor::teams() const
 {
     return window->teamWindow();
 }

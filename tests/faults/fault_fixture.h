@@ -19,7 +19,9 @@
 
 class QLineEdit;
 class QPushButton;
+namespace sb {
 class TeamWindow;
+}
 namespace sb {
 class ToolBridge;
 }
@@ -94,13 +96,13 @@ struct Editor
     SwitchableTool tool;
     QString playerFile;
     QString teamFile;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<sb::MainWindow> window;
 
     explicit Editor(bool open = true);
     void open() const;
     void waitForUnpacks() const;
     void load() const;
-    TeamWindow* teams() const;
+    sb::TeamWindow* teams() const;
 
     // The main window's own widgets: the team window is its child too and has boxes of the same names.
     template <class T> T* child(const char* name) const { return find<T>(window->centralWidget(), name); }

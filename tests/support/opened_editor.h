@@ -34,7 +34,7 @@ struct OpenedEditor
     RecordingPrompts recorder;
     QString playerFile;
     QString teamFile;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<sb::MainWindow> window;
 
     explicit OpenedEditor(const QByteArray& players = demoPlayers(), const QByteArray& teams = demoTeams())
         : playerFile(folder.addPacked(QStringLiteral("unnamed_25.bin"), players)),
@@ -42,7 +42,7 @@ struct OpenedEditor
     {
         recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
         recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
-        window = std::make_unique<MainWindow>(recorder.prompts(), toolPath());
+        window = std::make_unique<sb::MainWindow>(recorder.prompts(), toolPath());
         window->show();
         window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         EXPECT_TRUE(window->bridge().waitForUnpack().ok());

@@ -117,7 +117,7 @@ void expectApart(const QList<QWidget*>& controls, const QRect& inside)
 
 TEST(AbilityPanelLayout, EveryCaptionIsReadableAndNoControlsOverlap)
 {
-    AbilityPanel panel;
+    sb::AbilityPanel panel;
     panel.setFont([] {
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(8.25);

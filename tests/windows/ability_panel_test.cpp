@@ -106,7 +106,7 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         type(ability.box, c.typed);
         setBox(ability.flag.name, c.flagged);
         const QByteArray before = fileNow();
-        QSignalSpy failed(&panel, &AbilityPanel::failed);
+        QSignalSpy failed(&panel, &sb::AbilityPanel::failed);
 
         button("Command4")->click();
 
@@ -141,7 +141,7 @@ TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused
 
 TEST_F(PanelOnDisk, WithNoPlayerShownNothingIsWritten)
 {
-    QSignalSpy failed(&panel, &AbilityPanel::failed);
+    QSignalSpy failed(&panel, &sb::AbilityPanel::failed);
     type("attack", "50");
 
     button("Command4")->click();

@@ -73,7 +73,7 @@ protected:
     sbtest::TempFolder m_folder;
     QString m_path;
     QByteArray m_file;
-    FaceRelinkFrame frame;
+    sb::FaceRelinkFrame frame;
 };
 
 TEST_F(FaceOnDisk, ShowsTheStoredFaceAndHairAndNamesTheirFiles)
@@ -217,7 +217,7 @@ TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
         type(face(), c.face);
         type(hair(), c.hair);
         const QByteArray before = fileNow();
-        QSignalSpy failed(&frame, &FaceRelinkFrame::failed);
+        QSignalSpy failed(&frame, &sb::FaceRelinkFrame::failed);
 
         clickRelink();
 
@@ -233,7 +233,7 @@ TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
 TEST_F(FaceOnDisk, WithNoPlayerShownRelinkWritesNothing)
 {
     type(face(), "300");
-    QSignalSpy failed(&frame, &FaceRelinkFrame::failed);
+    QSignalSpy failed(&frame, &sb::FaceRelinkFrame::failed);
 
     const auto result = frame.relink();
 
@@ -245,7 +245,7 @@ TEST_F(FaceOnDisk, WithNoPlayerShownRelinkWritesNothing)
 
 TEST(FaceRelinkLayout, ControlsStandTopToBottomInsideTheFrame)
 {
-    FaceRelinkFrame frame;
+    sb::FaceRelinkFrame frame;
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     frame.setFont(font);

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
 {
-    MainWindow window(recorder.prompts(), toolPath());
+    sb::MainWindow window(recorder.prompts(), toolPath());
     auto* upper = child<QListWidget>(&window, "List6");
     auto* lower = child<QListWidget>(&window, "List7");
     ASSERT_EQ(upper->count(), 26);
@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
 
 TEST_F(MainWindowTest, CancelledOpenStartsNothing)
 {
-    MainWindow window(recorder.prompts(), toolPath());
+    sb::MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
     EXPECT_EQ(recorder.log->asked, QStringList{QStringLiteral("Select unnamed_25.bin:")});
@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, CancelledOpenStartsNothing)
 TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
 {
     answerBoth();
-    MainWindow window(recorder.prompts(), toolPath());
+    sb::MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
@@ -111,7 +111,7 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
 TEST_F(MainWindowTest, AClosedTeamWindowAsksForTheTeamFileAgain)
 {
     answerBoth();
-    MainWindow window(recorder.prompts(), toolPath());
+    sb::MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
     ASSERT_EQ(recorder.log->asked.size(), 2);
@@ -128,11 +128,11 @@ TEST_F(MainWindowTest, AClosedTeamWindowAsksForTheTeamFileAgain)
 TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
 {
     answerBoth();
-    MainWindow window(recorder.prompts(), toolPath());
+    sb::MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
     ASSERT_TRUE(window.bridge().waitForUnpack().ok());
-    TeamWindow* teams = window.teamWindow();
+    sb::TeamWindow* teams = window.teamWindow();
     ASSERT_TRUE(teams->bridge().waitForUnpack().ok());
     const QByteArray playerBefore = readFile(playerFile);
     writeFile(teamFile + QStringLiteral(".unzlib"), QByteArray(4096, 'T'));
@@ -152,7 +152,7 @@ TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
 
 TEST_F(MainWindowTest, SaveBeforeOpenSaysSo)
 {
-    MainWindow window(recorder.prompts(), toolPath());
+    sb::MainWindow window(recorder.prompts(), toolPath());
     child<QPushButton>(&window, "Command1")->click();
     ASSERT_EQ(recorder.log->warned.size(), 1);
     EXPECT_TRUE(recorder.log->warned.first().contains(QStringLiteral("File, Open")));
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, AMissingToolIsReportedAndLoadLoadsNothing)
 {
     recorder.log->answers[QStringLiteral("unnamed_25.bin")] = playerFile;
     const QString missing = folder.file(QStringLiteral("bin/zlib2.dll"));
-    MainWindow window(recorder.prompts(), missing);
+    sb::MainWindow window(recorder.prompts(), missing);
     window.show();
     action(&window, "mnuOpen")->trigger();
     ASSERT_FALSE(recorder.log->warned.isEmpty());
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
 {
     sb::Prompts prompts = recorder.prompts();
     prompts.chooseFile = &sb::chooseFileWithDialog;
-    MainWindow window(prompts, toolPath());
+    sb::MainWindow window(prompts, toolPath());
     window.show();
     QStringList titles;
     QStringList filters;

@@ -106,7 +106,7 @@ protected:
     QString m_path;
     QByteArray m_file;
     QProgressBar puni;
-    AbilityPanel panel;
+    sb::AbilityPanel panel;
 };
 
 } // namespace sbtest

@@ -93,7 +93,7 @@ TEST(PlayerList, LoadListsEveryPlayerWithItsCompanionsAndTheTeams)
     EXPECT_EQ(editor.puni()->maximum(), layout::kPlayerCount);
     EXPECT_EQ(editor.puni()->value(), layout::kPlayerCount);
 
-    TeamWindow* teams = editor.window->teamWindow();
+    sb::TeamWindow* teams = editor.window->teamWindow();
     auto* combo = editor.child<QComboBox>("timovi_lista");
     ASSERT_EQ(combo->count(), sb::sample::kListedTeams);
     ASSERT_EQ(teams->teamCount(), sb::sample::kListedTeams);

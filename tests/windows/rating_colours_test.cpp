@@ -38,7 +38,7 @@ const Case kBounds[] = {
 
 TEST(RatingColours, EveryBoundOfTheScaleSetByCode)
 {
-    AbilityPanel panel;
+    sb::AbilityPanel panel;
     auto* box = panel.findChild<QLineEdit*>("stamina");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(background(box), kWhite) << "before any text";
@@ -50,7 +50,7 @@ TEST(RatingColours, EveryBoundOfTheScaleSetByCode)
 
 TEST(RatingColours, TypingRecoloursAtEveryKey)
 {
-    AbilityPanel panel;
+    sb::AbilityPanel panel;
     panel.show();
     auto* box = panel.findChild<QLineEdit*>("attack");
     const Case steps[] = {{"9", kWhite}, {"95", kRed}, {"95.", kRed}};
@@ -69,7 +69,7 @@ TEST(RatingColours, TypingRecoloursAtEveryKey)
 
 TEST(RatingColours, EveryRatingBoxFollowsTheScale)
 {
-    AbilityPanel panel;
+    sb::AbilityPanel panel;
     for (const AbilityByte& ability : kAbilityBytes) {
         auto* box = panel.findChild<QLineEdit*>(QString::fromLatin1(ability.box.data(), ability.box.size()));
         ASSERT_NE(box, nullptr) << ability.box;
@@ -85,7 +85,7 @@ TEST(RatingColours, ShowingAPlayerColoursTheBoxes)
     QByteArray span(sb::player::layout::kSpanLength, '\0');
     span[sb::player::layout::inSpan(kAbilityBytes[0].at)] = char(90);
     span[sb::player::layout::inSpan(kAbilityBytes[9].at)] = char(128 + 75); // flagged 75
-    AbilityPanel panel;
+    sb::AbilityPanel panel;
     panel.showAbilities(span);
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("attack")), kOrange);
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("dribblespeed")), kGreen);

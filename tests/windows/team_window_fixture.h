@@ -101,7 +101,7 @@ protected:
     GameFolder folder;
     RecordingPrompts recorder;
     QString teamFile;
-    std::unique_ptr<TeamWindow> window;
+    std::unique_ptr<sb::TeamWindow> window;
 
     QString workingCopy() const { return teamFile + QStringLiteral(".unzlib"); }
 
@@ -110,7 +110,7 @@ protected:
     {
         teamFile = folder.addPacked(QStringLiteral("unnamed_32.bin"), unpacked);
         recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
-        window = std::make_unique<TeamWindow>(recorder.prompts(), toolPath());
+        window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
         window->askForTeamFile();
         const auto loaded = window->loadTeamList();
         ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();

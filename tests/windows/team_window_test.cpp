@@ -13,7 +13,7 @@ struct Place
 
 TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
 {
-    window = std::make_unique<TeamWindow>(recorder.prompts(), toolPath());
+    window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
     const Place places[] = {
         {"List1", nullptr, {-15, 45, 3240, 6105}},
         {"Command2", "Load", {3300, 75, 1020, 555}},
@@ -137,7 +137,7 @@ TEST_F(TeamWindowTest, SearchFindsTheWholeExactTextAnywhereInTheList)
 
 TEST_F(TeamWindowTest, AClickIntoTheSearchBoxEmptiesIt)
 {
-    window = std::make_unique<TeamWindow>(recorder.prompts(), toolPath());
+    window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
     window->show();
     auto* box = get<QLineEdit>("trazi_tim");
     QTest::mouseClick(box, Qt::LeftButton);
@@ -177,7 +177,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
 
 TEST_F(TeamWindowTest, LoadWithoutAChosenFileSaysToChooseOne)
 {
-    window = std::make_unique<TeamWindow>(recorder.prompts(), toolPath());
+    window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
     window->askForTeamFile();
     EXPECT_EQ(recorder.log->asked, QStringList{QStringLiteral("Select unnamed_32.bin:")});
     ASSERT_TRUE(get("Command2")->isEnabled());

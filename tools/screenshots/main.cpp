@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
 
-    MainWindow window(prompts);
+    sb::MainWindow window(prompts);
     window.show();
     settle();
     bool ok = save(&window, out.filePath(QStringLiteral("main-window-start.png")));
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
         special->click();
     ok = save(&window, out.filePath(QStringLiteral("main-window-options-open.png"))) && ok;
 
-    TeamWindow* teams = window.teamWindow();
+    sb::TeamWindow* teams = window.teamWindow();
     teams->show();
     if (auto* load = teams->findChild<QPushButton*>(QStringLiteral("Command2")))
         load->click();
