@@ -37,7 +37,8 @@ OpenedDemo openDemo()
     opened.window = std::make_unique<sb::MainWindow>(prompts);
     opened.window->show();
     opened.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    if (!opened.window->bridge().waitForUnpack() || !opened.window->teamWindow()->bridge().waitForUnpack())
+    if (!opened.window->playerDocument().bridge().waitForUnpack() ||
+        !opened.window->teamWindow()->document().bridge().waitForUnpack())
         *opened.problem = QStringLiteral("the demo files could not be unpacked");
     return opened;
 }

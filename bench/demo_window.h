@@ -1,5 +1,9 @@
 #pragma once
 
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "windows/main_window.h"
 
 #include <QString>

@@ -53,9 +53,9 @@ void BM_LoadClicked(benchmark::State& state)
         // Until the window has handled what the click posted (the list's relayout among it).
         QApplication::processEvents();
     }
-    if (window->players().count() != layout::kPlayerCount)
+    if (window->playerDocument().players()->count() != layout::kPlayerCount)
         state.SkipWithError("Load did not list every player");
-    state.counters["players"] = double(window->players().count());
+    state.counters["players"] = double(window->playerDocument().players()->count());
 }
 
 // What Load does with the file: one read, the table walk in memory, the model filled.

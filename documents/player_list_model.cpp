@@ -51,12 +51,11 @@ std::vector<qint32> PlayerListModel::identifiers() const
     return ids;
 }
 
-void PlayerListModel::rename(int row, const QString& name, const QString& shirtName)
+void PlayerListModel::setEntry(int row, PlayerListEntry entry)
 {
     if (row < 0 || row >= count())
         return;
-    m_entries[row].name = name;
-    m_entries[row].shirtName = shirtName;
+    m_entries[row] = std::move(entry);
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole, ShirtNameRole});
 }

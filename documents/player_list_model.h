@@ -38,8 +38,8 @@ public:
     // The identifiers in list order, for looking players up by identifier.
     std::vector<qint32> identifiers() const;
 
-    // Apply Changes: the row shows the new name and shirt name at once.
-    void rename(int row, const QString& name, const QString& shirtName);
+    // A record rewritten: its row shows what the record now holds.
+    void setEntry(int row, PlayerListEntry entry);
 
 private:
     QList<PlayerListEntry> m_entries;

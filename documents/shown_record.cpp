@@ -54,7 +54,7 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
     if (error.box.empty())
         message += error.reason;
     else
-        message += QStringLiteral("the box \"%1\" (%2) %3").arg(caption, tableText(error.box), error.reason);
+        message += QStringLiteral("the box \"%1\" %2").arg(caption, error.reason);
     // A long paste is quoted by its start and its length, so the message stays readable.
     constexpr qsizetype kQuoted = 40;
     if (held && held->size() <= kQuoted)

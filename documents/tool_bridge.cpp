@@ -157,6 +157,20 @@ Result<void> ToolBridge::unpack(const QString& dataFile)
     return {};
 }
 
+Result<void> ToolBridge::unpackOutcome() const
+{
+    if (m_unpackState == RunState::Failed)
+        return fail(m_unpackError);
+    return {};
+}
+
+void ToolBridge::useDataFile(const QString& dataFile)
+{
+    m_dataFile = dataFile.isEmpty() ? QString() : QFileInfo(dataFile).absoluteFilePath();
+    m_unpackState = RunState::None;
+    m_unpackError.clear();
+}
+
 Result<void> ToolBridge::waitForUnpack()
 {
     if (m_unpackState == RunState::Running) {

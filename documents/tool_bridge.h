@@ -41,6 +41,10 @@ public:
     // started.
     Result<void> unpack(const QString& dataFile);
     RunState unpackState() const { return m_unpackState; }
+    // The outcome of the last unpack once it has ended: its failure, or nothing.
+    Result<void> unpackOutcome() const;
+    // Works on the working copy beside `dataFile` as it is, with nothing unpacked.
+    void useDataFile(const QString& dataFile);
     // Waits, keeping the event loop running, while an unpack is under way; then its outcome.
     Result<void> waitForUnpack();
 

@@ -76,4 +76,16 @@ sb::Result<QList<PlayerListEntry>> readPlayerTable(QByteArrayView file)
     return entries;
 }
 
+PlayerListEntry readPlayerEntry(QByteArrayView span, qint64 nameOffset)
+{
+    Q_ASSERT(span.size() >= kSpanLength);
+    const CentralEuropeanTable& page = table();
+    PlayerListEntry entry;
+    entry.name = fieldText(span.data() + inSpan(kNameAt), kNameSize, page);
+    entry.shirtName = fieldText(span.data() + inSpan(kShirtNameAt), kListShirtReadSize, page);
+    entry.id = sb::le::i32(span, inSpan(kIdentifierAt));
+    entry.nameOffset = nameOffset;
+    return entry;
+}
+
 } // namespace sb::player

@@ -23,4 +23,7 @@ struct PlayerListEntry
 // error giving its length and the length needed; the caller adds the file's name.
 sb::Result<QList<PlayerListEntry>> readPlayerTable(QByteArrayView file);
 
+// The list entry of one record from its span (the 228 bytes from N - 50), as the walk reads it.
+PlayerListEntry readPlayerEntry(QByteArrayView span, qint64 nameOffset);
+
 } // namespace sb::player

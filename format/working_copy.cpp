@@ -75,14 +75,36 @@ Result<QByteArray> WorkingCopy::read(qint64 offset, qint64 length) const
     return bytes;
 }
 
+Result<ByteChanges> WorkingCopy::read(const ByteChanges& ranges) const
+{
+    ByteChanges found;
+    found.reserve(ranges.size());
+    for (const ByteChange& range : ranges) {
+        auto bytes = read(range.offset, range.bytes.size());
+        if (!bytes)
+            return bytes.takeError();
+        found.append({range.offset, std::move(bytes).value()});
+    }
+    return found;
+}
+
 Result<void> WorkingCopy::write(qint64 offset, QByteArrayView bytes) const
+{
+    return write(ByteChanges{{offset, bytes.toByteArray()}});
+}
+
+Result<void> WorkingCopy::write(const ByteChanges& changes) const
 {
     QFile file(m_path);
     if (auto opened = openExisting(file, QIODevice::ReadWrite); !opened)
         return opened.takeError();
-    if (auto inside = checkRange(file, offset, bytes.size()); !inside)
-        return inside.takeError();
-    if (!file.seek(offset) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush())
+    for (const ByteChange& change : changes)
+        if (auto inside = checkRange(file, change.offset, change.bytes.size()); !inside)
+            return inside.takeError();
+    for (const ByteChange& change : changes)
+        if (!file.seek(change.offset) || file.write(change.bytes) != change.bytes.size())
+            return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    if (!file.flush())
         return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
     file.close();
     if (file.error() != QFile::NoError)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/byte_change.h"
 #include "format/result.h"
 
 #include <QByteArray>
@@ -26,6 +27,10 @@ public:
     Result<QByteArray> read(qint64 offset, qint64 length) const;
     // Overwrites bytes in place; a range past the end is an error and nothing is written.
     Result<void> write(qint64 offset, QByteArrayView bytes) const;
+    // Every change in one open of the file, each range checked before the first byte is written.
+    Result<void> write(const ByteChanges& changes) const;
+    // The bytes now at each change's place, as a change of the same ranges.
+    Result<ByteChanges> read(const ByteChanges& ranges) const;
 
 private:
     QString m_path;

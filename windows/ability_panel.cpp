@@ -1,5 +1,7 @@
 #include "windows/ability_panel.h"
 
+#include "documents/field_captions.h"
+#include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/ability_block.h"
 #include "format/numbers.h"
@@ -51,26 +53,6 @@ constexpr int kButtonY = kPanelHeight - kMargin - kButtonHeight;
 constexpr int kSpecialTop = 14;
 constexpr int kSpecialBottom = kButtonY - 6;
 
-// The caption of a box for a message, e.g. "Long Throw" for Check35.
-QString captionOf(std::string_view box)
-{
-    for (const AbilityByte& ability : kAbilityBytes) {
-        if (ability.box == box)
-            return tableText(ability.caption);
-        if (ability.flag.name == box)
-            return tableText(ability.flag.caption);
-    }
-    for (const SpecialBit& bit : kSpecialBits)
-        if (bit.box.name == box)
-            return tableText(bit.box.caption);
-    for (const CheckBoxInfo& info : {kLongThrowBox, kPenaltiesBox})
-        if (info.name == box)
-            return tableText(info.caption);
-    if (box == kSpecialSumBox)
-        return QStringLiteral("Special-ability sum");
-    return tableText(box);
-}
-
 } // namespace
 
 AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
@@ -108,8 +90,10 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
         m_special->show();
         m_special->raise();
     });
-    // Failures have gone out through failed() already.
-    connect(m_apply, &QPushButton::clicked, this, [this] { static_cast<void>(writeAbilities()); });
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (auto written = writeAbilities(); !written)
+            emit failed(written.error());
+    });
 }
 
 void AbilityPanel::addRatingColumn(const auto& column, int x)
@@ -154,12 +138,6 @@ void AbilityPanel::resetProgress()
     }
 }
 
-sb::Result<void> AbilityPanel::report(sb::Error error)
-{
-    emit failed(error.message);
-    return error;
-}
-
 void AbilityPanel::uncheckAll()
 {
     // The weighted boxes take their weights off the sum as they go.
@@ -171,10 +149,8 @@ void AbilityPanel::showAbilities(QByteArrayView recordSpan)
 {
     resetProgress();
     const auto values = decodeAbilities(recordSpan);
-    if (!values) {
-        emit failed(QStringLiteral("Showing the abilities: ") + values.error());
+    if (!values)
         return;
-    }
     // The ability bytes in the record's order N + 72 .. N + 94, N + 96, N + 97, N + 95, which is
     // the panel's column order; then the long-throw flag, then the special-ability bits. Checking
     // a box already checked ("1-On-1 Stopper" has two stores) changes nothing.
@@ -204,9 +180,9 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 sb::Result<void> AbilityPanel::writeAbilities()
 {
     resetProgress();
-    auto span = readShownRecord(m_player, applyAction());
-    if (!span)
-        return report(span.takeError());
+    if (!m_document)
+        return sb::fail(
+            QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
 
     AbilityEdits edits;
     for (std::size_t i = 0; i < m_ratings.size(); ++i)
@@ -215,16 +191,16 @@ sb::Result<void> AbilityPanel::writeAbilities()
         edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
     edits.specialSum = zbirocjene();
 
-    QByteArray encoded = *span;
-    if (const auto refused = encodeAbilities(encoded, edits)) {
+    const sb::EditOutcome outcome = m_document->applyAbilities(edits);
+    if (const auto& refused = outcome.refused()) {
         std::optional<QString> held;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
             if (kAbilityBytes[i].box == refused->box)
                 held = m_ratings[i]->text();
-        return report(sb::fail(refusedMessage(applyAction(), *refused, captionOf(refused->box), held)));
+        return sb::fail(refusedMessage(applyAction(), *refused, sb::fieldCaption(refused->box), held));
     }
-    if (auto written = writeChangedBytes(*m_player, *span, encoded, applyAction()); !written)
-        return report(written.takeError());
+    if (const auto& error = outcome.error())
+        return *error;
     return {};
 }
 

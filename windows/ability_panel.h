@@ -1,6 +1,5 @@
 #pragma once
 
-#include "documents/shown_player.h"
 #include "format/ability_table.h"
 #include "format/result.h"
 
@@ -16,7 +15,8 @@ class QProgressBar;
 class QPushButton;
 namespace sb {
 class SpecialOptionsFrame;
-}
+class PlayerDocument;
+} // namespace sb
 
 namespace sb {
 
@@ -30,16 +30,17 @@ public:
     explicit AbilityPanel(QWidget* parent = nullptr);
 
     void setProgressBar(QProgressBar* puni) { m_puni = puni; }
-    void setShownPlayer(std::optional<sb::player::ShownPlayer> player) { m_player = std::move(player); }
+    // The document whose shown player Apply Abilities writes.
+    void setDocument(PlayerDocument* document) { m_document = document; }
 
     // First step of showing a player: every box unchecked, the special-ability sum back to 0.
     void uncheckAll();
     // Fills the boxes from the record span (the 228 bytes from N - 50) the details view read.
-    // Only ever checks boxes; a span too short for a record is reported through failed().
+    // Only ever checks boxes.
     void showAbilities(QByteArrayView recordSpan);
     // The user chose a playing position: its registered-position box is ticked.
     void checkRegisteredPosition(int positionEntry);
-    // Apply Abilities: checks every box, then writes the block in one write.
+    // Apply Abilities: the boxes as one edit of the shown player.
     sb::Result<void> writeAbilities();
 
     // `zbirocjene`, the special-ability sum the weighted boxes keep.
@@ -47,6 +48,7 @@ public:
     SpecialOptionsFrame* specialOptions() const { return m_special; }
 
 signals:
+    // Apply Abilities pressed and refused or failed.
     void failed(const QString& message);
 
 private:
@@ -54,7 +56,6 @@ private:
     QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
     void check(const sb::player::CheckBoxInfo& box);
     void resetProgress();
-    sb::Result<void> report(sb::Error error);
 
     std::array<QLineEdit*, sb::player::kAbilityBytes.size()> m_ratings{}; // as kAbilityBytes
     std::array<QCheckBox*, sb::player::kCheckBoxCount> m_checks{};        // by number, from Check1
@@ -62,7 +63,7 @@ private:
     QPushButton* m_showSpecial = nullptr;
     QPushButton* m_apply = nullptr;
     QProgressBar* m_puni = nullptr;
-    std::optional<sb::player::ShownPlayer> m_player;
+    PlayerDocument* m_document = nullptr;
 };
 
 } // namespace sb

@@ -1,5 +1,7 @@
 #include "windows/face_relink_frame.h"
 
+#include "documents/field_captions.h"
+#include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
@@ -74,8 +76,10 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
 
     connect(m_face, &QLineEdit::textChanged, this, &FaceRelinkFrame::faceChanged);
     connect(m_hair, &QLineEdit::textChanged, this, &FaceRelinkFrame::hairChanged);
-    // Failures have gone out through failed() already.
-    connect(m_relinkButton, &QPushButton::clicked, this, [this] { static_cast<void>(relink()); });
+    connect(m_relinkButton, &QPushButton::clicked, this, [this] {
+        if (auto linked = relink(); !linked)
+            emit failed(linked.error());
+    });
 }
 
 void FaceRelinkFrame::faceChanged(const QString& text)
@@ -95,11 +99,8 @@ void FaceRelinkFrame::hairChanged(const QString& text)
 void FaceRelinkFrame::showFaceAndHair(QByteArrayView recordSpan)
 {
     const auto fields = decodePlayer(recordSpan);
-    if (!fields) {
-        emit failed(QStringLiteral("Showing face and hair: ") + fields.error());
+    if (!fields)
         return;
-    }
-    m_text2 = linkText(fields->faceLink);
     // The face's change sets the hair from it; the stored hair then replaces that.
     m_face->setText(QString::number(faceNumber(fields->faceIndex)));
     m_lblface->setText(faceLabel(m_face->text()));
@@ -107,32 +108,30 @@ void FaceRelinkFrame::showFaceAndHair(QByteArrayView recordSpan)
     m_lblhair->setText(hairLabel(m_hair->text()));
 }
 
-sb::Result<void> FaceRelinkFrame::report(sb::Error error)
+QString FaceRelinkFrame::text2() const
 {
-    emit failed(error.message);
-    return error;
+    const auto* shown = m_document ? &m_document->shown() : nullptr;
+    if (!shown || !*shown)
+        return {};
+    const auto fields = decodePlayer((*shown)->span);
+    return fields ? linkText(fields->faceLink) : QString();
 }
 
 sb::Result<void> FaceRelinkFrame::relink()
 {
-    auto span = readShownRecord(m_player, relinkAction());
-    if (!span)
-        return report(span.takeError());
-
-    QByteArray encoded = *span;
-    if (const auto refused = encodeRelink(encoded, m_text2, sb::leadingNumber(m_face->text()),
-                                          sb::leadingNumber(m_hair->text()))) {
-        const bool face = refused->box == kFaceBox;
-        const bool hair = refused->box == kHairBox;
-        const QString caption = face ? QStringLiteral("Face") : QStringLiteral("Hair");
+    if (!m_document)
+        return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
+                            .arg(relinkAction()));
+    const sb::EditOutcome outcome =
+        m_document->relink(sb::leadingNumber(m_face->text()), sb::leadingNumber(m_hair->text()));
+    if (const auto& refused = outcome.refused()) {
         std::optional<QString> held;
-        if (face || hair)
-            held = (face ? m_face : m_hair)->text();
-        return report(sb::fail(refusedMessage(relinkAction(), *refused, caption, held)));
+        if (refused->box == kFaceBox || refused->box == kHairBox)
+            held = (refused->box == kFaceBox ? m_face : m_hair)->text();
+        return sb::fail(refusedMessage(relinkAction(), *refused, sb::fieldCaption(refused->box), held));
     }
-    if (auto written = writeChangedBytes(*m_player, *span, encoded, relinkAction()); !written)
-        return report(written.takeError());
-    m_text2 = relinkedText(m_text2);
+    if (const auto& error = outcome.error())
+        return *error;
     return {};
 }
 

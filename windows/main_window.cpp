@@ -1,55 +1,53 @@
 #include "windows/main_window.h"
 
+#include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/player_search.h"
+#include "documents/team_document.h"
 #include "documents/tool_bridge.h"
-#include "format/numbers.h"
-#include "format/player_record.h"
-#include "format/table_text.h"
-#include "format/working_copy.h"
+#include "format/player_layout.h"
 #include "ui_form1.h"
+#include "windows/ability_panel.h"
+#include "windows/face_relink_frame.h"
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
 #include "windows/team_window.h"
+#include "windows/window_setup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace sb {
 
 namespace {
-constexpr int kClientWidth = 1027;
-constexpr int kClientHeight = 628;
+
+constexpr QSize kClientSize(1027, 628);
+
 } // namespace
 
-MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
+MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::Form1>()), m_prompts(std::move(prompts)),
-      m_toolPath(toolPath.isEmpty() ? sb::ToolBridge::defaultToolPath() : std::move(toolPath)),
-      m_bridge(new sb::ToolBridge(m_toolPath, this)), m_players(new sb::player::PlayerListModel(this))
+      m_toolPath(toolPath.isEmpty() ? ToolBridge::defaultToolPath() : std::move(toolPath)),
+      m_players(new PlayerDocument(m_toolPath, this)), m_teams(new TeamDocument(m_toolPath, this))
 {
-    setFont(sb::windowFont());
+    setFont(windowFont());
     m_ui->setupUi(this);
     setWindowTitle(QStringLiteral("squadbench %1").arg(QStringLiteral(SB_VERSION)));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    centralWidget()->setFixedSize(kClientWidth, kClientHeight);
-    setFixedSize(sizeHint());
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    fixClientSize(this, kClientSize);
     m_ui->Frame3->raise();
 
     // One model behind the list: 6,450 rows of equal height need no per-row layout.
-    m_ui->List1->setModel(m_players);
+    m_ui->List1->setModel(m_players->players());
     m_ui->List1->setUniformItemSizes(true);
     m_ui->List1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->Frame1->setProgressBar(m_ui->puni);
+    m_ui->Frame1->setDocument(m_players);
+    m_ui->frameface->setDocument(m_players);
 
-    namespace player = sb::player;
     player::PlayerDetailsWidgets details;
     details.nazivigraca = m_ui->nazivigraca;
     details.nazivigraca_dres = m_ui->nazivigraca_dres;
@@ -64,17 +62,8 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     details.lblprebaciigrac = m_ui->lblprebaciigrac;
     details.abilities = m_ui->Frame1;
     details.faceRelink = m_ui->frameface;
-    details.captions = {
-        {player::tableText(player::kNameBox), m_ui->Label1},
-        {player::tableText(player::kShirtNameBox), m_ui->Label2},
-        {player::tableText(player::kWeightBox), m_ui->Label10},
-        {player::tableText(player::kHeightBox), m_ui->Label5},
-        {player::tableText(player::kAgeBox), m_ui->Label6},
-        {player::tableText(player::kPositionCodeBox), m_ui->Label7},
-        {player::tableText(player::kSpacingBox), m_ui->Label15},
-    };
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
-    m_roster = new sb::team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);
+    m_roster = new team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);
 
     m_ui->Command1->setShortcut(QKeySequence::Save);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
@@ -91,20 +80,24 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->timovi_lista, &QComboBox::currentIndexChanged, this, &MainWindow::showRoster);
     connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
-    // A click into the search box empties it, typed text included.
-    m_ui->trazi_tim->installEventFilter(this);
-    sb::wireSaveButton(m_ui->Command1, m_bridge, this, m_prompts);
+    clearOnClick(m_ui->trazi_tim);
+    wireSaveButton(m_ui->Command1, &m_players->bridge(), this, m_prompts);
+
+    connect(m_players, &PlayerDocument::unpackFinished, this, &MainWindow::updateLoadButton);
+    connect(m_players, &PlayerDocument::failed, this, &MainWindow::showError);
+    connect(m_players, &PlayerDocument::rosterChanged, this,
+            [this] { showRoster(m_ui->timovi_lista->currentIndex()); });
+    connect(m_teams, &TeamDocument::unpackFinished, this, [this] {
+        if (m_handOverWaiting)
+            handOverTeams();
+    });
+    connect(m_teams, &TeamDocument::teamRenamed, this, &MainWindow::showRenamedTeam);
 
     // Start-up: the hidden button fills the letter lists.
     m_ui->slova->click();
 }
 
 MainWindow::~MainWindow() = default;
-
-std::optional<qint32> MainWindow::HextoDec(const QString& text)
-{
-    return sb::hexToDec(text);
-}
 
 void MainWindow::fillLetterLists()
 {
@@ -117,7 +110,13 @@ void MainWindow::fillLetterLists()
 TeamWindow* MainWindow::teamWindow()
 {
     if (!m_teamWindow) {
-        m_teamWindow = new TeamWindow(m_prompts, m_toolPath, this);
+        m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
+        // Closing the team window unloads it: its file is asked for again at the next File, Open.
+        connect(m_teamWindow, &TeamWindow::closed, m_teams, [this] {
+            m_teams->useWorkingCopy(QString());
+            m_teams->clear();
+        });
+        // Loading the team window runs its load handler, which asks for the team file.
         m_teamWindow->askForTeamFile();
     }
     return m_teamWindow;
@@ -126,7 +125,7 @@ TeamWindow* MainWindow::teamWindow()
 void MainWindow::fileOpen()
 {
     // Step 1 holds even when the dialog is then cancelled.
-    m_players->clear();
+    m_players->players()->clear();
     m_ui->timovi_lista->clear();
     m_ui->List2->clear();
 
@@ -135,15 +134,15 @@ void MainWindow::fileOpen()
     activateWindow();
     if (chosen.isEmpty())
         return;
-    if (auto started = m_bridge->unpack(chosen); !started)
+    if (auto started = m_players->open(chosen); !started)
         showError(started.error());
-    m_ui->Command2->setEnabled(true);
-    // A loaded team window keeps its file, unless none was chosen or its unpack failed: then
-    // it is asked for again, or the team list could never be loaded without closing the window.
+    updateLoadButton();
+    // The team window is loaded with the player file; it asks for its own file when it has none,
+    // or when the unpack of the one it has failed.
     const bool hadTeamWindow = bool(m_teamWindow);
     TeamWindow* teams = teamWindow();
     if (hadTeamWindow &&
-        (!teams->bridge().hasDataFile() || teams->bridge().unpackState() == sb::ToolBridge::RunState::Failed))
+        (!m_teams->hasDataFile() || m_teams->bridge().unpackState() == ToolBridge::RunState::Failed))
         teams->askForTeamFile();
     raise();
     activateWindow();
@@ -158,79 +157,73 @@ void MainWindow::showTeamEditor()
     window->activateWindow();
 }
 
+void MainWindow::updateLoadButton()
+{
+    m_ui->Command2->setEnabled(m_players->hasDataFile() && !m_players->isUnpacking());
+}
+
 void MainWindow::load()
 {
-    // Waiting runs the event loop; a second click meanwhile must not start a second Load.
-    m_ui->Command2->setEnabled(false);
-    const auto unpacked = m_bridge->waitForUnpack();
-    m_ui->Command2->setEnabled(true);
-    if (!unpacked) {
-        showError(unpacked.error());
-        return;
-    }
-
-    // Emptied first, so that a failure below leaves every list empty.
-    m_players->clear();
     m_ui->timovi_lista->clear();
-    if (auto loaded = loadPlayers(); !loaded) {
+    m_comboFrom.clear();
+    m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
+    m_ui->puni->setValue(0);
+    if (auto loaded = m_players->load(); !loaded) {
         showError(loaded.error());
         return;
     }
+    m_ui->puni->setValue(m_players->players()->count());
     m_ui->Frame1->show();
     handOverTeams();
 }
 
-sb::Result<void> MainWindow::loadPlayers()
-{
-    if (!m_bridge->hasDataFile())
-        return sb::fail(
-            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
-    const qint64 count = sb::player::layout::kPlayerCount;
-    m_ui->puni->setRange(0, int(count));
-    m_ui->puni->setValue(0);
-
-    const QString path = m_bridge->workingCopyPath();
-    const auto file = sb::WorkingCopy(path).readAll();
-    if (!file)
-        return sb::fail(QStringLiteral("Load: %1").arg(file.error()));
-    auto table = sb::player::readPlayerTable(*file);
-    if (!table)
-        return sb::fail(QStringLiteral("Load: %1: %2").arg(path, table.error()));
-    m_players->setEntries(std::move(table).value());
-    m_ui->puni->setValue(m_players->count());
-    return {};
-}
-
 void MainWindow::handOverTeams()
 {
-    QPointer<TeamWindow> teams = teamWindow();
-    const auto loaded = teams->loadTeamList();
-    if (!loaded) {
+    // The team list comes from the team file's working copy, which its unpack may still be writing.
+    m_handOverWaiting = m_teams->isUnpacking();
+    if (m_handOverWaiting)
+        return;
+    if (auto loaded = m_teams->load(); !loaded) {
         showError(loaded.error());
-    } else if (teams) {
-        QStringList names;
-        for (int i = 0; i < teams->teamCount(); ++i)
-            names << teams->teamName(i);
-        {
-            // Filled quietly, so that selecting the first team is the one change that shows a roster.
-            const QSignalBlocker quiet(m_ui->timovi_lista);
-            m_ui->timovi_lista->addItems(names);
-            m_ui->timovi_lista->setCurrentIndex(-1);
-        }
-        m_ui->timovi_lista->setCurrentIndex(0);
+        return;
     }
-    if (teams)
-        teams->hide();
+    showTeamList();
+}
+
+void MainWindow::showTeamList()
+{
+    QStringList names;
+    for (int i = 0; i < m_teams->teamCount(); ++i)
+        names << m_teams->teamName(i);
+    {
+        // Filled quietly, so that selecting the first team is the one change that shows a roster.
+        const QSignalBlocker quiet(m_ui->timovi_lista);
+        m_ui->timovi_lista->clear();
+        m_ui->timovi_lista->addItems(names);
+        m_ui->timovi_lista->setCurrentIndex(-1);
+    }
+    m_comboFrom = m_teams->loadedFrom();
+    m_ui->timovi_lista->setCurrentIndex(0);
+}
+
+void MainWindow::showRenamedTeam(int row)
+{
+    if (m_comboFrom.isEmpty() || m_comboFrom != m_teams->loadedFrom() || row >= m_ui->timovi_lista->count())
+        return;
+    m_ui->timovi_lista->setItemText(row, m_teams->teamName(row));
+    if (row == m_ui->timovi_lista->currentIndex())
+        showRoster(row);
 }
 
 void MainWindow::search()
 {
-    const int count = m_players->count();
+    player::PlayerListModel* players = m_players->players();
+    const int count = players->count();
     if (count == 0)
         return;
-    const auto outcome = sb::player::searchPlayers(m_players->entries(), m_ui->trazi_tim->text());
+    const auto outcome = player::searchPlayers(players->entries(), m_ui->trazi_tim->text());
     if (outcome.match) {
-        const QModelIndex found = m_players->index(*outcome.match);
+        const QModelIndex found = players->index(*outcome.match);
         m_ui->List1->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
         m_ui->List1->scrollTo(found);
     }
@@ -244,35 +237,26 @@ void MainWindow::showSelectedPlayer()
     const QModelIndexList rows = m_ui->List1->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    if (auto shown = m_details->showPlayer(rows.first().row(), m_bridge->workingCopyPath()); !shown)
+    if (auto shown = m_details->showPlayer(rows.first().row()); !shown)
         showError(shown.error());
 }
 
 void MainWindow::showRoster(int teamIndex)
 {
-    if (teamIndex < 0 || !m_teamWindow) {
+    if (teamIndex < 0 || m_comboFrom.isEmpty()) {
         m_roster->clear();
         return;
     }
     std::optional<qint32> teamId;
-    if (const auto id = m_teamWindow->teamIdAt(teamIndex))
+    if (const auto id = m_teams->teamIdAt(teamIndex))
         teamId = *id;
-    if (auto shown =
-            m_roster->showTeam(m_ui->timovi_lista->itemText(teamIndex), teamId, m_bridge->workingCopyPath());
-        !shown)
+    if (auto shown = m_roster->showTeam(m_ui->timovi_lista->itemText(teamIndex), teamId); !shown)
         showError(shown.error());
 }
 
 void MainWindow::showError(const QString& message)
 {
     m_prompts.warn(this, message);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->trazi_tim && event->type() == QEvent::MouseButtonPress)
-        m_ui->trazi_tim->clear();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -12,67 +12,66 @@ namespace Ui {
 class Form1;
 }
 namespace sb {
-class ToolBridge;
+class PlayerDocument;
+class TeamDocument;
+class TeamWindow;
 namespace player {
 class PlayerDetailsView;
-class PlayerListModel;
 } // namespace player
 namespace team {
 class RosterView;
 }
 } // namespace sb
-namespace sb {
-class TeamWindow;
-}
 
 namespace sb {
 
-// The main window: File, Open, Load, the player list and details, the ability panel,
-// face and hair, the roster view, and SAVE of the player file.
+// The main window: a view of the player document (File, Open, Load, the player list and
+// details, the ability panel, face and hair, the roster view, SAVE) and, through the team combo,
+// of the team document that the team window shows too.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(sb::Prompts prompts = sb::Prompts::interactive(), QString toolPath = QString(),
+    explicit MainWindow(Prompts prompts = Prompts::interactive(), QString toolPath = QString(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Hexadecimal text to a number, as the face relink uses it; no value when it does not fit 32 bits.
-    static std::optional<qint32> HextoDec(const QString& text);
-
-    // The team window, loaded first when it is not (which asks for the team file).
+    PlayerDocument& playerDocument() { return *m_players; }
+    TeamDocument& teamDocument() { return *m_teams; }
+    // The team window, made (hidden) when there is none.
     TeamWindow* teamWindow();
-    sb::ToolBridge& bridge() { return *m_bridge; }
-
-    // List1 and its companion lists, one row per player record.
-    sb::player::PlayerListModel& players() { return *m_players; }
-    sb::player::PlayerDetailsView& details() { return *m_details; }
+    player::PlayerDetailsView& details() { return *m_details; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillLetterLists();
     void fileOpen();
     void showTeamEditor();
+    void updateLoadButton();
     void load();
-    sb::Result<void> loadPlayers();
     void handOverTeams();
+    void showTeamList();
+    void showRenamedTeam(int row);
     void search();
     void showSelectedPlayer();
     void showRoster(int teamIndex);
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form1> m_ui;
-    sb::Prompts m_prompts;
+    Prompts m_prompts;
     QString m_toolPath;
-    sb::ToolBridge* m_bridge;
+    PlayerDocument* m_players;
+    TeamDocument* m_teams;
     QPointer<TeamWindow> m_teamWindow;
-    sb::player::PlayerListModel* m_players;
-    sb::player::PlayerDetailsView* m_details;
-    sb::team::RosterView* m_roster;
+    player::PlayerDetailsView* m_details;
+    team::RosterView* m_roster;
+    // Load waits for the team file's unpack before it hands the team list over.
+    bool m_handOverWaiting = false;
+    // The team file whose list the combo shows.
+    QString m_comboFrom;
 };
 
 } // namespace sb

@@ -1,5 +1,7 @@
 #include "windows/player_details_view.h"
 
+#include "documents/field_captions.h"
+#include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "format/numbers.h"
@@ -17,53 +19,46 @@ namespace sb::player {
 
 namespace {
 
-QString applyAction()
-{
-    return QStringLiteral("Apply Changes");
-}
-
-// The foot combo lists "Right" then "Left".
-constexpr int kRightEntry = 0;
-constexpr int kLeftEntry = 1;
+const QString kApplyChanges = QStringLiteral("Apply Changes");
 
 } // namespace
 
-PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerListModel* players, QObject* parent)
-    : QObject(parent), m_w(std::move(widgets)), m_players(players)
+PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, QObject* parent)
+    : QObject(parent), m_w(std::move(widgets)), m_document(document)
 {
     m_w.position->clear();
     for (const PositionCode& code : kPositionCodes)
-        m_w.position->addItem(tableText(code.caption));
+        m_w.position->addItem(tableText(code.caption), code.storedCode);
     m_w.position->setCurrentIndex(-1);
+    m_w.foot->setItemData(0, QVariant::fromValue(int(Foot::Right)));
+    m_w.foot->setItemData(1, QVariant::fromValue(int(Foot::Left)));
     m_w.foot->setCurrentIndex(-1);
 
     // Only the user's choice stores a code: showing a player sets the entry without `activated`.
     connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
-    // A new or emptied list has no shown row any more.
-    connect(m_players, &QAbstractItemModel::modelReset, this, &PlayerDetailsView::forgetPlayer);
+    connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
+}
+
+std::optional<int> PlayerDetailsView::shownRow() const
+{
+    const auto& shown = m_document->shown();
+    return shown ? shown->row : std::nullopt;
 }
 
 void PlayerDetailsView::choosePosition(int entry)
 {
     if (entry < 0 || entry >= int(kPositionCodes.size()))
         return;
-    m_pozicija = QString::number(kPositionCodes[std::size_t(entry)].storedCode);
+    m_pozicija = m_w.position->itemData(entry).toString();
     m_w.abilities->checkRegisteredPosition(entry);
 }
 
-void PlayerDetailsView::forgetPlayer()
+sb::Result<void> PlayerDetailsView::showPlayer(int row)
 {
-    m_row.reset();
-    m_player.reset();
-    m_w.abilities->setShownPlayer(std::nullopt);
-    m_w.faceRelink->setShownPlayer(std::nullopt);
-}
-
-sb::Result<void> PlayerDetailsView::showPlayer(int row, const QString& workingCopyPath)
-{
-    if (row < 0 || row >= m_players->count())
+    PlayerListModel* players = m_document->players();
+    if (row < 0 || row >= players->count())
         return sb::fail(QStringLiteral("There is no player %1 in the list.").arg(row));
-    const PlayerListEntry& entry = m_players->entry(row);
+    const PlayerListEntry& entry = players->entry(row);
 
     m_w.abilities->uncheckAll();
     m_w.plnumber->clear();
@@ -74,95 +69,97 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row, const QString& workingCo
     m_w.nazivigraca->setCursorPosition(0);
     m_w.nazivigraca_dres->setCursorPosition(0);
 
-    const ShownPlayer player{workingCopyPath, entry.nameOffset};
-    auto span = readShownRecord(player, QStringLiteral("Showing %1").arg(entry.name));
-    auto fields = span ? decodePlayer(*span) : sb::Result<PlayerFields>(span.takeError());
-    if (!fields) {
-        forgetPlayer();
-        for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
-            box->clear();
-        m_w.lblID->clear();
-        m_w.position->setCurrentIndex(-1);
-        m_w.foot->setCurrentIndex(-1);
-        m_w.lblprebaciigrac->clear();
-        m_pozicija.clear();
-        m_id.clear();
-        return fields.takeError();
+    if (auto shown = m_document->showRow(row); !shown) {
+        clearBoxes();
+        return shown;
     }
+    return {};
+}
 
-    m_row = row;
-    m_player = player;
+void PlayerDetailsView::clearBoxes()
+{
+    for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+        box->clear();
+    m_w.lblID->clear();
+    m_w.position->setCurrentIndex(-1);
+    m_w.foot->setCurrentIndex(-1);
+    m_w.lblprebaciigrac->clear();
+    m_pozicija.clear();
+    m_id.clear();
+}
+
+void PlayerDetailsView::fill()
+{
+    const auto& shown = m_document->shown();
+    if (!shown)
+        return;
+    const auto fields = decodePlayer(shown->span);
+    if (!fields)
+        return;
+    // A record shown again after undo or redo shows its names as the record holds them.
+    if (shown->row) {
+        const PlayerListEntry& entry = m_document->players()->entry(*shown->row);
+        if (m_w.nazivigraca->text() != entry.name) {
+            m_w.nazivigraca->setText(entry.name);
+            m_w.nazivigraca->setCursorPosition(0);
+        }
+        if (m_w.nazivigraca_dres->text() != entry.shirtName.left(m_w.nazivigraca_dres->maxLength())) {
+            m_w.nazivigraca_dres->setText(entry.shirtName);
+            m_w.nazivigraca_dres->setCursorPosition(0);
+        }
+        m_w.lblprebaciigrac->setText(entry.name);
+    }
     m_w.age->setText(QString::number(fields->age));
     m_w.visina->setText(QString::number(fields->height));
     m_w.weight->setText(QString::number(fields->weight));
     m_id = QString::number(fields->id);
     m_w.lblID->setText(m_id);
-    m_w.faceRelink->setShownPlayer(player);
-    m_w.faceRelink->showFaceAndHair(*span);
+    m_w.faceRelink->showFaceAndHair(shown->span);
     m_w.spacing->setText(QString::number(fields->spacing));
     m_pozicija = QString::number(fields->positionCode);
-    if (fields->foot)
-        m_w.foot->setCurrentIndex(*fields->foot == Foot::Left ? kLeftEntry : kRightEntry);
-    else
-        m_w.foot->setCurrentIndex(-1);
+    m_w.foot->setCurrentIndex(fields->foot ? m_w.foot->findData(int(*fields->foot)) : -1);
+    // A code the list shows for a range of codes (WB for 96 to 98) finds its entry by the range.
     m_w.position->setCurrentIndex(positionEntryFor(fields->positionCode).value_or(-1));
-    m_w.abilities->setShownPlayer(player);
-    m_w.abilities->showAbilities(*span);
-    m_w.lblprebaciigrac->setText(entry.name);
-    return {};
+    m_w.abilities->uncheckAll();
+    m_w.abilities->showAbilities(shown->span);
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()
 {
-    auto before = readShownRecord(m_player, applyAction());
-    if (!before)
-        return before.takeError();
-
     PlayerEdits edits;
     edits.name = m_w.nazivigraca->text();
     edits.shirtName = m_w.nazivigraca_dres->text();
     edits.positionCode = sb::leadingNumber(m_pozicija);
     edits.spacing = sb::leadingNumber(m_w.spacing->text());
     edits.age = sb::leadingNumber(m_w.age->text());
-    switch (m_w.foot->currentIndex()) {
-    case kRightEntry:
-        edits.foot = Foot::Right;
-        break;
-    case kLeftEntry:
-        edits.foot = Foot::Left;
-        break;
-    default:
-        break;
-    }
+    if (const QVariant foot = m_w.foot->currentData(); foot.isValid())
+        edits.foot = Foot(foot.toInt());
     edits.weight = sb::leadingNumber(m_w.weight->text());
     edits.height = sb::leadingNumber(m_w.visina->text());
 
-    QByteArray after = *before;
-    if (auto refused = encodePlayer(after, edits)) {
-        const QString box = tableText(refused->box);
-        return sb::fail(refusedMessage(applyAction(), *refused, captionOf(box), boxText(box)));
-    }
-    if (auto written = writeChangedBytes(*m_player, *before, after, applyAction()); !written)
-        return written;
-    m_players->rename(*m_row, edits.name, edits.shirtName);
-    m_w.lblprebaciigrac->setText(edits.name);
+    const EditOutcome outcome = m_document->applyChanges(edits);
+    if (const auto& refused = outcome.refused())
+        return sb::fail(
+            refusedMessage(kApplyChanges, *refused, fieldCaption(refused->box), boxText(refused->box)));
+    if (const auto& error = outcome.error())
+        return *error;
+    if (const auto& shown = m_document->shown(); shown && shown->row)
+        m_w.lblprebaciigrac->setText(m_document->players()->entry(*shown->row).name);
     return {};
 }
 
-QString PlayerDetailsView::captionOf(const QString& box) const
+QString PlayerDetailsView::boxText(std::string_view field) const
 {
-    const QLabel* label = m_w.captions.value(box);
-    return label ? label->text() : box;
-}
-
-QString PlayerDetailsView::boxText(const QString& box) const
-{
-    if (box == tableText(kPositionCodeBox))
+    if (field == kPositionCodeBox)
         return m_pozicija;
-    for (const QLineEdit* edit :
-         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})
-        if (edit->objectName() == box)
-            return edit->text();
+    const std::pair<std::string_view, const QLineEdit*> boxes[] = {
+        {kNameBox, m_w.nazivigraca}, {kShirtNameBox, m_w.nazivigraca_dres},
+        {kAgeBox, m_w.age},          {kHeightBox, m_w.visina},
+        {kWeightBox, m_w.weight},    {kSpacingBox, m_w.spacing},
+    };
+    for (const auto& [name, box] : boxes)
+        if (name == field)
+            return box->text();
     return QString();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "documents/shown_player.h"
 #include "format/result.h"
 
 #include <QHash>
@@ -9,19 +8,17 @@
 
 #include <optional>
 
-namespace sb {
-class AbilityPanel;
-}
-namespace sb {
-class FaceRelinkFrame;
-}
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace sb::player {
+namespace sb {
+class AbilityPanel;
+class FaceRelinkFrame;
+class PlayerDocument;
+} // namespace sb
 
-class PlayerListModel;
+namespace sb::player {
 
 // The widgets of the main window's upper part that show one player.
 struct PlayerDetailsWidgets
@@ -39,42 +36,35 @@ struct PlayerDetailsWidgets
     QLabel* lblprebaciigrac = nullptr;
     AbilityPanel* abilities = nullptr;
     FaceRelinkFrame* faceRelink = nullptr;
-    // Box name (as the record code names it) -> the label beside the box, quoted in messages.
-    QHash<QString, QLabel*> captions;
 };
 
-// Shows the player selected in the list and writes the boxes back with Apply Changes.
-// Every show reads the record once; every apply checks all boxes, then writes once.
+// Shows the player document's shown player in the boxes, and turns Apply Changes into an edit
+// of the document.
 class PlayerDetailsView : public QObject
 {
     Q_OBJECT
 
 public:
-    PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerListModel* players, QObject* parent = nullptr);
+    PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, QObject* parent = nullptr);
 
-    // Shows row `row` of the list from the working copy at `workingCopyPath`. On failure no
-    // player is shown, so nothing can be written to a record that was not read.
-    sb::Result<void> showPlayer(int row, const QString& workingCopyPath);
-    // Apply Changes: checks every box, then writes the record's changed bytes in one write and
-    // gives the list the new names.
+    // Shows row `row` of the list. On failure the boxes are emptied and no player is shown.
+    sb::Result<void> showPlayer(int row);
+    // Apply Changes: the boxes as one edit of the shown player.
     sb::Result<void> applyChanges();
 
-    std::optional<int> shownRow() const { return m_row; }
-    const std::optional<ShownPlayer>& shownPlayer() const { return m_player; }
+    std::optional<int> shownRow() const;
     // The hidden companions of the boxes: the position code to write and the identifier shown.
     const QString& pozicija() const { return m_pozicija; }
     const QString& id() const { return m_id; }
 
 private:
     void choosePosition(int entry);
-    void forgetPlayer();
-    QString captionOf(const QString& box) const;
-    QString boxText(const QString& box) const;
+    void fill();
+    void clearBoxes();
+    QString boxText(std::string_view field) const;
 
     PlayerDetailsWidgets m_w;
-    PlayerListModel* m_players;
-    std::optional<int> m_row;
-    std::optional<ShownPlayer> m_player;
+    PlayerDocument* m_document;
     QString m_pozicija;
     QString m_id;
 };

@@ -10,8 +10,8 @@
 class QLabel;
 class QListWidget;
 
-namespace sb::player {
-class PlayerListModel;
+namespace sb {
+class PlayerDocument;
 }
 
 namespace sb::team {
@@ -24,14 +24,13 @@ class RosterView : public QObject
     Q_OBJECT
 
 public:
-    RosterView(QListWidget* names, QListWidget* numbers, QLabel* caption,
-               const player::PlayerListModel* players, QObject* parent = nullptr);
+    RosterView(QListWidget* names, QListWidget* numbers, QLabel* caption, const PlayerDocument* document,
+               QObject* parent = nullptr);
 
     // Shows the roster of the team named `teamName` whose identifier is `teamId` (none when the
     // team list has no identifier at that place: no roster), read in one read of the player
     // working copy. The caption is set whatever happens; a failed read leaves the lists empty.
-    sb::Result<void> showTeam(const QString& teamName, std::optional<qint32> teamId,
-                              const QString& workingCopyPath);
+    sb::Result<void> showTeam(const QString& teamName, std::optional<qint32> teamId);
     // No team selected: empty lists under a bare caption.
     void clear();
 
@@ -39,7 +38,7 @@ private:
     QListWidget* m_names;
     QListWidget* m_numbers;
     QLabel* m_caption;
-    const player::PlayerListModel* m_players;
+    const PlayerDocument* m_document;
 };
 
 } // namespace sb::team

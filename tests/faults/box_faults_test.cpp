@@ -6,11 +6,14 @@
 
 #include "windows/team_window.h"
 
+#include "documents/field_captions.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+
 #include <QPushButton>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,7 @@ struct Surface
     QStringList boxes; // every box the button reads, in the order they are put back
     QString workingCopy;
     qint64 nameOffset;
+    QUndoStack* history; // the edit of the last case is undone through it, as a user would
 };
 
 template <class T> T* in(QWidget* root, const QString& name)
@@ -129,8 +133,9 @@ void runMatrix(const Editor& editor, const Surface& s, const QList<BoxRow>& rows
             const Outcome& outcome = row.outcomes[v];
             SCOPED_TRACE(QStringLiteral("%1 <- %2").arg(row.box, QLatin1String(value.label)).toStdString());
 
-            if (snapshot(s.workingCopy) != baseline)
-                sbtest::writeFile(s.workingCopy, baseline);
+            while (snapshot(s.workingCopy) != baseline && s.history->canUndo())
+                s.history->undo();
+            ASSERT_EQ(snapshot(s.workingCopy), baseline);
             for (qsizetype k = 0; k < s.boxes.size(); ++k)
                 if (auto* box = in<QLineEdit>(s.root, s.boxes[k]); box->text() != shown[k])
                     box->setText(shown[k]);
@@ -178,7 +183,7 @@ struct MainEditor : Editor
         load();
         EXPECT_TRUE(warned().isEmpty()) << warned().join(u'\n').toStdString();
         auto* list = child<QListView>("List1");
-        list->selectionModel()->setCurrentIndex(window->players().index(kRow),
+        list->selectionModel()->setCurrentIndex(window->playerDocument().players()->index(kRow),
                                                 QItemSelectionModel::ClearAndSelect);
         EXPECT_TRUE(warned().isEmpty()) << warned().join(u'\n').toStdString();
     }
@@ -186,14 +191,19 @@ struct MainEditor : Editor
     Surface surface(const char* button, const QStringList& boxes) const
     {
         QWidget* root = window->centralWidget();
-        return {root, in<QPushButton>(root, QString::fromLatin1(button)), boxes, playerCopy(),
-                window->players().entry(kRow).nameOffset};
+        return {root,
+                in<QPushButton>(root, QString::fromLatin1(button)),
+                boxes,
+                playerCopy(),
+                window->playerDocument().players()->entry(kRow).nameOffset,
+                window->playerDocument().undoStack()};
     }
 };
 
+// A refusal names the box by the caption the user sees beside it.
 QString named(const QString& box)
 {
-    return QStringLiteral("(%1)").arg(box);
+    return QStringLiteral("\"%1\"").arg(sb::fieldCaption(box.toStdString()));
 }
 
 TEST(BoxFaults, DetailsViewWithApplyChanges)
@@ -294,9 +304,9 @@ TEST(BoxFaults, TeamWindowWithChangeName)
     // clang-format off
     const QList<BoxRow> rows = {
         //  empty  abc       -1       256       1e9       1e400       nan       10000x9    U+4E2D  U+0142
-        {"nazivigraca", "Team Name:", {0, 70, 140, 210, 280, 490, 560, 630, 700, 770, 980, 1050}, 70,
+        {"nazivigraca", "Team Name", {0, 70, 140, 210, 280, 490, 560, 630, 700, 770, 980, 1050}, 70,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(70), R,      R}},
-        {"nazivigraca_dres", "Short Name:", {1120}, 3,
+        {"nazivigraca_dres", "Short Name", {1120}, 3,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e4"),   t("nan"), nines(3),  R,      R}},
     };
     // clang-format on
@@ -304,7 +314,8 @@ TEST(BoxFaults, TeamWindowWithChangeName)
                           in<QPushButton>(teams, QStringLiteral("promjena_imena")),
                           {"nazivigraca", "nazivigraca_dres"},
                           editor.teamCopy(),
-                          teams->lists().teams[kRow].nameOffset};
+                          teams->document().lists().teams[kRow].nameOffset,
+                          teams->document().undoStack()};
     runMatrix(editor, surface, rows);
 }
 
@@ -314,7 +325,7 @@ TEST(BoxFaults, ARefusalQuotesALongTextInShort)
     pasteInto(editor.child<QLineEdit>("age"), QString(10000, u'9'));
     editor.child<QPushButton>("promjena_imena")->click();
     ASSERT_EQ(editor.warned().size(), 1);
-    EXPECT_TRUE(editor.warned().first().contains(QStringLiteral("(age)")));
+    EXPECT_TRUE(editor.warned().first().contains(QStringLiteral("\"Age\"")));
     EXPECT_LT(editor.warned().first().size(), 400);
 }
 

@@ -76,7 +76,7 @@ TEST_P(CopyFaults, LoadSaysWhichFileIsShortAndChangesNothing)
         EXPECT_EQ(roster->count(), 0);
     }
     EXPECT_TRUE(editor.informed().isEmpty());
-    EXPECT_EQ(editor.window->players().count(), cut.playersListed ? kPlayerCount : 0);
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), cut.playersListed ? kPlayerCount : 0);
     EXPECT_EQ(teams->count(), cut.teamsListed ? kListedTeams : 0);
     EXPECT_EQ(roster->count(), numbers->count());
     if (!cut.teamsListed) {
@@ -96,7 +96,7 @@ TEST_P(CopyFaults, LoadSaysWhichFileIsShortAndChangesNothing)
     const qsizetype warned = editor.warned().size();
     editor.load();
     EXPECT_EQ(editor.warned().size(), warned) << editor.warned().join(u'\n').toStdString();
-    EXPECT_EQ(editor.window->players().count(), kPlayerCount);
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), kPlayerCount);
     EXPECT_EQ(teams->count(), kListedTeams);
     EXPECT_GT(roster->count(), 0);
     EXPECT_EQ(roster->count(), numbers->count());

@@ -204,8 +204,8 @@ void Editor::open() const
 void Editor::waitForUnpacks() const
 {
     EXPECT_TRUE(sbtest::waitUntil([this] {
-        return window->bridge().unpackState() != sb::ToolBridge::RunState::Running &&
-               teams()->bridge().unpackState() != sb::ToolBridge::RunState::Running;
+        return window->playerDocument().bridge().unpackState() != sb::ToolBridge::RunState::Running &&
+               teams()->document().bridge().unpackState() != sb::ToolBridge::RunState::Running;
     }));
 }
 
@@ -228,17 +228,17 @@ Saving editThenSaving(const Editor& editor, Window window)
 {
     if (window == Window::Players) {
         editor.child<QListView>("List1")->selectionModel()->setCurrentIndex(
-            editor.window->players().index(3), QItemSelectionModel::ClearAndSelect);
+            editor.window->playerDocument().players()->index(3), QItemSelectionModel::ClearAndSelect);
         pasteInto(editor.child<QLineEdit>("nazivigraca"), QStringLiteral("Fault Matrix"));
         editor.child<QPushButton>("promjena_imena")->click();
-        return {editor.child<QPushButton>("Command1"), &editor.window->bridge(), editor.playerFile,
-                editor.playerCopy()};
+        return {editor.child<QPushButton>("Command1"), &editor.window->playerDocument().bridge(),
+                editor.playerFile, editor.playerCopy()};
     }
     editor.window->findChild<QAction*>(QStringLiteral("mnuTeamEdit"))->trigger();
     editor.teamChild<QListWidget>("List1")->setCurrentRow(0);
     pasteInto(editor.teamChild<QLineEdit>("nazivigraca"), QStringLiteral("Fault Matrix"));
     editor.teamChild<QPushButton>("promjena_imena")->click();
-    return {editor.teamChild<QPushButton>("Command1"), &editor.teams()->bridge(), editor.teamFile,
+    return {editor.teamChild<QPushButton>("Command1"), &editor.teams()->document().bridge(), editor.teamFile,
             editor.teamCopy()};
 }
 

@@ -3,7 +3,10 @@
 // The fault matrix's common ground: a game folder opened in the real main window, driven through
 // a stand-in tool that runs the real compressor unless a fault is set, and a tally of what the
 // matrix ran and what it found damaged.
+#include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "game_folder.h"
 #include "recording_prompts.h"
 #include "windows/main_window.h"

@@ -40,30 +40,26 @@ TEST(TimingFaults, SavePressedTwiceSavesOnce)
     tally().bytesLost += lost;
 }
 
-TEST(TimingFaults, LoadPressedWhileUnpackingWaitsAndLoads)
+TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)
 {
     Editor editor(false);
-    // The unpack holds until the test lets it go, so Load is certainly pressed while it runs.
+    // The unpack holds until the test lets it go, so the window is certainly looked at while it runs.
     editor.tool.setFault(R"(if [ "$2" = -d ]; then while [ ! -e "$dir/go" ]; do sleep 0.05; done; fi)");
     editor.open();
-    ASSERT_EQ(editor.window->bridge().unpackState(), sb::ToolBridge::RunState::Running);
+    ASSERT_EQ(editor.window->playerDocument().bridge().unpackState(), sb::ToolBridge::RunState::Running);
     ASSERT_FALSE(QFile::exists(editor.playerCopy()));
 
     auto* load = editor.child<QPushButton>("Command2");
-    bool pressedAgain = false;
-    bool enabledWhileWaiting = true;
-    QTimer::singleShot(0, load, [&] {
-        enabledWhileWaiting = load->isEnabled();
-        load->click(); // a second press while the first one waits
-        pressedAgain = true;
-        sbtest::writeFile(editor.tool.marker(QStringLiteral("go")), {});
-    });
+    EXPECT_FALSE(load->isEnabled());
+    load->click(); // a disabled button ignores the press
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), 0);
+    sbtest::writeFile(editor.tool.marker(QStringLiteral("go")), {});
+    ASSERT_TRUE(sbtest::waitUntil([&] { return load->isEnabled(); }));
+    editor.waitForUnpacks();
     load->click();
 
-    EXPECT_TRUE(pressedAgain);
-    EXPECT_FALSE(enabledWhileWaiting);
     EXPECT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
-    EXPECT_EQ(editor.window->players().count(), kPlayerCount);
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), kPlayerCount);
     EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->count(), kListedTeams);
     const qint64 lost = bytesDiffering(demoPlayers(), snapshot(editor.playerCopy())) +
                         bytesDiffering(demoTeams(), snapshot(editor.teamCopy()));

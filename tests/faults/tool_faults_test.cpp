@@ -85,7 +85,7 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 
     EXPECT_FALSE(editor.warned().isEmpty()) << "a failed unpack went unreported";
     EXPECT_FALSE(editor.informed().contains(QStringLiteral("DONE!")));
-    EXPECT_EQ(editor.window->players().count(), 0);
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), 0);
     EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->count(), 0);
     const qint64 lost = before.differingFrom(GameFiles::of(editor));
     EXPECT_EQ(lost, 0);
@@ -102,7 +102,7 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
     editor.open();
     editor.waitForUnpacks();
     editor.load();
-    EXPECT_EQ(editor.window->players().count(), kPlayerCount);
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), kPlayerCount);
     EXPECT_EQ(snapshot(editor.playerCopy()), demoPlayers());
 }
 

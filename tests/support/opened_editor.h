@@ -1,5 +1,8 @@
 #pragma once
 
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
 #include "recording_prompts.h"
@@ -45,7 +48,7 @@ struct OpenedEditor
         window = std::make_unique<sb::MainWindow>(recorder.prompts(), toolPath());
         window->show();
         window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-        EXPECT_TRUE(window->bridge().waitForUnpack().ok());
+        EXPECT_TRUE(window->playerDocument().bridge().waitForUnpack().ok());
     }
 
     template <class T> T* child(const char* name) const

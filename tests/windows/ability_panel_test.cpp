@@ -113,8 +113,10 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         EXPECT_EQ(fileNow(), before) << ability.box;
         ASSERT_EQ(failed.count(), 1) << ability.box;
         const QString message = failed.at(0).at(0).toString();
-        EXPECT_TRUE(message.contains(
-            QStringLiteral("\"%1\" (%2)").arg(tableText(ability.caption), tableText(ability.box))))
+        // Named by its caption, never by the box's inner name.
+        EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(tableText(ability.caption))))
+            << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("(%1)").arg(tableText(ability.box))))
             << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.accepts))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.typed)) << message.toStdString();
@@ -135,7 +137,7 @@ TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused
     const auto result = panel.writeAbilities();
 
     ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().contains("\"Long Throw\" (Check35)")) << result.error().toStdString();
+    EXPECT_TRUE(result.error().contains("\"Long Throw\"")) << result.error().toStdString();
     EXPECT_EQ(fileNow(), before);
 }
 

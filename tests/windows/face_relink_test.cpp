@@ -1,3 +1,4 @@
+#include "documents/player_document.h"
 #include "windows/face_relink_frame.h"
 
 #include "format/little_endian.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "record_span.h"
@@ -49,7 +51,9 @@ protected:
     {
         m_file.replace(spanStart(kN), kSpanLength, span);
         sbtest::writeFile(m_path, m_file);
-        frame.setShownPlayer(ShownPlayer{m_path, kN});
+        document.useWorkingCopy(m_path.chopped(int(std::strlen(".unzlib"))));
+        ASSERT_TRUE(document.showRecord(kN).ok());
+        frame.setDocument(&document);
         frame.showFaceAndHair(record());
     }
     QByteArray fileNow() const { return sbtest::readFile(m_path); }
@@ -73,6 +77,7 @@ protected:
     sbtest::TempFolder m_folder;
     QString m_path;
     QByteArray m_file;
+    sb::PlayerDocument document{QString()};
     sb::FaceRelinkFrame frame;
 };
 
@@ -206,11 +211,9 @@ TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
         const char* accepts;
     };
     const Case cases[] = {
-        {"33026", "4000", "\"Face\" (face)", "-32510 to 33025"},
-        {"-32511", "4000", "\"Face\" (face)", "-32510 to 33025"},
-        {"300", "36600", "\"Hair\" (hair)", "-28936 to 36599"},
-        {"300", "-28937", "\"Hair\" (hair)", "-28936 to 36599"},
-        {"1e999", "4000", "\"Face\" (face)", "-32510 to 33025"},
+        {"33026", "4000", "\"Face\"", "-32510 to 33025"}, {"-32511", "4000", "\"Face\"", "-32510 to 33025"},
+        {"300", "36600", "\"Hair\"", "-28936 to 36599"},  {"300", "-28937", "\"Hair\"", "-28936 to 36599"},
+        {"1e999", "4000", "\"Face\"", "-32510 to 33025"},
     };
     for (const Case& c : cases) {
         showRecord(faceSpan(0x1234, 1, 1));
@@ -235,11 +238,10 @@ TEST_F(FaceOnDisk, WithNoPlayerShownRelinkWritesNothing)
     type(face(), "300");
     QSignalSpy failed(&frame, &sb::FaceRelinkFrame::failed);
 
-    const auto result = frame.relink();
+    clickRelink();
 
-    ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().contains("select a player")) << result.error().toStdString();
-    EXPECT_EQ(failed.count(), 1);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.at(0).at(0).toString().contains("select a player"));
     EXPECT_EQ(fileNow(), m_file);
 }
 

@@ -1,3 +1,6 @@
+#include "documents/player_document.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "windows/main_window.h"
 
 #include "documents/tool_bridge.h"
@@ -94,10 +97,12 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     action(&window, "mnuOpen")->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
                                                 QStringLiteral("Select unnamed_32.bin:")}));
-    EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
+    // Load waits for the unpack: disabled while it runs.
+    EXPECT_FALSE(child<QPushButton>(&window, "Command2")->isEnabled());
     EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
-    ASSERT_TRUE(window.bridge().waitForUnpack().ok());
-    ASSERT_TRUE(window.teamWindow()->bridge().waitForUnpack().ok());
+    ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
+    EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
+    ASSERT_TRUE(window.teamWindow()->document().bridge().waitForUnpack().ok());
     EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(4096, 'p'));
     EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(4096, 't'));
     EXPECT_FALSE(window.teamWindow()->isVisible());
@@ -131,13 +136,13 @@ TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
     sb::MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
-    ASSERT_TRUE(window.bridge().waitForUnpack().ok());
+    ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
     sb::TeamWindow* teams = window.teamWindow();
-    ASSERT_TRUE(teams->bridge().waitForUnpack().ok());
+    ASSERT_TRUE(teams->document().bridge().waitForUnpack().ok());
     const QByteArray playerBefore = readFile(playerFile);
     writeFile(teamFile + QStringLiteral(".unzlib"), QByteArray(4096, 'T'));
 
-    QSignalSpy finished(&teams->bridge(), &sb::ToolBridge::saveFinished);
+    QSignalSpy finished(&teams->document().bridge(), &sb::ToolBridge::saveFinished);
     child<QPushButton>(teams, "Command1")->click();
     EXPECT_FALSE(child<QPushButton>(teams, "Command1")->isEnabled());
     ASSERT_TRUE(finished.wait(15000));
@@ -207,10 +212,10 @@ TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
                                    QStringLiteral("Select unnamed_32.bin:")}));
     EXPECT_EQ(filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
                                     QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
-    ASSERT_TRUE(window.bridge().waitForUnpack().ok());
-    EXPECT_EQ(window.bridge().dataFile(), playerFile);
+    ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
+    EXPECT_EQ(window.playerDocument().bridge().dataFile(), playerFile);
     EXPECT_TRUE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
-    ASSERT_TRUE(window.teamWindow()->bridge().waitForUnpack().ok());
+    ASSERT_TRUE(window.teamWindow()->document().bridge().waitForUnpack().ok());
     EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
 }
 

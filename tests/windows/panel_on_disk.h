@@ -1,6 +1,7 @@
 #pragma once
 
 // The ability panel over a real working copy on disk, shown the way the details view shows a player.
+#include "documents/player_document.h"
 #include "format/ability_block.h"
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "record_span.h"
@@ -68,7 +70,10 @@ protected:
     // Steps 1 and 14 of showing a player, from the record on disk.
     void show()
     {
-        panel.setShownPlayer(ShownPlayer{m_path, kN});
+        // The document reads the record afresh, as after a Load, and the panel writes through it.
+        document.useWorkingCopy(m_path.chopped(int(std::strlen(".unzlib"))));
+        ASSERT_TRUE(document.showRecord(kN).ok());
+        panel.setDocument(&document);
         panel.uncheckAll();
         panel.showAbilities(record());
     }
@@ -106,6 +111,7 @@ protected:
     QString m_path;
     QByteArray m_file;
     QProgressBar puni;
+    sb::PlayerDocument document{QString()};
     sb::AbilityPanel panel;
 };
 

@@ -58,7 +58,7 @@ struct Editor : OpenedEditor
     Editor()
     {
         load();
-        EXPECT_EQ(window->players().count(), layout::kPlayerCount);
+        EXPECT_EQ(window->playerDocument().players()->count(), layout::kPlayerCount);
     }
 
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
@@ -69,9 +69,9 @@ struct Editor : OpenedEditor
     void show(int row) const
     {
         auto* selection = child<QListView>("List1")->selectionModel();
-        const QModelIndex target = window->players().index(row);
+        const QModelIndex target = window->playerDocument().players()->index(row);
         if (selection->isSelected(target))
-            selection->setCurrentIndex(window->players().index(row == 0 ? 1 : 0),
+            selection->setCurrentIndex(window->playerDocument().players()->index(row == 0 ? 1 : 0),
                                        QItemSelectionModel::ClearAndSelect);
         selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
     }
@@ -116,9 +116,10 @@ TEST(PlayerDetails, ShowingAPlayerFillsTheBoxesFromItsRecord)
         editor.box("plnumber")->setText(QStringLiteral("9"));
         if (row == 2) {
             // A real click on the list.
-            list->scrollTo(editor.window->players().index(row));
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(editor.window->players().index(row)).center());
+            list->scrollTo(editor.window->playerDocument().players()->index(row));
+            QTest::mouseClick(
+                list->viewport(), Qt::LeftButton, {},
+                list->visualRect(editor.window->playerDocument().players()->index(row)).center());
         } else {
             editor.show(row);
         }
@@ -289,7 +290,7 @@ TEST(PlayerDetails, ApplyChangesWritesTheBoxesAndNothingElse)
         ASSERT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
         EXPECT_EQ(firstDifference(editor.bytes(), expected), -1) << "N = " << nameOffset(edit.row);
         // The list and its shirt-name companion take the boxes' texts.
-        const auto& entry = editor.window->players().entry(edit.row);
+        const auto& entry = editor.window->playerDocument().players()->entry(edit.row);
         EXPECT_EQ(entry.name, editor.box("nazivigraca")->text());
         EXPECT_EQ(entry.shirtName, editor.box("nazivigraca_dres")->text());
     }
@@ -323,22 +324,22 @@ TEST(PlayerDetails, RefusedValuesWriteNothing)
         QString text;
     };
     const Refused cases[] = {
-        {"age", "Age:", QStringLiteral("-18")},
-        {"age", "Age:", QStringLiteral("239")},
-        {"age", "Age:", QStringLiteral("1e9")},
-        {"age", "Age:", QStringLiteral("1e400")},
-        {"weight", "Weight:", QStringLiteral("-1")},
-        {"weight", "Weight:", QStringLiteral("256")},
-        {"weight", "Weight:", QStringLiteral("255.5")},
-        {"spacing", "Spacing:", QString()},
-        {"spacing", "Spacing:", QStringLiteral("abc")},
-        {"spacing", "Spacing:", QStringLiteral("257")},
-        {"visina", "Height:", QStringLiteral("nan")},
-        {"visina", "Height:", QString()},
-        {"visina", "Height:", QStringLiteral("147")},
-        {"visina", "Height:", QStringLiteral("404")},
-        {"nazivigraca", "Player Name:", QStringLiteral("Ñandú")},
-        {"nazivigraca_dres", "Name on shirt:", QStringLiteral("ØRE")},
+        {"age", "Age", QStringLiteral("-18")},
+        {"age", "Age", QStringLiteral("239")},
+        {"age", "Age", QStringLiteral("1e9")},
+        {"age", "Age", QStringLiteral("1e400")},
+        {"weight", "Weight", QStringLiteral("-1")},
+        {"weight", "Weight", QStringLiteral("256")},
+        {"weight", "Weight", QStringLiteral("255.5")},
+        {"spacing", "Spacing", QString()},
+        {"spacing", "Spacing", QStringLiteral("abc")},
+        {"spacing", "Spacing", QStringLiteral("257")},
+        {"visina", "Height", QStringLiteral("nan")},
+        {"visina", "Height", QString()},
+        {"visina", "Height", QStringLiteral("147")},
+        {"visina", "Height", QStringLiteral("404")},
+        {"nazivigraca", "Player Name", QStringLiteral("Ñandú")},
+        {"nazivigraca_dres", "Name on shirt", QStringLiteral("ØRE")},
     };
     const QByteArray before = editor.bytes();
     for (const Refused& c : cases) {
@@ -351,10 +352,11 @@ TEST(PlayerDetails, RefusedValuesWriteNothing)
         ASSERT_EQ(editor.warned().size(), 1);
         const QString message = editor.recorder.log->warned.takeFirst();
         EXPECT_TRUE(message.contains(QLatin1String(c.caption))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QLatin1String(c.box))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("(%1)").arg(QLatin1String(c.box))))
+            << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String("accepts"))) << message.toStdString();
         EXPECT_EQ(firstDifference(editor.bytes(), before), -1);
-        EXPECT_NE(editor.window->players().entry(5).name, QStringLiteral("Fine Name"));
+        EXPECT_NE(editor.window->playerDocument().players()->entry(5).name, QStringLiteral("Fine Name"));
     }
 }
 
@@ -378,7 +380,7 @@ TEST(PlayerDetails, AShortenedWorkingCopyIsReportedAndNothingIsWritten)
     editor.show(200);
     ASSERT_EQ(editor.warned().size(), 1);
     EXPECT_TRUE(editor.warned().first().contains(editor.copy())) << editor.warned().first().toStdString();
-    EXPECT_FALSE(editor.window->details().shownPlayer().has_value());
+    EXPECT_FALSE(editor.window->playerDocument().shown().has_value());
     editor.apply();
     EXPECT_EQ(editor.warned().size(), 2);
     EXPECT_EQ(QFileInfo(editor.copy()).size(), nameOffset(100));

@@ -47,7 +47,7 @@ struct Editor : OpenedEditor
 {
     using OpenedEditor::OpenedEditor;
 
-    sb::player::PlayerListModel& players() const { return window->players(); }
+    sb::player::PlayerListModel& players() const { return *window->playerDocument().players(); }
     void search(const QString& text) const
     {
         child<QLineEdit>("trazi_tim")->setText(text);
@@ -96,11 +96,12 @@ TEST(PlayerList, LoadListsEveryPlayerWithItsCompanionsAndTheTeams)
     sb::TeamWindow* teams = editor.window->teamWindow();
     auto* combo = editor.child<QComboBox>("timovi_lista");
     ASSERT_EQ(combo->count(), sb::sample::kListedTeams);
-    ASSERT_EQ(teams->teamCount(), sb::sample::kListedTeams);
+    ASSERT_EQ(teams->document().teamCount(), sb::sample::kListedTeams);
     for (int i : {0, 1, sb::sample::kListedTeams - 1})
-        EXPECT_EQ(combo->itemText(i), teams->teamName(i));
+        EXPECT_EQ(combo->itemText(i), teams->document().teamName(i));
     EXPECT_EQ(combo->currentIndex(), 0);
-    EXPECT_EQ(editor.child<QLabel>("Label13")->text(), QStringLiteral("Team: ") + teams->teamName(0));
+    EXPECT_EQ(editor.child<QLabel>("Label13")->text(),
+              QStringLiteral("Team: ") + teams->document().teamName(0));
     EXPECT_GT(editor.child<QListWidget>("List2")->count(), 0);
     EXPECT_FALSE(teams->isVisible());
 

@@ -1,5 +1,9 @@
 // The roster view of the main window: the first team's roster after Load, read from a roster
 // table crafted into a real working copy.
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "windows/main_window.h"
 
 #include "documents/player_list_model.h"
@@ -80,7 +84,7 @@ struct Editor : OpenedEditor
             texts << widget->item(i)->text();
         return texts;
     }
-    QString playerName(int record) const { return window->players().entry(record).name; }
+    QString playerName(int record) const { return window->playerDocument().players()->entry(record).name; }
 };
 
 TEST(RosterView, ShowsTheFirstTeamsRosterInSlotOrder)
@@ -128,14 +132,14 @@ TEST(RosterView, ShowsTheFirstTeamsRosterInSlotOrder)
         Editor editor(withRosters(c.records));
         ASSERT_TRUE(editor.recorder.log->warned.isEmpty())
             << editor.recorder.log->warned.join(u'\n').toStdString();
-        ASSERT_EQ(editor.window->players().count(), layout::kPlayerCount);
+        ASSERT_EQ(editor.window->playerDocument().players()->count(), layout::kPlayerCount);
         QStringList names;
         for (int record : c.players)
             names << editor.playerName(record);
         EXPECT_EQ(editor.entries("List2"), names);
         EXPECT_EQ(editor.entries("List4"), c.numbers);
         EXPECT_EQ(editor.child<QLabel>("Label13")->text(),
-                  QStringLiteral("Team: ") + editor.window->teamWindow()->teamName(0));
+                  QStringLiteral("Team: ") + editor.window->teamWindow()->document().teamName(0));
     }
 }
 
@@ -173,11 +177,11 @@ TEST(RosterView, AFileEndingInsideTheRosterTableShowsNoRecordThere)
         Editor editor(whole.left(c.size));
         EXPECT_TRUE(editor.recorder.log->warned.isEmpty())
             << editor.recorder.log->warned.join(u'\n').toStdString();
-        EXPECT_EQ(editor.window->players().count(), layout::kPlayerCount);
+        EXPECT_EQ(editor.window->playerDocument().players()->count(), layout::kPlayerCount);
         EXPECT_EQ(editor.entries("List2").size(), c.rows);
         EXPECT_EQ(editor.entries("List4").size(), c.rows);
         EXPECT_EQ(editor.child<QLabel>("Label13")->text(),
-                  QStringLiteral("Team: ") + editor.window->teamWindow()->teamName(0));
+                  QStringLiteral("Team: ") + editor.window->teamWindow()->document().teamName(0));
     }
 }
 

@@ -41,22 +41,23 @@ TEST_F(TeamWindowTest, ChangeNameWritesTheTwelveSlotsAndTheShortNameFieldOnly)
         for (int slot : kKeptSlots)
             EXPECT_EQ(after.mid(c.nameOffset + 70 * slot, 70), before.mid(c.nameOffset + 70 * slot, 70));
         EXPECT_EQ(list()->item(c.row)->text(), c.name);
-        EXPECT_EQ(window->teamName(c.row), c.name);
-        EXPECT_EQ(window->lists().shortNames[c.row].shortName, c.shortName);
+        EXPECT_EQ(window->document().teamName(c.row), c.name);
+        EXPECT_EQ(window->document().lists().shortNames[c.row].shortName, c.shortName);
     }
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 
     // A new load reads the names back from slot 0 and the short names from their own table.
-    ASSERT_TRUE(window->loadTeamList().ok());
-    EXPECT_EQ(window->teamName(0), QStringLiteral("Arsenal"));
-    EXPECT_EQ(window->teamName(5), QStringLiteral("Atlético"));
-    EXPECT_EQ(window->lists().shortNames[0].shortName, QString::fromLatin1(TeamFile::shortName(0)));
+    ASSERT_TRUE(window->document().load().ok());
+    EXPECT_EQ(window->document().teamName(0), QStringLiteral("Arsenal"));
+    EXPECT_EQ(window->document().teamName(5), QStringLiteral("Atlético"));
+    EXPECT_EQ(window->document().lists().shortNames[0].shortName,
+              QString::fromLatin1(TeamFile::shortName(0)));
 }
 
 TEST_F(TeamWindowTest, ChangeNameOfATeamWithoutShortNamePartnerKeepsTheShortNameList)
 {
     openLoaded(TeamFile{{}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {}}.bytes());
-    const auto shortNames = window->lists().shortNames;
+    const auto shortNames = window->document().lists().shortNames;
     ASSERT_EQ(shortNames.size(), 191);
     QByteArray expected = readFile(workingCopy());
     for (int slot : kWrittenSlots)
@@ -66,7 +67,7 @@ TEST_F(TeamWindowTest, ChangeNameOfATeamWithoutShortNamePartnerKeepsTheShortName
     rename(195, QStringLiteral("Rovers"), QStringLiteral("ROV"));
     EXPECT_EQ(readFile(workingCopy()), expected);
     EXPECT_EQ(list()->item(195)->text(), QStringLiteral("Rovers"));
-    EXPECT_EQ(window->lists().shortNames, shortNames);
+    EXPECT_EQ(window->document().lists().shortNames, shortNames);
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 // The team window over real team files on disk, as the tests drive it.
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "windows/team_window.h"
 
 #include "game_folder.h"
@@ -112,7 +116,8 @@ protected:
         recorder.log->answers[QStringLiteral("unnamed_32.bin")] = teamFile;
         window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
         window->askForTeamFile();
-        const auto loaded = window->loadTeamList();
+        ASSERT_TRUE(waitUntil([this] { return !window->document().isUnpacking(); }));
+        const auto loaded = window->document().load();
         ASSERT_TRUE(loaded.ok()) << loaded.error().toStdString();
     }
 

@@ -58,17 +58,17 @@ TEST_F(TeamWindowTest, LoadListsTheTeamsWithoutDummiesAndSelectsNothing)
     const TeamFile teamFile{{3, 50, 120}, {5, 100}, {}};
     openLoaded(teamFile.bytes());
     EXPECT_EQ(listTexts(), teamFile.listed());
-    EXPECT_EQ(window->teamCount(), 197);
-    EXPECT_EQ(window->teamName(0), QStringLiteral("Team 0"));
-    EXPECT_EQ(window->teamName(3), QStringLiteral("Team 4"));
-    EXPECT_EQ(window->lists().teams[0].nameOffset, 80);
-    EXPECT_EQ(window->lists().teams[1].nameOffset, 1468);
-    EXPECT_EQ(window->lists().shortNames.size(), 199);
-    EXPECT_EQ(window->teamIdAt(0), qint16(-1));
-    EXPECT_EQ(window->teamIdAt(1), qint16(10000));
-    EXPECT_EQ(window->teamIdAt(198), qint16(100 + 200));
-    EXPECT_EQ(window->teamIdAt(199), std::nullopt);
-    EXPECT_EQ(window->teamIdAt(-1), std::nullopt);
+    EXPECT_EQ(window->document().teamCount(), 197);
+    EXPECT_EQ(window->document().teamName(0), QStringLiteral("Team 0"));
+    EXPECT_EQ(window->document().teamName(3), QStringLiteral("Team 4"));
+    EXPECT_EQ(window->document().lists().teams[0].nameOffset, 80);
+    EXPECT_EQ(window->document().lists().teams[1].nameOffset, 1468);
+    EXPECT_EQ(window->document().lists().shortNames.size(), 199);
+    EXPECT_EQ(window->document().teamIdAt(0), qint16(-1));
+    EXPECT_EQ(window->document().teamIdAt(1), qint16(10000));
+    EXPECT_EQ(window->document().teamIdAt(198), qint16(100 + 200));
+    EXPECT_EQ(window->document().teamIdAt(199), std::nullopt);
+    EXPECT_EQ(window->document().teamIdAt(-1), std::nullopt);
     EXPECT_EQ(get<QProgressBar>("puni")->value(), 200);
     EXPECT_EQ(get<QProgressBar>("puni")->maximum(), 201);
     EXPECT_EQ(list()->currentRow(), -1);
@@ -77,7 +77,7 @@ TEST_F(TeamWindowTest, LoadListsTheTeamsWithoutDummiesAndSelectsNothing)
 
     get<QPushButton>("Command2")->click();
     EXPECT_EQ(listTexts(), teamFile.listed());
-    EXPECT_EQ(window->lists().shortNames.size(), 199);
+    EXPECT_EQ(window->document().lists().shortNames.size(), 199);
     EXPECT_EQ(get<QProgressBar>("puni")->value(), 200);
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 }
@@ -91,7 +91,7 @@ TEST_F(TeamWindowTest, SelectingATeamShowsItsNameAndThePartnerShortName)
         if (i != 19)
             dummyShorts << i;
     openLoaded(TeamFile{{}, dummyShorts, {}}.bytes());
-    ASSERT_EQ(window->lists().shortNames.size(), 181);
+    ASSERT_EQ(window->document().lists().shortNames.size(), 181);
     auto* name = get<QLineEdit>("nazivigraca");
     auto* shortName = get<QLineEdit>("nazivigraca_dres");
 
@@ -151,15 +151,15 @@ TEST_F(TeamWindowTest, AClickIntoTheSearchBoxEmptiesIt)
 TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpty)
 {
     openLoaded(TeamFile{}.bytes());
-    ASSERT_EQ(window->teamCount(), 200);
+    ASSERT_EQ(window->document().teamCount(), 200);
 
     QFile::remove(workingCopy());
     get<QPushButton>("Command2")->click();
     ASSERT_EQ(recorder.log->warned.size(), 1);
     EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("does not exist")));
-    EXPECT_EQ(window->teamCount(), 0);
-    EXPECT_EQ(window->teamIdAt(0), std::nullopt);
+    EXPECT_EQ(window->document().teamCount(), 0);
+    EXPECT_EQ(window->document().teamIdAt(0), std::nullopt);
     EXPECT_EQ(list()->count(), 0);
     EXPECT_FALSE(QFile::exists(workingCopy()));
 
@@ -168,8 +168,8 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     ASSERT_EQ(recorder.log->warned.size(), 2);
     EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("276000")));
-    EXPECT_EQ(window->teamCount(), 0);
-    EXPECT_EQ(window->lists().shortNames.size(), 0);
+    EXPECT_EQ(window->document().teamCount(), 0);
+    EXPECT_EQ(window->document().lists().shortNames.size(), 0);
     EXPECT_EQ(list()->count(), 0);
     EXPECT_EQ(get<QProgressBar>("puni")->value(), 0);
     EXPECT_EQ(QFile(workingCopy()).size(), 276000);
@@ -184,7 +184,7 @@ TEST_F(TeamWindowTest, LoadWithoutAChosenFileSaysToChooseOne)
     get<QPushButton>("Command2")->click();
     ASSERT_EQ(recorder.log->warned.size(), 1);
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("File, Open")));
-    EXPECT_EQ(window->teamCount(), 0);
+    EXPECT_EQ(window->document().teamCount(), 0);
 }
 
 TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
@@ -201,7 +201,7 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_32.bin:"),
                                                 QStringLiteral("Select unnamed_11.bin:")}));
-    ASSERT_TRUE(window->bridge().waitForUnpack().ok());
+    ASSERT_TRUE(window->document().bridge().waitForUnpack().ok());
 
     // The list still shows the clubs: renaming now would write into the other file's records.
     get<QPushButton>("promjena_imena")->click();
@@ -210,7 +210,7 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")), nations.bytes());
 
     get<QPushButton>("Command2")->click();
-    EXPECT_EQ(window->teamName(0), QStringLiteral("Nation 0"));
+    EXPECT_EQ(window->document().teamName(0), QStringLiteral("Nation 0"));
     rename(1, QStringLiteral("Renamed"), QStringLiteral("REN"));
     EXPECT_EQ(recorder.log->warned.size(), 1);
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")).mid(nameOffset(1), 8), QByteArray("Renamed\0", 8));
@@ -226,7 +226,7 @@ TEST_F(TeamWindowTest, SaveWritesTheRenamedTeamFileAndLeavesThePlayerFile)
     rename(0, QStringLiteral("Renamed FC"), QStringLiteral("RFC"));
     const QByteArray renamed = readFile(workingCopy());
 
-    QSignalSpy finished(&window->bridge(), &sb::ToolBridge::saveFinished);
+    QSignalSpy finished(&window->document().bridge(), &sb::ToolBridge::saveFinished);
     get<QPushButton>("Command1")->click();
     ASSERT_TRUE(finished.wait(15000));
     EXPECT_EQ(recorder.log->informed, QStringList{QStringLiteral("DONE!")});

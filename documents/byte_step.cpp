@@ -1,0 +1,63 @@
+#include "documents/byte_step.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sb {
+
+void WorkingCopyStamp::take(const QString& path)
+{
+    const QFileInfo info(path);
+    m_path = path;
+    m_size = info.exists() ? info.size() : -1;
+    m_modified = info.exists() ? info.lastModified() : QDateTime();
+}
+
+Result<void> WorkingCopyStamp::check() const
+{
+    if (m_path.isEmpty())
+        return {};
+    const QFileInfo info(m_path);
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (size != m_size || (info.exists() ? info.lastModified() : QDateTime()) != m_modified)
+        return fail(QStringLiteral("%1 was changed outside the editor since it was read; press Load to "
+                                   "read it again. Nothing was written.")
+                        .arg(QDir::toNativeSeparators(m_path)));
+    return {};
+}
+
+ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, ByteChanges before,
+                   ByteChanges after, std::function<void(bool undone)> afterStep)
+    : m_target(target), m_detail(std::move(detail)), m_before(std::move(before)), m_after(std::move(after)),
+      m_afterStep(std::move(afterStep))
+{
+    // The first line names the step in the Undo and Redo actions; the history shows both.
+    setText(m_detail.isEmpty() ? name : name + u'\n' + m_detail);
+}
+
+void ByteStep::undo()
+{
+    apply(m_after, m_before, true);
+}
+
+void ByteStep::redo()
+{
+    if (m_written) {
+        m_written = false;
+        return;
+    }
+    apply(m_before, m_after, false);
+}
+
+void ByteStep::apply(const ByteChanges& expected, const ByteChanges& wanted, bool undoing)
+{
+    if (auto written = m_target.writeStep(expected, wanted); !written) {
+        m_target.stepFailed(written.error());
+        return;
+    }
+    if (m_afterStep)
+        m_afterStep(undoing);
+    m_target.stepWritten(wanted);
+}
+
+} // namespace sb

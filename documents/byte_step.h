@@ -1,0 +1,71 @@
+#pragma once
+
+#include "format/byte_change.h"
+#include "format/result.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUndoCommand>
+
+#include <functional>
+
+namespace sb {
+
+// A working copy as this editor last saw it: its size and modification time after its own last
+// read or write. Another program that changed the file in between shows in either.
+class WorkingCopyStamp
+{
+public:
+    void take(const QString& path);
+    void forget() { m_path.clear(); }
+    // An error saying the file was changed outside the editor, or nothing.
+    Result<void> check() const;
+
+private:
+    QString m_path;
+    qint64 m_size = -1;
+    QDateTime m_modified;
+};
+
+// What a document does for a step of its history: checks that the working copy holds `expected`
+// (the bytes the step left, or found), then writes `wanted`, all in one write. On failure
+// nothing is written and the document says why.
+class ByteStepTarget
+{
+public:
+    virtual ~ByteStepTarget() = default;
+    virtual Result<void> writeStep(const ByteChanges& expected, const ByteChanges& wanted) = 0;
+    // After a step was undone or redone: refresh what the step touched.
+    virtual void stepWritten(const ByteChanges& written) = 0;
+    virtual void stepFailed(const QString& message) = 0;
+};
+
+// One write into a working copy as a step of the history: for each changed range its offset,
+// the old bytes and the new bytes. Undo writes the old bytes back, redo the new ones. The edit
+// itself is written by the document before the step is pushed, so the push writes nothing.
+class ByteStep : public QUndoCommand
+{
+public:
+    // `afterStep` runs after each undo (true) or redo (false) that was written.
+    ByteStep(ByteStepTarget& target, const QString& name, QString detail, ByteChanges before,
+             ByteChanges after, std::function<void(bool undone)> afterStep = {});
+
+    const QString& detail() const { return m_detail; }
+    const ByteChanges& before() const { return m_before; }
+    const ByteChanges& after() const { return m_after; }
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void apply(const ByteChanges& expected, const ByteChanges& wanted, bool undoing);
+
+    ByteStepTarget& m_target;
+    QString m_detail;
+    ByteChanges m_before;
+    ByteChanges m_after;
+    std::function<void(bool undone)> m_afterStep;
+    bool m_written = true;
+};
+
+} // namespace sb

@@ -1,0 +1,145 @@
+#include "documents/file_document.h"
+
+#include "documents/tool_bridge.h"
+#include "format/working_copy.h"
+
+#include <QDir>
+#include <QUndoStack>
+
+namespace sb {
+
+FileDocument::FileDocument(const QString& toolPath, QObject* parent)
+    : QObject(parent), m_bridge(new ToolBridge(toolPath, this)), m_undo(new QUndoStack(this))
+{
+    connect(m_bridge, &ToolBridge::unpackFinished, this, &FileDocument::unpackFinished);
+    connect(m_bridge, &ToolBridge::saveFinished, this, [this](bool ok) {
+        if (ok)
+            markSaved();
+    });
+    connect(m_undo, &QUndoStack::cleanChanged, this, [this] { emit modifiedChanged(isModified()); });
+}
+
+FileDocument::~FileDocument()
+{
+    // The steps refer to this document; they go before it does.
+    m_undo->disconnect(this);
+    m_undo->clear();
+}
+
+QString FileDocument::dataFile() const
+{
+    return m_bridge->dataFile();
+}
+
+QString FileDocument::workingCopyPath() const
+{
+    return m_bridge->workingCopyPath();
+}
+
+QString FileDocument::fileTitle() const
+{
+    return m_bridge->fileTitle();
+}
+
+bool FileDocument::hasDataFile() const
+{
+    return m_bridge->hasDataFile();
+}
+
+bool FileDocument::isUnpacking() const
+{
+    return m_bridge->unpackState() == ToolBridge::RunState::Running;
+}
+
+void FileDocument::useWorkingCopy(const QString& dataFile)
+{
+    m_bridge->useDataFile(dataFile);
+    stampWorkingCopy();
+}
+
+Result<void> FileDocument::startUnpack(const QString& dataFile)
+{
+    const bool wasModified = isModified();
+    m_undo->clear();
+    m_outOfStep = false;
+    m_unsavedBeyondHistory = false;
+    m_stamp.forget();
+    if (wasModified)
+        emit modifiedChanged(false);
+    return m_bridge->unpack(dataFile);
+}
+
+Result<void> FileDocument::beginLoad(const QString& action)
+{
+    const bool wasModified = isModified();
+    if (!m_undo->isClean())
+        m_unsavedBeyondHistory = true;
+    m_undo->clear();
+    m_outOfStep = false;
+    if (wasModified != isModified())
+        emit modifiedChanged(isModified());
+    if (isUnpacking())
+        return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
+                        .arg(action, fileTitle()));
+    return m_bridge->unpackOutcome();
+}
+
+void FileDocument::stampWorkingCopy()
+{
+    m_stamp.take(workingCopyPath());
+}
+
+Result<void> FileDocument::writeEdit(const QString& name, const QString& detail, const ByteChanges& before,
+                                     const ByteChanges& after, std::function<void(bool undone)> afterStep)
+{
+    if (auto written = writeStep(before, after); !written)
+        return written;
+    m_undo->push(new ByteStep(*this, name, detail, before, after, std::move(afterStep)));
+    return {};
+}
+
+Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChanges& wanted)
+{
+    const QString path = workingCopyPath();
+    if (m_outOfStep)
+        return fail(QStringLiteral("%1 no longer holds what the history says; press Load to read it again. "
+                                   "Nothing was written.")
+                        .arg(QDir::toNativeSeparators(path)));
+    if (auto unchanged = m_stamp.check(); !unchanged)
+        return unchanged;
+    const WorkingCopy copy(path);
+    auto found = copy.read(expected);
+    if (!found)
+        return found.takeError();
+    if (*found != expected)
+        return fail(QStringLiteral("%1 was changed by another program: the bytes at offset %2 are not those "
+                                   "the editor left there; press Load to read it again. Nothing was written.")
+                        .arg(QDir::toNativeSeparators(path))
+                        .arg(expected.isEmpty() ? 0 : expected.first().offset));
+    if (auto written = copy.write(wanted); !written)
+        return written;
+    m_stamp.take(path);
+    return {};
+}
+
+void FileDocument::stepFailed(const QString& message)
+{
+    m_outOfStep = true;
+    emit failed(message);
+}
+
+bool FileDocument::isModified() const
+{
+    return m_unsavedBeyondHistory || !m_undo->isClean();
+}
+
+void FileDocument::markSaved()
+{
+    const bool was = isModified();
+    m_unsavedBeyondHistory = false;
+    m_undo->setClean();
+    if (was && !isModified())
+        emit modifiedChanged(false);
+}
+
+} // namespace sb

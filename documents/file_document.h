@@ -1,0 +1,72 @@
+#pragma once
+
+#include "documents/byte_step.h"
+#include "format/result.h"
+
+#include <QObject>
+#include <QString>
+
+class QUndoStack;
+
+namespace sb {
+
+class ToolBridge;
+
+// What the player document and the team document share: a data file with its working copy, the
+// tool runs for it, the history of every write into the working copy (one undo stack, whose
+// clean state is the saved state), and the one write path that checks before it writes.
+class FileDocument : public QObject, public ByteStepTarget
+{
+    Q_OBJECT
+
+public:
+    FileDocument(const QString& toolPath, QObject* parent);
+    ~FileDocument() override;
+
+    ToolBridge& bridge() { return *m_bridge; }
+    const ToolBridge& bridge() const { return *m_bridge; }
+    QUndoStack* undoStack() const { return m_undo; }
+    QString dataFile() const;
+    QString workingCopyPath() const;
+    QString fileTitle() const;
+    bool hasDataFile() const;
+    bool isUnpacking() const;
+
+    // Works on the working copy beside `dataFile` as it is, unpacking nothing.
+    void useWorkingCopy(const QString& dataFile);
+
+    // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
+    bool isModified() const;
+    void markSaved();
+
+    Result<void> writeStep(const ByteChanges& expected, const ByteChanges& wanted) override;
+    void stepFailed(const QString& message) override;
+
+signals:
+    void unpackFinished(bool ok, const QString& message);
+    void modifiedChanged(bool modified);
+    // An undo or redo that could not be written (no caller to hand the error to).
+    void failed(const QString& message);
+
+protected:
+    // File, Open: the history goes and the unpack is started. An error: the tool could not start.
+    Result<void> startUnpack(const QString& dataFile);
+    // Load: the history goes (unsaved writes stay unsaved); the working copy must be unpacked.
+    Result<void> beginLoad(const QString& action);
+    // After reading the working copy whole: changes from now on are someone else's.
+    void stampWorkingCopy();
+    // Writes an edit's changes and records it as a step of the history.
+    Result<void> writeEdit(const QString& name, const QString& detail, const ByteChanges& before,
+                           const ByteChanges& after, std::function<void(bool undone)> afterStep = {});
+
+private:
+    ToolBridge* m_bridge;
+    QUndoStack* m_undo;
+    WorkingCopyStamp m_stamp;
+    // Writes whose steps were dropped with the history (at Load) but not saved yet.
+    bool m_unsavedBeyondHistory = false;
+    // A step could not be undone or redone: the history no longer matches the file until Load.
+    bool m_outOfStep = false;
+};
+
+} // namespace sb

@@ -1,0 +1,216 @@
+#include "documents/player_document.h"
+
+#include "documents/change_text.h"
+#include "documents/player_list_model.h"
+#include "documents/shown_record.h"
+#include "documents/tool_bridge.h"
+#include "format/player_layout.h"
+#include "format/player_table.h"
+#include "format/working_copy.h"
+
+#include <algorithm>
+
+namespace sb {
+
+namespace {
+
+using namespace sb::player;
+
+const QString kApplyChanges = QStringLiteral("Apply Changes");
+const QString kApplyAbilities = QStringLiteral("Apply Abilities");
+const QString kRelink = QStringLiteral("Relink");
+
+// The bytes that differ between a span as read and as encoded, as one change at the span's place.
+ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView after, ByteChanges& old)
+{
+    const auto range = changedRange(before, after);
+    if (!range)
+        return {};
+    old = {{spanStart + range->offset, before.sliced(range->offset, range->length).toByteArray()}};
+    return {{spanStart + range->offset, after.sliced(range->offset, range->length).toByteArray()}};
+}
+
+} // namespace
+
+PlayerDocument::PlayerDocument(const QString& toolPath, QObject* parent)
+    : FileDocument(toolPath, parent), m_players(new PlayerListModel(this))
+{
+}
+
+PlayerDocument::~PlayerDocument() = default;
+
+Result<void> PlayerDocument::open(const QString& dataFile)
+{
+    m_players->clear();
+    forgetShown();
+    return startUnpack(dataFile);
+}
+
+Result<void> PlayerDocument::load()
+{
+    // Emptied first, so that a failure below leaves the list empty.
+    m_players->clear();
+    forgetShown();
+    if (auto unpacked = beginLoad(QStringLiteral("Load")); !unpacked)
+        return unpacked;
+    if (!hasDataFile())
+        return fail(
+            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
+
+    const QString path = workingCopyPath();
+    const auto file = WorkingCopy(path).readAll();
+    if (!file)
+        return fail(QStringLiteral("Load: %1").arg(file.error()));
+    auto table = readPlayerTable(*file);
+    if (!table)
+        return fail(QStringLiteral("Load: %1: %2").arg(path, table.error()));
+    stampWorkingCopy();
+    m_players->setEntries(std::move(table).value());
+    emit loaded();
+    return {};
+}
+
+Result<void> PlayerDocument::showRow(int row)
+{
+    if (row < 0 || row >= m_players->count()) {
+        forgetShown();
+        return fail(QStringLiteral("There is no player %1 in the list.").arg(row));
+    }
+    const PlayerListEntry& entry = m_players->entry(row);
+    return showRecord(entry.nameOffset, row);
+}
+
+Result<void> PlayerDocument::showRecord(qint64 nameOffset, std::optional<int> row)
+{
+    const QString name = row ? m_players->entry(*row).name : QString::number(nameOffset);
+    auto span =
+        readShownRecord(ShownPlayer{workingCopyPath(), nameOffset}, QStringLiteral("Showing %1").arg(name));
+    if (span && spanProblem(*span))
+        span = fail(QStringLiteral("Showing %1: %2").arg(name, *spanProblem(*span)));
+    if (!span) {
+        forgetShown();
+        return span.takeError();
+    }
+    m_shown = ShownRecord{nameOffset, row, std::move(span).value()};
+    emit shownChanged();
+    return {};
+}
+
+void PlayerDocument::forgetShown()
+{
+    if (!m_shown)
+        return;
+    m_shown.reset();
+    emit shownChanged();
+}
+
+Result<QList<team::RosterEntry>> PlayerDocument::rosterOf(qint32 teamId) const
+{
+    // The search runs over absolute offsets of the file, so it gets the whole file; it stops at
+    // the first record that does not lie wholly within it.
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    const auto record = team::findRoster(*file, teamId, m_players->count());
+    if (!record)
+        return QList<team::RosterEntry>();
+    const std::vector<qint32> ids = m_players->identifiers();
+    return team::rosterEntries(record->rosterSlots, ids);
+}
+
+Result<QByteArray> PlayerDocument::readShownSpan(const QString& action) const
+{
+    std::optional<ShownPlayer> player;
+    if (m_shown)
+        player = ShownPlayer{workingCopyPath(), m_shown->nameOffset};
+    return readShownRecord(player, action);
+}
+
+EditOutcome PlayerDocument::applyChanges(const PlayerEdits& edits)
+{
+    auto before = readShownSpan(kApplyChanges);
+    if (!before)
+        return before.takeError();
+    QByteArray after = *before;
+    if (auto refused = encodePlayer(after, edits))
+        return *refused;
+    return writeShown(kApplyChanges, *before, after);
+}
+
+EditOutcome PlayerDocument::applyAbilities(const AbilityEdits& edits)
+{
+    auto before = readShownSpan(kApplyAbilities);
+    if (!before)
+        return before.takeError();
+    QByteArray after = *before;
+    if (auto refused = encodeAbilities(after, edits))
+        return *refused;
+    return writeShown(kApplyAbilities, *before, after);
+}
+
+EditOutcome PlayerDocument::relink(double faceNumber, double hairNumber)
+{
+    auto before = readShownSpan(kRelink);
+    if (!before)
+        return before.takeError();
+    const auto fields = decodePlayer(*before);
+    if (!fields)
+        return fail(QStringLiteral("%1: %2").arg(kRelink, fields.error()));
+    QByteArray after = *before;
+    if (auto refused = encodeRelink(after, linkText(fields->faceLink), faceNumber, hairNumber))
+        return *refused;
+    return writeShown(kRelink, *before, after);
+}
+
+EditOutcome PlayerDocument::writeShown(const QString& action, const QByteArray& before,
+                                       const QByteArray& after)
+{
+    const qint64 start = layout::spanStart(m_shown->nameOffset);
+    ByteChanges old;
+    const ByteChanges changes = changesOf(start, before, after, old);
+    if (changes.isEmpty())
+        return {};
+    const auto fields = decodePlayer(after);
+    const QString name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
+    if (auto written = writeEdit(name, playerChangeText(before, after), old, changes); !written)
+        return fail(QStringLiteral("%1: %2").arg(action, written.error()));
+    refreshAfterWrite(changes, false);
+    return {};
+}
+
+void PlayerDocument::stepWritten(const ByteChanges& written)
+{
+    refreshAfterWrite(written, true);
+}
+
+void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
+{
+    using namespace layout;
+    const WorkingCopy copy(workingCopyPath());
+    bool shownTouched = false;
+    bool rosterTouched = false;
+    for (const ByteChange& change : written) {
+        const qint64 end = change.offset + change.bytes.size();
+        rosterTouched = rosterTouched || end > kRosterTableOffset;
+        const qint64 first = std::max<qint64>(0, (change.offset - kFirstSpanStart) / kRecordStride);
+        const qint64 last = std::min<qint64>(kPlayerCount - 1, (end - 1 - kFirstSpanStart) / kRecordStride);
+        for (qint64 k = first; k <= last && end > kFirstSpanStart; ++k) {
+            const qint64 n = nameOffset(k);
+            auto span = copy.read(spanStart(n), kSpanLength);
+            if (!span)
+                continue;
+            if (k < m_players->count())
+                m_players->setEntry(int(k), readPlayerEntry(*span, n));
+            if (m_shown && m_shown->nameOffset == n) {
+                m_shown->span = *span;
+                shownTouched = true;
+            }
+        }
+    }
+    if (shownTouched && reshow)
+        emit shownChanged();
+    if (rosterTouched)
+        emit rosterChanged();
+}
+
+} // namespace sb

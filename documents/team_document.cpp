@@ -1,0 +1,147 @@
+#include "documents/team_document.h"
+
+#include "format/player_record.h"
+#include "format/team_layout.h"
+#include "format/working_copy.h"
+
+#include <QDir>
+
+namespace sb {
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString changeText(const QString& caption, const QString& before, const QString& after)
+{
+    return before == after ? QString() : QStringLiteral("%1 \"%2\" → \"%3\"").arg(caption, before, after);
+}
+
+} // namespace
+
+TeamDocument::TeamDocument(const QString& toolPath, QObject* parent) : FileDocument(toolPath, parent) {}
+
+Result<void> TeamDocument::open(const QString& dataFile)
+{
+    return startUnpack(dataFile);
+}
+
+void TeamDocument::clear()
+{
+    m_lists = {};
+    m_loadedFrom.clear();
+    emit listsChanged();
+}
+
+Result<void> TeamDocument::load()
+{
+    // Emptied first, so that a failed load leaves no half or stale lists behind.
+    clear();
+    if (!hasDataFile())
+        return fail(
+            QStringLiteral("No team file has been chosen yet: choose one with File, Open, then Load."));
+    if (auto unpacked = beginLoad(QStringLiteral("The team list cannot be loaded")); !unpacked)
+        return unpacked;
+
+    const QString path = workingCopyPath();
+    const auto bytes = WorkingCopy(path).readAll();
+    if (!bytes)
+        return fail(QStringLiteral("The team list cannot be loaded: %1.").arg(bytes.error()));
+    auto lists = team::loadTeamLists(*bytes);
+    if (!lists)
+        return fail(
+            QStringLiteral("The team list cannot be loaded from %1: %2").arg(native(path), lists.error()));
+    stampWorkingCopy();
+    m_lists = std::move(lists).value();
+    m_loadedFrom = dataFile();
+    emit listsChanged();
+    return {};
+}
+
+QString TeamDocument::teamName(int index) const
+{
+    return index >= 0 && index < m_lists.teams.size() ? m_lists.teams[index].name : QString();
+}
+
+std::optional<qint16> TeamDocument::teamIdAt(int index) const
+{
+    if (index < 0 || index >= m_lists.shortNames.size())
+        return std::nullopt;
+    return m_lists.shortNames[index].teamId;
+}
+
+QString TeamDocument::shortNameAt(int index) const
+{
+    return index >= 0 && index < m_lists.shortNames.size() ? m_lists.shortNames[index].shortName : QString();
+}
+
+Result<void> TeamDocument::rename(int row, const QString& name, const QString& shortName)
+{
+    if (row < 0 || row >= m_lists.teams.size())
+        return fail(
+            QStringLiteral("Select a team in the list first: Change name renames the selected team."));
+    // After File, Open the working copy is another file's; the offsets listed are not its records.
+    if (m_loadedFrom != dataFile())
+        return fail(
+            QStringLiteral("The list shows the teams of %1; press Load to read %2 before changing a name.")
+                .arg(native(m_loadedFrom), native(dataFile())));
+    if (isUnpacking())
+        return fail(QStringLiteral("%1 is still being unpacked; change the name when it has finished.")
+                        .arg(fileTitle()));
+
+    const qint64 nameOffset = m_lists.teams[row].nameOffset;
+    const WorkingCopy copy(workingCopyPath());
+    auto span = copy.read(nameOffset, team::layout::kRenameSpanSize);
+    if (!span)
+        return fail(
+            QStringLiteral("The team name cannot be changed: %1. Nothing was written.").arg(span.error()));
+    QByteArray bytes = *span;
+    if (auto changed = team::changeName(bytes, 0, name, shortName); !changed)
+        return fail(QStringLiteral("%1 Nothing was written.").arg(changed.error()));
+
+    const auto range = player::changedRange(*span, bytes);
+    if (!range)
+        return {};
+    const QByteArray before = span->sliced(range->offset, range->length);
+    const QByteArray after = bytes.sliced(range->offset, range->length);
+    const qint64 at = nameOffset + range->offset;
+
+    const QString oldName = m_lists.teams[row].name;
+    const QString oldShort = shortNameAt(row);
+    const QStringList told{changeText(QStringLiteral("Team Name"), oldName, name),
+                           changeText(QStringLiteral("Short Name"), oldShort, shortName)};
+    QStringList detail;
+    for (const QString& part : told)
+        if (!part.isEmpty())
+            detail << part;
+    auto written = writeEdit(QStringLiteral("Change name: %1").arg(name), detail.join(QStringLiteral(", ")),
+                             {{at, before}}, {{at, after}},
+                             [this, row, name, shortName, oldName, oldShort](bool undone) {
+                                 if (undone)
+                                     setRow(row, oldName, oldShort);
+                                 else
+                                     setRow(row, name, shortName);
+                             });
+    if (!written)
+        return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
+    setRow(row, name, shortName);
+    return {};
+}
+
+void TeamDocument::setRow(int row, const QString& name, const QString& shortName)
+{
+    if (row < 0 || row >= m_lists.teams.size())
+        return;
+    m_lists.teams[row].name = name;
+    // The groups pair by position only; a team past the end of the short names has none.
+    if (row < m_lists.shortNames.size())
+        m_lists.shortNames[row].shortName = shortName;
+    emit teamRenamed(row);
+}
+
+void TeamDocument::stepWritten(const ByteChanges&) {}
+
+} // namespace sb

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "documents/file_document.h"
+#include "format/result.h"
+#include "format/team_table.h"
+
+#include <optional>
+
+namespace sb {
+
+// The team file in use (unnamed_32.bin, or unnamed_11.bin after the team window's File, Open):
+// its working copy, the tool runs for it, the team and short-name lists, and the history of its
+// renames. The team window and the main window's team combo are two views of it.
+class TeamDocument : public FileDocument
+{
+    Q_OBJECT
+
+public:
+    explicit TeamDocument(const QString& toolPath, QObject* parent = nullptr);
+
+    // File, Open: has the tool unpack the file. The lists stay as they are until the next Load.
+    Result<void> open(const QString& dataFile);
+    // Load: both lists from the working copy, in one read. On failure the lists are empty.
+    Result<void> load();
+    // Empties both lists.
+    void clear();
+
+    // Both groups as loaded (and renamed since): entry k of the team list is lists().teams[k].
+    const team::TeamLists& lists() const { return m_lists; }
+    int teamCount() const { return int(m_lists.teams.size()); }
+    QString teamName(int index) const;
+    // The identifier paired with team `index` by position; none past the end of the short names.
+    std::optional<qint16> teamIdAt(int index) const;
+    QString shortNameAt(int index) const;
+    // The data file the lists were read from; empty when none are loaded.
+    const QString& loadedFrom() const { return m_loadedFrom; }
+
+    // Change name: the twelve name slots and the short-name field of team `row`, in one write,
+    // as one step of the history.
+    Result<void> rename(int row, const QString& name, const QString& shortName);
+
+    void stepWritten(const ByteChanges& written) override;
+
+signals:
+    // Loaded, emptied, or a team renamed (by Change name, undo or redo).
+    void listsChanged();
+    void teamRenamed(int row);
+
+private:
+    void setRow(int row, const QString& name, const QString& shortName);
+
+    team::TeamLists m_lists;
+    QString m_loadedFrom;
+};
+
+} // namespace sb
