@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // Where the fields of the player file lie and how they are coded. Every reader and writer of a
 // player field takes its offsets from here; nothing else computes one.
 namespace sb::player::layout {
@@ -52,6 +54,14 @@ inline constexpr int kSpacingBias = 1;
 inline constexpr int kHeightBias = 148;
 inline constexpr int kFaceNumberBias = 258;
 inline constexpr int kHairNumberBias = 3832;
+
+// Face and hair indexes are signed 16-bit words.
+inline constexpr int kLowestFaceOrHairIndex = -32768;
+inline constexpr int kHighestFaceOrHairIndex = 32767;
+static_assert(kLowestFaceOrHairIndex == std::numeric_limits<qint16>::min());
+static_assert(kHighestFaceOrHairIndex == std::numeric_limits<qint16>::max());
+// Relink's link text: these three hexadecimal digits, then one character kept from the old text.
+inline constexpr char kRelinkPrefix[] = "D81";
 
 inline constexpr quint8 kFootLeftBit = 0x01;
 // Foot bytes above this show no foot.
