@@ -161,8 +161,6 @@ void runMatrix(const Editor& editor, const Surface& s, const QList<BoxRow>& rows
             const qint64 lost = bytesDiffering(expected, actual);
             EXPECT_EQ(lost, 0) << "first wrong byte at "
                                << (actual ? firstDifference(expected, *actual) : qsizetype(-1));
-            ++tally().inputs;
-            tally().bytesLost += lost;
             if (flag)
                 flag->setChecked(false);
         }
