@@ -103,6 +103,22 @@ inline constexpr bool isPlayerNameOffset(qint64 offset)
            (offset - kFirstNameOffset) / kRecordStride < kPlayerCount;
 }
 
+// Where the fields of the first two records lie in the file.
+static_assert(nameOffset(0) + kIdentifierAt == 32 && nameOffset(1) + kIdentifierAt == 260);
+static_assert(nameOffset(0) == 82 && nameOffset(1) == 310);
+static_assert(nameOffset(0) + kShirtNameAt == 128);
+static_assert(nameOffset(0) + kSpacingAt == 146 && nameOffset(0) + kFootAt == 148 &&
+              nameOffset(0) + kPositionAt == 149);
+static_assert(nameOffset(0) + kHeightAt == 192 && nameOffset(0) + kWeightAt == 193);
+static_assert(nameOffset(0) + kFaceLinkAt == 194 && nameOffset(0) + kFaceIndexAt == 196 &&
+              nameOffset(0) + kHairIndexAt == 198);
+static_assert(nameOffset(0) + kAgeAt == 250);
+// The last record's name offset, and the offsets that address no record.
+static_assert(nameOffset(kPlayerCount - 1) == 1'470'454);
+static_assert(isPlayerNameOffset(82) && isPlayerNameOffset(nameOffset(kPlayerCount - 1)));
+static_assert(!isPlayerNameOffset(0) && !isPlayerNameOffset(83) &&
+              !isPlayerNameOffset(nameOffset(kPlayerCount)));
+
 // The fields used lie inside the span.
 static_assert(inSpan(kIdentifierAt) == 0);
 static_assert(inSpan(kAgeAt) < kSpanLength);
