@@ -229,15 +229,7 @@ TEST(AbilityBlock, WritingBackWhatWasShownChangesNoByteWhereTheStoresAgree)
 {
     std::mt19937 random(2);
     for (int round = 0; round < 500; ++round) {
-        QByteArray span = sbtest::randomBytes(kSpanLength, random);
-        // Both stores of "1-On-1 Stopper" agree, and the penalty mark matches its bit.
-        const bool oneOnOne = at(span, kSpecialAt) & 128;
-        const int longPass = at(span, kAbilityBytes[kLongPassSpeed].at) % 100;
-        put(span, kAbilityBytes[kLongPassSpeed].at, oneOnOne ? longPass + 128 : longPass);
-        const bool penaltyStopper = at(span, kSpecialAt) & 64;
-        const int mark = at(span, kPenaltyStopperAt);
-        put(span, kPenaltyStopperAt, penaltyStopper ? 99 + mark % 157 : mark % 64);
-
+        QByteArray span = sbtest::consistentSpan(random);
         const QByteArray before = span;
         ASSERT_FALSE(encodeAbilities(span, editsOf(decoded(span))));
         ASSERT_EQ(span, before) << "round " << round;
