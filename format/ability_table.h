@@ -141,4 +141,72 @@ inline constexpr std::array<CheckBoxInfo, 11> kSpecialRightColumn = {
     kSpecialBits[6].box,    kSpecialBits[7].box, kLongThrowBox,
 };
 
+namespace detail {
+
+// Each ability byte lies at its own place in the block, in the table's order.
+constexpr bool abilitiesInBlockOrder()
+{
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+        if (kAbilityBytes[i].at != layout::kFirstAbilityAt + qint64(i))
+            return false;
+    return true;
+}
+
+// The three columns show every ability byte exactly once.
+constexpr bool eachAbilityShownOnce()
+{
+    std::array<int, kAbilityBytes.size()> shown{};
+    for (std::size_t i : kLeftAbilityColumn)
+        ++shown[i];
+    for (std::size_t i : kMiddleAbilityColumn)
+        ++shown[i];
+    for (std::size_t i : kRightAbilityColumn)
+        ++shown[i];
+    for (int count : shown)
+        if (count != 1)
+            return false;
+    return true;
+}
+
+// Check1 .. Check35 each have exactly one place in the panel or the special options frame.
+constexpr bool eachCheckBoxPlacedOnce()
+{
+    std::array<int, kCheckBoxCount + 1> placed{}; // by number; 0 counts names that are no box
+    const auto place = [&](const auto& column) {
+        for (const CheckBoxInfo& box : column)
+            ++placed[std::size_t(checkNumber(box.name))];
+    };
+    place(kRegisteredLeftColumn);
+    place(kRegisteredRightColumn);
+    place(kSpecialLeftColumn);
+    place(kSpecialRightColumn);
+    if (placed[0] != 0)
+        return false;
+    for (int number = 1; number <= kCheckBoxCount; ++number)
+        if (placed[std::size_t(number)] != 1)
+            return false;
+    return true;
+}
+
+// The registered-position columns run Check1 .. Check6 and Check7 .. Check12, top to bottom.
+constexpr bool registeredColumnsInNumberOrder()
+{
+    for (std::size_t i = 0; i < kRegisteredLeftColumn.size(); ++i)
+        if (checkNumber(kRegisteredLeftColumn[i].name) != int(i) + 1 ||
+            checkNumber(kRegisteredRightColumn[i].name) != int(i) + 7)
+            return false;
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::abilitiesInBlockOrder());
+static_assert(detail::eachAbilityShownOnce());
+static_assert(detail::eachCheckBoxPlacedOnce());
+static_assert(detail::registeredColumnsInNumberOrder());
+static_assert(specialWeight(checkNumber("Check25")) == 128 && specialWeight(checkNumber("Check27")) == 0);
+static_assert(checkNumber("Check1") == 1 && checkNumber("Check35") == 35);
+static_assert(checkNumber("Check36") == 0 && checkNumber("Check0") == 0 && checkNumber("attack") == 0 &&
+              checkNumber("Check") == 0);
+
 } // namespace sb::player

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 // Where the fields of the player file lie and how they are coded. Every reader and writer of a
 // player field takes its offsets from here; nothing else computes one.
 namespace sb::player::layout {
@@ -53,6 +55,14 @@ inline constexpr int kHeightBias = 148;
 inline constexpr int kFaceNumberBias = 258;
 inline constexpr int kHairNumberBias = 3832;
 
+// Face and hair indexes are signed 16-bit words.
+inline constexpr int kLowestFaceOrHairIndex = -32768;
+inline constexpr int kHighestFaceOrHairIndex = 32767;
+static_assert(kLowestFaceOrHairIndex == std::numeric_limits<qint16>::min());
+static_assert(kHighestFaceOrHairIndex == std::numeric_limits<qint16>::max());
+// Relink's link text: these three hexadecimal digits, then one character kept from the old text.
+inline constexpr char kRelinkPrefix[] = "D81";
+
 inline constexpr quint8 kFootLeftBit = 0x01;
 // Foot bytes above this show no foot.
 inline constexpr quint8 kHighestFootByte = 17;
@@ -92,6 +102,22 @@ inline constexpr bool isPlayerNameOffset(qint64 offset)
     return offset >= kFirstNameOffset && (offset - kFirstNameOffset) % kRecordStride == 0 &&
            (offset - kFirstNameOffset) / kRecordStride < kPlayerCount;
 }
+
+// Where the fields of the first two records lie in the file.
+static_assert(nameOffset(0) + kIdentifierAt == 32 && nameOffset(1) + kIdentifierAt == 260);
+static_assert(nameOffset(0) == 82 && nameOffset(1) == 310);
+static_assert(nameOffset(0) + kShirtNameAt == 128);
+static_assert(nameOffset(0) + kSpacingAt == 146 && nameOffset(0) + kFootAt == 148 &&
+              nameOffset(0) + kPositionAt == 149);
+static_assert(nameOffset(0) + kHeightAt == 192 && nameOffset(0) + kWeightAt == 193);
+static_assert(nameOffset(0) + kFaceLinkAt == 194 && nameOffset(0) + kFaceIndexAt == 196 &&
+              nameOffset(0) + kHairIndexAt == 198);
+static_assert(nameOffset(0) + kAgeAt == 250);
+// The last record's name offset, and the offsets that address no record.
+static_assert(nameOffset(kPlayerCount - 1) == 1'470'454);
+static_assert(isPlayerNameOffset(82) && isPlayerNameOffset(nameOffset(kPlayerCount - 1)));
+static_assert(!isPlayerNameOffset(0) && !isPlayerNameOffset(83) &&
+              !isPlayerNameOffset(nameOffset(kPlayerCount)));
 
 // The fields used lie inside the span.
 static_assert(inSpan(kIdentifierAt) == 0);

@@ -45,32 +45,35 @@ FieldError rangeError(std::string_view box, const char* plural, qint64 lowest, q
 struct EncodedText
 {
     qint64 at;
-    qint64 width;
     QByteArray bytes;
 };
 
 std::optional<FieldError> encodeName(std::string_view box, qint64 at, qint64 width, const QString& text,
                                      EncodedText& out)
 {
-    // A zero character would end the name early when it is read back.
-    if (text.contains(QChar(u'\0')))
-        return FieldError{box, QStringLiteral("does not accept a zero character")};
-    auto bytes = sb::encodeText(text, sb::CodePage::CentralEuropean);
-    if (!bytes)
-        return FieldError{box, QStringLiteral("accepts only Central European characters; ") + bytes.error()};
-    if (bytes->size() > width)
-        return FieldError{
-            box,
-            QStringLiteral("accepts at most %1 characters; the name has %2").arg(width).arg(bytes->size())};
-    out = {at, width, std::move(bytes).value()};
+    auto field = sb::encodeTextField(text, width, sb::CodePage::CentralEuropean);
+    if (!field) {
+        const sb::TextFieldError& error = *field.error;
+        switch (error.kind) {
+        case sb::TextFieldError::Kind::ZeroCharacter:
+            return FieldError{box, QStringLiteral("does not accept a zero character")};
+        case sb::TextFieldError::Kind::OutsideCodePage:
+            return FieldError{box, QStringLiteral("accepts only Central European characters; ") +
+                                       error.codePageReason};
+        case sb::TextFieldError::Kind::TooLong:
+            return FieldError{box, QStringLiteral("accepts at most %1 characters; the name has %2")
+                                       .arg(width)
+                                       .arg(error.length)};
+        }
+    }
+    out = {at, std::move(field.bytes)};
     return std::nullopt;
 }
 
+// The bytes are the whole field, zero bytes included.
 void putText(QByteArray& span, const EncodedText& text)
 {
-    char* field = span.data() + inSpan(text.at);
-    std::copy(text.bytes.cbegin(), text.bytes.cend(), field);
-    std::fill(field + text.bytes.size(), field + text.width, '\0');
+    std::copy(text.bytes.cbegin(), text.bytes.cend(), span.begin() + inSpan(text.at));
 }
 
 } // namespace
@@ -156,7 +159,7 @@ QString linkText(quint16 linkWord)
 QString relinkedText(QStringView oldLinkText)
 {
     const QChar kept = oldLinkText.size() >= 4 ? oldLinkText[3] : QChar(u'0');
-    return QStringLiteral("D81") + kept;
+    return QLatin1String(kRelinkPrefix) + kept;
 }
 
 EncodeOutcome encodeRelink(QByteArray& span, QStringView oldLinkText, double faceNumber, double hairNumber)
@@ -166,11 +169,13 @@ EncodeOutcome encodeRelink(QByteArray& span, QStringView oldLinkText, double fac
 
     const auto faceIndex = sb::toInt16(faceNumber - kFaceNumberBias);
     if (!faceIndex)
-        return rangeError(kFaceBox, "face numbers", -32768 + kFaceNumberBias, 32767 + kFaceNumberBias);
+        return rangeError(kFaceBox, "face numbers", kLowestFaceOrHairIndex + kFaceNumberBias,
+                          kHighestFaceOrHairIndex + kFaceNumberBias);
     const auto hairIndex = sb::toInt16(hairNumber - kHairNumberBias);
     if (!hairIndex)
-        return rangeError(kHairBox, "hair numbers", -32768 + kHairNumberBias, 32767 + kHairNumberBias);
-    // "D81" and one more character always fits the word; a character that is no hexadecimal
+        return rangeError(kHairBox, "hair numbers", kLowestFaceOrHairIndex + kHairNumberBias,
+                          kHighestFaceOrHairIndex + kHairNumberBias);
+    // The prefix and one more character always fit the word; a character that is no hexadecimal
     // digit adds nothing.
     const auto word = sb::hexToDec(relinkedText(oldLinkText));
     Q_ASSERT(word && *word >= 0 && *word <= 0xFFFF);

@@ -94,8 +94,8 @@ constexpr int hairNumber(qint16 hairIndex)
 }
 // The link word as upper-case hexadecimal without leading zeros; "0" for zero.
 QString linkText(quint16 linkWord);
-// Relink's new link text: "D81" and the fourth character of the old text, or "D810" when the
-// old text is shorter than four characters.
+// Relink's new link text: layout::kRelinkPrefix and the fourth character of the old text, or the
+// prefix and "0" when the old text is shorter than four characters.
 QString relinkedText(QStringView oldLinkText);
 
 // Relink: checks both numbers, then writes the relinked word and both indexes into `span`.

@@ -63,6 +63,45 @@ inline constexpr std::array<PositionCode, 12> kPositionCodes = {{
     detail::position(11, 11, {178, 192, 193}, 192),
 }};
 
+namespace detail {
+
+// Entries are listed in combo order, each registering the position through its own box, CheckN
+// for entry N - 1.
+constexpr bool entriesInComboOrder()
+{
+    constexpr std::string_view captions[] = {"GK",  "SWP", "CB",  "SB", "WB", "DMF",
+                                             "CMF", "SMF", "AMF", "WF", "SS", "CF"};
+    for (std::size_t i = 0; i < kPositionCodes.size(); ++i) {
+        const PositionCode& position = kPositionCodes[i];
+        if (position.entry != int(i) || position.caption != captions[i] ||
+            checkNumber(position.registered.name) != int(i) + 1)
+            return false;
+    }
+    return true;
+}
+
+// No code is shown as two entries, and the code an entry stores is shown as that entry, so a
+// choice reads back as itself.
+constexpr bool eachCodeShownOnce()
+{
+    for (int code = 0; code <= 255; ++code) {
+        int showing = 0;
+        for (const PositionCode& position : kPositionCodes)
+            showing += position.shows(code);
+        if (showing > 1)
+            return false;
+    }
+    for (const PositionCode& position : kPositionCodes)
+        if (!position.shows(position.storedCode))
+            return false;
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::entriesInComboOrder());
+static_assert(detail::eachCodeShownOnce());
+
 // The combo entry shown for a stored code, or none when the table does not list it.
 std::optional<int> positionEntryFor(int code);
 

@@ -52,6 +52,11 @@ inline constexpr qint64 shortNameEntryOffset(qint64 entry)
     return kFirstShortNameOffset + kShortNameStride * entry;
 }
 
+// Where the first and last entries of both tables lie in the file.
+static_assert(nameOffset(0) == 80 && nameOffset(1) == 1468 && nameOffset(kTeamCount - 1) == 276292);
+static_assert(shortNameEntryOffset(0) == 1448 && shortNameEntryOffset(kShortNameEntryCount - 1) == 250248);
+static_assert(kShortNameFieldAt == 1120 && kRenameSpanSize == 1123);
+
 // The loader's last byte is the end of the last record's slot 0.
 inline constexpr qint64 kLoaderReadEnd = nameOffset(kTeamCount - 1) + kNameSlotSize;
 static_assert(kLoaderReadEnd - 1 == 276361);

@@ -17,33 +17,36 @@ constexpr CodePage kPage = CodePage::Ansi;
 const QString kNameBox = QStringLiteral("Team Name:");
 const QString kShortNameBox = QStringLiteral("Short Name:");
 
-// The text's bytes, or an error naming the box and what it takes.
+// The field's bytes, or an error naming the box and what it takes.
 Result<QByteArray> encodeFor(const QString& box, QStringView text, qint64 width)
 {
-    // A zero byte would end the text early when it is read back.
-    if (text.contains(QChar(u'\0')))
+    auto field = encodeTextField(text, width, kPage);
+    if (field)
+        return std::move(field.bytes);
+    const TextFieldError& error = *field.error;
+    switch (error.kind) {
+    case TextFieldError::Kind::ZeroCharacter:
         return fail(QStringLiteral("%1 the text holds a zero character; the box takes up to %2 characters "
                                    "of the ANSI code page, none of them zero.")
                         .arg(box)
                         .arg(width));
-    auto bytes = encodeText(text, kPage);
-    if (!bytes)
+    case TextFieldError::Kind::OutsideCodePage:
         return fail(QStringLiteral("%1 %2; the box takes up to %3 characters of that code page.")
-                        .arg(box, bytes.error())
+                        .arg(box, error.codePageReason)
                         .arg(width));
-    if (bytes->size() > width)
-        return fail(QStringLiteral("%1 the text has %2 characters; the box takes at most %3.")
-                        .arg(box)
-                        .arg(bytes->size())
-                        .arg(width));
-    return bytes;
+    case TextFieldError::Kind::TooLong:
+        break;
+    }
+    return fail(QStringLiteral("%1 the text has %2 characters; the box takes at most %3.")
+                    .arg(box)
+                    .arg(error.length)
+                    .arg(width));
 }
 
-void putField(QByteArray& bytes, qint64 at, qint64 width, const QByteArray& text)
+// The bytes are the whole field, zero bytes included.
+void putField(QByteArray& bytes, qint64 at, const QByteArray& field)
 {
-    char* field = bytes.data() + at;
-    std::copy(text.cbegin(), text.cend(), field);
-    std::fill(field + text.size(), field + width, '\0');
+    std::copy(field.cbegin(), field.cend(), bytes.begin() + at);
 }
 
 } // namespace
@@ -94,8 +97,8 @@ Result<void> changeName(QByteArray& bytes, qint64 nameOffset, QStringView name, 
         return shortBytes.takeError();
 
     for (int slot : kWrittenNameSlots)
-        putField(bytes, slotOffset(nameOffset, slot), kNameSlotSize, *nameBytes);
-    putField(bytes, nameOffset + kShortNameFieldAt, kShortNameSize, *shortBytes);
+        putField(bytes, slotOffset(nameOffset, slot), *nameBytes);
+    putField(bytes, nameOffset + kShortNameFieldAt, *shortBytes);
     return {};
 }
 

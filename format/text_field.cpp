@@ -10,20 +10,33 @@ QString readTextField(QByteArrayView field, CodePage page)
     return decodeText(zero < 0 ? field : field.first(zero), page);
 }
 
-Result<QByteArray> encodeTextField(QStringView text, qsizetype width, CodePage page)
+EncodedTextField encodeTextField(QStringView text, qsizetype width, CodePage page)
 {
     if (text.contains(QChar(u'\0')))
-        return fail(QStringLiteral("the text holds a zero character, which would end it early"));
+        return {{}, TextFieldError{TextFieldError::Kind::ZeroCharacter, width, 0, {}}};
     auto bytes = encodeText(text, page);
     if (!bytes)
-        return bytes.takeError();
+        return {{}, TextFieldError{TextFieldError::Kind::OutsideCodePage, width, 0, bytes.error()}};
     if (bytes->size() > width)
-        return fail(QStringLiteral("the text has %1 characters; the field holds at most %2")
-                        .arg(bytes->size())
-                        .arg(width));
+        return {{}, TextFieldError{TextFieldError::Kind::TooLong, width, bytes->size(), {}}};
     QByteArray field = std::move(bytes).value();
     field.append(width - field.size(), '\0');
-    return field;
+    return {std::move(field), std::nullopt};
+}
+
+QString describeTextFieldError(const TextFieldError& error)
+{
+    switch (error.kind) {
+    case TextFieldError::Kind::ZeroCharacter:
+        return QStringLiteral("the text holds a zero character, which would end it early");
+    case TextFieldError::Kind::OutsideCodePage:
+        return error.codePageReason;
+    case TextFieldError::Kind::TooLong:
+        break;
+    }
+    return QStringLiteral("the text has %1 characters; the field holds at most %2")
+        .arg(error.length)
+        .arg(error.width);
 }
 
 Result<void> writeTextField(QByteArray& buffer, qsizetype offset, qsizetype width, QStringView text,
@@ -34,10 +47,10 @@ Result<void> writeTextField(QByteArray& buffer, qsizetype offset, qsizetype widt
                         .arg(width)
                         .arg(offset)
                         .arg(buffer.size()));
-    auto field = encodeTextField(text, width, page);
+    const auto field = encodeTextField(text, width, page);
     if (!field)
-        return field.takeError();
-    std::copy(field->cbegin(), field->cend(), buffer.begin() + offset);
+        return fail(describeTextFieldError(*field.error));
+    std::copy(field.bytes.cbegin(), field.bytes.cend(), buffer.begin() + offset);
     return {};
 }
 

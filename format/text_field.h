@@ -7,15 +7,44 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace sb {
 
 // A fixed-width text: the bytes before the first zero byte, or the whole field when it has none.
 QString readTextField(QByteArrayView field, CodePage page);
 
-// Exactly `width` bytes: the text's bytes, then zero bytes to the end of the field. Fails when
-// the text is too long, has a character the code page lacks, or has a zero character (which
-// would cut the text short when it is read back).
-Result<QByteArray> encodeTextField(QStringView text, qsizetype width, CodePage page);
+// Why a text does not fit its field, with what callers need to word it for their box.
+struct TextFieldError
+{
+    enum class Kind
+    {
+        ZeroCharacter,   // would end the text early when it is read back
+        OutsideCodePage, // `codePageReason` names the first character the page lacks
+        TooLong          // `length` bytes do not fit `width`
+    };
+    Kind kind;
+    qsizetype width = 0;
+    qsizetype length = 0;
+    QString codePageReason;
+};
+
+// A text encoded for its field: exactly `width` bytes, or the reason it does not fit.
+struct EncodedTextField
+{
+    QByteArray bytes;
+    std::optional<TextFieldError> error;
+
+    explicit operator bool() const { return !error; }
+};
+
+// The text's bytes, then zero bytes to the end of the field. Fails when the text has a zero
+// character, has a character the code page lacks, or is longer than the field; the checks run in
+// that order.
+EncodedTextField encodeTextField(QStringView text, qsizetype width, CodePage page);
+
+// A plain sentence for an error, for callers with no box of their own to name.
+QString describeTextFieldError(const TextFieldError& error);
 
 // Writes encodeTextField() into buffer[offset, offset + width); nothing outside the field.
 // Fails, writing nothing, when the text cannot be encoded or the field is not inside the buffer.

@@ -4,6 +4,7 @@
 // byte for byte as before. A refusal never stops the next value from being taken.
 #include "fault_fixture.h"
 
+#include "format/team_layout.h"
 #include "windows/team_window.h"
 
 #include "documents/field_captions.h"
@@ -166,8 +167,6 @@ void runMatrix(const Editor& editor, const Surface& s, const QList<BoxRow>& rows
             const qint64 lost = bytesDiffering(expected, actual);
             EXPECT_EQ(lost, 0) << "first wrong byte at "
                                << (actual ? firstDifference(expected, *actual) : qsizetype(-1));
-            ++tally().inputs;
-            tally().bytesLost += lost;
             if (flag)
                 flag->setChecked(false);
         }
@@ -290,6 +289,15 @@ TEST(BoxFaults, FaceAndHairWithRelink)
     runMatrix(editor, editor.surface("Command5", {"face", "hair"}), rows);
 }
 
+// Where the name goes is the team table's rule and tested there; the matrix only follows it.
+QList<qint64> writtenSlots()
+{
+    QList<qint64> at;
+    for (const int slot : sb::team::layout::kWrittenNameSlots)
+        at << sb::team::layout::slotOffset(0, slot);
+    return at;
+}
+
 TEST(BoxFaults, TeamWindowWithChangeName)
 {
     Editor editor;
@@ -304,7 +312,7 @@ TEST(BoxFaults, TeamWindowWithChangeName)
     // clang-format off
     const QList<BoxRow> rows = {
         //  empty  abc       -1       256       1e9       1e400       nan       10000x9    U+4E2D  U+0142
-        {"nazivigraca", "Team Name", {0, 70, 140, 210, 280, 490, 560, 630, 700, 770, 980, 1050}, 70,
+        {"nazivigraca", "Team Name", writtenSlots(), 70,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(70), R,      R}},
         {"nazivigraca_dres", "Short Name", {1120}, 3,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e4"),   t("nan"), nines(3),  R,      R}},

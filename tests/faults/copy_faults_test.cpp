@@ -88,8 +88,6 @@ TEST_P(CopyFaults, LoadSaysWhichFileIsShortAndChangesNothing)
     for (std::size_t i = 0; i < before.size(); ++i)
         lost += bytesDiffering(before[i], after[i]);
     EXPECT_EQ(lost, 0);
-    ++tally().faults;
-    tally().bytesLost += lost;
 
     // Whole again, the same Load fills every list.
     sbtest::writeFile(copy, whole);

@@ -14,7 +14,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -22,21 +28,77 @@ namespace sbfault {
 
 namespace {
 
-// The one line the README quotes, after the last test.
-class SummaryEnvironment : public ::testing::Environment
+// Watches each test from its start: one that outlives kStuckAfter ends the run with its name.
+// It runs on a thread of its own, as the test's thread may be the one that is stuck.
+class Watchdog : public ::testing::EmptyTestEventListener
 {
 public:
-    void TearDown() override
+    Watchdog() : m_thread([this] { watch(); }) {}
+    ~Watchdog() override
     {
-        const Tally& t = tally();
-        std::printf("fault matrix: %d faults, %d inputs, %lld bytes lost\n", t.faults, t.inputs,
-                    static_cast<long long>(t.bytesLost));
-        std::fflush(stdout);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_one();
+        m_thread.join();
     }
+
+    void OnTestStart(const ::testing::TestInfo& test) override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_test = std::string(test.test_suite_name()) + '.' + test.name();
+            m_deadline = std::chrono::steady_clock::now() + kStuckAfter;
+            m_armed = true;
+            ++m_generation;
+        }
+        m_changed.notify_one();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_armed = false;
+            ++m_generation;
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            if (!m_armed) {
+                m_changed.wait(lock);
+                continue;
+            }
+            const quint64 generation = m_generation;
+            if (m_changed.wait_until(lock, m_deadline,
+                                     [&] { return m_stopping || m_generation != generation; }))
+                continue;
+            std::fprintf(stderr, "%s is still running after %lld s: stopping the run as stuck\n",
+                         m_test.c_str(), static_cast<long long>(kStuckAfter.count()));
+            std::fflush(stderr);
+            std::abort();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stopping = false;
+    bool m_armed = false;
+    quint64 m_generation = 0;
+    std::string m_test;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::thread m_thread;
 };
 
-[[maybe_unused]] ::testing::Environment* const kSummary =
-    ::testing::AddGlobalTestEnvironment(new SummaryEnvironment);
+[[maybe_unused]] const bool kWatched = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Watchdog);
+    return true;
+}();
 
 QByteArray packOnce(const QString& name, const QByteArray& unpacked)
 {
@@ -56,12 +118,6 @@ exec "$real" "$@"
 )");
 
 } // namespace
-
-Tally& tally()
-{
-    static Tally instance;
-    return instance;
-}
 
 std::optional<QByteArray> snapshot(const QString& path)
 {

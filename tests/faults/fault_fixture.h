@@ -1,8 +1,7 @@
 #pragma once
 
 // The fault matrix's common ground: a game folder opened in the real main window, driven through
-// a stand-in tool that runs the real compressor unless a fault is set, and a tally of what the
-// matrix ran and what it found damaged.
+// a stand-in tool that runs the real compressor unless a fault is set.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
@@ -17,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -30,17 +30,6 @@ class ToolBridge;
 }
 
 namespace sbfault {
-
-// Counted over the cases actually run and printed once at the end of the run: the faults set up,
-// the values put into boxes, and the bytes that ended up other than they should be (in files
-// that had to stay as they were, or beside the bytes a box's rule writes).
-struct Tally
-{
-    int faults = 0;
-    int inputs = 0;
-    qint64 bytesLost = 0;
-};
-Tally& tally();
 
 // A file's bytes, or none when it does not exist.
 std::optional<QByteArray> snapshot(const QString& path);
@@ -131,7 +120,11 @@ private:
 inline constexpr int kPlayerCount = 6450;
 inline constexpr int kListedTeams = 180;
 // A save waits at least for its one-second timer; a slow machine gets plenty more.
-inline constexpr int kSaveWait = 60000;
+inline constexpr int kSaveWait = 15000;
+// A test still running after this is taken to be stuck (a wait for a signal that never comes, a
+// nested event loop that never ends): the run stops with the test's name, so a deadlock fails in
+// seconds rather than at the harness's own timeout. Every case normally ends within a few seconds.
+inline constexpr std::chrono::seconds kStuckAfter{30};
 
 enum class Window
 {

@@ -36,8 +36,6 @@ TEST(TimingFaults, SavePressedTwiceSavesOnce)
     const qint64 lost =
         bytesDiffering(workingCopy, saved) + bytesDiffering(workingCopy, snapshot(saving.workingCopy));
     EXPECT_EQ(lost, 0);
-    ++tally().faults;
-    tally().bytesLost += lost;
 }
 
 TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)
@@ -64,8 +62,6 @@ TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)
     const qint64 lost = bytesDiffering(demoPlayers(), snapshot(editor.playerCopy())) +
                         bytesDiffering(demoTeams(), snapshot(editor.teamCopy()));
     EXPECT_EQ(lost, 0);
-    ++tally().faults;
-    tally().bytesLost += lost;
 }
 
 } // namespace

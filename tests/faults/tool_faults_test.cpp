@@ -90,8 +90,6 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
     const qint64 lost = before.differingFrom(GameFiles::of(editor));
     EXPECT_EQ(lost, 0);
     EXPECT_TRUE(QFile::exists(editor.playerFile) && QFile::exists(editor.teamFile));
-    ++tally().faults;
-    tally().bytesLost += lost;
 
     // The tool back in place, File, Open and Load of the same window list the players again.
     // (The team file is another matter: FileOpenAgainUnpacksTheTeamFileAgain below.)
@@ -259,8 +257,6 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
         before.differingFrom(GameFiles::of(editor)) + bytesDiffering(backupBefore, snapshot(backup));
     EXPECT_EQ(lost, 0) << lastMessages(editor, warned).toStdString();
     EXPECT_TRUE(saving.button->isEnabled());
-    ++tally().faults;
-    tally().bytesLost += lost;
 
     // The same SAVE, the fault gone, goes through once.
     ASSERT_TRUE(saveAndWait(editor, saving));

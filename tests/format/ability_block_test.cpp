@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 
 #include "record_span.h"
 
@@ -38,40 +37,6 @@ AbilityEdits editsOf(const AbilityValues& v)
 const CheckBoxInfo& bitBox(std::size_t bit)
 {
     return kSpecialBits[bit].box;
-}
-
-TEST(AbilityTable, EveryBoxHasOnePlaceInThePanels)
-{
-    std::set<std::size_t> abilities;
-    for (const auto& column : {std::vector(kLeftAbilityColumn.begin(), kLeftAbilityColumn.end()),
-                               std::vector(kMiddleAbilityColumn.begin(), kMiddleAbilityColumn.end()),
-                               std::vector(kRightAbilityColumn.begin(), kRightAbilityColumn.end())})
-        for (std::size_t i : column)
-            EXPECT_TRUE(abilities.insert(i).second) << "ability " << i << " twice";
-    EXPECT_EQ(abilities.size(), kAbilityBytes.size());
-
-    std::set<int> checks;
-    for (const auto* column : {&kRegisteredLeftColumn, &kRegisteredRightColumn})
-        for (const CheckBoxInfo& box : *column)
-            EXPECT_TRUE(checks.insert(checkNumber(box.name)).second) << box.name;
-    for (const CheckBoxInfo& box : kSpecialLeftColumn)
-        EXPECT_TRUE(checks.insert(checkNumber(box.name)).second) << box.name;
-    for (const CheckBoxInfo& box : kSpecialRightColumn)
-        EXPECT_TRUE(checks.insert(checkNumber(box.name)).second) << box.name;
-    ASSERT_EQ(checks.size(), std::size_t(kCheckBoxCount));
-    EXPECT_EQ(*checks.begin(), 1);
-    EXPECT_EQ(*checks.rbegin(), kCheckBoxCount);
-
-    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        EXPECT_EQ(kAbilityBytes[i].at, kFirstAbilityAt + qint64(i));
-    for (std::size_t i = 0; i < kRegisteredLeftColumn.size(); ++i) {
-        EXPECT_EQ(checkNumber(kRegisteredLeftColumn[i].name), int(i) + 1);
-        EXPECT_EQ(checkNumber(kRegisteredRightColumn[i].name), int(i) + 7);
-    }
-    EXPECT_EQ(specialWeight(checkNumber("Check25")), 128);
-    EXPECT_EQ(specialWeight(checkNumber("Check27")), 0);
-    EXPECT_EQ(checkNumber("Check36"), 0);
-    EXPECT_EQ(checkNumber("attack"), 0);
 }
 
 TEST(AbilityBlock, RatingBytesFoldTheFlagIn)
@@ -264,15 +229,7 @@ TEST(AbilityBlock, WritingBackWhatWasShownChangesNoByteWhereTheStoresAgree)
 {
     std::mt19937 random(2);
     for (int round = 0; round < 500; ++round) {
-        QByteArray span = sbtest::randomBytes(kSpanLength, random);
-        // Both stores of "1-On-1 Stopper" agree, and the penalty mark matches its bit.
-        const bool oneOnOne = at(span, kSpecialAt) & 128;
-        const int longPass = at(span, kAbilityBytes[kLongPassSpeed].at) % 100;
-        put(span, kAbilityBytes[kLongPassSpeed].at, oneOnOne ? longPass + 128 : longPass);
-        const bool penaltyStopper = at(span, kSpecialAt) & 64;
-        const int mark = at(span, kPenaltyStopperAt);
-        put(span, kPenaltyStopperAt, penaltyStopper ? 99 + mark % 157 : mark % 64);
-
+        QByteArray span = sbtest::consistentSpan(random);
         const QByteArray before = span;
         ASSERT_FALSE(encodeAbilities(span, editsOf(decoded(span))));
         ASSERT_EQ(span, before) << "round " << round;

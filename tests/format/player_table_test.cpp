@@ -14,39 +14,6 @@ using namespace sb::player::layout;
 
 namespace {
 
-TEST(PlayerLayout, FieldsOfTheFirstRecordsLieWhereTheFileHasThem)
-{
-    struct Case
-    {
-        qint64 record;
-        qint64 fromName;
-        qint64 expected;
-    };
-    const Case cases[] = {
-        {0, kIdentifierAt, 32}, {0, kNameAt, 82},        {0, kShirtNameAt, 128}, {0, kSpacingAt, 146},
-        {0, kFootAt, 148},      {0, kPositionAt, 149},   {0, kHeightAt, 192},    {0, kWeightAt, 193},
-        {0, kFaceLinkAt, 194},  {0, kFaceIndexAt, 196},  {0, kHairIndexAt, 198}, {0, kAgeAt, 250},
-        {1, kNameAt, 310},      {1, kIdentifierAt, 260},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(nameOffset(c.record) + c.fromName, c.expected)
-            << "record " << c.record << " +" << c.fromName;
-}
-
-TEST(PlayerLayout, TableEndsWithTheLastRecordThatStaysClearOfTheRosterTable)
-{
-    const qint64 last = nameOffset(kPlayerCount - 1);
-    EXPECT_EQ(last, 1'470'454);
-    EXPECT_LE(spanStart(last) + kSpanLength, kRosterTableOffset);
-    EXPECT_GT(spanStart(nameOffset(kPlayerCount)) + kSpanLength, kRosterTableOffset);
-
-    EXPECT_TRUE(isPlayerNameOffset(82));
-    EXPECT_TRUE(isPlayerNameOffset(last));
-    EXPECT_FALSE(isPlayerNameOffset(nameOffset(kPlayerCount)));
-    EXPECT_FALSE(isPlayerNameOffset(83));
-    EXPECT_FALSE(isPlayerNameOffset(0));
-}
-
 QByteArray zeroFile()
 {
     return QByteArray(kPlayerTableEnd, '\0');

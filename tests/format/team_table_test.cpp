@@ -42,16 +42,6 @@ TeamLists load(const QByteArray& file)
     return lists.ok() ? *lists : TeamLists{};
 }
 
-TEST(TeamLayout, OffsetsOfFirstAndLastEntries)
-{
-    EXPECT_EQ(L::nameOffset(0), 80);
-    EXPECT_EQ(L::nameOffset(1), 1468);
-    EXPECT_EQ(L::nameOffset(199), 276292);
-    EXPECT_EQ(L::shortNameEntryOffset(0), 1448);
-    EXPECT_EQ(L::shortNameEntryOffset(200), 250248);
-    EXPECT_EQ(L::kLoaderReadEnd, 276362);
-}
-
 TEST(TeamLoader, ListsEveryRecordOfAnEmptyFileInOrder)
 {
     const TeamLists lists = load(emptyTeamFile());

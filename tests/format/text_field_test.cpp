@@ -22,9 +22,47 @@ TEST(ReadTextField, StopsAtTheFirstZeroOrTakesTheWholeField)
 
 TEST(EncodeTextField, PadsWithZerosToTheWidth)
 {
-    EXPECT_EQ(*sb::encodeTextField(u"Ab", 6, CodePage::Ansi), QByteArray("Ab\0\0\0\0", 6));
-    EXPECT_EQ(*sb::encodeTextField(u"ABCDEF", 6, CodePage::Ansi), QByteArray("ABCDEF"));
-    EXPECT_EQ(*sb::encodeTextField(u"", 3, CodePage::Ansi), QByteArray(3, '\0'));
+    const std::pair<QString, QByteArray> cases[] = {
+        {QStringLiteral("Ab"), QByteArray("Ab\0\0\0\0", 6)},
+        {QStringLiteral("ABCDEF"), QByteArray("ABCDEF")},
+        {QString(), QByteArray(6, '\0')},
+    };
+    for (const auto& [text, field] : cases) {
+        const auto encoded = sb::encodeTextField(text, 6, CodePage::Ansi);
+        ASSERT_TRUE(encoded) << text.toStdString();
+        EXPECT_EQ(encoded.bytes, field);
+    }
+}
+
+// The first check that fails is the one reported, with the numbers a caller words its message from.
+TEST(EncodeTextField, SaysWhichCheckFailed)
+{
+    using Kind = sb::TextFieldError::Kind;
+    struct Case
+    {
+        QString text;
+        Kind kind;
+        qsizetype length;
+        const char* reasonHas;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ABCDEFG"), Kind::TooLong, 7, ""},
+        {QStringLiteral("Pawe\u0142"), Kind::OutsideCodePage, 0, "(U+0142)"},
+        // A zero character is found before the character the page lacks and before the length.
+        {QStringView(u"\u0142\0BCDEFGH", 9).toString(), Kind::ZeroCharacter, 0, ""},
+        // A character the page lacks is found before the length.
+        {QStringLiteral("ABCDEF\u0142"), Kind::OutsideCodePage, 0, "(U+0142)"},
+    };
+    for (const Case& c : cases) {
+        const auto encoded = sb::encodeTextField(c.text, 6, CodePage::Ansi);
+        ASSERT_FALSE(encoded) << c.text.toStdString();
+        EXPECT_TRUE(encoded.bytes.isEmpty());
+        EXPECT_EQ(encoded.error->kind, c.kind) << c.text.toStdString();
+        EXPECT_EQ(encoded.error->width, 6);
+        EXPECT_EQ(encoded.error->length, c.length);
+        EXPECT_TRUE(encoded.error->codePageReason.contains(QLatin1String(c.reasonHas)))
+            << encoded.error->codePageReason.toStdString();
+    }
 }
 
 class WriteTextFieldTest : public testing::Test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/ability_table.h"
 #include "format/player_layout.h"
 
 #include <QByteArray>
@@ -31,6 +32,22 @@ inline QByteArray randomBytes(qsizetype size, std::mt19937& random)
     for (char& b : bytes)
         b = char(byte(random));
     return bytes;
+}
+
+// A record whose two stores of "1-On-1 Stopper" agree and whose penalty-stopper byte carries its
+// mark exactly when the bit is set, so showing and applying gives the same bytes back.
+inline QByteArray consistentSpan(std::mt19937& random)
+{
+    using namespace sb::player;
+    using namespace sb::player::layout;
+    QByteArray span = randomBytes(kSpanLength, random);
+    const bool oneOnOne = at(span, kSpecialAt) & 0x80;
+    const int longPassSpeed = at(span, kAbilityBytes[kOneOnOneStopperAbility].at) % 100;
+    put(span, kAbilityBytes[kOneOnOneStopperAbility].at, longPassSpeed + (oneOnOne ? 128 : 0));
+    const bool penaltyStopper = at(span, kSpecialAt) & 0x40;
+    put(span, kPenaltyStopperAt,
+        penaltyStopper ? 99 + at(span, kPenaltyStopperAt) % 157 : at(span, kPenaltyStopperAt) % 64);
+    return span;
 }
 
 } // namespace sbtest

@@ -182,47 +182,20 @@ TEST_F(PanelOnDisk, ApplyTouchesOnlyTheAbilityBlockOutsideItsGaps)
     EXPECT_NE(after.mid(block, kAbilityBlockSize), before.mid(block, kAbilityBlockSize));
 }
 
-TEST_F(PanelOnDisk, OneOnOneStopperCarriedByOneStoreIsWrittenIntoBoth)
+// The byte rules of both stores are the format's; here only that the panel's sum picks up the
+// box ticked through the "Long Pass Speed" flag, so bit 7 is written too.
+TEST_F(PanelOnDisk, OneOnOneStopperCarriedByTheFlagIsWrittenIntoTheSpecialByteToo)
 {
-    struct Case
-    {
-        int longPassSpeed;
-        int special;
-        int sumShown;
-    };
-    // Only the "Long Pass Speed" flag, then only bit 7.
-    for (const Case c : {Case{128 + 60, 0x04, 4 + 128}, Case{60, 0x84, 4 + 128}}) {
-        QByteArray span = sbtest::filledSpan('\0');
-        put(span, kAbilityBytes[kOneOnOneStopperAbility].at, c.longPassSpeed);
-        put(span, kSpecialAt, c.special);
-        showRecord(span);
-        EXPECT_TRUE(check("Check25")->isChecked());
-        EXPECT_EQ(panel.zbirocjene(), c.sumShown);
+    QByteArray span = sbtest::filledSpan('\0');
+    put(span, kAbilityBytes[kOneOnOneStopperAbility].at, 128 + 60);
+    put(span, kSpecialAt, 0x04);
+    showRecord(span);
+    EXPECT_TRUE(check("Check25")->isChecked());
+    EXPECT_EQ(panel.zbirocjene(), 4 + 128);
 
-        ASSERT_TRUE(panel.writeAbilities().ok());
-        EXPECT_EQ(at(record(), kAbilityBytes[kOneOnOneStopperAbility].at), 128 + 60);
-        EXPECT_EQ(at(record(), kSpecialAt), 0x84);
-    }
-}
-
-TEST_F(PanelOnDisk, PenaltyStopperMarksItsOwnByte)
-{
-    struct Case
-    {
-        int before;
-        bool checked;
-        int after;
-    };
-    const Case cases[] = {{40, true, 104}, {104, true, 104}, {104, false, 40}, {40, false, 40}};
-    for (const Case& c : cases) {
-        QByteArray span = sbtest::filledSpan('\0');
-        put(span, kPenaltyStopperAt, c.before);
-        showRecord(span);
-        setBox("Check34", c.checked);
-        ASSERT_TRUE(panel.writeAbilities().ok());
-        EXPECT_EQ(at(record(), kPenaltyStopperAt), c.after) << c.before << (c.checked ? " checked" : "");
-        EXPECT_EQ(at(record(), kSpecialAt), c.checked ? 64 : 0);
-    }
+    ASSERT_TRUE(panel.writeAbilities().ok());
+    EXPECT_EQ(at(record(), kAbilityBytes[kOneOnOneStopperAbility].at), 128 + 60);
+    EXPECT_EQ(at(record(), kSpecialAt), 0x84);
 }
 
 } // namespace

@@ -31,20 +31,6 @@ using namespace sb::player::layout;
 inline constexpr qint64 kN = nameOffset(1);
 inline constexpr qint64 kFileSize = nameOffset(3);
 
-// A record whose two stores of "1-On-1 Stopper" agree and whose penalty-stopper byte carries its
-// mark exactly when the bit is set, so showing and applying gives the same bytes back.
-inline QByteArray consistentSpan(std::mt19937& random)
-{
-    QByteArray span = sbtest::randomBytes(kSpanLength, random);
-    const bool oneOnOne = at(span, kSpecialAt) & 0x80;
-    const int longPassSpeed = at(span, kAbilityBytes[kOneOnOneStopperAbility].at) % 100;
-    put(span, kAbilityBytes[kOneOnOneStopperAbility].at, longPassSpeed + (oneOnOne ? 128 : 0));
-    const bool penaltyStopper = at(span, kSpecialAt) & 0x40;
-    put(span, kPenaltyStopperAt,
-        penaltyStopper ? 99 + at(span, kPenaltyStopperAt) % 157 : at(span, kPenaltyStopperAt) % 64);
-    return span;
-}
-
 // The panel over a real working copy on disk, shown the way the details view shows a player.
 class PanelOnDisk : public ::testing::Test
 {
