@@ -23,7 +23,8 @@ TEST_F(TeamWindowTest, ChangeNameWritesTheTwelveSlotsAndTheShortNameFieldOnly)
     // A new load reads the names back from slot 0 and the short names from their own table.
     ASSERT_TRUE(window->document().load().ok());
     EXPECT_EQ(window->document().teamName(0), QStringLiteral("Arsenal"));
-    EXPECT_EQ(window->document().lists().shortNames[0].shortName, QString::fromLatin1(TeamFile::shortName(0)));
+    EXPECT_EQ(window->document().lists().shortNames[0].shortName,
+              QString::fromLatin1(TeamFile::shortName(0)));
 }
 
 TEST_F(TeamWindowTest, ChangeNameOfATeamWithoutShortNamePartnerKeepsTheShortNameList)
