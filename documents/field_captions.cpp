@@ -4,6 +4,7 @@
 #include "format/ability_table.h"
 #include "format/player_record.h"
 #include "format/table_text.h"
+#include "format/team_table.h"
 
 #include <array>
 #include <utility>
@@ -15,7 +16,7 @@ namespace {
 using namespace sb::player;
 
 // The boxes of the details view and the face frame, captioned as their labels read.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kRecordCaptions = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRecordCaptions = {{
     {kNameBox, "Player Name"},
     {kShirtNameBox, "Name on shirt"},
     {kPositionCodeBox, "Position"},
@@ -26,6 +27,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kRecordC
     {kFaceBox, "Face"},
     {kHairBox, "Hair"},
     {kSpecialSumBox, "Special-ability sum"},
+    {team::kTeamNameField, "Team Name"},
+    {team::kShortNameField, "Short Name"},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/team_document.h"
 
+#include "documents/field_captions.h"
 #include "format/player_record.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
@@ -78,7 +79,7 @@ QString TeamDocument::shortNameAt(int index) const
     return index >= 0 && index < m_lists.shortNames.size() ? m_lists.shortNames[index].shortName : QString();
 }
 
-Result<void> TeamDocument::rename(int row, const QString& name, const QString& shortName)
+EditOutcome TeamDocument::rename(int row, const QString& name, const QString& shortName)
 {
     if (row < 0 || row >= m_lists.teams.size())
         return fail(
@@ -99,8 +100,8 @@ Result<void> TeamDocument::rename(int row, const QString& name, const QString& s
         return fail(
             QStringLiteral("The team name cannot be changed: %1. Nothing was written.").arg(span.error()));
     QByteArray bytes = *span;
-    if (auto changed = team::changeName(bytes, 0, name, shortName); !changed)
-        return fail(QStringLiteral("%1 Nothing was written.").arg(changed.error()));
+    if (auto refused = team::changeName(bytes, 0, name, shortName))
+        return *refused;
 
     const auto range = player::changedRange(*span, bytes);
     if (!range)
@@ -111,8 +112,8 @@ Result<void> TeamDocument::rename(int row, const QString& name, const QString& s
 
     const QString oldName = m_lists.teams[row].name;
     const QString oldShort = shortNameAt(row);
-    const QStringList told{changeText(QStringLiteral("Team Name"), oldName, name),
-                           changeText(QStringLiteral("Short Name"), oldShort, shortName)};
+    const QStringList told{changeText(fieldCaption(team::kTeamNameField), oldName, name),
+                           changeText(fieldCaption(team::kShortNameField), oldShort, shortName)};
     QStringList detail;
     for (const QString& part : told)
         if (!part.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/edit_outcome.h"
 #include "documents/file_document.h"
 #include "format/result.h"
 #include "format/team_table.h"
@@ -37,7 +38,7 @@ public:
 
     // Change name: the twelve name slots and the short-name field of team `row`, in one write,
     // as one step of the history.
-    Result<void> rename(int row, const QString& name, const QString& shortName);
+    EditOutcome rename(int row, const QString& name, const QString& shortName);
 
     void stepWritten(const ByteChanges& written) override;
 

@@ -15,19 +15,21 @@
 // (the 228 bytes from N - 50, read in one read) and the values the details view shows.
 namespace sb::player {
 
-// The boxes of the details view; a refused value names the box that holds it.
-inline constexpr std::string_view kNameBox = "nazivigraca";
-inline constexpr std::string_view kShirtNameBox = "nazivigraca_dres";
-inline constexpr std::string_view kPositionCodeBox = "pozicija";
+// The fields of a record that a refused value names (the ability fields take their names from
+// the ability table).
+inline constexpr std::string_view kNameBox = "name";
+inline constexpr std::string_view kShirtNameBox = "shirt_name";
+inline constexpr std::string_view kPositionCodeBox = "position_code";
 inline constexpr std::string_view kSpacingBox = "spacing";
 inline constexpr std::string_view kAgeBox = "age";
 inline constexpr std::string_view kWeightBox = "weight";
-inline constexpr std::string_view kHeightBox = "visina";
+inline constexpr std::string_view kHeightBox = "height";
 inline constexpr std::string_view kFaceBox = "face";
 inline constexpr std::string_view kHairBox = "hair";
 
-// A value an encoder refused: the box that holds it and what the box accepts,
-// e.g. {"age", "accepts ages from -17 to 238"}. Nothing was changed.
+// A value an encoder refused: the field that holds it and what the field accepts,
+// e.g. {"age", "accepts ages from -17 to 238"}; the caller names the field in its own words.
+// Nothing was changed.
 struct FieldError
 {
     std::string_view box;

@@ -7,6 +7,7 @@
 #include "format/text_field.h"
 
 #include <algorithm>
+#include <variant>
 
 namespace sb::team {
 
@@ -14,33 +15,27 @@ namespace {
 
 constexpr CodePage kPage = CodePage::Ansi;
 
-const QString kNameBox = QStringLiteral("Team Name:");
-const QString kShortNameBox = QStringLiteral("Short Name:");
-
-// The field's bytes, or an error naming the box and what it takes.
-Result<QByteArray> encodeFor(const QString& box, QStringView text, qint64 width)
+// The field's bytes, or which field refused the text and why.
+std::variant<QByteArray, player::FieldError> encodeFor(std::string_view field, QStringView text, qint64 width)
 {
-    auto field = encodeTextField(text, width, kPage);
-    if (field)
-        return std::move(field.bytes);
-    const TextFieldError& error = *field.error;
+    auto encoded = encodeTextField(text, width, kPage);
+    if (encoded)
+        return std::move(encoded.bytes);
+    const TextFieldError& error = *encoded.error;
     switch (error.kind) {
     case TextFieldError::Kind::ZeroCharacter:
-        return fail(QStringLiteral("%1 the text holds a zero character; the box takes up to %2 characters "
-                                   "of the ANSI code page, none of them zero.")
-                        .arg(box)
-                        .arg(width));
+        return player::FieldError{field, QStringLiteral("does not accept a zero character; it takes up to %1 "
+                                                        "characters of the ANSI code page")
+                                             .arg(width)};
     case TextFieldError::Kind::OutsideCodePage:
-        return fail(QStringLiteral("%1 %2; the box takes up to %3 characters of that code page.")
-                        .arg(box, error.codePageReason)
-                        .arg(width));
+        return player::FieldError{
+            field,
+            QStringLiteral("takes only characters of the ANSI code page: %1").arg(error.codePageReason)};
     case TextFieldError::Kind::TooLong:
         break;
     }
-    return fail(QStringLiteral("%1 the text has %2 characters; the box takes at most %3.")
-                    .arg(box)
-                    .arg(error.length)
-                    .arg(width));
+    return player::FieldError{
+        field, QStringLiteral("takes at most %1 characters; the text has %2").arg(width).arg(error.length)};
 }
 
 // The bytes are the whole field, zero bytes included.
@@ -81,25 +76,26 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
     return lists;
 }
 
-Result<void> changeName(QByteArray& bytes, qint64 nameOffset, QStringView name, QStringView shortName)
+player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name, QStringView shortName)
 {
     using namespace layout;
     if (nameOffset < 0 || nameOffset + kRenameSpanSize > bytes.size())
-        return fail(QStringLiteral("the team record at %1 does not lie within the %2 bytes of the team "
-                                   "working copy.")
-                        .arg(nameOffset)
-                        .arg(bytes.size()));
-    const auto nameBytes = encodeFor(kNameBox, name, kNameSlotSize);
-    if (!nameBytes)
-        return nameBytes.takeError();
-    const auto shortBytes = encodeFor(kShortNameBox, shortName, kShortNameSize);
-    if (!shortBytes)
-        return shortBytes.takeError();
+        return player::FieldError{{},
+                                  QStringLiteral("the team record at %1 does not lie within the %2 bytes of the "
+                                                 "team working copy")
+                                      .arg(nameOffset)
+                                      .arg(bytes.size())};
+    auto nameBytes = encodeFor(kTeamNameField, name, kNameSlotSize);
+    if (auto* refused = std::get_if<player::FieldError>(&nameBytes))
+        return *refused;
+    auto shortBytes = encodeFor(kShortNameField, shortName, kShortNameSize);
+    if (auto* refused = std::get_if<player::FieldError>(&shortBytes))
+        return *refused;
 
     for (int slot : kWrittenNameSlots)
-        putField(bytes, slotOffset(nameOffset, slot), *nameBytes);
-    putField(bytes, nameOffset + kShortNameFieldAt, *shortBytes);
-    return {};
+        putField(bytes, slotOffset(nameOffset, slot), std::get<QByteArray>(nameBytes));
+    putField(bytes, nameOffset + kShortNameFieldAt, std::get<QByteArray>(shortBytes));
+    return std::nullopt;
 }
 
 } // namespace sb::team

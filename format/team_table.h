@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/player_record.h"
 #include "format/result.h"
 
 #include <QByteArray>
@@ -43,6 +44,10 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile);
 // field of the record whose name offset is nameOffset. Everything is checked before the first
 // byte changes: on error the bytes are as they were. With nameOffset 0 it works on the span of
 // layout::kRenameSpanSize bytes read from N, which the caller then writes back at N.
-Result<void> changeName(QByteArray& bytes, qint64 nameOffset, QStringView name, QStringView shortName);
+// A refusal names the field (kTeamNameField, kShortNameField; none for a record outside the bytes).
+inline constexpr std::string_view kTeamNameField = "team_name";
+inline constexpr std::string_view kShortNameField = "short_name";
+[[nodiscard]] player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
+                                               QStringView shortName);
 
 } // namespace sb::team

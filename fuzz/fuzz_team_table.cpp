@@ -127,11 +127,11 @@ void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before
     const QString shortName = fuzz_values::text(in, 4);
 
     QByteArray bytes = file;
-    const sb::Result<void> done = changeName(bytes, nameOffset, name, shortName);
+    const auto refused = changeName(bytes, nameOffset, name, shortName);
     FUZZ_REQUIRE(endIntact(bytes));
     const bool inside = nameOffset >= 0 && nameOffset + layout::kRenameSpanSize <= file.size();
-    if (!done.ok()) {
-        FUZZ_REQUIRE(bytes == file && !done.error().isEmpty());
+    if (refused) {
+        FUZZ_REQUIRE(bytes == file && !refused->reason.isEmpty());
         // Printable ASCII that fits the fields can only be refused for a record outside the bytes.
         const bool textsFit = fuzz_values::isPlainAscii(name) && name.size() <= layout::kNameSlotSize &&
                               fuzz_values::isPlainAscii(shortName) &&

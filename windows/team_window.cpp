@@ -1,5 +1,7 @@
 #include "windows/team_window.h"
 
+#include "documents/field_captions.h"
+#include "documents/shown_record.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
 #include "ui_form2.h"
@@ -131,9 +133,17 @@ void TeamWindow::showTeam(int row)
 void TeamWindow::changeName()
 {
     const int row = m_ui->List1->currentRow();
-    if (auto renamed = m_document->rename(row, m_ui->nazivigraca->text(), m_ui->nazivigraca_dres->text());
-        !renamed)
-        showError(renamed.error());
+    const QString name = m_ui->nazivigraca->text();
+    const QString shortName = m_ui->nazivigraca_dres->text();
+    const EditOutcome renamed = m_document->rename(row, name, shortName);
+    if (const auto& refused = renamed.refused()) {
+        std::optional<QString> held;
+        if (!refused->box.empty())
+            held = refused->box == team::kTeamNameField ? name : shortName;
+        showError(player::refusedMessage(QStringLiteral("Change name"), *refused, fieldCaption(refused->box), held));
+    } else if (const auto& error = renamed.error()) {
+        showError(error->message);
+    }
 }
 
 void TeamWindow::search()

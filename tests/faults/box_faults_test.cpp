@@ -202,6 +202,13 @@ struct MainEditor : Editor
 // A refusal names the box by the caption the user sees beside it.
 QString named(const QString& box)
 {
+    static const QHash<QString, QString> captions = {
+        {"nazivigraca", "Player Name"}, {"nazivigraca_dres", "Name on shirt"}, {"age", "Age"},
+        {"visina", "Height"},           {"weight", "Weight"},                  {"spacing", "Spacing"},
+        {"plnumber", "Number"},         {"face", "Face"},                      {"hair", "Hair"},
+    };
+    if (captions.contains(box))
+        return QStringLiteral("\"%1\"").arg(captions.value(box));
     return QStringLiteral("\"%1\"").arg(sb::fieldCaption(box.toStdString()));
 }
 

@@ -201,7 +201,7 @@ TEST(ChangeName, WritesTwelveSlotsAndTheShortNameFieldByteForByte)
             const qint64 n = L::nameOffset(record);
             QByteArray file = patternedFile();
             const QByteArray expected = expectedAfterRename(file, n, c.nameBytes, c.shortBytes);
-            ASSERT_TRUE(changeName(file, n, c.name, c.shortName).ok());
+            ASSERT_FALSE(changeName(file, n, c.name, c.shortName).has_value());
             EXPECT_EQ(file, expected) << "record " << record;
         }
     }
@@ -212,7 +212,7 @@ TEST(ChangeName, LeavesSlots5_6_12_13AsTheyWere)
     QByteArray file = patternedFile();
     const QByteArray before = file;
     const qint64 n = L::nameOffset(3);
-    ASSERT_TRUE(changeName(file, n, QStringLiteral("Polonia"), QStringLiteral("POL")).ok());
+    ASSERT_FALSE(changeName(file, n, QStringLiteral("Polonia"), QStringLiteral("POL")).has_value());
     for (int slot : {5, 6, 12, 13})
         EXPECT_EQ(file.mid(n + 70 * slot, 70), before.mid(n + 70 * slot, 70)) << "slot " << slot;
 }
@@ -222,8 +222,8 @@ TEST(ChangeName, WorksOnTheSpanReadFromTheNameOffset)
     QByteArray file = patternedFile();
     const qint64 n = L::nameOffset(5);
     QByteArray span = file.mid(n, L::kRenameSpanSize);
-    ASSERT_TRUE(changeName(span, 0, QStringLiteral("Rapid"), QStringLiteral("RAP")).ok());
-    ASSERT_TRUE(changeName(file, n, QStringLiteral("Rapid"), QStringLiteral("RAP")).ok());
+    ASSERT_FALSE(changeName(span, 0, QStringLiteral("Rapid"), QStringLiteral("RAP")).has_value());
+    ASSERT_FALSE(changeName(file, n, QStringLiteral("Rapid"), QStringLiteral("RAP")).has_value());
     EXPECT_EQ(span, file.mid(n, L::kRenameSpanSize));
 }
 
@@ -233,26 +233,26 @@ TEST(ChangeName, RefusesBadInputAndWritesNothing)
     {
         QString name, shortName, box, accepts;
     } cases[] = {
-        {QString(71, u'x'), QStringLiteral("ABC"), QStringLiteral("Team Name:"), QStringLiteral("70")},
-        {QStringLiteral("Polonia"), QStringLiteral("ABCD"), QStringLiteral("Short Name:"),
+        {QString(71, u'x'), QStringLiteral("ABC"), QStringLiteral("team_name"), QStringLiteral("70")},
+        {QStringLiteral("Polonia"), QStringLiteral("ABCD"), QStringLiteral("short_name"),
          QStringLiteral("3")},
-        {QStringLiteral("Łódź"), QStringLiteral("LKS"), QStringLiteral("Team Name:"), QStringLiteral("ANSI")},
-        {QStringLiteral("Lodz"), QStringLiteral("ŁKS"), QStringLiteral("Short Name:"),
+        {QStringLiteral("Łódź"), QStringLiteral("LKS"), QStringLiteral("team_name"), QStringLiteral("ANSI")},
+        {QStringLiteral("Lodz"), QStringLiteral("ŁKS"), QStringLiteral("short_name"),
          QStringLiteral("ANSI")},
-        {QStringLiteral("Pol\0nia"), QStringLiteral("POL"), QStringLiteral("Team Name:"),
+        {QStringLiteral("Pol\0nia"), QStringLiteral("POL"), QStringLiteral("team_name"),
          QStringLiteral("zero")},
-        {QStringLiteral("Polonia"), QStringLiteral("P\0L"), QStringLiteral("Short Name:"),
+        {QStringLiteral("Polonia"), QStringLiteral("P\0L"), QStringLiteral("short_name"),
          QStringLiteral("zero")},
         // The name is checked before the short name is looked at, and neither is written.
-        {QString(71, u'x'), QStringLiteral("ABCD"), QStringLiteral("Team Name:"), QStringLiteral("70")},
+        {QString(71, u'x'), QStringLiteral("ABCD"), QStringLiteral("team_name"), QStringLiteral("70")},
     };
     for (const auto& c : cases) {
         QByteArray file = patternedFile();
         const QByteArray before = file;
-        const auto result = changeName(file, L::nameOffset(1), c.name, c.shortName);
-        ASSERT_FALSE(result.ok()) << c.name.toStdString();
-        EXPECT_TRUE(result.error().startsWith(c.box)) << result.error().toStdString();
-        EXPECT_TRUE(result.error().contains(c.accepts)) << result.error().toStdString();
+        const auto refused = changeName(file, L::nameOffset(1), c.name, c.shortName);
+        ASSERT_TRUE(refused.has_value()) << c.name.toStdString();
+        EXPECT_EQ(QString::fromLatin1(refused->box.data(), qsizetype(refused->box.size())), c.box);
+        EXPECT_TRUE(refused->reason.contains(c.accepts)) << refused->reason.toStdString();
         EXPECT_EQ(file, before);
     }
 }
@@ -262,11 +262,11 @@ TEST(ChangeName, RefusesARecordOutsideTheBuffer)
     for (qint64 n : {qint64(-1), L::kTeamFileSize - L::kRenameSpanSize + 1, L::kTeamFileSize}) {
         QByteArray file = patternedFile();
         const QByteArray before = file;
-        EXPECT_FALSE(changeName(file, n, QStringLiteral("A"), QStringLiteral("B")).ok()) << n;
+        EXPECT_TRUE(changeName(file, n, QStringLiteral("A"), QStringLiteral("B")).has_value()) << n;
         EXPECT_EQ(file, before);
     }
     QByteArray span(L::kRenameSpanSize - 1, '\1');
-    EXPECT_FALSE(changeName(span, 0, QStringLiteral("A"), QStringLiteral("B")).ok());
+    EXPECT_TRUE(changeName(span, 0, QStringLiteral("A"), QStringLiteral("B")).has_value());
 }
 
 } // namespace

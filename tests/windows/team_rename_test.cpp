@@ -56,7 +56,7 @@ TEST_F(TeamWindowTest, ChangeNameRefusesWithoutSelectionOrWithACharacterOutsideT
 
     rename(4, QStringLiteral("Čukarički"), QStringLiteral("CUK"));
     ASSERT_EQ(recorder.log->warned.size(), 2);
-    EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("Team Name:")));
+    EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("\"Team Name\"")));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("Č")));
 
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("Nothing was written")));
