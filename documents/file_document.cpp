@@ -57,6 +57,18 @@ void FileDocument::useWorkingCopy(const QString& dataFile)
     stampWorkingCopy();
 }
 
+void FileDocument::forgetFile()
+{
+    const bool wasModified = isModified();
+    m_undo->clear();
+    m_outOfStep = false;
+    m_unsavedBeyondHistory = false;
+    m_stamp.forget();
+    m_bridge->useDataFile(QString());
+    if (wasModified)
+        emit modifiedChanged(false);
+}
+
 Result<void> FileDocument::startUnpack(const QString& dataFile)
 {
     const bool wasModified = isModified();

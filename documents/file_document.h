@@ -34,6 +34,8 @@ public:
 
     // Works on the working copy beside `dataFile` as it is, unpacking nothing.
     void useWorkingCopy(const QString& dataFile);
+    // No data file any more; its history and unsaved state go with it.
+    void forgetFile();
 
     // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
     bool isModified() const;

@@ -162,6 +162,40 @@ EditOutcome PlayerDocument::relink(double faceNumber, double hairNumber)
     return writeShown(kRelink, *before, after);
 }
 
+namespace {
+
+template <class Encode> bool encodesOtherBytes(const std::optional<ShownRecord>& shown, Encode encode)
+{
+    if (!shown)
+        return false;
+    QByteArray after = shown->span;
+    if (encode(after))
+        return true;
+    return after != shown->span;
+}
+
+} // namespace
+
+bool PlayerDocument::wouldChange(const PlayerEdits& edits) const
+{
+    return encodesOtherBytes(m_shown,
+                             [&](QByteArray& span) { return encodePlayer(span, edits).has_value(); });
+}
+
+bool PlayerDocument::wouldChange(const AbilityEdits& edits) const
+{
+    return encodesOtherBytes(m_shown,
+                             [&](QByteArray& span) { return encodeAbilities(span, edits).has_value(); });
+}
+
+bool PlayerDocument::wouldChange(double faceNumber, double hairNumber) const
+{
+    return encodesOtherBytes(m_shown, [&](QByteArray& span) {
+        const auto fields = decodePlayer(span);
+        return !fields || encodeRelink(span, linkText(fields->faceLink), faceNumber, hairNumber).has_value();
+    });
+}
+
 EditOutcome PlayerDocument::writeShown(const QString& action, const QByteArray& before,
                                        const QByteArray& after)
 {

@@ -61,6 +61,12 @@ public:
     EditOutcome applyAbilities(const player::AbilityEdits& edits);
     EditOutcome relink(double faceNumber, double hairNumber);
 
+    // Whether the edit would write anything into the shown record, or be refused: what the button
+    // would do now. False with no player shown.
+    bool wouldChange(const player::PlayerEdits& edits) const;
+    bool wouldChange(const player::AbilityEdits& edits) const;
+    bool wouldChange(double faceNumber, double hairNumber) const;
+
     void stepWritten(const ByteChanges& written) override;
 
 signals:

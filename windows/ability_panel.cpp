@@ -10,6 +10,7 @@
 #include "windows/ability_options_frame.h"
 #include "windows/check_box_column.h"
 #include "windows/rating_colours.h"
+#include "windows/shown_text_marks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -61,6 +62,7 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     setTitle(QStringLiteral("Abilities"));
     resize(kPanelWidth, kPanelHeight);
 
+    m_marks = new ShownTextMarks(this);
     addRatingColumn(kLeftAbilityColumn, kColumnX[0]);
     addRatingColumn(kMiddleAbilityColumn, kColumnX[1]);
     addRatingColumn(kRightAbilityColumn, kColumnX[2]);
@@ -111,6 +113,7 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
         caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
         caption->setBuddy(box);
         m_ratings[i] = box;
+        m_marks->watch(box);
         y += kRowStep;
     }
 }
@@ -164,6 +167,7 @@ void AbilityPanel::showAbilities(QByteArrayView recordSpan)
     showColumn(kLeftAbilityColumn);
     showColumn(kMiddleAbilityColumn);
     showColumn(kRightAbilityColumn);
+    m_marks->remember();
     if (values->checks.isChecked(kLongThrowBox))
         check(kLongThrowBox);
     for (const SpecialBit& bit : kSpecialBits)
@@ -184,14 +188,7 @@ sb::Result<void> AbilityPanel::writeAbilities()
         return sb::fail(
             QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
 
-    AbilityEdits edits;
-    for (std::size_t i = 0; i < m_ratings.size(); ++i)
-        edits.ratings[i] = sb::leadingNumber(m_ratings[i]->text());
-    for (int number = 1; number <= kCheckBoxCount; ++number)
-        edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
-    edits.specialSum = zbirocjene();
-
-    const sb::EditOutcome outcome = m_document->applyAbilities(edits);
+    const sb::EditOutcome outcome = m_document->applyAbilities(editsFromBoxes());
     if (const auto& refused = outcome.refused()) {
         std::optional<QString> held;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
@@ -201,7 +198,24 @@ sb::Result<void> AbilityPanel::writeAbilities()
     }
     if (const auto& error = outcome.error())
         return *error;
+    m_marks->remember();
     return {};
+}
+
+AbilityEdits AbilityPanel::editsFromBoxes() const
+{
+    AbilityEdits edits;
+    for (std::size_t i = 0; i < m_ratings.size(); ++i)
+        edits.ratings[i] = sb::leadingNumber(m_ratings[i]->text());
+    for (int number = 1; number <= kCheckBoxCount; ++number)
+        edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
+    edits.specialSum = zbirocjene();
+    return edits;
+}
+
+bool AbilityPanel::hasPendingEdit() const
+{
+    return m_document && m_marks->anyDiffers() && m_document->wouldChange(editsFromBoxes());
 }
 
 } // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/ability_block.h"
 #include "format/ability_table.h"
 #include "format/result.h"
 
@@ -16,6 +17,7 @@ class QPushButton;
 namespace sb {
 class SpecialOptionsFrame;
 class PlayerDocument;
+class ShownTextMarks;
 } // namespace sb
 
 namespace sb {
@@ -43,6 +45,9 @@ public:
     // Apply Abilities: the boxes as one edit of the shown player.
     sb::Result<void> writeAbilities();
 
+    // A rating box holds a text the user typed that Apply Abilities would write (or refuse).
+    bool hasPendingEdit() const;
+
     // `zbirocjene`, the special-ability sum the weighted boxes keep.
     int zbirocjene() const;
     SpecialOptionsFrame* specialOptions() const { return m_special; }
@@ -56,6 +61,7 @@ private:
     QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
     void check(const sb::player::CheckBoxInfo& box);
     void resetProgress();
+    sb::player::AbilityEdits editsFromBoxes() const;
 
     std::array<QLineEdit*, sb::player::kAbilityBytes.size()> m_ratings{}; // as kAbilityBytes
     std::array<QCheckBox*, sb::player::kCheckBoxCount> m_checks{};        // by number, from Check1
@@ -64,6 +70,7 @@ private:
     QPushButton* m_apply = nullptr;
     QProgressBar* m_puni = nullptr;
     PlayerDocument* m_document = nullptr;
+    ShownTextMarks* m_marks = nullptr;
 };
 
 } // namespace sb

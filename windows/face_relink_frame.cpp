@@ -5,6 +5,7 @@
 #include "documents/shown_record.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
+#include "windows/shown_text_marks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,9 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_relinkButton->setGeometry(kFrameWidth - kMargin - kButtonWidth, kFrameHeight - kMargin - kButtonHeight,
                                 kButtonWidth, kButtonHeight);
 
+    m_marks = new ShownTextMarks(this);
+    m_marks->watch(m_face);
+    m_marks->watch(m_hair);
     connect(m_face, &QLineEdit::textChanged, this, &FaceRelinkFrame::faceChanged);
     connect(m_hair, &QLineEdit::textChanged, this, &FaceRelinkFrame::hairChanged);
     connect(m_relinkButton, &QPushButton::clicked, this, [this] {
@@ -106,6 +110,7 @@ void FaceRelinkFrame::showFaceAndHair(QByteArrayView recordSpan)
     m_lblface->setText(faceLabel(m_face->text()));
     m_hair->setText(QString::number(hairNumber(fields->hairIndex)));
     m_lblhair->setText(hairLabel(m_hair->text()));
+    m_marks->remember();
 }
 
 QString FaceRelinkFrame::text2() const
@@ -132,7 +137,14 @@ sb::Result<void> FaceRelinkFrame::relink()
     }
     if (const auto& error = outcome.error())
         return *error;
+    m_marks->remember();
     return {};
+}
+
+bool FaceRelinkFrame::hasPendingEdit() const
+{
+    return m_document && m_marks->anyDiffers() &&
+           m_document->wouldChange(sb::leadingNumber(m_face->text()), sb::leadingNumber(m_hair->text()));
 }
 
 } // namespace sb

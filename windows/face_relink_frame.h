@@ -14,7 +14,8 @@ class QPushButton;
 
 namespace sb {
 class PlayerDocument;
-}
+class ShownTextMarks;
+} // namespace sb
 
 namespace sb {
 
@@ -33,6 +34,9 @@ public:
     // Relink: both numbers as one edit of the shown player.
     sb::Result<void> relink();
 
+    // Face or hair holds a text the user typed that Relink would write (or refuse).
+    bool hasPendingEdit() const;
+
     // `Text2`: the link word of the shown player as hexadecimal text, as Relink last left it.
     QString text2() const;
 
@@ -50,6 +54,7 @@ private:
     QLineEdit* m_hair = nullptr;
     QPushButton* m_relinkButton = nullptr;
     PlayerDocument* m_document = nullptr;
+    ShownTextMarks* m_marks = nullptr;
 };
 
 } // namespace sb

@@ -3,21 +3,27 @@
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/player_search.h"
+#include "documents/save_run.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "format/player_layout.h"
 #include "ui_form1.h"
 #include "windows/ability_panel.h"
+#include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
 #include "windows/team_window.h"
+#include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QSignalBlocker>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 namespace sb {
 
@@ -30,11 +36,12 @@ constexpr QSize kClientSize(1027, 628);
 MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::Form1>()), m_prompts(std::move(prompts)),
       m_toolPath(toolPath.isEmpty() ? ToolBridge::defaultToolPath() : std::move(toolPath)),
-      m_players(new PlayerDocument(m_toolPath, this)), m_teams(new TeamDocument(m_toolPath, this))
+      m_players(new PlayerDocument(m_toolPath, this)), m_teams(new TeamDocument(m_toolPath, this)),
+      m_saveRun(new SaveRun(this)), m_undoGroup(new QUndoGroup(this))
 {
     setFont(windowFont());
     m_ui->setupUi(this);
-    setWindowTitle(QStringLiteral("squadbench %1").arg(QStringLiteral(SB_VERSION)));
+    setWindowTitle(QStringLiteral("squadbench %1[*]").arg(QStringLiteral(SB_VERSION)));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fixClientSize(this, kClientSize);
@@ -65,7 +72,23 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
     m_roster = new team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);
 
-    m_ui->Command1->setShortcut(QKeySequence::Save);
+    // One history per file: the main window's Undo acts on the player file, the team window's on
+    // the team file.
+    m_undoGroup->addStack(m_players->undoStack());
+    m_undoGroup->addStack(m_teams->undoStack());
+    m_undoGroup->setActiveStack(m_players->undoStack());
+    addEditMenu(this, m_players->undoStack(), m_ui->mnuTeamEdit);
+    auto* save = new QAction(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("mnuSave"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
+    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("mnuQuit"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    m_ui->mnuFile->addAction(save);
+    m_ui->mnuFile->addSeparator();
+    m_ui->mnuFile->addAction(quit);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
@@ -81,7 +104,15 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
     clearOnClick(m_ui->trazi_tim);
-    wireSaveButton(m_ui->Command1, &m_players->bridge(), this, m_prompts);
+    wireSaveButton(
+        m_ui->Command1, m_saveRun, [this] { return unsavedForSave(); }, this, m_prompts);
+    connect(m_saveRun, &SaveRun::finished, this, [this] {
+        if (m_closeWhenSaved) {
+            m_closeWhenSaved = false;
+            close();
+        }
+    });
+    connect(m_players, &PlayerDocument::modifiedChanged, this, &MainWindow::showModified);
 
     connect(m_players, &PlayerDocument::unpackFinished, this, &MainWindow::updateLoadButton);
     connect(m_players, &PlayerDocument::failed, this, &MainWindow::showError);
@@ -92,6 +123,15 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
             handOverTeams();
     });
     connect(m_teams, &TeamDocument::teamRenamed, this, &MainWindow::showRenamedTeam);
+    connect(m_teams, &TeamDocument::failed, this, &MainWindow::showError);
+    for (FileDocument* document :
+         {static_cast<FileDocument*>(m_players), static_cast<FileDocument*>(m_teams)})
+        connect(&document->bridge(), &ToolBridge::saveFinished, this, [this] {
+            if (m_closeWhenSaved && !anySaveRunning()) {
+                m_closeWhenSaved = false;
+                close();
+            }
+        });
 
     // Start-up: the hidden button fills the letter lists.
     m_ui->slova->click();
@@ -113,7 +153,7 @@ TeamWindow* MainWindow::teamWindow()
         m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
         // Closing the team window unloads it: its file is asked for again at the next File, Open.
         connect(m_teamWindow, &TeamWindow::closed, m_teams, [this] {
-            m_teams->useWorkingCopy(QString());
+            m_teams->forgetFile();
             m_teams->clear();
         });
         // Loading the team window runs its load handler, which asks for the team file.
@@ -122,7 +162,39 @@ TeamWindow* MainWindow::teamWindow()
     return m_teamWindow;
 }
 
+QList<FileDocument*> MainWindow::unsavedForSave() const
+{
+    // SAVE packs the player file, and the team file too when it holds unsaved changes.
+    QList<FileDocument*> documents{m_players};
+    if (m_teams->isModified())
+        documents << m_teams;
+    return documents;
+}
+
+bool MainWindow::anySaveRunning() const
+{
+    return m_saveRun->isRunning() || m_players->bridge().isSaving() || m_teams->bridge().isSaving();
+}
+
+bool MainWindow::refuseWhileSaving(const QString& what)
+{
+    if (!anySaveRunning())
+        return false;
+    showError(QStringLiteral("A save is under way; %1 when it has finished.").arg(what));
+    return true;
+}
+
 void MainWindow::fileOpen()
+{
+    // A new unpack would go over the working copy the save is packing, or over unsaved changes.
+    if (refuseWhileSaving(QStringLiteral("open a file")))
+        return;
+    if (settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
+                      [this] { openPlayerFile(); }) == Settled::Now)
+        openPlayerFile();
+}
+
+void MainWindow::openPlayerFile()
 {
     // Step 1 holds even when the dialog is then cancelled.
     m_players->players()->clear();
@@ -232,13 +304,66 @@ void MainWindow::search()
     m_ui->puni->setValue(outcome.examined);
 }
 
+bool MainWindow::settlePendingEdits()
+{
+    const bool details = m_details->hasPendingEdit();
+    const bool abilities = m_ui->Frame1->hasPendingEdit();
+    const bool face = m_ui->frameface->hasPendingEdit();
+    if (!details && !abilities && !face)
+        return true;
+    const auto& shown = m_players->shown();
+    const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
+    QStringList buttons;
+    if (details)
+        buttons << QStringLiteral("Apply Changes");
+    if (abilities)
+        buttons << QStringLiteral("Apply Abilities");
+    if (face)
+        buttons << QStringLiteral("Relink");
+    const QString text = QStringLiteral("The boxes of %1 hold changes that are not applied (%2). Apply them "
+                                        "before showing another player?")
+                             .arg(name, buttons.join(QStringLiteral(", ")));
+    switch (m_prompts.ask(this, text, QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Apply: {
+        sb::Result<void> applied;
+        if (details)
+            applied = m_details->applyChanges();
+        if (applied && abilities)
+            applied = m_ui->Frame1->writeAbilities();
+        if (applied && face)
+            applied = m_ui->frameface->relink();
+        if (!applied) {
+            showError(applied.error());
+            return false;
+        }
+        return true;
+    }
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void MainWindow::showSelectedPlayer()
 {
     const QModelIndexList rows = m_ui->List1->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    if (auto shown = m_details->showPlayer(rows.first().row()); !shown)
+    const QModelIndex wanted = rows.first();
+    if (m_shownIndex.isValid() && wanted != m_shownIndex && !settlePendingEdits()) {
+        // The typing stays: the player whose boxes hold it stays selected.
+        QItemSelectionModel* selection = m_ui->List1->selectionModel();
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(m_shownIndex, QItemSelectionModel::ClearAndSelect);
+        m_ui->List1->viewport()->update();
+        return;
+    }
+    m_shownIndex = wanted;
+    if (auto shown = m_details->showPlayer(wanted.row()); !shown) {
+        m_shownIndex = QPersistentModelIndex();
         showError(shown.error());
+    }
 }
 
 void MainWindow::showRoster(int teamIndex)
@@ -259,9 +384,35 @@ void MainWindow::showError(const QString& message)
     m_prompts.warn(this, message);
 }
 
+void MainWindow::showModified()
+{
+    setWindowModified(m_players->isModified());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_closing) {
+        // A save under way is never dropped: the window closes when it has ended.
+        if (anySaveRunning()) {
+            event->ignore();
+            m_closeWhenSaved = true;
+            setWindowTitle(QStringLiteral("squadbench %1[*] (closing when SAVE has finished)")
+                               .arg(QStringLiteral(SB_VERSION)));
+            return;
+        }
+        const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_players, m_teams},
+                                              QStringLiteral("closing"), [this] {
+                                                  m_closing = true;
+                                                  close();
+                                              });
+        if (settled != Settled::Now) {
+            event->ignore();
+            return;
+        }
+    }
     // The team window, shown or hidden, goes with the main window.
+    if (m_teamWindow)
+        m_teamWindow->closeWithoutAsking();
     event->accept();
     QApplication::quit();
 }

@@ -4,15 +4,20 @@
 #include "windows/prompts.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <memory>
+
+class QUndoGroup;
 
 namespace Ui {
 class Form1;
 }
 namespace sb {
+class FileDocument;
 class PlayerDocument;
+class SaveRun;
 class TeamDocument;
 class TeamWindow;
 namespace player {
@@ -42,6 +47,7 @@ public:
     // The team window, made (hidden) when there is none.
     TeamWindow* teamWindow();
     player::PlayerDetailsView& details() { return *m_details; }
+    QUndoGroup* undoGroup() const { return m_undoGroup; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,6 +55,12 @@ protected:
 private:
     void fillLetterLists();
     void fileOpen();
+    void openPlayerFile();
+    bool refuseWhileSaving(const QString& what);
+    bool anySaveRunning() const;
+    QList<FileDocument*> unsavedForSave() const;
+    bool settlePendingEdits();
+    void showModified();
     void showTeamEditor();
     void updateLoadButton();
     void load();
@@ -68,6 +80,12 @@ private:
     QPointer<TeamWindow> m_teamWindow;
     player::PlayerDetailsView* m_details;
     team::RosterView* m_roster;
+    SaveRun* m_saveRun;
+    QUndoGroup* m_undoGroup;
+    // The row shown, to go back to when the user keeps his typing.
+    QPersistentModelIndex m_shownIndex;
+    bool m_closing = false;
+    bool m_closeWhenSaved = false;
     // Load waits for the team file's unpack before it hands the team list over.
     bool m_handOverWaiting = false;
     // The team file whose list the combo shows.

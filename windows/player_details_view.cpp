@@ -37,6 +37,17 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     // Only the user's choice stores a code: showing a player sets the entry without `activated`.
     connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
+    m_marks = new ShownTextMarks(this);
+    for (QLineEdit* box :
+         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+        m_marks->watch(box);
+}
+
+bool PlayerDetailsView::hasPendingEdit() const
+{
+    const bool touched =
+        m_marks->anyDiffers() || m_pozicija != m_shownPozicija || m_w.foot->currentIndex() != m_shownFoot;
+    return touched && m_document->wouldChange(editsFromBoxes());
 }
 
 std::optional<int> PlayerDetailsView::shownRow() const
@@ -73,6 +84,7 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row)
         clearBoxes();
         return shown;
     }
+    m_marks->remember();
     return {};
 }
 
@@ -86,6 +98,9 @@ void PlayerDetailsView::clearBoxes()
     m_w.lblprebaciigrac->clear();
     m_pozicija.clear();
     m_id.clear();
+    m_shownPozicija.clear();
+    m_shownFoot = -1;
+    m_marks->remember();
 }
 
 void PlayerDetailsView::fill()
@@ -122,9 +137,12 @@ void PlayerDetailsView::fill()
     m_w.position->setCurrentIndex(positionEntryFor(fields->positionCode).value_or(-1));
     m_w.abilities->uncheckAll();
     m_w.abilities->showAbilities(shown->span);
+    m_shownPozicija = m_pozicija;
+    m_shownFoot = m_w.foot->currentIndex();
+    m_marks->remember();
 }
 
-sb::Result<void> PlayerDetailsView::applyChanges()
+PlayerEdits PlayerDetailsView::editsFromBoxes() const
 {
     PlayerEdits edits;
     edits.name = m_w.nazivigraca->text();
@@ -136,8 +154,12 @@ sb::Result<void> PlayerDetailsView::applyChanges()
         edits.foot = Foot(foot.toInt());
     edits.weight = sb::leadingNumber(m_w.weight->text());
     edits.height = sb::leadingNumber(m_w.visina->text());
+    return edits;
+}
 
-    const EditOutcome outcome = m_document->applyChanges(edits);
+sb::Result<void> PlayerDetailsView::applyChanges()
+{
+    const EditOutcome outcome = m_document->applyChanges(editsFromBoxes());
     if (const auto& refused = outcome.refused())
         return sb::fail(
             refusedMessage(kApplyChanges, *refused, fieldCaption(refused->box), boxText(refused->box)));
@@ -145,6 +167,10 @@ sb::Result<void> PlayerDetailsView::applyChanges()
         return *error;
     if (const auto& shown = m_document->shown(); shown && shown->row)
         m_w.lblprebaciigrac->setText(m_document->players()->entry(*shown->row).name);
+    // What the boxes hold is now what the record holds.
+    m_marks->remember();
+    m_shownPozicija = m_pozicija;
+    m_shownFoot = m_w.foot->currentIndex();
     return {};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "format/player_record.h"
 #include "format/result.h"
+#include "windows/shown_text_marks.h"
 
 #include <QHash>
 #include <QObject>
@@ -53,6 +55,8 @@ public:
     sb::Result<void> applyChanges();
 
     std::optional<int> shownRow() const;
+    // A box holds a text the user typed that Apply Changes would write (or refuse).
+    bool hasPendingEdit() const;
     // The hidden companions of the boxes: the position code to write and the identifier shown.
     const QString& pozicija() const { return m_pozicija; }
     const QString& id() const { return m_id; }
@@ -62,10 +66,14 @@ private:
     void fill();
     void clearBoxes();
     QString boxText(std::string_view field) const;
+    PlayerEdits editsFromBoxes() const;
 
     PlayerDetailsWidgets m_w;
     PlayerDocument* m_document;
+    ShownTextMarks* m_marks;
     QString m_pozicija;
+    QString m_shownPozicija;
+    int m_shownFoot = -1;
     QString m_id;
 };
 

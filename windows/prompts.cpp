@@ -34,6 +34,14 @@ Prompts Prompts::interactive()
     prompts.warn = [](QWidget* parent, const QString& text) {
         QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(), text);
     };
+    prompts.ask = [](QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
+        QMessageBox box(QMessageBox::Question,
+                        parent ? parent->windowTitle().remove(QStringLiteral("[*]")) : QString(), text,
+                        buttons, parent);
+        box.setObjectName(QStringLiteral("question"));
+        box.setDefaultButton(buttons & QMessageBox::Save ? QMessageBox::Save : QMessageBox::Apply);
+        return QMessageBox::StandardButton(box.exec());
+    };
     return prompts;
 }
 

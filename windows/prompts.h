@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,10 @@ struct Prompts
     std::function<QString(QWidget* parent, const QString& title, const QString& fileName)> chooseFile;
     std::function<void(QWidget* parent, const QString& text)> inform;
     std::function<void(QWidget* parent, const QString& text)> warn;
+    // A question with standard buttons (Save, Discard, Cancel; Apply, Discard, Cancel): the one chosen.
+    std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text,
+                                              QMessageBox::StandardButtons buttons)>
+        ask;
 
     static Prompts interactive();
 };

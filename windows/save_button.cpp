@@ -1,6 +1,6 @@
 #include "windows/save_button.h"
 
-#include "documents/tool_bridge.h"
+#include "documents/save_run.h"
 #include "windows/prompts.h"
 
 #include <QAbstractButton>
@@ -8,14 +8,13 @@
 
 namespace sb {
 
-void wireSaveButton(QAbstractButton* button, ToolBridge* bridge, QWidget* window, const Prompts& prompts)
+void wireSaveButton(QAbstractButton* button, SaveRun* run, std::function<QList<FileDocument*>()> which,
+                    QWidget* window, const Prompts& prompts)
 {
-    QObject::connect(button, &QAbstractButton::clicked, bridge, [bridge, window, warn = prompts.warn] {
-        if (auto started = bridge->save(); !started)
-            warn(window, started.error());
-    });
-    QObject::connect(bridge, &ToolBridge::savingChanged, button, &QWidget::setDisabled);
-    QObject::connect(bridge, &ToolBridge::saveFinished, window,
+    QObject::connect(button, &QAbstractButton::clicked, run,
+                     [run, which = std::move(which)] { run->start(which()); });
+    QObject::connect(run, &SaveRun::runningChanged, button, &QWidget::setDisabled);
+    QObject::connect(run, &SaveRun::finished, window,
                      [window, inform = prompts.inform, warn = prompts.warn](bool ok, const QString& message) {
                          if (ok)
                              inform(window, message);

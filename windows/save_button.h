@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QList>
+
+#include <functional>
+
 class QAbstractButton;
 class QWidget;
 
 namespace sb {
 
-class ToolBridge;
+class FileDocument;
+class SaveRun;
 struct Prompts;
 
-// SAVE as both windows have it: a press starts the bridge's save, the button is disabled while the
-// save is under way, and the outcome ("DONE!" or the reason it failed) is shown over the window.
-void wireSaveButton(QAbstractButton* button, ToolBridge* bridge, QWidget* window, const Prompts& prompts);
+// SAVE as both windows have it: a press saves the documents `which` gives, the button is disabled
+// while the save is under way, and the outcome ("DONE!" or the reason it failed) is shown over the
+// window.
+void wireSaveButton(QAbstractButton* button, SaveRun* run, std::function<QList<FileDocument*>()> which,
+                    QWidget* window, const Prompts& prompts);
 
 } // namespace sb

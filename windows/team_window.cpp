@@ -1,14 +1,19 @@
 #include "windows/team_window.h"
 
 #include "documents/field_captions.h"
+#include "documents/save_run.h"
 #include "documents/shown_record.h"
 #include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "format/team_layout.h"
 #include "ui_form2.h"
+#include "windows/edit_menu.h"
 #include "windows/save_button.h"
+#include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 
 namespace sb {
 
@@ -21,14 +26,14 @@ constexpr QSize kClientSize(662, 486);
 
 TeamWindow::TeamWindow(TeamDocument* document, Prompts prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_ui(std::make_unique<Ui::Form2>()), m_prompts(std::move(prompts)),
-      m_document(document)
+      m_document(document), m_saveRun(new SaveRun(this))
 {
     setUp();
 }
 
 TeamWindow::TeamWindow(Prompts prompts, const QString& toolPath, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_ui(std::make_unique<Ui::Form2>()), m_prompts(std::move(prompts)),
-      m_document(new TeamDocument(toolPath, this))
+      m_document(new TeamDocument(toolPath, this)), m_saveRun(new SaveRun(this))
 {
     setUp();
 }
@@ -49,7 +54,19 @@ void TeamWindow::setUp()
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, &TeamWindow::changeName);
     connect(m_ui->Command9, &QPushButton::clicked, this, &TeamWindow::search);
     clearOnClick(m_ui->trazi_tim);
-    wireSaveButton(m_ui->Command1, &m_document->bridge(), this, m_prompts);
+    wireSaveButton(
+        m_ui->Command1, m_saveRun, [this] { return QList<FileDocument*>{m_document}; }, this, m_prompts);
+    auto* save = new QAction(QStringLiteral("Save"), this);
+    save->setObjectName(QStringLiteral("mnuSave"));
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
+    m_ui->mnuFile->addAction(save);
+    addEditMenu(this, m_document->undoStack(), nullptr);
+    connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
+    connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
+    if (windowTitle().isEmpty() || !windowTitle().contains(QStringLiteral("[*]")))
+        setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    showModified();
 
     connect(m_document, &TeamDocument::listsChanged, this, &TeamWindow::showLists);
     connect(m_document, &TeamDocument::teamRenamed, this, &TeamWindow::showRenamed);
@@ -75,8 +92,17 @@ void TeamWindow::askForTeamFile()
 
 void TeamWindow::openOtherFile()
 {
-    chooseAndUnpack(QStringLiteral("unnamed_11.bin"));
-    activateWindow();
+    if (m_document->bridge().isSaving()) {
+        showError(QStringLiteral("A save is under way; open a file when it has finished."));
+        return;
+    }
+    const auto open = [this] {
+        chooseAndUnpack(QStringLiteral("unnamed_11.bin"));
+        activateWindow();
+    };
+    if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("opening another file"),
+                      open) == Settled::Now)
+        open();
 }
 
 void TeamWindow::chooseAndUnpack(const QString& fileName)
@@ -140,7 +166,8 @@ void TeamWindow::changeName()
         std::optional<QString> held;
         if (!refused->box.empty())
             held = refused->box == team::kTeamNameField ? name : shortName;
-        showError(player::refusedMessage(QStringLiteral("Change name"), *refused, fieldCaption(refused->box), held));
+        showError(player::refusedMessage(QStringLiteral("Change name"), *refused, fieldCaption(refused->box),
+                                         held));
     } else if (const auto& error = renamed.error()) {
         showError(error->message);
     }
@@ -158,11 +185,35 @@ void TeamWindow::search()
     }
 }
 
+void TeamWindow::closeWithoutAsking()
+{
+    m_closing = true;
+}
+
 void TeamWindow::closeEvent(QCloseEvent* event)
 {
+    if (!m_closing) {
+        if (m_document->bridge().isSaving()) {
+            event->ignore();
+            showError(QStringLiteral("A save is under way; close the window when it has finished."));
+            return;
+        }
+        if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("closing the team window"),
+                          [this] {
+                              m_closing = true;
+                              close();
+                          }) != Settled::Now) {
+            event->ignore();
+            return;
+        }
+    }
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
-        emit closed();
+    emit closed();
+}
+
+void TeamWindow::showModified()
+{
+    setWindowModified(m_document->isModified());
 }
 
 void TeamWindow::showError(const QString& message)

@@ -13,6 +13,7 @@ class Form2;
 
 namespace sb {
 
+class SaveRun;
 class TeamDocument;
 
 // The team window: a view of the team document with its team list, renaming, search and its own
@@ -28,6 +29,8 @@ public:
     ~TeamWindow() override;
 
     TeamDocument& document() { return *m_document; }
+    // The main window closes: this window goes with it, its question already asked there.
+    void closeWithoutAsking();
 
     // Asks for `fileName` and has the document unpack the file chosen; false when none was chosen.
     static bool chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
@@ -54,12 +57,15 @@ private:
     void changeName();
     void search();
     void showError(const QString& message);
+    void showModified();
 
     std::unique_ptr<Ui::Form2> m_ui;
     Prompts m_prompts;
     TeamDocument* m_document;
+    SaveRun* m_saveRun;
     // Load is usable from the first File, Open on, whether or not a file was chosen.
     bool m_loadUsable = false;
+    bool m_closing = false;
 };
 
 } // namespace sb

@@ -20,6 +20,9 @@ struct RecordingPrompts
         QStringList asked;              // dialog titles, in order
         QStringList informed;
         QStringList warned;
+        QStringList questions;                      // every question asked, in order
+        QList<QMessageBox::StandardButton> replies; // answers, in order; then `otherwise`
+        QMessageBox::StandardButton otherwise = QMessageBox::Discard;
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
@@ -33,6 +36,10 @@ struct RecordingPrompts
         };
         p.inform = [shared](QWidget*, const QString& text) { shared->informed << text; };
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
+        p.ask = [shared](QWidget*, const QString& text, QMessageBox::StandardButtons) {
+            shared->questions << text;
+            return shared->replies.isEmpty() ? shared->otherwise : shared->replies.takeFirst();
+        };
         return p;
     }
 };

@@ -1,0 +1,68 @@
+#include "documents/save_run.h"
+
+#include "documents/file_document.h"
+#include "documents/tool_bridge.h"
+
+namespace sb {
+
+SaveRun::SaveRun(QObject* parent) : QObject(parent) {}
+
+void SaveRun::start(const QList<FileDocument*>& documents)
+{
+    if (isRunning()) {
+        emit finished(false, QStringLiteral("A save is already under way."));
+        return;
+    }
+    for (FileDocument* document : documents)
+        m_queue.append(document);
+    m_total = m_queue.size();
+    m_saved.clear();
+    if (m_queue.isEmpty())
+        return;
+    emit runningChanged(true);
+    startNext();
+}
+
+void SaveRun::startNext()
+{
+    FileDocument* document = m_queue.constFirst();
+    if (!document) {
+        end(false, QStringLiteral("The file to save was closed before it could be saved."));
+        return;
+    }
+    ToolBridge& bridge = document->bridge();
+    m_waiting =
+        connect(&bridge, &ToolBridge::saveFinished, this, [this, document](bool ok, const QString& message) {
+            disconnect(m_waiting);
+            if (!ok) {
+                end(false, message);
+                return;
+            }
+            m_saved << document->fileTitle();
+            m_queue.removeFirst();
+            if (m_queue.isEmpty())
+                end(true, message);
+            else
+                startNext();
+        });
+    if (auto started = bridge.save(); !started) {
+        disconnect(m_waiting);
+        end(false, started.error());
+    }
+}
+
+void SaveRun::end(bool ok, const QString& message)
+{
+    QString text = message;
+    // Of several files, say which ones were saved before the one that failed.
+    if (!ok && m_total > 1) {
+        text += m_saved.isEmpty()
+                    ? QStringLiteral(" Nothing was saved.")
+                    : QStringLiteral(" Saved before it: %1.").arg(m_saved.join(QStringLiteral(", ")));
+    }
+    m_queue.clear();
+    emit runningChanged(false);
+    emit finished(ok, ok ? message : text);
+}
+
+} // namespace sb

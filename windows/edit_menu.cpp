@@ -1,0 +1,58 @@
+#include "windows/edit_menu.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+namespace sb {
+
+namespace {
+
+void showHistory(QMainWindow* window, QUndoStack* history)
+{
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("historyDialog"));
+    if (!dialog) {
+        dialog = new QDialog(window);
+        dialog->setObjectName(QStringLiteral("historyDialog"));
+        dialog->setWindowTitle(QStringLiteral("History"));
+        auto* view = new QUndoView(history, dialog);
+        view->setObjectName(QStringLiteral("history"));
+        view->setEmptyLabel(QStringLiteral("<as opened or loaded>"));
+        view->setWordWrap(true);
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(view);
+        dialog->resize(460, 320);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace
+
+QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before)
+{
+    auto* menu = new QMenu(QStringLiteral("Edit"), window->menuBar());
+    menu->setObjectName(QStringLiteral("mnuEdit"));
+    QAction* undo = history->createUndoAction(menu);
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = history->createRedoAction(menu);
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    menu->addAction(undo);
+    menu->addAction(redo);
+    menu->addSeparator();
+    QAction* show = menu->addAction(QStringLiteral("History…"));
+    show->setObjectName(QStringLiteral("mnuHistory"));
+    QObject::connect(show, &QAction::triggered, window, [window, history] { showHistory(window, history); });
+    window->menuBar()->insertMenu(before, menu);
+    return menu;
+}
+
+} // namespace sb

@@ -1,0 +1,15 @@
+#pragma once
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QUndoStack;
+
+namespace sb {
+
+// The Edit menu of a window over one document's history: Undo (Ctrl+Z) and Redo (Ctrl+Shift+Z,
+// Ctrl+Y) named by their step and disabled when there is none, and History… showing the steps,
+// where clicking a step goes back or forward to it. Put before the menu bar's entry `before`.
+QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before);
+
+} // namespace sb
