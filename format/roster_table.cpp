@@ -6,23 +6,52 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace sb::team {
+
+using namespace roster_layout;
+
+namespace {
+
+// How many of the first searchLimit records lie wholly within the buffer.
+qint64 recordsWithin(QByteArrayView playerFile, qint64 searchLimit)
+{
+    if (searchLimit <= 0 || playerFile.size() < kTableOffset + kRecordSize)
+        return 0;
+    return std::min(searchLimit, (playerFile.size() - kTableOffset) / kRecordSize);
+}
+
+RosterRecord readRecord(QByteArrayView playerFile, qint64 r)
+{
+    RosterRecord record;
+    record.offset = r;
+    record.teamId = le::i32(playerFile, r + kTeamIdAt);
+    for (int j = 0; j < kSlotCount; ++j)
+        record.rosterSlots[j] = {le::i32(playerFile, r + playerIdAt(j)),
+                                 le::u8(playerFile, r + shirtNumberAt(j))};
+    return record;
+}
+
+} // namespace
+
+QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit)
+{
+    const qint64 count = recordsWithin(playerFile, searchLimit);
+    QList<RosterRecord> records;
+    records.reserve(count);
+    for (qint64 k = 0; k < count; ++k)
+        records.append(readRecord(playerFile, recordOffset(k)));
+    return records;
+}
 
 std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit)
 {
-    using namespace roster_layout;
-    for (qint64 k = 0; k < searchLimit; ++k) {
+    const qint64 count = recordsWithin(playerFile, searchLimit);
+    for (qint64 k = 0; k < count; ++k) {
         const qint64 r = recordOffset(k);
-        if (r + kRecordSize > playerFile.size())
-            return std::nullopt;
-        if (le::i32(playerFile, r + kTeamIdAt) != teamId)
-            continue;
-        RosterRecord record;
-        record.offset = r;
-        for (int j = 0; j < kSlotCount; ++j)
-            record.rosterSlots[j] = {le::i32(playerFile, r + playerIdAt(j)),
-                                     le::u8(playerFile, r + shirtNumberAt(j))};
-        return record;
+        if (le::i32(playerFile, r + kTeamIdAt) == teamId)
+            return readRecord(playerFile, r);
     }
     return std::nullopt;
 }

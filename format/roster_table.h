@@ -8,6 +8,9 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace sb::team {
 
@@ -23,8 +26,24 @@ struct RosterSlot
 struct RosterRecord
 {
     qint64 offset = 0; // where the record begins in the player working copy
+    qint32 teamId = 0;
     std::array<RosterSlot, roster_layout::kSlotCount> rosterSlots;
+
+    friend bool operator==(const RosterRecord&, const RosterRecord&) = default;
+
+    // Binds as [offset, rosterSlots], the pair the roster view takes apart.
+    template <std::size_t I> const auto& get() const
+    {
+        if constexpr (I == 0)
+            return offset;
+        else
+            return rosterSlots;
+    }
 };
+
+// Every record of the roster table in file order: at most searchLimit records from the start of
+// the table, ending at the first that does not lie wholly within the buffer.
+QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit);
 
 // Looks at most searchLimit records from the start of the roster table for the first whose team
 // identifier equals teamId. The search ends without a record at the first record that does not lie
@@ -45,3 +64,11 @@ struct RosterEntry
 QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
 
 } // namespace sb::team
+
+template <> struct std::tuple_size<sb::team::RosterRecord> : std::integral_constant<std::size_t, 2>
+{
+};
+template <std::size_t I> struct std::tuple_element<I, sb::team::RosterRecord>
+{
+    using type = std::remove_cvref_t<decltype(std::declval<sb::team::RosterRecord>().get<I>())>;
+};

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +97,33 @@ TEST(RosterSearch, EndsWithoutARecordAtTheEndOfTheBuffer)
         EXPECT_EQ(findRoster(cut, 6, 6450).has_value(), size >= R::recordOffset(2)) << size;
     }
     EXPECT_TRUE(findRoster(whole, 9, 6450).has_value());
+}
+
+TEST(RosterTable, ReadsEveryWholeRecordInFileOrderUpToTheLimit)
+{
+    QByteArray file = playerFileWithRecords(3);
+    putRecord(file, 0, 5, 100);
+    putRecord(file, 1, -7, 200);
+    putRecord(file, 2, 5, 300);
+    file.append(100, '\0'); // a fourth record cut short
+
+    const QList<RosterRecord> all = readRosterTable(file, 6450);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0], *findRoster(file, 5, 6450));
+    EXPECT_EQ(all[1].teamId, -7);
+    EXPECT_EQ(all[1].offset, R::recordOffset(1));
+    EXPECT_EQ(all[2].rosterSlots[31], (RosterSlot{331, 32}));
+
+    EXPECT_EQ(readRosterTable(file, 2).size(), 2);
+    for (qint64 limit : {qint64(0), qint64(-1)})
+        EXPECT_TRUE(readRosterTable(file, limit).isEmpty()) << limit;
+    const std::pair<qint64, qsizetype> cuts[] = {{R::recordOffset(2) - 1, 1},
+                                                 {R::recordOffset(1), 1},
+                                                 {R::recordOffset(1) - 1, 0},
+                                                 {R::kTableOffset, 0},
+                                                 {0, 0}};
+    for (const auto& [size, records] : cuts)
+        EXPECT_EQ(readRosterTable(file.left(size), 6450).size(), records) << size;
 }
 
 std::vector<RosterSlot> slotList(std::initializer_list<RosterSlot> list)
