@@ -5,6 +5,7 @@
 #include "format/little_endian.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -56,6 +57,35 @@ std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId,
     return std::nullopt;
 }
 
+const RosterRecord* rosterOf(std::span<const RosterRecord> table, qint32 teamId)
+{
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [teamId](const RosterRecord& r) { return r.teamId == teamId; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+std::optional<int> firstSlotOf(const RosterRecord& record, qint32 playerId)
+{
+    for (int j = 0; j < kSlotCount; ++j)
+        if (record.rosterSlots[j].playerId == playerId)
+            return j;
+    return std::nullopt;
+}
+
+QList<RosterPlace> rosterPlaces(std::span<const RosterRecord> table, qint32 playerId)
+{
+    QList<RosterPlace> places;
+    QSet<qint32> teamsSeen;
+    for (const RosterRecord& record : table) {
+        if (teamsSeen.contains(record.teamId))
+            continue;
+        teamsSeen.insert(record.teamId);
+        if (const std::optional<int> slot = firstSlotOf(record, playerId))
+            places.append({record.offset, record.teamId, *slot, record.rosterSlots[*slot].shirtNumber});
+    }
+    return places;
+}
+
 QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds)
 {
     // Only the slots' identifiers are looked up, so index just those: the earliest player wins.
@@ -70,10 +100,10 @@ QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::s
 
     QList<RosterEntry> entries;
     entries.reserve(qsizetype(rosterSlots.size()));
-    for (const RosterSlot& slot : rosterSlots) {
-        const qsizetype index = firstIndex.value(slot.playerId);
+    for (int j = 0; j < int(rosterSlots.size()); ++j) {
+        const qsizetype index = firstIndex.value(rosterSlots[j].playerId);
         if (index >= 0)
-            entries.append({index, slot.shirtNumber});
+            entries.append({index, rosterSlots[j].shirtNumber, j});
     }
     return entries;
 }

@@ -50,11 +50,35 @@ QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimi
 // wholly within the buffer, so nothing outside it is read.
 std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit);
 
-// A shown roster line: the index of the player in the loaded list and the slot's shirt number.
+// The record a team's roster is: the first with its identifier, as findRoster() gives it. A later
+// record with the same identifier is never shown.
+const RosterRecord* rosterOf(std::span<const RosterRecord> table, qint32 teamId);
+
+// The first slot of the record holding the player, if any.
+std::optional<int> firstSlotOf(const RosterRecord& record, qint32 playerId);
+
+// Where a player is listed: a team's roster, the first slot holding him there and his number.
+struct RosterPlace
+{
+    qint64 recordOffset = 0;
+    qint32 teamId = 0;
+    int slot = 0;
+    quint8 shirtNumber = 0;
+
+    friend bool operator==(const RosterPlace&, const RosterPlace&) = default;
+};
+
+// Every team's roster holding the player, in file order, each once (at its first slot holding
+// him). Records that are no team's roster (see rosterOf()) are left out.
+QList<RosterPlace> rosterPlaces(std::span<const RosterRecord> table, qint32 playerId);
+
+// A shown roster line: the index of the player in the loaded list, the slot's shirt number and
+// the slot it comes from.
 struct RosterEntry
 {
     qsizetype playerIndex = 0;
     quint8 shirtNumber = 0;
+    int slot = 0;
 
     friend bool operator==(const RosterEntry&, const RosterEntry&) = default;
 };

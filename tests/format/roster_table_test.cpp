@@ -140,11 +140,11 @@ TEST(RosterEntries, ListsTheFirstPlayerOfEachKnownSlotInSlotOrder)
         std::vector<RosterSlot> rosterSlots;
         QList<RosterEntry> entries;
     } cases[] = {
-        {"known slots", slotList({{30, 9}, {10, 1}, {40, 11}}), {{2, 9}, {0, 1}, {4, 11}}},
-        {"unknown id between known ones", slotList({{10, 1}, {99, 5}, {30, 7}}), {{0, 1}, {2, 7}}},
-        {"same id in two slots", slotList({{30, 3}, {30, 4}}), {{2, 3}, {2, 4}}},
-        {"two players with one id: the earlier wins", slotList({{20, 8}}), {{1, 8}}},
-        {"shirt bytes 0 and 255", slotList({{10, 0}, {40, 255}}), {{0, 0}, {4, 255}}},
+        {"known slots", slotList({{30, 9}, {10, 1}, {40, 11}}), {{2, 9, 0}, {0, 1, 1}, {4, 11, 2}}},
+        {"unknown id between known ones", slotList({{10, 1}, {99, 5}, {30, 7}}), {{0, 1, 0}, {2, 7, 2}}},
+        {"same id in two slots", slotList({{30, 3}, {30, 4}}), {{2, 3, 0}, {2, 4, 1}}},
+        {"two players with one id: the earlier wins", slotList({{20, 8}}), {{1, 8, 0}}},
+        {"shirt bytes 0 and 255", slotList({{10, 0}, {40, 255}}), {{0, 0, 0}, {4, 255, 1}}},
         {"no known slot", slotList({{0, 1}, {-1, 2}}), {}},
     };
     for (const auto& c : cases)
@@ -166,6 +166,7 @@ TEST(RosterEntries, AllThirtyTwoSlotsKnownGiveThirtyTwoEntries)
     for (int j = 0; j < 32; ++j) {
         EXPECT_EQ(players[entries[j].playerIndex], 1000 + j);
         EXPECT_EQ(entries[j].shirtNumber, j + 1);
+        EXPECT_EQ(entries[j].slot, j);
     }
 }
 
