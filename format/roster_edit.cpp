@@ -166,8 +166,8 @@ std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::spa
             counts[*it].second += n;
         }
     };
-    std::optional<qint32> lastId;
-    bool lastIdUsed = false;
+    qint32 lastId = 0;
+    bool lastIdUsed = loadedIds.contains(lastId);
     const auto used = [&](const RosterSlot& slot) {
         if (slot.playerId != lastId) {
             lastId = slot.playerId;
@@ -175,25 +175,25 @@ std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::spa
         }
         return lastIdUsed;
     };
-    std::optional<RosterSlot> run;
+    RosterSlot run;
     qint64 runLength = 0;
     for (const RosterRecord& r : table) {
         int first = kSlotCount;
         while (first > 0 && !used(r.rosterSlots[first - 1]))
             --first;
         for (int j = first; j < kSlotCount; ++j) {
-            if (run == r.rosterSlots[j]) {
+            if (runLength > 0 && r.rosterSlots[j] == run) {
                 ++runLength;
                 continue;
             }
-            if (run)
-                tally(*run, runLength);
+            if (runLength > 0)
+                tally(run, runLength);
             run = r.rosterSlots[j];
             runLength = 1;
         }
     }
-    if (run)
-        tally(*run, runLength);
+    if (runLength > 0)
+        tally(run, runLength);
 
     const auto best = std::max_element(counts.cbegin(), counts.cend(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
