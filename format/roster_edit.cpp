@@ -209,12 +209,25 @@ Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shi
         return *error;
     if (auto error = checkShirtNumber(shirtNumber))
         return *error;
+    // The number he already has changes nothing, even where another player wears it too.
+    if (record.rosterSlots[slot].shirtNumber == shirtNumber)
+        return ByteChanges();
     const qint32 playerId = record.rosterSlots[slot].playerId;
     if (const auto wearer = wearerOf(record.rosterSlots, shirtNumber, playerId, loadedIds))
         return numberTaken(shirtNumber, record.rosterSlots[*wearer].playerId, record.teamId, naming);
     Slots edited = record.rosterSlots;
     edited[slot].shirtNumber = quint8(shirtNumber);
     return changesTo(record, edited);
+}
+
+Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
+                                     const QSet<qint32>& loadedIds, const RosterNaming& naming)
+{
+    const std::optional<int> slot = firstSlotOf(record, playerId);
+    if (!slot)
+        return fail(QStringLiteral("%1 is not in the roster of %2, so a shirt number has no place there.")
+                        .arg(naming.playerName(playerId), naming.teamName(record.teamId)));
+    return setShirtNumber(record, *slot, shirtNumber, loadedIds, naming);
 }
 
 Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
