@@ -92,6 +92,15 @@ void readTable(benchmark::State& state)
         benchmark::DoNotOptimize(readRosterTable(demo().file, qint64(demo().ids.size())));
 }
 
+// The set the edits take, from the list's identifiers: worth keeping from one Load to the next.
+void loadedSet(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QSet<qint32>(demo().ids.begin(), demo().ids.end()));
+}
+
 // The teams a player is listed by, as the Transfer frame shows them.
 void placesOfPlayer(benchmark::State& state)
 {
@@ -156,6 +165,7 @@ void transferMove(benchmark::State& state)
 
 BENCHMARK(showRoster)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(readTable)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
+BENCHMARK(loadedSet)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(placesOfPlayer)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(moveDown)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 BENCHMARK(removeFirst)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
@@ -174,7 +184,8 @@ int main(int argc, char** argv)
          {"moveDown", "Roster move", "under 1 ms"},
          {"removeFirst", "Roster remove (unused slot taken from the whole table)", "under 1 ms"},
          {"transferMove", "Roster transfer (a move from a full roster)", "under 1 ms"},
-         {"readTable", "Roster table read, every record", "none set"}});
+         {"readTable", "Roster table read, every record", "none set"},
+         {"loadedSet", "Roster set of the loaded players' identifiers", "none set"}});
     benchmark::Shutdown();
     return 0;
 }
