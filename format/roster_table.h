@@ -30,15 +30,6 @@ struct RosterRecord
     std::array<RosterSlot, roster_layout::kSlotCount> rosterSlots;
 
     friend bool operator==(const RosterRecord&, const RosterRecord&) = default;
-
-    // Binds as [offset, rosterSlots], the pair the roster view takes apart.
-    template <std::size_t I> const auto& get() const
-    {
-        if constexpr (I == 0)
-            return offset;
-        else
-            return rosterSlots;
-    }
 };
 
 // Every record of the roster table in file order: at most searchLimit records from the start of
@@ -88,11 +79,3 @@ struct RosterEntry
 QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
 
 } // namespace sb::team
-
-template <> struct std::tuple_size<sb::team::RosterRecord> : std::integral_constant<std::size_t, 2>
-{
-};
-template <std::size_t I> struct std::tuple_element<I, sb::team::RosterRecord>
-{
-    using type = std::remove_cvref_t<decltype(std::declval<sb::team::RosterRecord>().get<I>())>;
-};

@@ -48,7 +48,9 @@ struct OpenedEditor
         window = std::make_unique<sb::MainWindow>(recorder.prompts(), toolPath());
         window->show();
         window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+        // Both files: Load hands the team list over once the team file is unpacked.
         EXPECT_TRUE(window->playerDocument().bridge().waitForUnpack().ok());
+        EXPECT_TRUE(window->teamDocument().bridge().waitForUnpack().ok());
     }
 
     template <class T> T* child(const char* name) const
