@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
-#include <QtEndian>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -17,41 +15,21 @@ namespace sb {
 
 namespace {
 
-// Data files whose previous content this run of the program has kept as FILE.bak already.
-QSet<QString>& backedUp()
-{
-    static QSet<QString> files;
-    return files;
-}
-
 QString firstLine(const QByteArray& bytes)
 {
     const QString text = QString::fromLocal8Bit(bytes).trimmed();
     return text.section(u'\n', 0, 0).trimmed();
 }
 
-// The packed file must unpack to exactly the working copy it was made from: a stream cut short,
-// or one packed from a working copy that changed meanwhile, never goes over the data file.
-Result<void> checkPacked(const QByteArray& packed, const QString& packedPath, const QString& workingCopyPath)
-{
-    QFile workingCopy(workingCopyPath);
-    if (!workingCopy.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The working copy %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(workingCopyPath), workingCopy.errorString()));
-    const QByteArray expected = workingCopy.readAll();
-    // qUncompress takes the unpacked size as a 4-byte big-endian prefix before the zlib stream.
-    QByteArray prefixed(4, '\0');
-    qToBigEndian(quint32(expected.size()), prefixed.data());
-    prefixed += packed;
-    if (packed.isEmpty() || qUncompress(prefixed) != expected)
-        return fail(QStringLiteral("The packed file %1 is incomplete or does not match the working copy.")
-                        .arg(QDir::toNativeSeparators(packedPath)));
-    return {};
-}
-
 } // namespace
 
-ToolBridge::ToolBridge(QString toolPath, QObject* parent) : QObject(parent), m_toolPath(std::move(toolPath))
+ToolBridge::ToolBridge(QString toolPath, QObject* parent)
+    : ToolBridge(std::move(toolPath), std::make_shared<FileInstaller>(), parent)
+{
+}
+
+ToolBridge::ToolBridge(QString toolPath, std::shared_ptr<FileInstaller> installer, QObject* parent)
+    : QObject(parent), m_toolPath(std::move(toolPath)), m_installer(std::move(installer))
 {
     m_sat.setObjectName(QStringLiteral("sat"));
     m_sat.setInterval(1000);
@@ -233,28 +211,15 @@ Result<void> ToolBridge::copyBack()
                     untouched);
     const QByteArray bytes = packed.readAll();
     packed.close();
-    if (auto complete = checkPacked(bytes, packedPath, workingCopyPath()); !complete)
-        return fail(complete.error() + untouched);
-
-    QFileInfo data(m_dataFile);
-    if (data.exists() && !(QFile::permissions(m_dataFile) & QFileDevice::WriteOwner))
-        return fail(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(m_dataFile)) + untouched);
-
-    const QString backup = m_dataFile + QStringLiteral(".bak");
-    if (data.exists() && !backedUp().contains(m_dataFile)) {
-        if (!QFile::exists(backup) && !QFile::copy(m_dataFile, backup))
-            return fail(
-                QStringLiteral("The backup %1 could not be written.").arg(QDir::toNativeSeparators(backup)) +
-                untouched);
-        backedUp().insert(m_dataFile);
-    }
-
-    // Written beside the data file and renamed over it, so a failure leaves the old file whole.
-    QSaveFile target(m_dataFile);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        return fail(QStringLiteral("%1 could not be replaced: %2")
-                        .arg(QDir::toNativeSeparators(m_dataFile), target.errorString()) +
+    QFile workingCopy(workingCopyPath());
+    if (!workingCopy.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
+                        .arg(QDir::toNativeSeparators(workingCopyPath()), workingCopy.errorString()) +
                     untouched);
+    if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath); !complete)
+        return fail(complete.error() + untouched);
+    if (auto installed = m_installer->install(m_dataFile, bytes); !installed)
+        return installed;
     QFile::remove(packedPath);
     return {};
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "documents/file_installer.h"
 #include "format/result.h"
 
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QTimer>
+
+#include <memory>
 
 namespace sb {
 
@@ -25,7 +28,10 @@ public:
         Failed
     };
 
+    // A bridge of its own installer; the editor passes one installer to all its bridges so that a data file
+    // is backed up once per run.
     explicit ToolBridge(QString toolPath, QObject* parent = nullptr);
+    ToolBridge(QString toolPath, std::shared_ptr<FileInstaller> installer, QObject* parent = nullptr);
     ~ToolBridge() override;
 
     // The tool beside the running program.
@@ -66,6 +72,7 @@ private:
 
     QString m_toolPath;
     QString m_dataFile;
+    std::shared_ptr<FileInstaller> m_installer;
 
     QProcess* m_unpack = nullptr;
     RunState m_unpackState = RunState::None;
