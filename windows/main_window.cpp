@@ -42,6 +42,10 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui->Frame3->raise();
+    connect(m_bridge, &sb::ToolBridge::unpackFinished, this, [this](bool ok, const QString& why) {
+        if (!ok)
+            showError(why);
+    });
 
     // One model behind the list: 6,450 rows of equal height need no per-row layout.
     m_ui->List1->setModel(m_players);

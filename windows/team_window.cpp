@@ -39,6 +39,10 @@ TeamWindow::TeamWindow(sb::Prompts prompts, const QString& toolPath, QWidget* pa
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui->puni->setRange(0, int(sb::team::layout::kShortNameEntryCount));
 
+    connect(m_bridge, &sb::ToolBridge::unpackFinished, this, [this](bool ok, const QString& why) {
+        if (!ok)
+            showError(why);
+    });
     connect(m_ui->mnuOpen, &QAction::triggered, this, &TeamWindow::openOtherFile);
     connect(m_ui->Command2, &QPushButton::clicked, this, [this] {
         if (auto loaded = loadTeamList(); !loaded)
