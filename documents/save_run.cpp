@@ -45,10 +45,8 @@ void SaveRun::startNext()
             else
                 startNext();
         });
-    if (auto started = bridge.save(); !started) {
-        disconnect(m_waiting);
-        end(false, started.error());
-    }
+    // Every outcome, a refusal to start included, comes through saveFinished.
+    bridge.save();
 }
 
 void SaveRun::end(bool ok, const QString& message)

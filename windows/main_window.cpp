@@ -115,6 +115,11 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_players, &PlayerDocument::modifiedChanged, this, &MainWindow::showModified);
 
     connect(m_players, &PlayerDocument::unpackFinished, this, &MainWindow::updateLoadButton);
+    // A failed unpack is told at once, not only at the next Load.
+    connect(m_players, &PlayerDocument::unpackFinished, this, [this](bool ok, const QString& why) {
+        if (!ok)
+            showError(why);
+    });
     connect(m_players, &PlayerDocument::failed, this, &MainWindow::showError);
     connect(m_players, &PlayerDocument::rosterChanged, this,
             [this] { showRoster(m_ui->timovi_lista->currentIndex()); });

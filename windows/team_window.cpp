@@ -71,6 +71,11 @@ void TeamWindow::setUp()
     connect(m_document, &TeamDocument::listsChanged, this, &TeamWindow::showLists);
     connect(m_document, &TeamDocument::teamRenamed, this, &TeamWindow::showRenamed);
     connect(m_document, &TeamDocument::unpackFinished, this, &TeamWindow::updateLoadButton);
+    // A failed unpack is told at once, not only at the next Load.
+    connect(m_document, &TeamDocument::unpackFinished, this, [this](bool ok, const QString& why) {
+        if (!ok)
+            showError(why);
+    });
     showLists();
 }
 
