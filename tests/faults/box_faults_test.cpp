@@ -3,6 +3,7 @@
 // gives and nothing else, or refused with a message that names the box, and the working copy is
 // byte for byte as before. A refusal never stops the next value from being taken.
 #include "fault_fixture.h"
+#include "record_span.h"
 
 #include "format/ability_table.h"
 #include "format/table_text.h"
@@ -38,13 +39,9 @@ Outcome nines(int count)
 {
     return QByteArray(count, '9');
 }
-// The face index and the hair index, little-endian, as Relink leaves them side by side.
 Outcome ix(qint16 face, qint16 hair)
 {
-    QByteArray bytes;
-    for (const qint16 value : {face, hair})
-        bytes.append(char(quint16(value) & 0xff)).append(char(quint16(value) >> 8));
-    return bytes;
+    return sbtest::faceAndHairIndexes(face, hair);
 }
 
 struct BadValue

@@ -6,6 +6,7 @@
 #include "format/player_layout.h"
 #include "format/table_text.h"
 #include "opened_editor.h"
+#include "record_span.h"
 #include "windows/number_box_mark.h"
 
 #include <QCheckBox>
@@ -33,13 +34,9 @@ Outcome b(int byte)
 {
     return QByteArray(1, char(byte));
 }
-// Face and hair indexes, little-endian, side by side.
 Outcome ix(qint16 face, qint16 hair)
 {
-    QByteArray bytes;
-    for (const qint16 value : {face, hair})
-        bytes.append(char(quint16(value) & 0xff)).append(char(quint16(value) >> 8));
-    return bytes;
+    return sbtest::faceAndHairIndexes(face, hair);
 }
 
 struct Row
