@@ -20,7 +20,7 @@ constexpr char kFollowed[] = "sbMarkFollowsText";
 class BoxMark : public QWidget
 {
 public:
-    explicit BoxMark(QLineEdit* box) : QWidget(box)
+    explicit BoxMark(QLineEdit* box) : QWidget(box), m_toolTipBefore(box->toolTip())
     {
         setObjectName(kMarkName);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,6 +29,9 @@ public:
         if (!box->property(kFollowed).toBool())
             connect(box, &QLineEdit::textChanged, this, [box] { setBoxMarked(box, QString()); });
     }
+
+    // The box's own tooltip, given back when the mark goes.
+    const QString& toolTipBefore() const { return m_toolTipBefore; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -45,6 +48,9 @@ protected:
             setGeometry(parentWidget()->rect());
         return QWidget::eventFilter(watched, event);
     }
+
+private:
+    QString m_toolTipBefore;
 };
 
 BoxMark* markOf(const QLineEdit* box)
@@ -73,7 +79,7 @@ void setBoxMarked(QLineEdit* box, const QString& reason)
             mark->setObjectName(QString());
             mark->hide();
             mark->deleteLater();
-            box->setToolTip(QString());
+            box->setToolTip(mark->toolTipBefore());
         }
         return;
     }

@@ -20,8 +20,8 @@ enum class EmptyBox
 };
 
 // Marks `box` as holding a text it cannot take, with `reason` as its tooltip; an empty reason
-// takes the mark away. The mark is a red frame along the box's edge, so the background, a
-// rating's colour for instance, stays in view.
+// takes the mark away and gives the box its tooltip from before back. The mark is a red frame along the box's
+// edge, so the background, a rating's colour for instance, stays in view.
 void setBoxMarked(QLineEdit* box, const QString& reason);
 bool isBoxMarked(const QLineEdit* box);
 

@@ -161,6 +161,7 @@ TEST(TypedNumbers, TheMarkGoesWithTheTypoAndLeavesTheRatingColour)
 {
     Editor editor;
     auto* stamina = editor.child<QLineEdit>("stamina");
+    stamina->setToolTip(QStringLiteral("its own tooltip"));
     type(stamina, QStringLiteral("85"));
     const QColor yellow = stamina->palette().color(QPalette::Base);
     type(stamina, QStringLiteral("85x"));
@@ -169,7 +170,7 @@ TEST(TypedNumbers, TheMarkGoesWithTheTypoAndLeavesTheRatingColour)
     EXPECT_EQ(stamina->palette().color(QPalette::Base), yellow);
     QTest::keyClick(stamina, Qt::Key_Backspace);
     EXPECT_FALSE(sb::isBoxMarked(stamina));
-    EXPECT_TRUE(stamina->toolTip().isEmpty());
+    EXPECT_EQ(stamina->toolTip(), QStringLiteral("its own tooltip"));
 
     // A value out of range is marked once refused, until the box changes.
     type(stamina, QStringLiteral("300"));
