@@ -16,7 +16,7 @@ namespace {
 using namespace sb::player;
 
 // The boxes of the details view and the face frame, captioned as their labels read.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRecordCaptions = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRecordCaptions = {{
     {kNameBox, "Player Name"},
     {kShirtNameBox, "Name on shirt"},
     {kPositionCodeBox, "Position"},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRecordC
     {kFaceBox, "Face"},
     {kHairBox, "Hair"},
     {kSpecialSumBox, "Special-ability sum"},
+    {"plnumber", "Number"},
     {team::kTeamNameField, "Team Name"},
     {team::kShortNameField, "Short Name"},
 }};

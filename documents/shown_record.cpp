@@ -1,7 +1,5 @@
 #include "documents/shown_record.h"
 
-#include "format/table_text.h"
-
 #include "format/working_copy.h"
 
 namespace sb::player {

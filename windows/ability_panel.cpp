@@ -9,6 +9,7 @@
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/check_box_column.h"
+#include "windows/number_box_mark.h"
 #include "windows/rating_colours.h"
 #include "windows/shown_text_marks.h"
 
@@ -107,6 +108,7 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
         box->setObjectName(tableText(ability.box));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
+        followTypedNumber(box);
         auto* caption = new QLabel(tableText(ability.caption), this);
         caption->setObjectName(QStringLiteral("lbl") + tableText(ability.box));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -188,13 +190,16 @@ sb::Result<void> AbilityPanel::writeAbilities()
         return sb::fail(
             QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
 
-    const sb::EditOutcome outcome = m_document->applyAbilities(editsFromBoxes());
+    // With no player shown the document says so before any box is read.
+    AbilityEdits edits;
+    const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt;
+    const sb::EditOutcome outcome = typo ? sb::EditOutcome(*typo) : m_document->applyAbilities(edits);
     if (const auto& refused = outcome.refused()) {
-        std::optional<QString> held;
+        QLineEdit* box = nullptr;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
             if (kAbilityBytes[i].box == refused->box)
-                held = m_ratings[i]->text();
-        return sb::fail(refusedMessage(applyAction(), *refused, sb::fieldCaption(refused->box), held));
+                box = m_ratings[i];
+        return sb::fail(refuseBox(applyAction(), *refused, sb::fieldCaption(refused->box), box));
     }
     if (const auto& error = outcome.error())
         return *error;
@@ -202,20 +207,24 @@ sb::Result<void> AbilityPanel::writeAbilities()
     return {};
 }
 
-AbilityEdits AbilityPanel::editsFromBoxes() const
+EncodeOutcome AbilityPanel::editsFromBoxes(AbilityEdits& edits) const
 {
-    AbilityEdits edits;
-    for (std::size_t i = 0; i < m_ratings.size(); ++i)
-        edits.ratings[i] = sb::leadingNumber(m_ratings[i]->text());
+    // A typo is refused before any range is looked at.
+    EncodeOutcome refused;
+    for (std::size_t i = 0; i < m_ratings.size() && !refused; ++i)
+        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].box, edits.ratings[i]);
     for (int number = 1; number <= kCheckBoxCount; ++number)
         edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
     edits.specialSum = zbirocjene();
-    return edits;
+    return refused;
 }
 
 bool AbilityPanel::hasPendingEdit() const
 {
-    return m_document && m_marks->anyDiffers() && m_document->wouldChange(editsFromBoxes());
+    if (!m_document || !m_marks->anyDiffers())
+        return false;
+    AbilityEdits edits;
+    return editsFromBoxes(edits) || m_document->wouldChange(edits);
 }
 
 } // namespace sb

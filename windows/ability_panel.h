@@ -61,7 +61,8 @@ private:
     QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
     void check(const sb::player::CheckBoxInfo& box);
     void resetProgress();
-    sb::player::AbilityEdits editsFromBoxes() const;
+    // The boxes as an edit; a rating box holding a typo is refused (and marked).
+    sb::player::EncodeOutcome editsFromBoxes(sb::player::AbilityEdits& edits) const;
 
     std::array<QLineEdit*, sb::player::kAbilityBytes.size()> m_ratings{}; // as kAbilityBytes
     std::array<QCheckBox*, sb::player::kCheckBoxCount> m_checks{};        // by number, from Check1

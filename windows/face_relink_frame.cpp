@@ -5,6 +5,7 @@
 #include "documents/shown_record.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
+#include "windows/number_box_mark.h"
 #include "windows/shown_text_marks.h"
 
 #include <QLabel>
@@ -78,6 +79,8 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_marks = new ShownTextMarks(this);
     m_marks->watch(m_face);
     m_marks->watch(m_hair);
+    followTypedNumber(m_face);
+    followTypedNumber(m_hair);
     connect(m_face, &QLineEdit::textChanged, this, &FaceRelinkFrame::faceChanged);
     connect(m_hair, &QLineEdit::textChanged, this, &FaceRelinkFrame::hairChanged);
     connect(m_relinkButton, &QPushButton::clicked, this, [this] {
@@ -89,8 +92,8 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
 void FaceRelinkFrame::faceChanged(const QString& text)
 {
     m_lblface->setText(faceLabel(text));
-    // Only a face box that holds a number as a whole moves the hair; anything else leaves it.
-    const auto face = sb::strictNumber(text);
+    // Only a face box that holds a number moves the hair; a typo leaves it.
+    const auto face = sb::typedNumber(text);
     if (face && std::isfinite(*face))
         m_hair->setText(sb::numberText(*face + kHairAfterFace));
 }
@@ -127,13 +130,14 @@ sb::Result<void> FaceRelinkFrame::relink()
     if (!m_document)
         return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
                             .arg(relinkAction()));
-    const sb::EditOutcome outcome =
-        m_document->relink(sb::leadingNumber(m_face->text()), sb::leadingNumber(m_hair->text()));
+    double face = 0;
+    double hair = 0;
+    // With no player shown the document says so before any box is read.
+    const EncodeOutcome typo = m_document->shown() ? readNumbers(face, hair) : std::nullopt;
+    const sb::EditOutcome outcome = typo ? sb::EditOutcome(*typo) : m_document->relink(face, hair);
     if (const auto& refused = outcome.refused()) {
-        std::optional<QString> held;
-        if (refused->box == kFaceBox || refused->box == kHairBox)
-            held = (refused->box == kFaceBox ? m_face : m_hair)->text();
-        return sb::fail(refusedMessage(relinkAction(), *refused, sb::fieldCaption(refused->box), held));
+        QLineEdit* box = refused->box == kFaceBox ? m_face : refused->box == kHairBox ? m_hair : nullptr;
+        return sb::fail(refuseBox(relinkAction(), *refused, sb::fieldCaption(refused->box), box));
     }
     if (const auto& error = outcome.error())
         return *error;
@@ -141,10 +145,21 @@ sb::Result<void> FaceRelinkFrame::relink()
     return {};
 }
 
+EncodeOutcome FaceRelinkFrame::readNumbers(double& face, double& hair) const
+{
+    EncodeOutcome refused = readNumberBox(m_face, kFaceBox, face);
+    if (!refused)
+        refused = readNumberBox(m_hair, kHairBox, hair);
+    return refused;
+}
+
 bool FaceRelinkFrame::hasPendingEdit() const
 {
-    return m_document && m_marks->anyDiffers() &&
-           m_document->wouldChange(sb::leadingNumber(m_face->text()), sb::leadingNumber(m_hair->text()));
+    if (!m_document || !m_marks->anyDiffers())
+        return false;
+    double face = 0;
+    double hair = 0;
+    return readNumbers(face, hair) || m_document->wouldChange(face, hair);
 }
 
 } // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/player_record.h"
 #include "format/result.h"
 
 #include <QByteArrayView>
@@ -47,6 +48,8 @@ signals:
 private:
     void faceChanged(const QString& text);
     void hairChanged(const QString& text);
+    // Both boxes as numbers; a typo is refused (and its box marked).
+    sb::player::EncodeOutcome readNumbers(double& face, double& hair) const;
 
     QLabel* m_lblface = nullptr;
     QLineEdit* m_face = nullptr;

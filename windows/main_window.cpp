@@ -94,6 +94,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
     connect(m_ui->Command9, &QPushButton::clicked, this, &MainWindow::search);
+    connect(m_ui->trazi_tim, &QLineEdit::returnPressed, this, &MainWindow::search);
     connect(m_ui->List1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::showSelectedPlayer);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
@@ -103,7 +104,6 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->timovi_lista, &QComboBox::currentIndexChanged, this, &MainWindow::showRoster);
     connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
-    clearOnClick(m_ui->trazi_tim);
     wireSaveButton(
         m_ui->Command1, m_saveRun, [this] { return unsavedForSave(); }, this, m_prompts);
     connect(m_saveRun, &SaveRun::finished, this, [this] {
@@ -298,7 +298,11 @@ void MainWindow::search()
     const int count = players->count();
     if (count == 0)
         return;
-    const auto outcome = player::searchPlayers(players->entries(), m_ui->trazi_tim->text());
+    const QModelIndexList shown = m_ui->List1->selectionModel()->selectedRows();
+    const QString text = m_ui->trazi_tim->text();
+    const auto outcome = player::searchNames(
+        count, [players](int row) { return QStringView(players->entry(row).name); }, text,
+        shown.isEmpty() ? std::nullopt : std::optional<int>(shown.first().row()));
     if (outcome.match) {
         const QModelIndex found = players->index(*outcome.match);
         m_ui->List1->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
@@ -307,6 +311,8 @@ void MainWindow::search()
     // Set after showing the player, whose ability panel resets the bar.
     m_ui->puni->setRange(0, count);
     m_ui->puni->setValue(outcome.examined);
+    if (!outcome.match)
+        m_prompts.inform(this, player::nothingFoundMessage(QStringLiteral("player"), text));
 }
 
 bool MainWindow::settlePendingEdits()

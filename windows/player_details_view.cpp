@@ -10,16 +10,22 @@
 #include "format/table_text.h"
 #include "windows/ability_panel.h"
 #include "windows/face_relink_frame.h"
+#include "windows/number_box_mark.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <tuple>
 
 namespace sb::player {
 
 namespace {
 
 const QString kApplyChanges = QStringLiteral("Apply Changes");
+
+// Shown and checked with the other boxes; it is written into the roster, not the record.
+constexpr std::string_view kShirtNumberBox = "plnumber";
 
 } // namespace
 
@@ -37,6 +43,9 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     // Only the user's choice stores a code: showing a player sets the entry without `activated`.
     connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
+    for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+        followTypedNumber(box);
+    followTypedNumber(m_w.plnumber, EmptyBox::Allowed);
     m_marks = new ShownTextMarks(this);
     for (QLineEdit* box :
          {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})
@@ -47,7 +56,10 @@ bool PlayerDetailsView::hasPendingEdit() const
 {
     const bool touched =
         m_marks->anyDiffers() || m_pozicija != m_shownPozicija || m_w.foot->currentIndex() != m_shownFoot;
-    return touched && m_document->wouldChange(editsFromBoxes());
+    if (!touched)
+        return false;
+    PlayerEdits edits;
+    return editsFromBoxes(edits) || m_document->wouldChange(edits);
 }
 
 std::optional<int> PlayerDetailsView::shownRow() const
@@ -142,27 +154,40 @@ void PlayerDetailsView::fill()
     m_marks->remember();
 }
 
-PlayerEdits PlayerDetailsView::editsFromBoxes() const
+EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
 {
-    PlayerEdits edits;
     edits.name = m_w.nazivigraca->text();
     edits.shirtName = m_w.nazivigraca_dres->text();
     edits.positionCode = sb::leadingNumber(m_pozicija);
-    edits.spacing = sb::leadingNumber(m_w.spacing->text());
-    edits.age = sb::leadingNumber(m_w.age->text());
     if (const QVariant foot = m_w.foot->currentData(); foot.isValid())
         edits.foot = Foot(foot.toInt());
-    edits.weight = sb::leadingNumber(m_w.weight->text());
-    edits.height = sb::leadingNumber(m_w.visina->text());
-    return edits;
+    // A typo is refused before any range is looked at.
+    double shirtNumber = 0;
+    const std::tuple<QLineEdit*, std::string_view, double*, EmptyBox> numberBoxes[] = {
+        {m_w.spacing, kSpacingBox, &edits.spacing, EmptyBox::NeedsValue},
+        {m_w.age, kAgeBox, &edits.age, EmptyBox::NeedsValue},
+        {m_w.weight, kWeightBox, &edits.weight, EmptyBox::NeedsValue},
+        {m_w.visina, kHeightBox, &edits.height, EmptyBox::NeedsValue},
+        {m_w.plnumber, kShirtNumberBox, &shirtNumber, EmptyBox::Allowed},
+    };
+    EncodeOutcome refused;
+    for (const auto& [box, name, number, empty] : numberBoxes)
+        if (!refused)
+            refused = readNumberBox(box, name, *number, empty);
+    return refused;
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()
 {
-    const EditOutcome outcome = m_document->applyChanges(editsFromBoxes());
-    if (const auto& refused = outcome.refused())
-        return sb::fail(
-            refusedMessage(kApplyChanges, *refused, fieldCaption(refused->box), boxText(refused->box)));
+    // With no player shown the document says so before any box is read.
+    PlayerEdits edits;
+    const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt;
+    const EditOutcome outcome = typo ? EditOutcome(*typo) : m_document->applyChanges(edits);
+    if (const auto& refused = outcome.refused()) {
+        if (refused->box == kPositionCodeBox)
+            return sb::fail(refusedMessage(kApplyChanges, *refused, fieldCaption(refused->box), m_pozicija));
+        return sb::fail(refuseBox(kApplyChanges, *refused, fieldCaption(refused->box), boxFor(refused->box)));
+    }
     if (const auto& error = outcome.error())
         return *error;
     if (const auto& shown = m_document->shown(); shown && shown->row)
@@ -174,19 +199,21 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     return {};
 }
 
-QString PlayerDetailsView::boxText(std::string_view field) const
+QLineEdit* PlayerDetailsView::boxFor(std::string_view field) const
 {
-    if (field == kPositionCodeBox)
-        return m_pozicija;
-    const std::pair<std::string_view, const QLineEdit*> boxes[] = {
-        {kNameBox, m_w.nazivigraca}, {kShirtNameBox, m_w.nazivigraca_dres},
-        {kAgeBox, m_w.age},          {kHeightBox, m_w.visina},
-        {kWeightBox, m_w.weight},    {kSpacingBox, m_w.spacing},
+    const std::pair<std::string_view, QLineEdit*> boxes[] = {
+        {kNameBox, m_w.nazivigraca},
+        {kShirtNameBox, m_w.nazivigraca_dres},
+        {kAgeBox, m_w.age},
+        {kHeightBox, m_w.visina},
+        {kWeightBox, m_w.weight},
+        {kSpacingBox, m_w.spacing},
+        {kShirtNumberBox, m_w.plnumber},
     };
     for (const auto& [name, box] : boxes)
         if (name == field)
-            return box->text();
-    return QString();
+            return box;
+    return nullptr;
 }
 
 } // namespace sb::player

@@ -65,8 +65,9 @@ private:
     void choosePosition(int entry);
     void fill();
     void clearBoxes();
-    QString boxText(std::string_view field) const;
-    PlayerEdits editsFromBoxes() const;
+    QLineEdit* boxFor(std::string_view field) const;
+    // The boxes as an edit; a number box holding a typo is refused (and marked).
+    EncodeOutcome editsFromBoxes(PlayerEdits& edits) const;
 
     PlayerDetailsWidgets m_w;
     PlayerDocument* m_document;

@@ -1,5 +1,7 @@
 #include "windows/shown_text_marks.h"
 
+#include "windows/number_box_mark.h"
+
 #include <QLineEdit>
 
 namespace sb {
@@ -7,13 +9,13 @@ namespace sb {
 namespace {
 
 const char* const kOwnTooltip = "sbOwnTooltip";
+const char* const kMarkedNow = "sbShownTextMarked";
 
 } // namespace
 
 void ShownTextMarks::watch(QLineEdit* box)
 {
     m_shown.insert(box, box->text());
-    box->setProperty(kOwnTooltip, box->toolTip());
     connect(box, &QLineEdit::textChanged, this, [this, box] { mark(box); });
 }
 
@@ -47,9 +49,16 @@ void ShownTextMarks::mark(QLineEdit* box)
         font.setItalic(changed);
         box->setFont(font);
     }
+    // A box marked for a typo keeps that mark's tooltip, which says what is wrong.
+    if (isBoxMarked(box))
+        return;
+    // The tooltip a box has while it shows what was shown is its own, to be given back.
+    if (!box->property(kMarkedNow).toBool())
+        box->setProperty(kOwnTooltip, box->toolTip());
+    box->setProperty(kMarkedNow, changed);
     const QString own = box->property(kOwnTooltip).toString();
-    const QString shown = m_shown.value(box);
-    box->setToolTip(changed ? QStringLiteral("Shown: \"%1\" (not applied yet)").arg(shown) : own);
+    const QString shownValue = QStringLiteral("Shown: \"%1\" (not applied yet)").arg(m_shown.value(box));
+    box->setToolTip(!changed ? own : own.isEmpty() ? shownValue : own + u'\n' + shownValue);
 }
 
 } // namespace sb

@@ -1,6 +1,7 @@
 #include "windows/team_window.h"
 
 #include "documents/field_captions.h"
+#include "documents/player_search.h"
 #include "documents/save_run.h"
 #include "documents/shown_record.h"
 #include "documents/team_document.h"
@@ -13,6 +14,7 @@
 #include "windows/window_setup.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace sb {
@@ -53,7 +55,7 @@ void TeamWindow::setUp()
     connect(m_ui->List1, &QListWidget::currentRowChanged, this, &TeamWindow::showTeam);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, &TeamWindow::changeName);
     connect(m_ui->Command9, &QPushButton::clicked, this, &TeamWindow::search);
-    clearOnClick(m_ui->trazi_tim);
+    connect(m_ui->trazi_tim, &QLineEdit::returnPressed, this, &TeamWindow::search);
     wireSaveButton(
         m_ui->Command1, m_saveRun, [this] { return QList<FileDocument*>{m_document}; }, this, m_prompts);
     auto* save = new QAction(QStringLiteral("Save"), this);
@@ -64,8 +66,6 @@ void TeamWindow::setUp()
     addEditMenu(this, m_document->undoStack(), nullptr);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
-    if (windowTitle().isEmpty() || !windowTitle().contains(QStringLiteral("[*]")))
-        setWindowTitle(windowTitle() + QStringLiteral("[*]"));
     showModified();
 
     connect(m_document, &TeamDocument::listsChanged, this, &TeamWindow::showLists);
@@ -123,8 +123,18 @@ void TeamWindow::updateLoadButton()
     m_ui->Command2->setEnabled((m_loadUsable || m_document->hasDataFile()) && !m_document->isUnpacking());
 }
 
+void TeamWindow::showLoadedFile()
+{
+    // The title names the file the lists were read from, or says there is none; [*] marks it unsaved.
+    const QString& from = m_document->loadedFrom();
+    setWindowTitle(from.isEmpty()
+                       ? QStringLiteral("squadbench Team Editor: no team file loaded[*]")
+                       : QStringLiteral("squadbench Team Editor: %1[*]").arg(QFileInfo(from).fileName()));
+}
+
 void TeamWindow::showLists()
 {
+    showLoadedFile();
     m_ui->List1->clear();
     for (const team::TeamEntry& team : m_document->lists().teams)
         m_ui->List1->addItem(team.name);
@@ -180,14 +190,16 @@ void TeamWindow::changeName()
 
 void TeamWindow::search()
 {
-    // The whole list, first match first: a team further down is found too.
-    const QString wanted = m_ui->trazi_tim->text();
-    for (int i = 0; i < m_ui->List1->count(); ++i) {
-        if (m_ui->List1->item(i)->text() == wanted) {
-            m_ui->List1->setCurrentRow(i);
-            return;
-        }
-    }
+    // The whole list, not only the first 157 entries: a team further down is found too.
+    const QString text = m_ui->trazi_tim->text();
+    const int shown = m_ui->List1->currentRow();
+    const auto outcome = player::searchNames(
+        m_document->teamCount(), [this](int row) { return QStringView(m_document->lists().teams[row].name); },
+        text, shown >= 0 ? std::optional<int>(shown) : std::nullopt);
+    if (outcome.match)
+        m_ui->List1->setCurrentRow(*outcome.match);
+    else if (m_document->teamCount() > 0)
+        m_prompts.inform(this, player::nothingFoundMessage(QStringLiteral("team"), text));
 }
 
 void TeamWindow::closeWithoutAsking()

@@ -50,6 +50,7 @@ private:
     void setUp();
     void chooseAndUnpack(const QString& fileName);
     void updateLoadButton();
+    void showLoadedFile();
     void showLists();
     void showRenamed(int row);
     void showTeam(int row);

@@ -22,7 +22,7 @@ TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
         {"Label2", "Short Name:", {3405, 1305, 1335, 240}},
         {"nazivigraca_dres", "", {4755, 1260, 2310, 330}},
         {"promjena_imena", "Change name", {5850, 1725, 1215, 390}},
-        {"trazi_tim", "Search Team.....", {45, 6240, 2160, 285}},
+        {"trazi_tim", "", {45, 6240, 2160, 285}},
         {"Command9", "Search ", {2235, 6225, 1005, 300}},
         {"Command1", "SAVE", {8850, 6015, 945, 660}},
         {"credits", nullptr, {3570, 6405, 4485, 480}},
@@ -39,7 +39,7 @@ TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
         }
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(9930 / 15, 7290 / 15));
-    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Team Editor")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded[*]"));
     EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     EXPECT_FALSE(get("Command2")->isEnabled());
     EXPECT_NE(window->findChild<QAction*>(QStringLiteral("mnuOpen")), nullptr);
@@ -106,48 +106,6 @@ TEST_F(TeamWindowTest, SelectingATeamShowsItsNameAndThePartnerShortName)
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 }
 
-TEST_F(TeamWindowTest, SearchFindsTheWholeExactTextAnywhereInTheList)
-{
-    TeamFile teamFile{{3, 50, 120}, {}, {}};
-    teamFile.names = {{0, "Alpha"}, {10, "Twin"}, {20, "Twin"}, {100, "Search Team....."}, {180, "Zenith"}};
-    openLoaded(teamFile.bytes());
-    const int zenith = int(teamFile.listed().indexOf(QStringLiteral("Zenith")));
-    ASSERT_GE(zenith, 157);
-
-    // The text as the window starts with it is searched for too.
-    get<QPushButton>("Command9")->click();
-    EXPECT_EQ(list()->item(list()->currentRow())->text(), QStringLiteral("Search Team....."));
-
-    struct
-    {
-        QString text;
-        int row;
-    } const cases[] = {
-        {QStringLiteral("Alpha"), 0}, {QStringLiteral("Zenith"), zenith}, {QStringLiteral("Twin"), 9},
-        {QStringLiteral("Zen"), -1},  {QStringLiteral("zenith"), -1},     {QStringLiteral("Alpha "), -1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        list()->setCurrentRow(5);
-        search(c.text);
-        EXPECT_EQ(list()->currentRow(), c.row < 0 ? 5 : c.row);
-        EXPECT_EQ(get<QLineEdit>("nazivigraca")->text(), list()->currentItem()->text());
-    }
-}
-
-TEST_F(TeamWindowTest, AClickIntoTheSearchBoxEmptiesIt)
-{
-    window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
-    window->show();
-    auto* box = get<QLineEdit>("trazi_tim");
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->text().isEmpty());
-    QTest::keyClicks(box, QStringLiteral("Rovers"));
-    EXPECT_EQ(box->text(), QStringLiteral("Rovers"));
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->text().isEmpty());
-}
-
 TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpty)
 {
     openLoaded(TeamFile{}.bytes());
@@ -159,6 +117,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("does not exist")));
     EXPECT_EQ(window->document().teamCount(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded[*]"));
     EXPECT_EQ(window->document().teamIdAt(0), std::nullopt);
     EXPECT_EQ(list()->count(), 0);
     EXPECT_FALSE(QFile::exists(workingCopy()));
@@ -196,6 +155,7 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     const QString other = folder.addPacked(QStringLiteral("unnamed_11.bin"), nations.bytes());
     recorder.log->answers[QStringLiteral("unnamed_11.bin")] = other;
     const QByteArray clubsBefore = readFile(workingCopy());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin[*]"));
 
     list()->setCurrentRow(0);
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
@@ -209,8 +169,11 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("Load")));
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")), nations.bytes());
 
+    // The title names the file the list shows, not the one chosen since.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin[*]"));
     get<QPushButton>("Command2")->click();
     EXPECT_EQ(window->document().teamName(0), QStringLiteral("Nation 0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_11.bin[*]"));
     rename(1, QStringLiteral("Renamed"), QStringLiteral("REN"));
     EXPECT_EQ(recorder.log->warned.size(), 1);
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")).mid(nameOffset(1), 8), QByteArray("Renamed\0", 8));
