@@ -76,15 +76,17 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
     return lists;
 }
 
-player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name, QStringView shortName)
+player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
+                                 QStringView shortName)
 {
     using namespace layout;
     if (nameOffset < 0 || nameOffset + kRenameSpanSize > bytes.size())
-        return player::FieldError{{},
-                                  QStringLiteral("the team record at %1 does not lie within the %2 bytes of the "
-                                                 "team working copy")
-                                      .arg(nameOffset)
-                                      .arg(bytes.size())};
+        return player::FieldError{
+            {},
+            QStringLiteral("the team record at %1 does not lie within the %2 bytes of the "
+                           "team working copy")
+                .arg(nameOffset)
+                .arg(bytes.size())};
     auto nameBytes = encodeFor(kTeamNameField, name, kNameSlotSize);
     if (auto* refused = std::get_if<player::FieldError>(&nameBytes))
         return *refused;

@@ -168,15 +168,15 @@ TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
         {[](PlayerEdits& e) { e.weight = INFINITY; }, "weight", "accepts weights from 0 to 255"},
         {[](PlayerEdits& e) { e.height = 147; }, "height", "accepts heights from 148 to 403"},
         {[](PlayerEdits& e) { e.height = 404; }, "height", "accepts heights from 148 to 403"},
-        {[](PlayerEdits& e) { e.positionCode = -1; }, "position_code", "accepts position codes from 0 to 255"},
+        {[](PlayerEdits& e) { e.positionCode = -1; }, "position_code",
+         "accepts position codes from 0 to 255"},
         {[](PlayerEdits& e) { e.name = QString(47, u'a'); }, "name", "accepts at most 46 characters"},
         {[](PlayerEdits& e) { e.shirtName = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("C"); },
          "shirt_name", "zero character"},
         {[](PlayerEdits& e) { e.shirtName = QString(17, u'a'); }, "shirt_name",
          "accepts at most 16 characters"},
         {[](PlayerEdits& e) { e.name = QString::fromUtf8("Snow☃"); }, "name", "Central European"},
-        {[](PlayerEdits& e) { e.shirtName = QString::fromUtf8("Ø"); }, "shirt_name",
-         "Central European"},
+        {[](PlayerEdits& e) { e.shirtName = QString::fromUtf8("Ø"); }, "shirt_name", "Central European"},
     };
     for (const Case& c : cases) {
         QByteArray span = sbtest::filledSpan('\x21');
