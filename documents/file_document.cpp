@@ -4,13 +4,18 @@
 #include "format/working_copy.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUndoStack>
 
 namespace sb {
 
-FileDocument::FileDocument(const QString& toolPath, QObject* parent)
-    : QObject(parent), m_bridge(new ToolBridge(toolPath, this)), m_undo(new QUndoStack(this))
+FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_ptr<FileInstaller> installer,
+                           QObject* parent)
+    : QObject(parent), m_bridge(installer ? new ToolBridge(toolPath, std::move(installer), this)
+                                          : new ToolBridge(toolPath, this)),
+      m_undo(new QUndoStack(this))
 {
+    m_bridge->setFileKind(kind);
     connect(m_bridge, &ToolBridge::unpackFinished, this, &FileDocument::unpackFinished);
     connect(m_bridge, &ToolBridge::saveFinished, this, [this](bool ok) {
         if (ok)
@@ -64,13 +69,43 @@ void FileDocument::forgetFile()
     m_outOfStep = false;
     m_unsavedBeyondHistory = false;
     m_stamp.forget();
+    m_lock.reset();
+    m_readOnlyBecause.reset();
     m_bridge->useDataFile(QString());
+    if (wasModified)
+        emit modifiedChanged(false);
+}
+
+std::optional<LockHolder> FileDocument::takeLock(const QString& dataFile)
+{
+    const QString path = QFileInfo(dataFile).absoluteFilePath();
+    // Opened here again: the lock this editor holds already is the one.
+    if (m_lock && m_lock->isLocked() && m_lock->lockPath() == DataFileLock::lockPathFor(path))
+        return std::nullopt;
+    auto lock = std::make_unique<DataFileLock>(path);
+    if (!lock->acquire() && lock->holder())
+        return lock->holder();
+    // A lock that cannot be written (a read-only folder) keeps nobody out; the file opens as before.
+    m_lock = std::move(lock);
+    return std::nullopt;
+}
+
+void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
+{
+    const bool wasModified = isModified();
+    m_undo->clear();
+    m_outOfStep = false;
+    m_unsavedBeyondHistory = false;
+    m_lock.reset();
+    m_readOnlyBecause = holder;
+    useWorkingCopy(dataFile);
     if (wasModified)
         emit modifiedChanged(false);
 }
 
 Result<void> FileDocument::startUnpack(const QString& dataFile)
 {
+    m_readOnlyBecause.reset();
     const bool wasModified = isModified();
     m_undo->clear();
     m_outOfStep = false;
@@ -93,7 +128,16 @@ Result<void> FileDocument::beginLoad(const QString& action)
     if (isUnpacking())
         return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
                         .arg(action, fileTitle()));
-    return m_bridge->unpackOutcome();
+    if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
+        return unpacked;
+    // A working copy far larger than any data file is no game file; reading it would take gigabytes.
+    if (const QFileInfo copy(workingCopyPath()); copy.exists() && copy.size() > kMaximumWorkingCopySize)
+        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a data file of the game holds "
+                                   "(at most %4); it is not read.")
+                        .arg(action, QDir::toNativeSeparators(workingCopyPath()))
+                        .arg(copy.size())
+                        .arg(kMaximumWorkingCopySize));
+    return {};
 }
 
 void FileDocument::stampWorkingCopy()
@@ -113,6 +157,9 @@ Result<void> FileDocument::writeEdit(const QString& name, const QString& detail,
 Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChanges& wanted)
 {
     const QString path = workingCopyPath();
+    if (m_readOnlyBecause)
+        return fail(QStringLiteral("%1 is open read-only here, because %2 has it open. Nothing was written.")
+                        .arg(QDir::toNativeSeparators(dataFile()), m_readOnlyBecause->describe()));
     if (m_outOfStep)
         return fail(QStringLiteral("%1 no longer holds what the history says; press Load to read it again. "
                                    "Nothing was written.")

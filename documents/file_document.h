@@ -1,15 +1,21 @@
 #pragma once
 
 #include "documents/byte_step.h"
+#include "documents/data_file_lock.h"
+#include "format/file_kinds.h"
 #include "format/result.h"
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class QUndoStack;
 
 namespace sb {
 
+class FileInstaller;
 class ToolBridge;
 
 // What the player document and the team document share: a data file with its working copy, the
@@ -20,7 +26,10 @@ class FileDocument : public QObject, public ByteStepTarget
     Q_OBJECT
 
 public:
-    FileDocument(const QString& toolPath, QObject* parent);
+    // `installer` puts packed files in place; the editor gives all its documents one, so that a
+    // data file is backed up once per run of the editor. Without one the document has its own.
+    FileDocument(const QString& toolPath, FileKind kind, std::shared_ptr<FileInstaller> installer,
+                 QObject* parent);
     ~FileDocument() override;
 
     ToolBridge& bridge() { return *m_bridge; }
@@ -34,8 +43,16 @@ public:
 
     // Works on the working copy beside `dataFile` as it is, unpacking nothing.
     void useWorkingCopy(const QString& dataFile);
-    // No data file any more; its history and unsaved state go with it.
+    // No data file any more; its history, unsaved state and lock go with it.
     void forgetFile();
+
+    // Takes the lock beside `dataFile` (FILE.lock), held while the file is open here. When another
+    // running program holds it, says which and takes nothing.
+    std::optional<LockHolder> takeLock(const QString& dataFile);
+    // Opens the working copy beside `dataFile` as it is, unpacking nothing, for reading only:
+    // another program has the file open. Every write and SAVE is refused.
+    void openReadOnly(const QString& dataFile, const LockHolder& holder);
+    bool isReadOnly() const { return m_readOnlyBecause.has_value(); }
 
     // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
     bool isModified() const;
@@ -53,7 +70,8 @@ signals:
 protected:
     // File, Open: the history goes and the unpack is started. An error: the tool could not start.
     Result<void> startUnpack(const QString& dataFile);
-    // Load: the history goes (unsaved writes stay unsaved); the working copy must be unpacked.
+    // Load: the history goes (unsaved writes stay unsaved); the working copy must be unpacked and
+    // of a size a data file of this kind can have.
     Result<void> beginLoad(const QString& action);
     // After reading the working copy whole: changes from now on are someone else's.
     void stampWorkingCopy();
@@ -65,6 +83,8 @@ private:
     ToolBridge* m_bridge;
     QUndoStack* m_undo;
     WorkingCopyStamp m_stamp;
+    std::unique_ptr<DataFileLock> m_lock;
+    std::optional<LockHolder> m_readOnlyBecause;
     // Writes whose steps were dropped with the history (at Load) but not saved yet.
     bool m_unsavedBeyondHistory = false;
     // A step could not be undone or redone: the history no longer matches the file until Load.

@@ -32,8 +32,10 @@ ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView af
 
 } // namespace
 
-PlayerDocument::PlayerDocument(const QString& toolPath, QObject* parent)
-    : FileDocument(toolPath, parent), m_players(new PlayerListModel(this))
+PlayerDocument::PlayerDocument(const QString& toolPath, QObject* parent,
+                               std::shared_ptr<FileInstaller> installer)
+    : FileDocument(toolPath, FileKind::Player, std::move(installer), parent),
+      m_players(new PlayerListModel(this))
 {
 }
 
@@ -44,6 +46,13 @@ Result<void> PlayerDocument::open(const QString& dataFile)
     m_players->clear();
     forgetShown();
     return startUnpack(dataFile);
+}
+
+void PlayerDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
+{
+    m_players->clear();
+    forgetShown();
+    FileDocument::openReadOnly(dataFile, holder);
 }
 
 Result<void> PlayerDocument::load()

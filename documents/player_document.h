@@ -34,7 +34,8 @@ class PlayerDocument : public FileDocument
     Q_OBJECT
 
 public:
-    explicit PlayerDocument(const QString& toolPath, QObject* parent = nullptr);
+    explicit PlayerDocument(const QString& toolPath, QObject* parent = nullptr,
+                            std::shared_ptr<FileInstaller> installer = nullptr);
     ~PlayerDocument() override;
 
     player::PlayerListModel* players() const { return m_players; }
@@ -42,6 +43,7 @@ public:
     // File, Open: empties the list, the shown player and the history, and has the tool unpack
     // the file. An error means the tool could not be started.
     Result<void> open(const QString& dataFile);
+    void openReadOnly(const QString& dataFile, const LockHolder& holder);
     // Load: the player list from the working copy, in one read. On failure the list is empty.
     Result<void> load();
 

@@ -23,7 +23,10 @@ QString changeText(const QString& caption, const QString& before, const QString&
 
 } // namespace
 
-TeamDocument::TeamDocument(const QString& toolPath, QObject* parent) : FileDocument(toolPath, parent) {}
+TeamDocument::TeamDocument(const QString& toolPath, QObject* parent, std::shared_ptr<FileInstaller> installer)
+    : FileDocument(toolPath, FileKind::Team, std::move(installer), parent)
+{
+}
 
 Result<void> TeamDocument::open(const QString& dataFile)
 {

@@ -17,7 +17,8 @@ class TeamDocument : public FileDocument
     Q_OBJECT
 
 public:
-    explicit TeamDocument(const QString& toolPath, QObject* parent = nullptr);
+    explicit TeamDocument(const QString& toolPath, QObject* parent = nullptr,
+                          std::shared_ptr<FileInstaller> installer = nullptr);
 
     // File, Open: has the tool unpack the file. The lists stay as they are until the next Load.
     Result<void> open(const QString& dataFile);

@@ -50,12 +50,15 @@ std::vector<std::size_t> chunksFor(std::uint8_t mode)
     return {std::size_t(mode % 7 + 1), std::size_t(mode), std::size_t(mode % 3 + 1), std::size_t(mode) * 5};
 }
 
+// The stand-in keeps its output in memory; the tool's own limit is far above what fuzz inputs reach.
+constexpr unsigned long long kOutputLimit = 64ull * 1024 * 1024;
+
 bool runUnpack(const std::uint8_t* data, std::size_t size, std::vector<std::size_t> chunks,
                std::vector<std::uint8_t>& out, std::string& error)
 {
     memory_io::setSource(data, size, std::move(chunks));
     zlib2::InputFile in;
-    zlib2::AtomicOutput sink;
+    zlib2::AtomicOutput sink(kOutputLimit);
     if (!in.open("packed", error) || !sink.create("unpacked", error))
         std::abort();
     const bool ok = zlib2::unpack(in, sink, error);
@@ -89,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Packed again and unpacked, the bytes come back unchanged.
     memory_io::setSource(unpacked.data(), unpacked.size(), chunks);
     zlib2::InputFile in;
-    zlib2::AtomicOutput sink;
+    zlib2::AtomicOutput sink(kOutputLimit);
     if (!in.open("unpacked", error) || !sink.create("repacked", error))
         std::abort();
     FUZZ_REQUIRE(zlib2::pack(in, sink, error));

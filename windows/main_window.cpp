@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "documents/file_installer.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/player_search.h"
@@ -11,6 +12,7 @@
 #include "windows/ability_panel.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
+#include "windows/open_file.h"
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
@@ -36,8 +38,10 @@ constexpr QSize kClientSize(1027, 628);
 MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::Form1>()), m_prompts(std::move(prompts)),
       m_toolPath(toolPath.isEmpty() ? ToolBridge::defaultToolPath() : std::move(toolPath)),
-      m_players(new PlayerDocument(m_toolPath, this)), m_teams(new TeamDocument(m_toolPath, this)),
-      m_saveRun(new SaveRun(this)), m_undoGroup(new QUndoGroup(this))
+      m_installer(std::make_shared<FileInstaller>()),
+      m_players(new PlayerDocument(m_toolPath, this, m_installer)),
+      m_teams(new TeamDocument(m_toolPath, this, m_installer)), m_saveRun(new SaveRun(this)),
+      m_undoGroup(new QUndoGroup(this))
 {
     setFont(windowFont());
     m_ui->setupUi(this);
@@ -211,8 +215,9 @@ void MainWindow::openPlayerFile()
     activateWindow();
     if (chosen.isEmpty())
         return;
-    if (auto started = m_players->open(chosen); !started)
-        showError(started.error());
+    openChosenFile(
+        this, m_prompts, *m_players, chosen, [this](const QString& file) { return m_players->open(file); },
+        [this](const QString& file, const LockHolder& holder) { m_players->openReadOnly(file, holder); });
     updateLoadButton();
     // The team window is loaded with the player file; it asks for its own file when it has none,
     // or when the unpack of the one it has failed.

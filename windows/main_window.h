@@ -16,6 +16,7 @@ class Form1;
 }
 namespace sb {
 class FileDocument;
+class FileInstaller;
 class PlayerDocument;
 class SaveRun;
 class TeamDocument;
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<Ui::Form1> m_ui;
     Prompts m_prompts;
     QString m_toolPath;
+    // One installer for both files: each data file is backed up once per run of the editor.
+    std::shared_ptr<FileInstaller> m_installer;
     PlayerDocument* m_players;
     TeamDocument* m_teams;
     QPointer<TeamWindow> m_teamWindow;

@@ -9,6 +9,7 @@
 #include "format/team_layout.h"
 #include "ui_form2.h"
 #include "windows/edit_menu.h"
+#include "windows/open_file.h"
 #include "windows/save_button.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
@@ -85,9 +86,9 @@ bool TeamWindow::chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDoc
     const QString chosen = prompts.chooseFile(parent, QStringLiteral("Select %1:").arg(fileName), fileName);
     if (chosen.isEmpty())
         return false;
-    if (auto started = document.open(chosen); !started)
-        prompts.warn(parent, started.error());
-    return true;
+    return openChosenFile(
+        parent, prompts, document, chosen, [&document](const QString& file) { return document.open(file); },
+        [&document](const QString& file, const LockHolder& holder) { document.openReadOnly(file, holder); });
 }
 
 void TeamWindow::askForTeamFile()

@@ -118,8 +118,8 @@ TEST(SaveKeeps, TheVersionBeforeTheFirstSaveAsBackupThroughLaterSaves)
     EXPECT_EQ(snapshot(backup), packedDemoPlayers());
     EXPECT_EQ(unpackedCopyOf(editor.playerFile), snapshot(saving.workingCopy));
     EXPECT_EQ(folderEntries(editor),
-              QStringLiteral("unnamed_25.bin unnamed_25.bin.bak unnamed_25.bin.unzlib unnamed_32.bin "
-                             "unnamed_32.bin.unzlib"));
+              QStringLiteral("unnamed_25.bin unnamed_25.bin.bak unnamed_25.bin.lock unnamed_25.bin.unzlib "
+                             "unnamed_32.bin unnamed_32.bin.lock unnamed_32.bin.unzlib"));
 }
 
 TEST(SaveKeeps, AFileNamedLikeASwitchInItsFolder)
@@ -138,7 +138,8 @@ TEST(SaveKeeps, AFileNamedLikeASwitchInItsFolder)
     EXPECT_EQ(unpackedCopyOf(odd), snapshot(odd + QStringLiteral(".unzlib")));
     EXPECT_EQ(snapshot(odd + QStringLiteral(".bak")), packedDemoPlayers());
     EXPECT_EQ(folderEntries(editor),
-              QStringLiteral("-d -d.bak -d.unzlib unnamed_32.bin unnamed_32.bin.unzlib"));
+              QStringLiteral(
+                  "-d -d.bak -d.lock -d.unzlib unnamed_32.bin unnamed_32.bin.lock unnamed_32.bin.unzlib"));
 }
 
 TEST(SaveKeeps, TheOwnerGroupAndModeOfTheFileItReplaces)

@@ -38,6 +38,28 @@ TEST(TimingFaults, SavePressedTwiceSavesOnce)
     EXPECT_EQ(lost, 0);
 }
 
+TEST(TimingFaults, ClosingDuringSaveWaitsForItThenCloses)
+{
+    Editor editor;
+    editor.load();
+    const Saving saving = editThenSaving(editor, Window::Players);
+    const auto workingCopy = snapshot(saving.workingCopy);
+    // The pack holds a moment, so the window is closed while it runs.
+    editor.tool.setFault(R"(if [ "$2" != -d ]; then sleep 1; fi)");
+
+    saving.button->click();
+    ASSERT_TRUE(saving.bridge->isSaving());
+    EXPECT_FALSE(editor.window->close());
+    EXPECT_TRUE(editor.window->isVisible());
+    EXPECT_TRUE(editor.window->windowTitle().contains(QStringLiteral("closing when SAVE has finished")));
+    ASSERT_TRUE(sbtest::waitUntil([&] { return !editor.window->isVisible(); }, kSaveWait));
+
+    EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")});
+    EXPECT_TRUE(editor.recorder.log->questions.isEmpty());
+    EXPECT_EQ(bytesDiffering(workingCopy, unpackedCopyOf(saving.dataFile)), 0);
+    EXPECT_FALSE(QFile::exists(saving.workingCopy + QStringLiteral(".zlib")));
+}
+
 TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)
 {
     Editor editor(false);

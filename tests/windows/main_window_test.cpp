@@ -1,6 +1,7 @@
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
+#include "format/file_kinds.h"
 #include "windows/main_window.h"
 
 #include "documents/tool_bridge.h"
@@ -31,6 +32,10 @@ using namespace sbtest;
 
 namespace {
 
+// The smallest files of each kind the editor takes: SAVE refuses a shorter working copy.
+constexpr qint64 kPlayerSize = sb::minimumWorkingCopySize(sb::FileKind::Player);
+constexpr qint64 kTeamSize = sb::minimumWorkingCopySize(sb::FileKind::Team);
+
 template <class T> T* child(QWidget* window, const char* name)
 {
     T* widget = window->findChild<T*>(QString::fromLatin1(name));
@@ -47,8 +52,8 @@ class MainWindowTest : public ::testing::Test
 {
 protected:
     GameFolder folder;
-    QString playerFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), QByteArray(4096, 'p'));
-    QString teamFile = folder.addPacked(QStringLiteral("unnamed_32.bin"), QByteArray(4096, 't'));
+    QString playerFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), QByteArray(kPlayerSize, 'p'));
+    QString teamFile = folder.addPacked(QStringLiteral("unnamed_32.bin"), QByteArray(kTeamSize, 't'));
     RecordingPrompts recorder;
 
     void answerBoth()
@@ -119,8 +124,8 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
     EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
     ASSERT_TRUE(window.teamWindow()->document().bridge().waitForUnpack().ok());
-    EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(4096, 'p'));
-    EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(4096, 't'));
+    EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(kPlayerSize, 'p'));
+    EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(kTeamSize, 't'));
     EXPECT_FALSE(window.teamWindow()->isVisible());
 
     action(&window, "mnuOpen")->trigger();
@@ -156,7 +161,7 @@ TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
     sb::TeamWindow* teams = window.teamWindow();
     ASSERT_TRUE(teams->document().bridge().waitForUnpack().ok());
     const QByteArray playerBefore = readFile(playerFile);
-    writeFile(teamFile + QStringLiteral(".unzlib"), QByteArray(4096, 'T'));
+    writeFile(teamFile + QStringLiteral(".unzlib"), QByteArray(kTeamSize, 'T'));
 
     QSignalSpy finished(&teams->document().bridge(), &sb::ToolBridge::saveFinished);
     child<QPushButton>(teams, "Command1")->click();
@@ -168,7 +173,7 @@ TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
     EXPECT_FALSE(QFile::exists(teamFile + QStringLiteral(".unzlib.zlib")));
     QFile::remove(teamFile + QStringLiteral(".unzlib"));
     ASSERT_TRUE(runTool(folder.path(), {QStringLiteral("unnamed_32.bin"), QStringLiteral("-d")}));
-    EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(4096, 'T'));
+    EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(kTeamSize, 'T'));
 }
 
 TEST_F(MainWindowTest, SaveBeforeOpenSaysSo)

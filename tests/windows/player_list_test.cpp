@@ -3,6 +3,7 @@
 
 #include "documents/player_list_model.h"
 #include "format/code_page.h"
+#include "format/file_kinds.h"
 #include "format/little_endian.h"
 #include "format/player_layout.h"
 #include "format/text_field.h"
@@ -151,6 +152,10 @@ TEST(PlayerList, AMissingOrShortWorkingCopyLoadsNothing)
         {"one byte short",
          needed - 1,
          {QStringLiteral("holds %1 bytes").arg(needed - 1), QString::number(needed)}},
+        // Not read at all: the copy of a bomb that unpacked to gigabytes would fill the memory.
+        {"far too large",
+         sb::kMaximumWorkingCopySize + 1,
+         {QStringLiteral("far more than"), QString::number(sb::kMaximumWorkingCopySize)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
