@@ -5,6 +5,8 @@
 #include "windows/team_window.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 
 #include <cstdio>
@@ -37,8 +39,15 @@ OpenedDemo openDemo()
     opened.window = std::make_unique<sb::MainWindow>(prompts);
     opened.window->show();
     opened.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    if (!opened.window->playerDocument().bridge().waitForUnpack() ||
-        !opened.window->teamWindow()->document().bridge().waitForUnpack())
+    // The windows go on from the unpacks' finished signals; the benchmark waits for both here.
+    const auto unpacking = [&] {
+        return opened.window->playerDocument().isUnpacking() || opened.window->teamDocument().isUnpacking();
+    };
+    QDeadlineTimer deadline(30000);
+    while (unpacking() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (unpacking() || !opened.window->playerDocument().bridge().hasUnpacked() ||
+        !opened.window->teamDocument().bridge().hasUnpacked())
         *opened.problem = QStringLiteral("the demo files could not be unpacked");
     return opened;
 }

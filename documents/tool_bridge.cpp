@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -123,18 +122,6 @@ void ToolBridge::unpackEnded(const QString& failure)
     if (failure.isEmpty())
         m_unpackedSize = QFileInfo(workingCopyPath()).size();
     emit unpackFinished(failure.isEmpty(), failure);
-}
-
-Result<void> ToolBridge::waitForUnpack()
-{
-    if (m_unpackState == RunState::Running) {
-        QEventLoop loop;
-        connect(this, &ToolBridge::unpackFinished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (m_unpackState == RunState::Failed)
-        return fail(m_unpackError);
-    return {};
 }
 
 // Only a working copy this bridge unpacked from the data file, whole as the unpack left it, is

@@ -73,8 +73,6 @@ public:
     void useDataFile(const QString& dataFile);
     // Whether the working copy is one this bridge unpacked from the current data file.
     bool hasUnpacked() const { return m_unpackState == RunState::Succeeded; }
-    // Waits, keeping the event loop running, while an unpack is under way; then its outcome.
-    Result<void> waitForUnpack();
 
     // SAVE: checks the working copy, starts "zlib2.dll TITLE.unzlib" and arms the timer; the
     // copy-back follows at the later of the tick and the end of the run. Every outcome, a

@@ -1,6 +1,7 @@
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
 #include "small_disk.h"
+#include "unpack_wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,7 +203,7 @@ TEST_F(ToolBridgeTest, AFailedUnpackIsReportedWithTheToolsReason)
     EXPECT_TRUE(unpacked.message.contains(QStringLiteral("unnamed_25.bin")))
         << unpacked.message.toStdString();
     EXPECT_TRUE(unpacked.message.endsWith(u'.')) << unpacked.message.toStdString();
-    EXPECT_FALSE(bridge.waitForUnpack().ok());
+    EXPECT_FALSE(sbtest::waitForUnpack(bridge).ok());
     EXPECT_FALSE(QFile::exists(dataFile + QStringLiteral(".unzlib")));
 }
 

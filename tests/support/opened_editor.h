@@ -10,6 +10,7 @@
 #include "game_folder.h"
 #include "recording_prompts.h"
 #include "tools/sample-data/sample_data.h"
+#include "unpack_wait.h"
 #include "windows/main_window.h"
 
 #include <QAction>
@@ -65,8 +66,8 @@ struct OpenedEditor
         window->show();
         window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         // Both files: Load hands the team list over once the team file is unpacked.
-        EXPECT_TRUE(window->playerDocument().bridge().waitForUnpack().ok());
-        EXPECT_TRUE(window->teamDocument().bridge().waitForUnpack().ok());
+        EXPECT_TRUE(sbtest::waitForUnpack(window->playerDocument().bridge()).ok());
+        EXPECT_TRUE(sbtest::waitForUnpack(window->teamDocument().bridge()).ok());
     }
 
     template <class T> T* child(const char* name) const

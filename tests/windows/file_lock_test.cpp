@@ -4,6 +4,7 @@
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "opened_editor.h"
+#include "unpack_wait.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -87,7 +88,7 @@ TEST(FileLock, CancelOpensNothingAndAFreeFileIsLockedWhileOpen)
         window.show();
         window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
         EXPECT_EQ(f.recorder.log->questions.size(), 1);
-        EXPECT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
+        EXPECT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
         sb::DataFileLock second(f.playerFile);
         EXPECT_FALSE(second.acquire().ok());
     }

@@ -2,6 +2,7 @@
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "format/file_kinds.h"
+#include "unpack_wait.h"
 #include "windows/main_window.h"
 
 #include "documents/tool_bridge.h"
@@ -121,9 +122,9 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     // Load waits for the unpack: disabled while it runs.
     EXPECT_FALSE(child<QPushButton>(&window, "Command2")->isEnabled());
     EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
-    ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
-    ASSERT_TRUE(window.teamWindow()->document().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(window.teamWindow()->document().bridge()).ok());
     EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(kPlayerSize, 'p'));
     EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(kTeamSize, 't'));
     EXPECT_FALSE(window.teamWindow()->isVisible());
@@ -157,9 +158,9 @@ TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
     sb::MainWindow window(recorder.prompts(), toolPath());
     window.show();
     action(&window, "mnuOpen")->trigger();
-    ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     sb::TeamWindow* teams = window.teamWindow();
-    ASSERT_TRUE(teams->document().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(teams->document().bridge()).ok());
     const QByteArray playerBefore = readFile(playerFile);
     writeFile(teamFile + QStringLiteral(".unzlib"), QByteArray(kTeamSize, 'T'));
 
@@ -233,10 +234,10 @@ TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
                                    QStringLiteral("Select unnamed_32.bin:")}));
     EXPECT_EQ(filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
                                     QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
-    ASSERT_TRUE(window.playerDocument().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     EXPECT_EQ(window.playerDocument().bridge().dataFile(), playerFile);
     EXPECT_TRUE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
-    ASSERT_TRUE(window.teamWindow()->document().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(window.teamWindow()->document().bridge()).ok());
     EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
 }
 

@@ -1,4 +1,5 @@
 #include "team_window_fixture.h"
+#include "unpack_wait.h"
 
 using namespace sbtest;
 
@@ -161,7 +162,7 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_32.bin:"),
                                                 QStringLiteral("Select unnamed_11.bin:")}));
-    ASSERT_TRUE(window->document().bridge().waitForUnpack().ok());
+    ASSERT_TRUE(sbtest::waitForUnpack(window->document().bridge()).ok());
 
     // The list still shows the clubs: renaming now would write into the other file's records.
     get<QPushButton>("promjena_imena")->click();
