@@ -2,7 +2,9 @@
 //   editor_probe empty          peak resident size of an empty Qt window
 //   editor_probe loaded         peak resident size after a Load of the full demo file, a player shown
 //   editor_probe idle SECONDS   wake-ups (context switches) while a player is shown and nothing happens
+//   editor_probe file_bytes     the size of the demo player file, which Load reads
 #include "demo_window.h"
+#include "tools/sample-data/sample_data.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -57,6 +59,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "file_bytes") == 0) {
+        std::printf("%lld\n", static_cast<long long>(sb::sample::playerFile().size()));
+        return 0;
+    }
     if (std::strcmp(mode, "empty") == 0) {
         QWidget window;
         window.resize(1027, 650);
@@ -83,6 +89,6 @@ int main(int argc, char** argv)
                     double(switches) / seconds);
         return 0;
     }
-    std::fprintf(stderr, "usage: editor_probe empty | loaded | idle SECONDS\n");
+    std::fprintf(stderr, "usage: editor_probe empty | loaded | idle SECONDS | file_bytes\n");
     return 2;
 }

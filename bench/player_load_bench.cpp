@@ -144,6 +144,11 @@ int main(int argc, char** argv)
         std::printf(
             "Load: %.2f ms for %lld players, team hand-over and roster included (target: under 20 ms)\n",
             ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
+    if (reporter.has("BM_LoadClicked") && reporter.has("BM_OneReadAndParse"))
+        std::printf(
+            "Load against one read and decode: %.2f ms against %.2f ms, %.1f times (target: at most 2)\n",
+            ms.at("BM_LoadClicked"), ms.at("BM_OneReadAndParse"),
+            ms.at("BM_LoadClicked") / ms.at("BM_OneReadAndParse"));
     if (reporter.has("BM_OneReadAndParse") && reporter.has("BM_PerByteWalk"))
         std::printf(
             "Player table: one read and parse %.2f ms, per-byte walk %.1f ms: %.0f times faster (target: "

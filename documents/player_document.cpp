@@ -135,40 +135,35 @@ Result<QByteArray> PlayerDocument::readShownSpan(const QString& action) const
     return readShownRecord(player, action);
 }
 
-EditOutcome PlayerDocument::applyChanges(const PlayerEdits& edits)
+EditOutcome PlayerDocument::editShown(const QString& action,
+                                      const std::function<EncodeOutcome(QByteArray& span)>& encode)
 {
-    auto before = readShownSpan(kApplyChanges);
+    auto before = readShownSpan(action);
     if (!before)
         return before.takeError();
     QByteArray after = *before;
-    if (auto refused = encodePlayer(after, edits))
+    if (auto refused = encode(after))
         return *refused;
-    return writeShown(kApplyChanges, *before, after);
+    return writeShown(action, *before, after);
+}
+
+EditOutcome PlayerDocument::applyChanges(const PlayerEdits& edits)
+{
+    return editShown(kApplyChanges, [&](QByteArray& span) { return encodePlayer(span, edits); });
 }
 
 EditOutcome PlayerDocument::applyAbilities(const AbilityEdits& edits)
 {
-    auto before = readShownSpan(kApplyAbilities);
-    if (!before)
-        return before.takeError();
-    QByteArray after = *before;
-    if (auto refused = encodeAbilities(after, edits))
-        return *refused;
-    return writeShown(kApplyAbilities, *before, after);
+    return editShown(kApplyAbilities, [&](QByteArray& span) { return encodeAbilities(span, edits); });
 }
 
 EditOutcome PlayerDocument::relink(double faceNumber, double hairNumber)
 {
-    auto before = readShownSpan(kRelink);
-    if (!before)
-        return before.takeError();
-    const auto fields = decodePlayer(*before);
-    if (!fields)
-        return fail(QStringLiteral("%1: %2").arg(kRelink, fields.error()));
-    QByteArray after = *before;
-    if (auto refused = encodeRelink(after, linkText(fields->faceLink), faceNumber, hairNumber))
-        return *refused;
-    return writeShown(kRelink, *before, after);
+    // The span is read whole, so its link word is there to read.
+    return editShown(kRelink, [&](QByteArray& span) {
+        const auto fields = decodePlayer(span);
+        return encodeRelink(span, fields ? linkText(fields->faceLink) : QString(), faceNumber, hairNumber);
+    });
 }
 
 namespace {

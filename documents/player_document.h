@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace sb {
@@ -80,6 +81,9 @@ signals:
 
 private:
     Result<QByteArray> readShownSpan(const QString& action) const;
+    // Reads the shown record, lets `encode` check and change it, and writes what changed.
+    EditOutcome editShown(const QString& action,
+                          const std::function<player::EncodeOutcome(QByteArray& span)>& encode);
     EditOutcome writeShown(const QString& action, const QByteArray& before, const QByteArray& after);
     void refreshAfterWrite(const ByteChanges& written, bool reshow);
 

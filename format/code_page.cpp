@@ -8,22 +8,24 @@ namespace sb {
 
 namespace {
 
-QStringDecoder decoderFor(CodePage page)
+// QStringDecoder or QStringEncoder for the page: on Windows the ANSI page is the system's.
+template <class Converter> Converter converterFor(CodePage page)
 {
 #ifdef Q_OS_WIN
     if (page == CodePage::Ansi)
-        return QStringDecoder(QStringConverter::System);
+        return Converter(QStringConverter::System);
 #endif
-    return QStringDecoder(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252");
+    return Converter(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252");
+}
+
+QStringDecoder decoderFor(CodePage page)
+{
+    return converterFor<QStringDecoder>(page);
 }
 
 QStringEncoder encoderFor(CodePage page)
 {
-#ifdef Q_OS_WIN
-    if (page == CodePage::Ansi)
-        return QStringEncoder(QStringConverter::System);
-#endif
-    return QStringEncoder(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252");
+    return converterFor<QStringEncoder>(page);
 }
 
 // One character as a string; QString::fromUcs4 would take U+FEFF for a byte-order mark and drop it.
