@@ -1,5 +1,7 @@
 // Takes the pictures of both windows in their main states for the documentation:
 // run in a demo game folder under a display (scripts/screenshots does both).
+#include "documents/player_document.h"
+#include "documents/team_document.h"
 #include "windows/main_window.h"
 #include "windows/team_window.h"
 
@@ -53,6 +55,7 @@ int main(int argc, char* argv[])
     };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
+    prompts.ask = [](QWidget*, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Discard; };
 
     sb::MainWindow window(prompts);
     window.show();
@@ -60,6 +63,9 @@ int main(int argc, char* argv[])
     bool ok = save(&window, out.filePath(QStringLiteral("main-window-start.png")));
 
     window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    // Load goes on from the unpacks' ends, as a user waits for the button.
+    while (window.playerDocument().isUnpacking() || window.teamDocument().isUnpacking())
+        settle(50);
     window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("List1"));
     if (list && list->model() && list->model()->rowCount() > 1)
