@@ -58,7 +58,12 @@ QString codePageName(CodePage page)
 
 QString decodeText(QByteArrayView bytes, CodePage page)
 {
-    QStringDecoder decoder = decoderFor(page);
+    // Looking a code page up by name costs more than decoding a field, so each thread keeps one
+    // decoder per page; both pages are one byte per character and carry no state between calls.
+    thread_local QStringDecoder centralEuropean = decoderFor(CodePage::CentralEuropean);
+    thread_local QStringDecoder ansi = decoderFor(CodePage::Ansi);
+    QStringDecoder& decoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
