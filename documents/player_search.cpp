@@ -20,6 +20,14 @@ bool equalFolded(QStringView name, QStringView foldedText)
     return true;
 }
 
+bool containsFolded(QStringView name, QStringView foldedText)
+{
+    for (qsizetype start = 0; start + foldedText.size() <= name.size(); ++start)
+        if (equalFolded(name.sliced(start, foldedText.size()), foldedText))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString foldLetters(QStringView text)
@@ -30,13 +38,31 @@ QString foldLetters(QStringView text)
     return folded;
 }
 
-SearchOutcome searchPlayers(const QList<PlayerListEntry>& players, QStringView text)
+SearchOutcome searchNames(int count, const std::function<QStringView(int)>& nameAt, QStringView text,
+                          std::optional<int> shown)
 {
     const QString folded = foldLetters(text);
-    for (int i = 0; i < int(players.size()); ++i)
-        if (equalFolded(players[i].name, folded))
-            return {i, i + 1};
-    return {std::nullopt, int(players.size())};
+    for (int i = 0; i < count; ++i)
+        if (equalFolded(nameAt(i), folded))
+            return {i, true, i + 1};
+    // Every name contains the empty text, so stepping through them would find nothing useful.
+    if (folded.isEmpty())
+        return {std::nullopt, false, count};
+    const int from = shown && *shown >= 0 && *shown < count ? *shown + 1 : 0;
+    for (int step = 0; step < count; ++step) {
+        const int i = (from + step) % count;
+        if (containsFolded(nameAt(i), folded))
+            return {i, false, count};
+    }
+    return {std::nullopt, false, count};
+}
+
+QString nothingFoundMessage(const QString& kind, QStringView text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("Search: type a %1 name, or a part of one, into the search box first.")
+            .arg(kind);
+    return QStringLiteral("Search: no %1 name is or contains \"%2\".").arg(kind, text.toString());
 }
 
 } // namespace sb::player

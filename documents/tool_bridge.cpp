@@ -1,60 +1,34 @@
 #include "documents/tool_bridge.h"
 
+#include "documents/tool_run.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSet>
-#include <QtEndian>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace sb {
 
 namespace {
 
-// Data files whose previous content this run of the program has kept as FILE.bak already.
-QSet<QString>& backedUp()
+QString shown(const QString& path)
 {
-    static QSet<QString> files;
-    return files;
-}
-
-QString firstLine(const QByteArray& bytes)
-{
-    const QString text = QString::fromLocal8Bit(bytes).trimmed();
-    return text.section(u'\n', 0, 0).trimmed();
-}
-
-// The packed file must unpack to exactly the working copy it was made from: a stream cut short,
-// or one packed from a working copy that changed meanwhile, never goes over the data file.
-Result<void> checkPacked(const QByteArray& packed, const QString& packedPath, const QString& workingCopyPath)
-{
-    QFile workingCopy(workingCopyPath);
-    if (!workingCopy.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The working copy %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(workingCopyPath), workingCopy.errorString()));
-    const QByteArray expected = workingCopy.readAll();
-    // qUncompress takes the unpacked size as a 4-byte big-endian prefix before the zlib stream.
-    QByteArray prefixed(4, '\0');
-    qToBigEndian(quint32(expected.size()), prefixed.data());
-    prefixed += packed;
-    if (packed.isEmpty() || qUncompress(prefixed) != expected)
-        return fail(QStringLiteral("The packed file %1 is incomplete or does not match the working copy.")
-                        .arg(QDir::toNativeSeparators(packedPath)));
-    return {};
+    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
 
-ToolBridge::ToolBridge(QString toolPath, QObject* parent) : QObject(parent), m_toolPath(std::move(toolPath))
+ToolBridge::ToolBridge(QString toolPath, QObject* parent)
+    : ToolBridge(std::move(toolPath), std::make_shared<FileInstaller>(), parent)
+{
+}
+
+ToolBridge::ToolBridge(QString toolPath, std::shared_ptr<FileInstaller> installer, QObject* parent)
+    : QObject(parent), m_toolPath(std::move(toolPath)), m_installer(std::move(installer))
 {
     m_sat.setObjectName(QStringLiteral("sat"));
-    m_sat.setInterval(1000);
+    m_sat.setInterval(tool::kCopyBackDelay);
     m_sat.setSingleShot(true);
     connect(&m_sat, &QTimer::timeout, this, [this] {
         m_tickDone = true;
@@ -62,24 +36,11 @@ ToolBridge::ToolBridge(QString toolPath, QObject* parent) : QObject(parent), m_t
     });
 }
 
-ToolBridge::~ToolBridge()
-{
-    // A run still going when the window closes is left to finish on its own; it writes only
-    // through its own temporary file, so nothing half-written is left behind either way.
-    for (QProcess* p : {m_unpack, m_pack})
-        if (p) {
-            p->disconnect(this);
-            p->setParent(nullptr);
-            if (p->state() == QProcess::NotRunning)
-                delete p;
-            else
-                connect(p, &QProcess::finished, p, &QObject::deleteLater);
-        }
-}
+ToolBridge::~ToolBridge() = default;
 
 QString ToolBridge::defaultToolPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zlib2.dll"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(tool::kToolName);
 }
 
 QString ToolBridge::fileTitle() const
@@ -87,74 +48,66 @@ QString ToolBridge::fileTitle() const
     return QFileInfo(m_dataFile).fileName();
 }
 
-QProcess* ToolBridge::startTool(const QStringList& arguments, bool minimised, QString& error)
+// The tool reads a name beginning with "-" as a switch; "./" keeps it a file in the same folder.
+QString ToolBridge::toolArgument(const QString& name) const
 {
-    if (!QFileInfo(m_toolPath).isFile()) {
-        error = QStringLiteral("The compressor tool was not found at %1.")
-                    .arg(QDir::toNativeSeparators(m_toolPath));
-        return nullptr;
-    }
-    auto* process = new QProcess(this);
-    process->setProgram(m_toolPath);
-    process->setArguments(arguments);
-    process->setWorkingDirectory(QFileInfo(m_dataFile).absolutePath());
-    process->setProcessChannelMode(QProcess::SeparateChannels);
-#ifdef Q_OS_WIN
-    process->setCreateProcessArgumentsModifier([minimised](QProcess::CreateProcessArguments* args) {
-        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = minimised ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
-    });
-#else
-    Q_UNUSED(minimised);
-#endif
-    process->start();
-    if (!process->waitForStarted(10000)) {
-        error = QStringLiteral("The compressor tool %1 could not be started: %2")
-                    .arg(QDir::toNativeSeparators(m_toolPath), process->errorString());
-        delete process;
-        return nullptr;
-    }
-    return process;
+    return name.startsWith(u'-') ? QStringLiteral("./") + name : name;
 }
 
-QString ToolBridge::runFailure(QProcess* process, const QString& what) const
+void ToolBridge::startRun(ToolRun*& run, const QStringList& arguments, const QString& what, bool minimised,
+                          void (ToolBridge::*ended)(const QString&))
 {
-    if (process->exitStatus() == QProcess::CrashExit)
-        return QStringLiteral("The compressor tool stopped before it could %1.").arg(what);
-    if (process->exitCode() != 0) {
-        const QString reason = firstLine(process->readAllStandardError());
-        return QStringLiteral("The compressor tool could not %1%2")
-            .arg(what, reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + reason);
-    }
-    return {};
+    // The run before may be the one whose end is being handled, so it goes once that is over.
+    if (run)
+        run->deleteLater();
+    run = new ToolRun(m_toolPath, arguments, QFileInfo(m_dataFile).absolutePath(), what, this);
+    connect(run, &ToolRun::finished, this, ended);
+    run->start(minimised);
+}
+
+QString ToolBridge::untouched() const
+{
+    return QStringLiteral(" %1 was left as it was.").arg(shown(m_dataFile));
 }
 
 Result<void> ToolBridge::unpack(const QString& dataFile)
 {
-    if (m_unpack && m_unpack->state() != QProcess::NotRunning)
-        (void)waitForUnpack();
-    m_dataFile = QFileInfo(dataFile).absoluteFilePath();
-    QString error;
-    QProcess* process = startTool({fileTitle(), QStringLiteral("-d")}, false, error);
-    if (!process) {
-        m_unpackState = RunState::Failed;
-        m_unpackError = error;
-        return fail(error);
-    }
-    delete m_unpack;
-    m_unpack = process;
+    if (m_saving)
+        return fail(QStringLiteral("%1 is being saved; open a file again when the save has ended.")
+                        .arg(shown(m_dataFile)));
+    const QString chosen = QFileInfo(dataFile).absoluteFilePath();
     m_unpackState = RunState::Running;
     m_unpackError.clear();
-    const QString title = fileTitle();
-    connect(process, &QProcess::finished, this, [this, process, title] {
-        if (process != m_unpack)
-            return;
-        const QString failure = runFailure(process, QStringLiteral("unpack %1").arg(title));
-        m_unpackState = failure.isEmpty() ? RunState::Succeeded : RunState::Failed;
-        m_unpackError = failure;
-        emit unpackFinished(failure.isEmpty(), failure);
-    });
+    if (m_unpack && !m_unpack->hasFinished()) {
+        // Two runs writing one working copy would race; the later choice waits its turn.
+        m_queuedUnpack = chosen;
+        return {};
+    }
+    m_dataFile = chosen;
+    startUnpack();
     return {};
+}
+
+void ToolBridge::startUnpack()
+{
+    m_unpackedSize = -1;
+    startRun(m_unpack, {toolArgument(fileTitle()), QStringLiteral("-d")},
+             QStringLiteral("unpack %1").arg(fileTitle()), false, &ToolBridge::unpackEnded);
+}
+
+void ToolBridge::unpackEnded(const QString& failure)
+{
+    if (!m_queuedUnpack.isEmpty()) {
+        // The run just ended was for a file no longer chosen.
+        m_dataFile = std::exchange(m_queuedUnpack, QString());
+        startUnpack();
+        return;
+    }
+    m_unpackState = failure.isEmpty() ? RunState::Succeeded : RunState::Failed;
+    m_unpackError = failure;
+    if (failure.isEmpty())
+        m_unpackedSize = QFileInfo(workingCopyPath()).size();
+    emit unpackFinished(failure.isEmpty(), failure);
 }
 
 Result<void> ToolBridge::waitForUnpack()
@@ -169,94 +122,128 @@ Result<void> ToolBridge::waitForUnpack()
     return {};
 }
 
-Result<void> ToolBridge::save()
+// Only a working copy this bridge unpacked from the data file, whole as the unpack left it, is
+// packed: an older copy beside a file whose unpack failed, or one another program cut short,
+// would otherwise replace the game's file.
+Result<void> ToolBridge::checkWorkingCopy() const
 {
-    if (m_saving)
-        return fail(QStringLiteral("A save is already under way."));
-    if (!hasDataFile())
-        return fail(QStringLiteral("No file has been chosen yet: choose one with File, Open before saving."));
+    const QString copy = shown(workingCopyPath());
     if (m_unpackState == RunState::Running)
         return fail(
             QStringLiteral("%1 is still being unpacked; save again when it has finished.").arg(fileTitle()));
+    if (m_unpackState != RunState::Succeeded)
+        return fail(
+            QStringLiteral("%1 was not unpacked in this session (%2), so the working copy %3 may be an "
+                           "older one and is not saved.")
+                .arg(fileTitle(),
+                     m_unpackError.isEmpty() ? QStringLiteral("no unpack ran")
+                                             : m_unpackError.chopped(m_unpackError.endsWith(u'.') ? 1 : 0),
+                     copy) +
+            QStringLiteral(" Open it again with File, Open.") + untouched());
+    const QFileInfo info(workingCopyPath());
+    if (!info.isFile())
+        return fail(QStringLiteral("The working copy %1 is missing.").arg(copy) + untouched());
+    const qint64 size = info.size();
+    if (size != m_unpackedSize)
+        return fail(QStringLiteral("The working copy %1 is %2 bytes long, but it had %3 bytes when it was "
+                                   "unpacked: another program has changed its length, so it is not saved.")
+                        .arg(copy)
+                        .arg(size)
+                        .arg(m_unpackedSize) +
+                    untouched());
+    const qint64 minimum = minimumWorkingCopySize(m_kind);
+    if (size < minimum)
+        return fail(
+            QStringLiteral("The working copy %1 is %2 bytes long, shorter than the %3 bytes its tables "
+                           "need, so it is not saved.")
+                .arg(copy)
+                .arg(size)
+                .arg(minimum) +
+            untouched());
+    if (size > kMaximumWorkingCopySize)
+        return fail(QStringLiteral("The working copy %1 is %2 bytes long, more than the %3 bytes of any game "
+                                   "file, so it is not saved.")
+                        .arg(copy)
+                        .arg(size)
+                        .arg(kMaximumWorkingCopySize) +
+                    untouched());
+    return {};
+}
 
-    QString error;
-    QProcess* process = startTool({fileTitle() + QStringLiteral(".unzlib")}, true, error);
-    if (!process)
-        return fail(error);
-    delete m_pack;
-    m_pack = process;
+void ToolBridge::save()
+{
+    if (m_saving) {
+        emit saveFinished(false, QStringLiteral("A save is already under way."));
+        return;
+    }
+    if (!hasDataFile()) {
+        emit saveFinished(
+            false, QStringLiteral("No file has been chosen yet: choose one with File, Open before saving."));
+        return;
+    }
+    if (auto checked = checkWorkingCopy(); !checked) {
+        emit saveFinished(false, checked.error());
+        return;
+    }
+    // A packed file left by an earlier run is never taken for this one's.
+    QFile::remove(packedPath());
+
     m_saving = true;
     m_tickDone = false;
     m_packDone = false;
-    m_packError.clear();
     emit savingChanged(true);
-    const QString title = fileTitle();
-    connect(process, &QProcess::finished, this, [this, process, title] {
-        if (process != m_pack)
-            return;
-        m_lastExitCode = process->exitCode();
-        m_packError = runFailure(process, QStringLiteral("pack %1.unzlib").arg(title));
-        m_packDone = true;
-        finishSaveIfReady();
-    });
     m_sat.start();
-    return {};
+    startRun(m_pack, {toolArgument(fileTitle() + tool::kWorkingCopySuffix)},
+             QStringLiteral("pack %1").arg(fileTitle() + tool::kWorkingCopySuffix), true,
+             &ToolBridge::packEnded);
+}
+
+void ToolBridge::packEnded(const QString& failure)
+{
+    m_packDone = true;
+    if (!failure.isEmpty()) {
+        // Nothing is copied back, so there is no tick to wait for.
+        m_sat.stop();
+        QFile::remove(packedPath());
+        endSave(false, failure + untouched());
+        return;
+    }
+    finishSaveIfReady();
 }
 
 void ToolBridge::finishSaveIfReady()
 {
     if (!m_saving || !m_tickDone || !m_packDone)
         return;
-    auto copied =
-        m_packError.isEmpty()
-            ? copyBack()
-            : Result<void>(fail(m_packError + QStringLiteral(" %1 was left as it was.").arg(fileTitle())));
+    const auto copied = copyBack();
     // A packed file that was not put in place is of no use and must not be taken for a good one.
-    if (!copied)
-        QFile::remove(workingCopyPath() + QStringLiteral(".zlib"));
+    QFile::remove(packedPath());
     endSave(copied.ok(), copied.ok() ? QStringLiteral("DONE!") : copied.error());
 }
 
 Result<void> ToolBridge::copyBack()
 {
-    const QString packedPath = workingCopyPath() + QStringLiteral(".zlib");
-    const QString untouched =
-        QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(m_dataFile));
-    QFile packed(packedPath);
+    const QString packedName = shown(packedPath());
+    QFile packed(packedPath());
     if (!packed.exists())
-        return fail(
-            QStringLiteral("The packed file %1 is missing.").arg(QDir::toNativeSeparators(packedPath)) +
-            untouched);
+        return fail(QStringLiteral("The packed file %1 is missing.").arg(packedName) + untouched());
     if (!packed.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The packed file %1 cannot be read: %2")
-                        .arg(QDir::toNativeSeparators(packedPath), packed.errorString()) +
-                    untouched);
+        return fail(
+            QStringLiteral("The packed file %1 cannot be read: %2.").arg(packedName, packed.errorString()) +
+            untouched());
     const QByteArray bytes = packed.readAll();
     packed.close();
-    if (auto complete = checkPacked(bytes, packedPath, workingCopyPath()); !complete)
-        return fail(complete.error() + untouched);
-
-    QFileInfo data(m_dataFile);
-    if (data.exists() && !(QFile::permissions(m_dataFile) & QFileDevice::WriteOwner))
-        return fail(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(m_dataFile)) + untouched);
-
-    const QString backup = m_dataFile + QStringLiteral(".bak");
-    if (data.exists() && !backedUp().contains(m_dataFile)) {
-        if (!QFile::exists(backup) && !QFile::copy(m_dataFile, backup))
-            return fail(
-                QStringLiteral("The backup %1 could not be written.").arg(QDir::toNativeSeparators(backup)) +
-                untouched);
-        backedUp().insert(m_dataFile);
-    }
-
-    // Written beside the data file and renamed over it, so a failure leaves the old file whole.
-    QSaveFile target(m_dataFile);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
-        return fail(QStringLiteral("%1 could not be replaced: %2")
-                        .arg(QDir::toNativeSeparators(m_dataFile), target.errorString()) +
-                    untouched);
-    QFile::remove(packedPath);
-    return {};
+    // The working copy may have changed while the tool packed it; its length must still hold.
+    if (auto checked = checkWorkingCopy(); !checked)
+        return checked;
+    QFile workingCopy(workingCopyPath());
+    if (!workingCopy.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
+                        .arg(shown(workingCopyPath()), workingCopy.errorString()) +
+                    untouched());
+    if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
+        return fail(complete.error() + untouched());
+    return m_installer->install(m_dataFile, bytes);
 }
 
 void ToolBridge::endSave(bool ok, const QString& message)

@@ -146,6 +146,55 @@ std::optional<double> strictNumber(QStringView text)
     return scan.value;
 }
 
+QString typedNumberRule()
+{
+    return QStringLiteral("digits with an optional sign, decimal point and exponent, such as 75, -3, 12.5 "
+                          "or 1e2");
+}
+
+Result<double> typedNumber(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    const QStringView core = text.sliced(first, last - first);
+
+    // Signs and digits in the shape of a number, checked before the value is worked out.
+    qsizetype i = 0;
+    const auto digitsAt = [&] {
+        const qsizetype start = i;
+        while (i < core.size() && isDigit(core[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < core.size() && isSign(core[i]))
+        ++i;
+    qsizetype mantissaDigits = digitsAt();
+    if (i < core.size() && core[i] == u'.') {
+        ++i;
+        mantissaDigits += digitsAt();
+    }
+    bool shaped = mantissaDigits > 0;
+    if (shaped && i < core.size() && (core[i] == u'e' || core[i] == u'E')) {
+        ++i;
+        if (i < core.size() && isSign(core[i]))
+            ++i;
+        shaped = digitsAt() > 0;
+    }
+    if (shaped && i == core.size())
+        return scanNumber(core).value;
+
+    // A long paste is quoted by its start, so the message stays readable.
+    constexpr qsizetype kQuoted = 40;
+    const QString quoted = core.size() <= kQuoted ? core.toString() : core.left(kQuoted).toString() + u'…';
+    const QString what = core.isEmpty() ? QStringLiteral("the text is empty")
+                                        : QStringLiteral("\"%1\" is not a number").arg(quoted);
+    return fail(QStringLiteral("%1; a number is %2").arg(what, typedNumberRule()));
+}
+
 double roundHalfEven(double value)
 {
     if (!std::isfinite(value))

@@ -18,6 +18,16 @@ double leadingNumber(QStringView text);
 // When there is one, it equals leadingNumber() of the same text.
 std::optional<double> strictNumber(QStringView text);
 
+// A number typed into a box, read strictly so that a typo never becomes a value. Blanks at
+// both ends are dropped; what is left must be, as a whole, an optional sign, digits with an
+// optional fraction after a '.' (".5" and "5." count), and an optional exponent of "e" or "E",
+// an optional sign and digits. Blanks inside ("2 5"), a decimal comma ("12,5"), a unit ("80kg"),
+// letters for digits ("15OO") and an empty text are errors, which quote the text and say what a
+// number is (typedNumberRule()). An accepted text has the value leadingNumber() gives it.
+Result<double> typedNumber(QStringView text);
+// What a typed number may look like, for messages: "digits with an optional sign, ...".
+QString typedNumberRule();
+
 // Nearest whole number, a half going to the even neighbour (12.5 -> 12, 13.5 -> 14).
 double roundHalfEven(double value);
 

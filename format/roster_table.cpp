@@ -5,26 +5,85 @@
 #include "format/little_endian.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace sb::team {
 
+using namespace roster_layout;
+
+namespace {
+
+// How many of the first searchLimit records lie wholly within the buffer.
+qint64 recordsWithin(QByteArrayView playerFile, qint64 searchLimit)
+{
+    if (searchLimit <= 0 || playerFile.size() < kTableOffset + kRecordSize)
+        return 0;
+    return std::min(searchLimit, (playerFile.size() - kTableOffset) / kRecordSize);
+}
+
+RosterRecord readRecord(QByteArrayView playerFile, qint64 r)
+{
+    RosterRecord record;
+    record.offset = r;
+    record.teamId = le::i32(playerFile, r + kTeamIdAt);
+    for (int j = 0; j < kSlotCount; ++j)
+        record.rosterSlots[j] = {le::i32(playerFile, r + playerIdAt(j)),
+                                 le::u8(playerFile, r + shirtNumberAt(j))};
+    return record;
+}
+
+} // namespace
+
+QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit)
+{
+    const qint64 count = recordsWithin(playerFile, searchLimit);
+    QList<RosterRecord> records;
+    records.reserve(count);
+    for (qint64 k = 0; k < count; ++k)
+        records.append(readRecord(playerFile, recordOffset(k)));
+    return records;
+}
+
 std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit)
 {
-    using namespace roster_layout;
-    for (qint64 k = 0; k < searchLimit; ++k) {
+    const qint64 count = recordsWithin(playerFile, searchLimit);
+    for (qint64 k = 0; k < count; ++k) {
         const qint64 r = recordOffset(k);
-        if (r + kRecordSize > playerFile.size())
-            return std::nullopt;
-        if (le::i32(playerFile, r + kTeamIdAt) != teamId)
-            continue;
-        RosterRecord record;
-        record.offset = r;
-        for (int j = 0; j < kSlotCount; ++j)
-            record.rosterSlots[j] = {le::i32(playerFile, r + playerIdAt(j)),
-                                     le::u8(playerFile, r + shirtNumberAt(j))};
-        return record;
+        if (le::i32(playerFile, r + kTeamIdAt) == teamId)
+            return readRecord(playerFile, r);
     }
     return std::nullopt;
+}
+
+const RosterRecord* rosterOf(std::span<const RosterRecord> table, qint32 teamId)
+{
+    const auto it = std::find_if(table.begin(), table.end(),
+                                 [teamId](const RosterRecord& r) { return r.teamId == teamId; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+std::optional<int> firstSlotOf(const RosterRecord& record, qint32 playerId)
+{
+    for (int j = 0; j < kSlotCount; ++j)
+        if (record.rosterSlots[j].playerId == playerId)
+            return j;
+    return std::nullopt;
+}
+
+QList<RosterPlace> rosterPlaces(std::span<const RosterRecord> table, qint32 playerId)
+{
+    QList<RosterPlace> places;
+    QSet<qint32> teamsSeen;
+    for (const RosterRecord& record : table) {
+        if (teamsSeen.contains(record.teamId))
+            continue;
+        teamsSeen.insert(record.teamId);
+        if (const std::optional<int> slot = firstSlotOf(record, playerId))
+            places.append({record.offset, record.teamId, *slot, record.rosterSlots[*slot].shirtNumber});
+    }
+    return places;
 }
 
 QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds)
@@ -41,10 +100,10 @@ QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::s
 
     QList<RosterEntry> entries;
     entries.reserve(qsizetype(rosterSlots.size()));
-    for (const RosterSlot& slot : rosterSlots) {
-        const qsizetype index = firstIndex.value(slot.playerId);
+    for (int j = 0; j < int(rosterSlots.size()); ++j) {
+        const qsizetype index = firstIndex.value(rosterSlots[j].playerId);
         if (index >= 0)
-            entries.append({index, slot.shirtNumber});
+            entries.append({index, rosterSlots[j].shirtNumber, j});
     }
     return entries;
 }

@@ -8,6 +8,9 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace sb::team {
 
@@ -23,19 +26,59 @@ struct RosterSlot
 struct RosterRecord
 {
     qint64 offset = 0; // where the record begins in the player working copy
+    qint32 teamId = 0;
     std::array<RosterSlot, roster_layout::kSlotCount> rosterSlots;
+
+    friend bool operator==(const RosterRecord&, const RosterRecord&) = default;
+
+    // Binds as [offset, rosterSlots], the pair the roster view takes apart.
+    template <std::size_t I> const auto& get() const
+    {
+        if constexpr (I == 0)
+            return offset;
+        else
+            return rosterSlots;
+    }
 };
+
+// Every record of the roster table in file order: at most searchLimit records from the start of
+// the table, ending at the first that does not lie wholly within the buffer.
+QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit);
 
 // Looks at most searchLimit records from the start of the roster table for the first whose team
 // identifier equals teamId. The search ends without a record at the first record that does not lie
 // wholly within the buffer, so nothing outside it is read.
 std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit);
 
-// A shown roster line: the index of the player in the loaded list and the slot's shirt number.
+// The record a team's roster is: the first with its identifier, as findRoster() gives it. A later
+// record with the same identifier is never shown.
+const RosterRecord* rosterOf(std::span<const RosterRecord> table, qint32 teamId);
+
+// The first slot of the record holding the player, if any.
+std::optional<int> firstSlotOf(const RosterRecord& record, qint32 playerId);
+
+// Where a player is listed: a team's roster, the first slot holding him there and his number.
+struct RosterPlace
+{
+    qint64 recordOffset = 0;
+    qint32 teamId = 0;
+    int slot = 0;
+    quint8 shirtNumber = 0;
+
+    friend bool operator==(const RosterPlace&, const RosterPlace&) = default;
+};
+
+// Every team's roster holding the player, in file order, each once (at its first slot holding
+// him). Records that are no team's roster (see rosterOf()) are left out.
+QList<RosterPlace> rosterPlaces(std::span<const RosterRecord> table, qint32 playerId);
+
+// A shown roster line: the index of the player in the loaded list, the slot's shirt number and
+// the slot it comes from.
 struct RosterEntry
 {
     qsizetype playerIndex = 0;
     quint8 shirtNumber = 0;
+    int slot = 0;
 
     friend bool operator==(const RosterEntry&, const RosterEntry&) = default;
 };
@@ -45,3 +88,11 @@ struct RosterEntry
 QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
 
 } // namespace sb::team
+
+template <> struct std::tuple_size<sb::team::RosterRecord> : std::integral_constant<std::size_t, 2>
+{
+};
+template <std::size_t I> struct std::tuple_element<I, sb::team::RosterRecord>
+{
+    using type = std::remove_cvref_t<decltype(std::declval<sb::team::RosterRecord>().get<I>())>;
+};

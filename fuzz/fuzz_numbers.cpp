@@ -4,7 +4,9 @@
 //
 // leadingNumber is compared with the C library's strtod on the same text with its blanks taken
 // out, every character outside the number syntax made a stop and "d" made "e"; strictNumber must
-// have a value exactly when strtod takes that whole text, and then equal leadingNumber; toByte
+// have a value exactly when strtod takes that whole text, and then equal leadingNumber;
+// typedNumber must have a value exactly when strictNumber's condition holds and the text between
+// its end blanks has no blank and no "d" exponent mark, and then equal leadingNumber; toByte
 // and toInt16 must round half to even and refuse exactly the results outside their range;
 // hexToDec must equal the digits' sum, worked out here without limits, whenever it fits 32 bits,
 // and have no value otherwise.
@@ -67,6 +69,23 @@ std::string forStrtod(const QString& text)
     return out;
 }
 
+// The text between its end blanks, one char per character, anything beyond ASCII a stop.
+std::string trimmedAscii(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlank(text[first].unicode()))
+        ++first;
+    while (last > first && isBlank(text[last - 1].unicode()))
+        --last;
+    std::string out;
+    for (qsizetype i = first; i < last; ++i) {
+        const char16_t c = text[i].unicode();
+        out += c > 0 && c < 0x80 ? char(c) : '#';
+    }
+    return out;
+}
+
 bool sameNumber(double a, double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
@@ -87,6 +106,12 @@ void checkNumbers(const QString& text)
     const bool whole = tookAny && *end == '\0';
     FUZZ_REQUIRE(strict.has_value() == whole);
     FUZZ_REQUIRE(!strict || sameNumber(*strict, leading));
+
+    const bool plainShape = trimmedAscii(text).find_first_of(" \t\r\ndD") == std::string::npos;
+    const auto typed = sb::typedNumber(text);
+    FUZZ_REQUIRE(typed.ok() == (whole && plainShape));
+    FUZZ_REQUIRE(!typed.ok() || sameNumber(*typed, leading));
+    FUZZ_REQUIRE(typed.ok() || !typed.error().isEmpty());
 
     // nearbyint in the default rounding mode goes to the even neighbour on a half.
     const double rounded = std::isfinite(leading) ? std::nearbyint(leading) : leading;

@@ -6,16 +6,24 @@
 // The search must give the first record within the limit whose identifier matches, lying wholly
 // inside the buffer, or none when no such record does; the lines must name, slot by slot, the
 // first loaded player of each slot's identifier and leave out the slots no player has.
+//
+// Then one drawn squad edit runs on the table read from the buffer: its changes must lie within
+// the records of the table and the buffer, change only bytes that differ and never a team
+// identifier, and leave the records as the edit says.
 
 #include "fuzz_check.h"
 
+#include "format/roster_edit.h"
 #include "format/roster_table.h"
 #include "format/team_layout.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -82,6 +90,180 @@ void checkEntries(const std::vector<RosterSlot>& rosterSlots, const std::vector<
     FUZZ_REQUIRE(next == entries.size());
 }
 
+void checkTable(QByteArrayView file, qint64 limit, const QList<RosterRecord>& table)
+{
+    qint64 whole = 0;
+    while (whole < limit && recordOffset(whole) + kRecordSize <= file.size())
+        ++whole;
+    FUZZ_REQUIRE(table.size() == whole);
+    for (qsizetype k = 0; k < table.size(); ++k) {
+        FUZZ_REQUIRE(table[k].offset == recordOffset(k));
+        FUZZ_REQUIRE(table[k].teamId == i32At(file.data() + table[k].offset + kTeamIdAt));
+    }
+}
+
+int usedCount(const RosterRecord& record, const QSet<qint32>& loaded)
+{
+    return int(std::count_if(record.rosterSlots.begin(), record.rosterSlots.end(),
+                             [&](const RosterSlot& s) { return loaded.contains(s.playerId); }));
+}
+
+int countOf(const RosterRecord& record, qint32 playerId)
+{
+    return int(std::count_if(record.rosterSlots.begin(), record.rosterSlots.end(),
+                             [&](const RosterSlot& s) { return s.playerId == playerId; }));
+}
+
+// Writes the changes into a copy, checking each lies in a record's slots and changes every byte
+// it names, and reads the table back.
+QList<RosterRecord> afterChanges(QByteArrayView file, const QList<RosterRecord>& table,
+                                 const sb::ByteChanges& changes)
+{
+    QByteArray edited(file.data(), file.size());
+    const qint64 tableEnd = recordOffset(table.size());
+    for (const sb::ByteChange& c : changes) {
+        FUZZ_REQUIRE(!c.bytes.isEmpty());
+        FUZZ_REQUIRE(c.offset >= kTableOffset && c.offset + c.bytes.size() <= tableEnd);
+        FUZZ_REQUIRE(c.offset + c.bytes.size() <= file.size());
+        const qint64 within = (c.offset - kTableOffset) % kRecordSize;
+        FUZZ_REQUIRE(within >= kPlayerIdsAt && within + c.bytes.size() <= kRecordSize);
+        for (qsizetype i = 0; i < c.bytes.size(); ++i)
+            FUZZ_REQUIRE(c.bytes[i] != file[c.offset + i]);
+        edited.replace(c.offset, c.bytes.size(), c.bytes);
+    }
+    return readRosterTable(edited, table.size());
+}
+
+// Records other than the ones named are as they were.
+void requireOthersKept(const QList<RosterRecord>& before, const QList<RosterRecord>& after, qint64 a,
+                       qint64 b = -1)
+{
+    FUZZ_REQUIRE(before.size() == after.size());
+    for (qsizetype k = 0; k < before.size(); ++k)
+        if (before[k].offset != a && before[k].offset != b)
+            FUZZ_REQUIRE(before[k] == after[k]);
+}
+
+// An edit drawn before the buffer's bytes, which take the rest of the input.
+struct EditDraw
+{
+    int kind = 0;
+    std::size_t record = 0; // taken modulo the table's size
+    int slot = 0;
+    int number = 0;
+    bool up = false;
+    qint32 playerId = 0;
+    bool withNumber = false;
+    bool move = false;
+};
+
+EditDraw drawEdit(FuzzedDataProvider& in, const std::vector<qint32>& players)
+{
+    EditDraw d;
+    d.kind = in.ConsumeIntegralInRange<int>(0, 3);
+    d.record = in.ConsumeIntegral<std::uint16_t>();
+    d.slot = in.ConsumeIntegralInRange<int>(-1, kSlotCount);
+    d.number = in.ConsumeIntegralInRange<int>(-1, 256);
+    d.up = in.ConsumeBool();
+    d.playerId = players.empty() || in.ConsumeBool()
+                     ? identifier(in)
+                     : players[in.ConsumeIntegralInRange<std::size_t>(0, players.size() - 1)];
+    d.withNumber = in.ConsumeBool();
+    d.move = in.ConsumeBool();
+    return d;
+}
+
+qsizetype indexOf(qint64 offset)
+{
+    return qsizetype((offset - kTableOffset) / kRecordSize);
+}
+
+void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::vector<qint32>& players)
+{
+    const QList<RosterRecord> table = readRosterTable(file, limit);
+    checkTable(file, limit, table);
+    if (table.isEmpty())
+        return;
+    const QSet<qint32> loaded(players.begin(), players.end());
+    const qsizetype k = qsizetype(d.record % std::size_t(table.size()));
+    const RosterRecord& record = table[k];
+    const bool inSlot = d.slot >= 0 && d.slot < kSlotCount;
+    const bool slotUsed = inSlot && loaded.contains(record.rosterSlots[std::size_t(d.slot)].playerId);
+
+    switch (d.kind) {
+    case 0: {
+        const auto changes = setShirtNumber(record, d.slot, d.number, loaded);
+        if (!changes)
+            return;
+        FUZZ_REQUIRE(inSlot && d.number >= 0 && d.number <= 255);
+        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        requireOthersKept(table, after, record.offset);
+        RosterRecord expected = record;
+        expected.rosterSlots[std::size_t(d.slot)].shirtNumber = quint8(d.number);
+        FUZZ_REQUIRE(after[k] == expected);
+        return;
+    }
+    case 1: {
+        const auto changes =
+            moveInRoster(record, d.slot, d.up ? RosterDirection::Up : RosterDirection::Down, loaded);
+        if (!changes)
+            return;
+        FUZZ_REQUIRE(slotUsed);
+        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        requireOthersKept(table, after, record.offset);
+        // Two used slots swapped (or equal ones), the rest in place.
+        std::vector<int> moved;
+        for (int j = 0; j < kSlotCount; ++j)
+            if (!(after[k].rosterSlots[std::size_t(j)] == record.rosterSlots[std::size_t(j)]))
+                moved.push_back(j);
+        FUZZ_REQUIRE(moved.empty() || moved.size() == 2);
+        for (int j : moved)
+            FUZZ_REQUIRE(loaded.contains(record.rosterSlots[std::size_t(j)].playerId));
+        if (moved.size() == 2) {
+            FUZZ_REQUIRE(moved[0] == d.slot || moved[1] == d.slot);
+            FUZZ_REQUIRE(after[k].rosterSlots[std::size_t(moved[0])] ==
+                         record.rosterSlots[std::size_t(moved[1])]);
+        }
+        return;
+    }
+    case 2: {
+        const auto changes = removeFromRoster(record, d.slot, table, loaded);
+        if (!changes)
+            return;
+        FUZZ_REQUIRE(slotUsed);
+        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        requireOthersKept(table, after, record.offset);
+        for (int j = 0; j < kSlotCount - 1; ++j)
+            FUZZ_REQUIRE(after[k].rosterSlots[std::size_t(j)] ==
+                         record.rosterSlots[std::size_t(j < d.slot ? j : j + 1)]);
+        FUZZ_REQUIRE(!loaded.contains(after[k].rosterSlots[kSlotCount - 1].playerId));
+        FUZZ_REQUIRE(usedCount(after[k], loaded) == usedCount(record, loaded) - 1);
+        return;
+    }
+    default: {
+        const TransferKind kind = d.move ? TransferKind::Move : TransferKind::Add;
+        const QList<RosterPlace> placesBefore = rosterPlaces(table, d.playerId);
+        const auto changes =
+            transferToTeam(table, d.playerId, record.teamId,
+                           d.withNumber ? std::optional<int>(d.number) : std::nullopt, kind, loaded);
+        if (!changes)
+            return;
+        const RosterRecord& target = *rosterOf(table, record.teamId);
+        FUZZ_REQUIRE(loaded.contains(d.playerId) && countOf(target, d.playerId) == 0);
+        const qint64 source =
+            kind == TransferKind::Move && !placesBefore.isEmpty() ? placesBefore.first().recordOffset : -1;
+        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        requireOthersKept(table, after, target.offset, source);
+        const RosterRecord& placed = after[indexOf(target.offset)];
+        FUZZ_REQUIRE(countOf(placed, d.playerId) == 1);
+        FUZZ_REQUIRE(usedCount(placed, loaded) == usedCount(target, loaded) + 1);
+        if (source >= 0)
+            FUZZ_REQUIRE(countOf(after[indexOf(source)], d.playerId) == 0);
+        return;
+    }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -96,6 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<RosterSlot> drawnSlots(in.ConsumeIntegralInRange<std::size_t>(0, 40));
     for (RosterSlot& slot : drawnSlots)
         slot = {identifier(in), in.ConsumeIntegral<quint8>()};
+    const EditDraw edit = drawEdit(in, players);
     const std::vector<char> rest = in.ConsumeRemainingBytes<char>();
 
     const qsizetype length = placed ? kTableOffset + qsizetype(rest.size()) : qsizetype(rest.size());
@@ -116,5 +299,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            quint8(file[std::size_t(r + shirtNumberAt(j))])};
         checkEntries(recordSlots, players);
     }
+    checkEdit(edit, view, limit, players);
     return 0;
 }

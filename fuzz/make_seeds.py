@@ -135,20 +135,42 @@ def roster_record(team_id, player_ids, shirts):
 
 def roster_table():
     records = roster_record(1, [1, 2, 3], [10, 0, 255]) + roster_record(3, [3, 99, 3, 1], [7, 8, 9, 255])
+    # Edits: (kind, record, slot, number, up, index of the loaded player, with number, move).
+    edits = {
+        "number": (0, 0, 1, 77, 0, 0, 0, 0),
+        "move": (1, 1, 2, 0, 1, 0, 0, 0),
+        "remove": (2, 1, 0, 0, 0, 0, 0, 0),
+        "transfer": (3, 1, 0, 12, 0, 3, 0, 1),
+        "transfer_numbered": (3, 1, 0, 20, 0, 3, 1, 0),
+    }
     for placed, name in ((1, "placed"), (0, "short_file")):
-        d = Draws()
-        d.small_id(3)  # wanted team
-        d.byte(0)      # search limit (two bytes, high first): 10
-        d.byte(11)
-        d.byte(placed)
-        d.byte(4)      # four loaded players
-        for pid in (3, 1, 3, 2):
-            d.small_id(pid)
-        d.byte(3)      # three drawn slots
-        for pid, shirt in ((1, 5), (4, 6), (3, 7)):
-            d.small_id(pid)
-            d.byte(shirt)
-        write("roster_table", name, d.seed(records))
+        for edit_name, (kind, record, slot, number, up, player, with_number, move) in edits.items():
+            if not placed and edit_name != "number":
+                continue
+            d = Draws()
+            d.small_id(3)  # wanted team
+            d.byte(0)      # search limit (two bytes, high first): 10
+            d.byte(11)
+            d.byte(placed)
+            d.byte(4)      # four loaded players
+            for pid in (3, 1, 3, 2):
+                d.small_id(pid)
+            d.byte(3)      # three drawn slots
+            for pid, shirt in ((1, 5), (4, 6), (3, 7)):
+                d.small_id(pid)
+                d.byte(shirt)
+            d.byte(kind)
+            d.byte(record >> 8)
+            d.byte(record)
+            d.byte(slot + 1)
+            d.byte((number + 1) >> 8)
+            d.byte(number + 1)
+            d.byte(up)
+            d.byte(0)      # one of the loaded players
+            d.byte(player)
+            d.byte(with_number)
+            d.byte(move)
+            write("roster_table", name if edit_name == "number" else f"{name}_{edit_name}", d.seed(records))
     write("roster_table", "empty", b"")
 
 

@@ -42,6 +42,10 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui->Frame3->raise();
+    connect(m_bridge, &sb::ToolBridge::unpackFinished, this, [this](bool ok, const QString& why) {
+        if (!ok)
+            showError(why);
+    });
 
     // One model behind the list: 6,450 rows of equal height need no per-row layout.
     m_ui->List1->setModel(m_players);
@@ -82,6 +86,7 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
     connect(m_ui->Command9, &QPushButton::clicked, this, &MainWindow::search);
+    connect(m_ui->trazi_tim, &QLineEdit::returnPressed, this, &MainWindow::search);
     connect(m_ui->List1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::showSelectedPlayer);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
@@ -91,8 +96,6 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->timovi_lista, &QComboBox::currentIndexChanged, this, &MainWindow::showRoster);
     connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
-    // A click into the search box empties it, typed text included.
-    m_ui->trazi_tim->installEventFilter(this);
     sb::wireSaveButton(m_ui->Command1, m_bridge, this, m_prompts);
 
     // Start-up: the hidden button fills the letter lists.
@@ -228,7 +231,11 @@ void MainWindow::search()
     const int count = m_players->count();
     if (count == 0)
         return;
-    const auto outcome = sb::player::searchPlayers(m_players->entries(), m_ui->trazi_tim->text());
+    const QModelIndexList shown = m_ui->List1->selectionModel()->selectedRows();
+    const QString text = m_ui->trazi_tim->text();
+    const auto outcome = sb::player::searchNames(
+        count, [this](int row) { return QStringView(m_players->entry(row).name); }, text,
+        shown.isEmpty() ? std::nullopt : std::optional<int>(shown.first().row()));
     if (outcome.match) {
         const QModelIndex found = m_players->index(*outcome.match);
         m_ui->List1->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
@@ -237,6 +244,8 @@ void MainWindow::search()
     // Set after showing the player, whose ability panel resets the bar.
     m_ui->puni->setRange(0, count);
     m_ui->puni->setValue(outcome.examined);
+    if (!outcome.match)
+        m_prompts.inform(this, sb::player::nothingFoundMessage(QStringLiteral("player"), text));
 }
 
 void MainWindow::showSelectedPlayer()
@@ -266,13 +275,6 @@ void MainWindow::showRoster(int teamIndex)
 void MainWindow::showError(const QString& message)
 {
     m_prompts.warn(this, message);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->trazi_tim && event->type() == QEvent::MouseButtonPress)
-        m_ui->trazi_tim->clear();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

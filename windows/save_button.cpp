@@ -10,10 +10,7 @@ namespace sb {
 
 void wireSaveButton(QAbstractButton* button, ToolBridge* bridge, QWidget* window, const Prompts& prompts)
 {
-    QObject::connect(button, &QAbstractButton::clicked, bridge, [bridge, window, warn = prompts.warn] {
-        if (auto started = bridge->save(); !started)
-            warn(window, started.error());
-    });
+    QObject::connect(button, &QAbstractButton::clicked, bridge, &ToolBridge::save);
     QObject::connect(bridge, &ToolBridge::savingChanged, button, &QWidget::setDisabled);
     QObject::connect(bridge, &ToolBridge::saveFinished, window,
                      [window, inform = prompts.inform, warn = prompts.warn](bool ok, const QString& message) {

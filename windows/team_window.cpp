@@ -1,5 +1,6 @@
 #include "windows/team_window.h"
 
+#include "documents/player_search.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
 #include "ui_form2.h"
@@ -39,6 +40,10 @@ TeamWindow::TeamWindow(sb::Prompts prompts, const QString& toolPath, QWidget* pa
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui->puni->setRange(0, int(sb::team::layout::kShortNameEntryCount));
 
+    connect(m_bridge, &sb::ToolBridge::unpackFinished, this, [this](bool ok, const QString& why) {
+        if (!ok)
+            showError(why);
+    });
     connect(m_ui->mnuOpen, &QAction::triggered, this, &TeamWindow::openOtherFile);
     connect(m_ui->Command2, &QPushButton::clicked, this, [this] {
         if (auto loaded = loadTeamList(); !loaded)
@@ -47,7 +52,7 @@ TeamWindow::TeamWindow(sb::Prompts prompts, const QString& toolPath, QWidget* pa
     connect(m_ui->List1, &QListWidget::currentRowChanged, this, &TeamWindow::showTeam);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, &TeamWindow::changeName);
     connect(m_ui->Command9, &QPushButton::clicked, this, &TeamWindow::search);
-    m_ui->trazi_tim->installEventFilter(this);
+    connect(m_ui->trazi_tim, &QLineEdit::returnPressed, this, &TeamWindow::search);
     sb::wireSaveButton(m_ui->Command1, m_bridge, this, m_prompts);
 }
 
@@ -201,21 +206,16 @@ void TeamWindow::changeName()
 
 void TeamWindow::search()
 {
-    // The whole list, first match first: a team further down is found too.
-    const QString wanted = m_ui->trazi_tim->text();
-    for (int i = 0; i < m_ui->List1->count(); ++i) {
-        if (m_ui->List1->item(i)->text() == wanted) {
-            m_ui->List1->setCurrentRow(i);
-            return;
-        }
-    }
-}
-
-bool TeamWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_ui->trazi_tim && event->type() == QEvent::MouseButtonPress)
-        m_ui->trazi_tim->clear();
-    return QMainWindow::eventFilter(watched, event);
+    // The whole list, not only the first 157 entries: a team further down is found too.
+    const QString text = m_ui->trazi_tim->text();
+    const int shown = m_ui->List1->currentRow();
+    const auto outcome = sb::player::searchNames(
+        int(m_lists.teams.size()), [this](int row) { return QStringView(m_lists.teams[row].name); }, text,
+        shown >= 0 ? std::optional<int>(shown) : std::nullopt);
+    if (outcome.match)
+        m_ui->List1->setCurrentRow(*outcome.match);
+    else if (!m_lists.teams.isEmpty())
+        m_prompts.inform(this, sb::player::nothingFoundMessage(QStringLiteral("team"), text));
 }
 
 void TeamWindow::showError(const QString& message)

@@ -50,9 +50,6 @@ public:
 signals:
     void teamListLoaded();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void chooseAndUnpack(const QString& fileName);
     void clearLists();

@@ -1,6 +1,7 @@
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -11,31 +12,50 @@ using namespace sbtest;
 namespace {
 
 const QByteArray kOriginal = QByteArray("player file, as the game ships it ").repeated(500);
-const QByteArray kEdited = QByteArray("player file, after an edit ").repeated(500);
+// An edit changes bytes, never the length.
+const QByteArray kEdited = QByteArray("player file, after a small edit!! ").repeated(500);
+static_assert(sizeof "player file, as the game ships it " == sizeof "player file, after a small edit!! ");
 
-struct SaveOutcome
+struct Outcome
 {
     int signalCount = 0;
     bool ok = false;
     QString message;
 };
 
-SaveOutcome saveAndWait(sb::ToolBridge& bridge)
+Outcome outcomeOf(QSignalSpy& finished, int wait = 15000)
 {
-    QSignalSpy finished(&bridge, &sb::ToolBridge::saveFinished);
-    auto started = bridge.save();
-    EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.error().toStdString());
-    SaveOutcome outcome;
-    if (!started)
-        return outcome;
-    EXPECT_TRUE(finished.wait(15000));
-    finished.wait(1500); // a second signal would be a fault
+    if (finished.isEmpty()) {
+        EXPECT_TRUE(finished.wait(wait));
+    }
+    finished.wait(300); // a second signal would be a fault
+    Outcome outcome;
     outcome.signalCount = int(finished.count());
     if (!finished.isEmpty()) {
         outcome.ok = finished.first().at(0).toBool();
         outcome.message = finished.first().at(1).toString();
     }
     return outcome;
+}
+
+Outcome unpackAndWait(sb::ToolBridge& bridge, const QString& dataFile)
+{
+    QSignalSpy finished(&bridge, &sb::ToolBridge::unpackFinished);
+    auto started = bridge.unpack(dataFile);
+    EXPECT_TRUE(started.ok()) << (started.ok() ? "" : started.error().toStdString());
+    return outcomeOf(finished);
+}
+
+Outcome saveAndWait(sb::ToolBridge& bridge)
+{
+    QSignalSpy finished(&bridge, &sb::ToolBridge::saveFinished);
+    bridge.save();
+    return outcomeOf(finished);
+}
+
+QString entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' ');
 }
 
 class ToolBridgeTest : public ::testing::Test
@@ -49,9 +69,12 @@ protected:
 TEST_F(ToolBridgeTest, UnpackLeavesTheWorkingCopyBesideTheDataFile)
 {
     sb::ToolBridge bridge(toolPath());
-    ASSERT_TRUE(bridge.unpack(dataFile).ok());
+    EXPECT_FALSE(bridge.hasUnpacked());
+    const Outcome unpacked = unpackAndWait(bridge, dataFile);
+    EXPECT_TRUE(unpacked.ok) << unpacked.message.toStdString();
+    EXPECT_EQ(unpacked.signalCount, 1);
+    EXPECT_TRUE(bridge.hasUnpacked());
     EXPECT_EQ(bridge.fileTitle(), QStringLiteral("unnamed_25.bin"));
-    ASSERT_TRUE(bridge.waitForUnpack().ok());
     EXPECT_EQ(bridge.workingCopyPath(), folder.file(QStringLiteral("unnamed_25.bin.unzlib")));
     EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.unzlib")), kOriginal);
 }
@@ -59,17 +82,18 @@ TEST_F(ToolBridgeTest, UnpackLeavesTheWorkingCopyBesideTheDataFile)
 TEST_F(ToolBridgeTest, SavePutsThePackedFileInPlaceKeepsABackupAndReportsDoneOnce)
 {
     sb::ToolBridge bridge(toolPath());
-    ASSERT_TRUE(bridge.unpack(dataFile).ok());
-    ASSERT_TRUE(bridge.waitForUnpack().ok());
+    ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
     writeFile(bridge.workingCopyPath(), kEdited);
 
-    const SaveOutcome outcome = saveAndWait(bridge);
+    const Outcome outcome = saveAndWait(bridge);
     EXPECT_EQ(outcome.signalCount, 1);
     EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(outcome.message, QStringLiteral("DONE!"));
-    EXPECT_FALSE(QFile::exists(bridge.workingCopyPath() + QStringLiteral(".zlib")));
     EXPECT_EQ(readFile(bridge.workingCopyPath()), kEdited);
     EXPECT_EQ(readFile(dataFile + QStringLiteral(".bak")), packedOriginal);
+    EXPECT_EQ(
+        entries(folder.path()),
+        QStringLiteral("unnamed_25.bin unnamed_25.bin.bak unnamed_25.bin.unzlib")); // no packed file left
     EXPECT_FALSE(bridge.isSaving());
 
     // The game's file now unpacks to the edited bytes.
@@ -78,59 +102,196 @@ TEST_F(ToolBridgeTest, SavePutsThePackedFileInPlaceKeepsABackupAndReportsDoneOnc
     EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.unzlib")), kEdited);
 }
 
-TEST_F(ToolBridgeTest, ASecondSaveKeepsTheFirstBackup)
+TEST_F(ToolBridgeTest, BridgesSharingAnInstallerBackUpTheVersionBeforeTheFirstSaveOnly)
 {
-    sb::ToolBridge bridge(toolPath());
-    ASSERT_TRUE(bridge.unpack(dataFile).ok());
-    ASSERT_TRUE(bridge.waitForUnpack().ok());
-    writeFile(bridge.workingCopyPath(), kEdited);
-    ASSERT_TRUE(saveAndWait(bridge).ok);
-    writeFile(bridge.workingCopyPath(), kEdited + "more");
-    ASSERT_TRUE(saveAndWait(bridge).ok);
+    const auto installer = std::make_shared<sb::FileInstaller>();
+    sb::ToolBridge first(toolPath(), installer);
+    ASSERT_TRUE(unpackAndWait(first, dataFile).ok);
+    writeFile(first.workingCopyPath(), kEdited);
+    ASSERT_TRUE(saveAndWait(first).ok);
+
+    // Opened again (in another window of the same run of the editor) and saved again.
+    sb::ToolBridge second(toolPath(), installer);
+    ASSERT_TRUE(unpackAndWait(second, dataFile).ok);
+    ASSERT_TRUE(saveAndWait(second).ok);
     EXPECT_EQ(readFile(dataFile + QStringLiteral(".bak")), packedOriginal);
 }
 
-TEST_F(ToolBridgeTest, SaveBeforeAnyFileStartsNothing)
+TEST_F(ToolBridgeTest, ANameThatLooksLikeASwitchIsUnpackedAndSavedInItsFolder)
 {
+    const QString odd = folder.file(QStringLiteral("-d"));
+    QFile::copy(dataFile, odd);
     sb::ToolBridge bridge(toolPath());
-    auto started = bridge.save();
-    ASSERT_FALSE(started.ok());
-    EXPECT_TRUE(started.error().contains(QStringLiteral("File, Open")));
-    EXPECT_FALSE(bridge.isSaving());
+    const Outcome unpacked = unpackAndWait(bridge, odd);
+    ASSERT_TRUE(unpacked.ok) << unpacked.message.toStdString();
+    EXPECT_EQ(readFile(odd + QStringLiteral(".unzlib")), kOriginal);
+    writeFile(bridge.workingCopyPath(), kEdited);
+    const Outcome saved = saveAndWait(bridge);
+    EXPECT_TRUE(saved.ok) << saved.message.toStdString();
+    EXPECT_EQ(readFile(odd + QStringLiteral(".bak")), packedOriginal);
+    EXPECT_EQ(entries(folder.path()), QStringLiteral("-d -d.bak -d.unzlib unnamed_25.bin"));
 }
 
-TEST_F(ToolBridgeTest, AMissingToolIsNamedWithItsPath)
+TEST_F(ToolBridgeTest, ASecondFileChosenWhileAnUnpackRunsIsUnpackedAfterIt)
 {
-    const QString missing = folder.file(QStringLiteral("nowhere/zlib2.dll"));
-    sb::ToolBridge bridge(missing);
-    auto started = bridge.unpack(dataFile);
-    ASSERT_FALSE(started.ok());
-    EXPECT_TRUE(started.error().contains(missing));
-    EXPECT_FALSE(bridge.waitForUnpack().ok());
-    EXPECT_FALSE(bridge.save().ok());
-    EXPECT_EQ(readFile(dataFile), packedOriginal);
-    EXPECT_FALSE(QFile::exists(dataFile + QStringLiteral(".unzlib")));
+    const QString other = folder.addPacked(QStringLiteral("unnamed_11.bin"), kEdited);
+    sb::ToolBridge bridge(toolPath());
+    QSignalSpy finished(&bridge, &sb::ToolBridge::unpackFinished);
+    ASSERT_TRUE(bridge.unpack(dataFile).ok());
+    ASSERT_TRUE(bridge.unpack(other).ok());
+    const Outcome outcome = outcomeOf(finished);
+    EXPECT_TRUE(outcome.ok) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.signalCount, 1);
+    EXPECT_EQ(bridge.dataFile(), other);
+    EXPECT_TRUE(bridge.hasUnpacked());
+    EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")), kEdited);
+}
+
+TEST_F(ToolBridgeTest, AFileCannotBeOpenedWhileASaveRuns)
+{
+    ScriptTool slow(QStringLiteral("[ \"$2\" = -d ] || sleep 1; exec \"%1\" \"$@\"").arg(toolPath()));
+    sb::ToolBridge bridge(slow.path());
+    ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
+    QSignalSpy finished(&bridge, &sb::ToolBridge::saveFinished);
+    bridge.save();
+    ASSERT_TRUE(bridge.isSaving());
+    const auto opened = bridge.unpack(dataFile);
+    ASSERT_FALSE(opened.ok());
+    EXPECT_TRUE(opened.error().contains(QStringLiteral("is being saved"))) << opened.error().toStdString();
+    EXPECT_TRUE(outcomeOf(finished).ok);
+}
+
+// A tool that cannot be started is reported by the unpack's end, as any other failed run.
+TEST_F(ToolBridgeTest, AToolThatCannotStartFailsTheUnpackAndSaveRefuses)
+{
+    ScriptTool notAProgram(QString{});
+    writeFile(notAProgram.path(), "not a program");
+    const struct
+    {
+        const char* name;
+        QString tool;
+        QString reason;
+    } cases[] = {
+        {"missing", folder.file(QStringLiteral("nowhere/zlib2.dll")), QStringLiteral("was not found at")},
+        {"not a program", notAProgram.path(), QStringLiteral("could not be started")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sb::ToolBridge bridge(c.tool);
+        const Outcome unpacked = unpackAndWait(bridge, dataFile);
+        EXPECT_FALSE(unpacked.ok);
+        EXPECT_EQ(unpacked.signalCount, 1);
+        EXPECT_TRUE(unpacked.message.contains(c.reason)) << unpacked.message.toStdString();
+        EXPECT_TRUE(unpacked.message.contains(QDir::toNativeSeparators(c.tool)));
+        EXPECT_EQ(bridge.unpackState(), sb::ToolBridge::RunState::Failed);
+        EXPECT_FALSE(saveAndWait(bridge).ok);
+        EXPECT_EQ(readFile(dataFile), packedOriginal);
+        EXPECT_EQ(entries(folder.path()), QStringLiteral("unnamed_25.bin"));
+    }
 }
 
 TEST_F(ToolBridgeTest, AFailedUnpackIsReportedWithTheToolsReason)
 {
     writeFile(dataFile, "this is not a packed file");
     sb::ToolBridge bridge(toolPath());
-    ASSERT_TRUE(bridge.unpack(dataFile).ok());
-    auto unpacked = bridge.waitForUnpack();
-    ASSERT_FALSE(unpacked.ok());
-    EXPECT_TRUE(unpacked.error().contains(QStringLiteral("unnamed_25.bin")))
-        << unpacked.error().toStdString();
+    const Outcome unpacked = unpackAndWait(bridge, dataFile);
+    ASSERT_FALSE(unpacked.ok);
+    EXPECT_TRUE(unpacked.message.contains(QStringLiteral("unnamed_25.bin")))
+        << unpacked.message.toStdString();
+    EXPECT_TRUE(unpacked.message.endsWith(u'.')) << unpacked.message.toStdString();
+    EXPECT_FALSE(bridge.waitForUnpack().ok());
     EXPECT_FALSE(QFile::exists(dataFile + QStringLiteral(".unzlib")));
 }
 
-// Each fault of the save leaves the game's file byte for byte as it was, and says why.
+// Each refusal happens before any tool runs: the game's file stays byte for byte as it was, and
+// nothing is added beside it.
+TEST_F(ToolBridgeTest, SaveRefusesAWorkingCopyItDidNotUnpackOrThatChangedLength)
+{
+    const QString emptyFile = folder.addPacked(QStringLiteral("empty.bin"), QByteArray());
+    const struct
+    {
+        const char* name;
+        sb::FileKind kind;
+        QString dataFile;
+        const char* unpackFault; // a stand-in tool's body for the unpack, or none
+        std::function<void(const QString& copy)> afterUnpack;
+        QString reason;
+    } cases[] = {
+        {"failed unpack, an old copy beside", sb::FileKind::Unknown, dataFile, "exit 1",
+         [](const QString&) {}, QStringLiteral("was not unpacked in this session")},
+        {"copy cut short", sb::FileKind::Unknown, dataFile, "",
+         [](const QString& copy) { QFile::resize(copy, 100); },
+         QStringLiteral("100 bytes long, but it had 17000")},
+        {"copy grown", sb::FileKind::Unknown, dataFile, "",
+         [](const QString& copy) { writeFile(copy, kEdited + 'x'); }, QStringLiteral("changed its length")},
+        {"copy removed", sb::FileKind::Unknown, dataFile, "",
+         [](const QString& copy) { QFile::remove(copy); }, QStringLiteral("is missing")},
+        {"unpacks to nothing", sb::FileKind::Unknown, emptyFile, "", [](const QString&) {},
+         QStringLiteral("shorter than the 1 bytes")},
+        {"shorter than a team file", sb::FileKind::Team, dataFile, "", [](const QString&) {},
+         QStringLiteral("shorter than the %1 bytes").arg(sb::minimumWorkingCopySize(sb::FileKind::Team))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = readFile(c.dataFile);
+        const QString copy = c.dataFile + QStringLiteral(".unzlib");
+        writeFile(copy, kEdited); // left by an earlier session
+
+        std::unique_ptr<ScriptTool> failing;
+        if (c.unpackFault && *c.unpackFault)
+            failing = std::make_unique<ScriptTool>(QString::fromUtf8(c.unpackFault));
+        sb::ToolBridge bridge(failing ? failing->path() : toolPath());
+        bridge.setFileKind(c.kind);
+        if (c.unpackFault)
+            (void)unpackAndWait(bridge, c.dataFile);
+        c.afterUnpack(copy);
+        const QString expectedEntries = entries(folder.path());
+
+        const Outcome saved = saveAndWait(bridge);
+        EXPECT_FALSE(saved.ok);
+        EXPECT_EQ(saved.signalCount, 1);
+        EXPECT_TRUE(saved.message.contains(c.reason)) << saved.message.toStdString();
+        EXPECT_TRUE(saved.message.endsWith(QStringLiteral("was left as it was.")))
+            << saved.message.toStdString();
+        EXPECT_EQ(readFile(c.dataFile), before);
+        EXPECT_EQ(entries(folder.path()), expectedEntries);
+        EXPECT_FALSE(bridge.isSaving());
+        EXPECT_FALSE(bridge.saveTimer()->isActive());
+        QFile::remove(copy);
+    }
+}
+
+TEST_F(ToolBridgeTest, SaveBeforeAnyFileSaysToChooseOne)
+{
+    sb::ToolBridge bridge(toolPath());
+    const Outcome saved = saveAndWait(bridge);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains(QStringLiteral("File, Open")));
+    EXPECT_FALSE(bridge.isSaving());
+}
+
+TEST_F(ToolBridgeTest, AWorkingCopyChangedInPlaceByAnotherProgramIsSaved)
+{
+    sb::ToolBridge bridge(toolPath());
+    ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
+    QFile copy(bridge.workingCopyPath());
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    copy.seek(10);
+    copy.write("HEX");
+    copy.close();
+    ASSERT_TRUE(saveAndWait(bridge).ok);
+    QFile::remove(bridge.workingCopyPath());
+    ASSERT_TRUE(runTool(folder.path(), {QStringLiteral("unnamed_25.bin"), QStringLiteral("-d")}));
+    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.unzlib")),
+              QByteArray(kOriginal).replace(10, 3, "HEX"));
+}
+
+// Each fault of the pack or the copy-back leaves the game's file byte for byte as it was, and says why.
 struct SaveFault
 {
     const char* name;
     const char* script; // empty: the real tool
     bool readOnlyDataFile;
-    bool removeWorkingCopy;
 };
 
 class SaveFaultTest : public ToolBridgeTest, public ::testing::WithParamInterface<SaveFault>
@@ -144,41 +305,32 @@ TEST_P(SaveFaultTest, LeavesTheDataFileUntouched)
     if (*fault.script)
         script = std::make_unique<ScriptTool>(QString::fromUtf8(fault.script).arg(toolPath()));
     sb::ToolBridge bridge(script ? script->path() : toolPath());
-    ASSERT_TRUE(bridge.unpack(dataFile).ok());
-    ASSERT_TRUE(bridge.waitForUnpack().ok());
-
-    if (fault.removeWorkingCopy)
-        QFile::remove(bridge.workingCopyPath());
-    else
-        writeFile(bridge.workingCopyPath(), kEdited);
+    ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
+    writeFile(bridge.workingCopyPath(), kEdited);
     if (fault.readOnlyDataFile)
         QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::ReadGroup);
 
-    QSignalSpy finished(&bridge, &sb::ToolBridge::saveFinished);
-    auto started = bridge.save();
-    if (started.ok()) {
-        ASSERT_TRUE(finished.wait(15000));
-        EXPECT_FALSE(finished.first().at(0).toBool());
-        EXPECT_NE(finished.first().at(1).toString(), QStringLiteral("DONE!"));
-    }
+    const Outcome saved = saveAndWait(bridge);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_EQ(saved.signalCount, 1);
+    EXPECT_TRUE(saved.message.endsWith(QStringLiteral("was left as it was."))) << saved.message.toStdString();
     QFile::setPermissions(dataFile, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(readFile(dataFile), packedOriginal) << fault.name;
-    EXPECT_FALSE(QFile::exists(dataFile + QStringLiteral(".bak")));
-    EXPECT_FALSE(QFile::exists(bridge.workingCopyPath() + QStringLiteral(".zlib"))) << fault.name;
+    EXPECT_EQ(entries(folder.path()), QStringLiteral("unnamed_25.bin unnamed_25.bin.unzlib")) << fault.name;
     EXPECT_FALSE(bridge.isSaving());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaultTest,
     ::testing::Values(
-        SaveFault{"tool fails", "[ \"$2\" = -d ] && exit 0; echo broken >&2; exit 3", false, false},
-        SaveFault{"packed file missing", "exit 0", false, false},
-        SaveFault{"packed file truncated",
-                  "[ \"$2\" = -d ] && exit 0; \"%1\" \"$@\" || exit 1; truncate -s 20 \"$1.zlib\"", false,
-                  false},
-        SaveFault{"tool killed", "[ \"$2\" = -d ] && exit 0; kill -9 $$", false, false},
-        SaveFault{"data file read-only", "", true, false},
-        SaveFault{"working copy missing", "", false, true}),
+        SaveFault{"tool fails", "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; echo broken >&2; exit 3", false},
+        SaveFault{"packed file missing", "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; exit 0", false},
+        SaveFault{
+            "packed file truncated",
+            "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; \"%1\" \"$@\" || exit 1; truncate -s 20 \"$1.zlib\"",
+            false},
+        SaveFault{"tool killed", "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; kill -9 $$", false},
+        SaveFault{"data file read-only", "", true}),
     [](const auto& info) {
         QString name = QString::fromUtf8(info.param.name);
         name.replace(u' ', u'_').replace(u'-', u'_');

@@ -114,6 +114,76 @@ TEST(StrictNumber, TakesOnlyATextThatIsOneNumber)
     }
 }
 
+TEST(TypedNumber, AcceptsOnlyATextThatIsOneNumberBetweenBlanks)
+{
+    struct Case
+    {
+        const char16_t* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        // typos and texts that only start with a number
+        {u"", std::nullopt},
+        {u"  \t ", std::nullopt},
+        {u"abc", std::nullopt},
+        {u"x", std::nullopt},
+        {u"80kg", std::nullopt},
+        {u"15OO", std::nullopt}, // letters O for zeros
+        {u"12abc", std::nullopt},
+        {u"2 5", std::nullopt},
+        {u"12,5", std::nullopt},
+        {u"- 3", std::nullopt},
+        {u"1 e2", std::nullopt},
+        {u"3.2.1", std::nullopt},
+        {u"+-3", std::nullopt},
+        {u"+", std::nullopt},
+        {u".", std::nullopt},
+        {u"1e", std::nullopt},
+        {u"1e+", std::nullopt},
+        {u"e5", std::nullopt},
+        {u"2d3", std::nullopt}, // only "e" marks an exponent
+        {u"0x1A", std::nullopt},
+        {u"nan", std::nullopt},
+        {u"inf", std::nullopt},
+        {u"\uFF11\uFF12", std::nullopt}, // full-width digits
+        // numbers
+        {u" 12 ", 12},
+        {u"\t\r\n8\n", 8},
+        {u"12.5", 12.5},
+        {u"-3", -3},
+        {u"+7", 7},
+        {u"1e2", 100},
+        {u"1E-2", 0.01},
+        {u"2.5e+1", 25},
+        {u".5", 0.5},
+        {u"5.", 5},
+        {u"-.5", -0.5},
+        {u"007", 7},
+        {u"1e400", kInf}, // a number, too large for any box's range
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        const auto typed = sb::typedNumber(text);
+        ASSERT_EQ(typed.ok(), c.value.has_value()) << text.toStdString();
+        if (c.value) {
+            EXPECT_EQ(*typed, *c.value) << text.toStdString();
+            EXPECT_EQ(*typed, sb::leadingNumber(text)) << text.toStdString();
+        } else {
+            EXPECT_TRUE(typed.error().contains(sb::typedNumberRule())) << typed.error().toStdString();
+        }
+    }
+}
+
+TEST(TypedNumber, ErrorQuotesTheTextWithoutItsBlanks)
+{
+    EXPECT_EQ(sb::typedNumber(u" 80kg ").error(),
+              QStringLiteral("\"80kg\" is not a number; a number is ") + sb::typedNumberRule());
+    EXPECT_EQ(sb::typedNumber(u"  ").error(),
+              QStringLiteral("the text is empty; a number is ") + sb::typedNumberRule());
+    const QString paste = QString(200, u'x');
+    EXPECT_TRUE(sb::typedNumber(paste).error().startsWith(u'"' + QString(40, u'x') + u'…' + u'"'));
+}
+
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 {
     const std::pair<double, double> cases[] = {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,33 @@ TEST(RosterSearch, EndsWithoutARecordAtTheEndOfTheBuffer)
     EXPECT_TRUE(findRoster(whole, 9, 6450).has_value());
 }
 
+TEST(RosterTable, ReadsEveryWholeRecordInFileOrderUpToTheLimit)
+{
+    QByteArray file = playerFileWithRecords(3);
+    putRecord(file, 0, 5, 100);
+    putRecord(file, 1, -7, 200);
+    putRecord(file, 2, 5, 300);
+    file.append(100, '\0'); // a fourth record cut short
+
+    const QList<RosterRecord> all = readRosterTable(file, 6450);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0], *findRoster(file, 5, 6450));
+    EXPECT_EQ(all[1].teamId, -7);
+    EXPECT_EQ(all[1].offset, R::recordOffset(1));
+    EXPECT_EQ(all[2].rosterSlots[31], (RosterSlot{331, 32}));
+
+    EXPECT_EQ(readRosterTable(file, 2).size(), 2);
+    for (qint64 limit : {qint64(0), qint64(-1)})
+        EXPECT_TRUE(readRosterTable(file, limit).isEmpty()) << limit;
+    const std::pair<qint64, qsizetype> cuts[] = {{R::recordOffset(2) - 1, 1},
+                                                 {R::recordOffset(1), 1},
+                                                 {R::recordOffset(1) - 1, 0},
+                                                 {R::kTableOffset, 0},
+                                                 {0, 0}};
+    for (const auto& [size, records] : cuts)
+        EXPECT_EQ(readRosterTable(file.left(size), 6450).size(), records) << size;
+}
+
 std::vector<RosterSlot> slotList(std::initializer_list<RosterSlot> list)
 {
     return list;
@@ -112,11 +140,11 @@ TEST(RosterEntries, ListsTheFirstPlayerOfEachKnownSlotInSlotOrder)
         std::vector<RosterSlot> rosterSlots;
         QList<RosterEntry> entries;
     } cases[] = {
-        {"known slots", slotList({{30, 9}, {10, 1}, {40, 11}}), {{2, 9}, {0, 1}, {4, 11}}},
-        {"unknown id between known ones", slotList({{10, 1}, {99, 5}, {30, 7}}), {{0, 1}, {2, 7}}},
-        {"same id in two slots", slotList({{30, 3}, {30, 4}}), {{2, 3}, {2, 4}}},
-        {"two players with one id: the earlier wins", slotList({{20, 8}}), {{1, 8}}},
-        {"shirt bytes 0 and 255", slotList({{10, 0}, {40, 255}}), {{0, 0}, {4, 255}}},
+        {"known slots", slotList({{30, 9}, {10, 1}, {40, 11}}), {{2, 9, 0}, {0, 1, 1}, {4, 11, 2}}},
+        {"unknown id between known ones", slotList({{10, 1}, {99, 5}, {30, 7}}), {{0, 1, 0}, {2, 7, 2}}},
+        {"same id in two slots", slotList({{30, 3}, {30, 4}}), {{2, 3, 0}, {2, 4, 1}}},
+        {"two players with one id: the earlier wins", slotList({{20, 8}}), {{1, 8, 0}}},
+        {"shirt bytes 0 and 255", slotList({{10, 0}, {40, 255}}), {{0, 0, 0}, {4, 255, 1}}},
         {"no known slot", slotList({{0, 1}, {-1, 2}}), {}},
     };
     for (const auto& c : cases)
@@ -138,6 +166,7 @@ TEST(RosterEntries, AllThirtyTwoSlotsKnownGiveThirtyTwoEntries)
     for (int j = 0; j < 32; ++j) {
         EXPECT_EQ(players[entries[j].playerIndex], 1000 + j);
         EXPECT_EQ(entries[j].shirtNumber, j + 1);
+        EXPECT_EQ(entries[j].slot, j);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "documents/tool_bridge.h"
+#include "format/code_page.h"
+#include "format/player_layout.h"
+#include "format/text_field.h"
 #include "game_folder.h"
 #include "recording_prompts.h"
 #include "tools/sample-data/sample_data.h"
@@ -19,6 +22,19 @@ inline const QByteArray& demoPlayers()
 {
     static const QByteArray bytes = sb::sample::playerFile();
     return bytes;
+}
+
+// The demo player file with the given names written over records' name fields.
+inline QByteArray withNames(const QList<std::pair<int, QString>>& names)
+{
+    QByteArray file = demoPlayers();
+    for (const auto& [record, name] : names) {
+        const qint64 n = sb::player::layout::nameOffset(record);
+        EXPECT_TRUE(
+            sb::writeTextField(file, n, sb::player::layout::kNameSize, name, sb::CodePage::CentralEuropean)
+                .ok());
+    }
+    return file;
 }
 
 inline const QByteArray& demoTeams()

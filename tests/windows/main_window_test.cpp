@@ -70,7 +70,8 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
     EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
     EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), QStringLiteral("Load"));
-    EXPECT_EQ(child<QLineEdit>(&window, "trazi_tim")->text(), QStringLiteral("Search Player....."));
+    EXPECT_EQ(child<QLineEdit>(&window, "trazi_tim")->placeholderText(),
+              QStringLiteral("Search Player....."));
     EXPECT_TRUE(recorder.log->asked.isEmpty());
 }
 

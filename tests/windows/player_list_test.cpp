@@ -31,17 +31,6 @@ namespace layout = sb::player::layout;
 
 namespace {
 
-// The demo file with the given names written over records' name fields.
-QByteArray withNames(const QList<std::pair<int, QString>>& names)
-{
-    QByteArray file = demoPlayers();
-    for (const auto& [record, name] : names) {
-        const qint64 n = layout::nameOffset(record);
-        EXPECT_TRUE(sb::writeTextField(file, n, layout::kNameSize, name, sb::CodePage::CentralEuropean).ok());
-    }
-    return file;
-}
-
 // A game folder with both files packed, the window shown and File, Open done.
 struct Editor : OpenedEditor
 {
@@ -190,47 +179,6 @@ TEST(PlayerList, AMissingOrShortWorkingCopyLoadsNothing)
     }
 }
 
-TEST(PlayerList, SearchSelectsTheFirstWholeNameCaseOfAToZAside)
-{
-    Editor editor(withNames({{8, QStringLiteral("ABCDE")},
-                             {9, QStringLiteral("ABC D")},
-                             {10, QStringLiteral("ABC")},
-                             {12, QStringLiteral("Abc")},
-                             {13, QStringLiteral("Čapek")},
-                             {20, QStringLiteral("Twin Name")},
-                             {21, QStringLiteral("Twin Name")},
-                             {30, QString()}}));
-    editor.load();
-    ASSERT_EQ(editor.players().count(), layout::kPlayerCount);
-
-    struct Case
-    {
-        QString text;
-        int row; // -1: no match, the earlier selection stays
-    };
-    const Case cases[] = {
-        {QStringLiteral("abc"), 10},   {QStringLiteral("ABC"), 10},       {QStringLiteral("aBc d"), 9},
-        {QStringLiteral("abcde"), 8},  {QStringLiteral("Čapek"), 13},     {QStringLiteral("čAPEK"), -1},
-        {QStringLiteral("ČAPEK"), 13}, {QStringLiteral("twin name"), 20}, {QString(), 30},
-        {QStringLiteral("abc "), -1},  {QStringLiteral("ab"), -1},        {QStringLiteral("Nobody Here"), -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        // Start from another player, so a match is always a change of selection.
-        editor.child<QListView>("List1")->selectionModel()->setCurrentIndex(
-            editor.players().index(100), QItemSelectionModel::ClearAndSelect);
-        editor.search(c.text);
-        EXPECT_EQ(editor.selectedRow(), c.row < 0 ? 100 : c.row);
-        EXPECT_EQ(editor.puni()->maximum(), layout::kPlayerCount);
-        EXPECT_EQ(editor.puni()->value(), c.row < 0 ? layout::kPlayerCount : c.row + 1);
-    }
-    // A match shows that player.
-    editor.search(QStringLiteral("abc"));
-    EXPECT_EQ(editor.child<QLineEdit>("nazivigraca")->text(), QStringLiteral("ABC"));
-    EXPECT_EQ(editor.child<QLabel>("lblprebaciigrac")->text(), QStringLiteral("ABC"));
-    EXPECT_TRUE(editor.recorder.log->warned.isEmpty());
-}
-
 TEST(PlayerList, SearchBeforeLoadDoesNothing)
 {
     Editor editor(demoPlayers());
@@ -241,19 +189,6 @@ TEST(PlayerList, SearchBeforeLoadDoesNothing)
     EXPECT_EQ(editor.puni()->maximum(), 10);
     EXPECT_EQ(editor.puni()->value(), 3);
     EXPECT_TRUE(editor.recorder.log->warned.isEmpty());
-}
-
-TEST(PlayerList, AClickIntoTheSearchBoxEmptiesIt)
-{
-    Editor editor(demoPlayers());
-    auto* box = editor.child<QLineEdit>("trazi_tim");
-    EXPECT_EQ(box->text(), QStringLiteral("Search Player....."));
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->text().isEmpty());
-    QTest::keyClicks(box, QStringLiteral("Typed"));
-    EXPECT_EQ(box->text(), QStringLiteral("Typed"));
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->text().isEmpty());
 }
 
 } // namespace

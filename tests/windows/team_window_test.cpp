@@ -22,7 +22,7 @@ TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
         {"Label2", "Short Name:", {3405, 1305, 1335, 240}},
         {"nazivigraca_dres", "", {4755, 1260, 2310, 330}},
         {"promjena_imena", "Change name", {5850, 1725, 1215, 390}},
-        {"trazi_tim", "Search Team.....", {45, 6240, 2160, 285}},
+        {"trazi_tim", "", {45, 6240, 2160, 285}},
         {"Command9", "Search ", {2235, 6225, 1005, 300}},
         {"Command1", "SAVE", {8850, 6015, 945, 660}},
         {"credits", nullptr, {3570, 6405, 4485, 480}},
@@ -104,48 +104,6 @@ TEST_F(TeamWindowTest, SelectingATeamShowsItsNameAndThePartnerShortName)
     EXPECT_EQ(name->text(), QStringLiteral("Team 190"));
     EXPECT_TRUE(shortName->text().isEmpty());
     EXPECT_TRUE(recorder.log->warned.isEmpty());
-}
-
-TEST_F(TeamWindowTest, SearchFindsTheWholeExactTextAnywhereInTheList)
-{
-    TeamFile teamFile{{3, 50, 120}, {}, {}};
-    teamFile.names = {{0, "Alpha"}, {10, "Twin"}, {20, "Twin"}, {100, "Search Team....."}, {180, "Zenith"}};
-    openLoaded(teamFile.bytes());
-    const int zenith = int(teamFile.listed().indexOf(QStringLiteral("Zenith")));
-    ASSERT_GE(zenith, 157);
-
-    // The text as the window starts with it is searched for too.
-    get<QPushButton>("Command9")->click();
-    EXPECT_EQ(list()->item(list()->currentRow())->text(), QStringLiteral("Search Team....."));
-
-    struct
-    {
-        QString text;
-        int row;
-    } const cases[] = {
-        {QStringLiteral("Alpha"), 0}, {QStringLiteral("Zenith"), zenith}, {QStringLiteral("Twin"), 9},
-        {QStringLiteral("Zen"), -1},  {QStringLiteral("zenith"), -1},     {QStringLiteral("Alpha "), -1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        list()->setCurrentRow(5);
-        search(c.text);
-        EXPECT_EQ(list()->currentRow(), c.row < 0 ? 5 : c.row);
-        EXPECT_EQ(get<QLineEdit>("nazivigraca")->text(), list()->currentItem()->text());
-    }
-}
-
-TEST_F(TeamWindowTest, AClickIntoTheSearchBoxEmptiesIt)
-{
-    window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
-    window->show();
-    auto* box = get<QLineEdit>("trazi_tim");
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->text().isEmpty());
-    QTest::keyClicks(box, QStringLiteral("Rovers"));
-    EXPECT_EQ(box->text(), QStringLiteral("Rovers"));
-    QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_TRUE(box->text().isEmpty());
 }
 
 TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpty)

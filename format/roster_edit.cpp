@@ -1,0 +1,311 @@
+#include "format/roster_edit.h"
+
+#include "format/little_endian.h"
+#include "format/team_layout.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+namespace sb::team {
+
+using namespace roster_layout;
+
+namespace {
+
+using Slots = std::array<RosterSlot, kSlotCount>;
+
+bool isUsed(const RosterSlot& slot, const QSet<qint32>& loadedIds)
+{
+    return loadedIds.contains(slot.playerId);
+}
+
+// -1 when no slot of the record is used.
+int lastUsedSlot(const Slots& rosterSlots, const QSet<qint32>& loadedIds)
+{
+    int j = kSlotCount - 1;
+    while (j >= 0 && !isUsed(rosterSlots[j], loadedIds))
+        --j;
+    return j;
+}
+
+QByteArray recordBytes(qint32 teamId, const Slots& rosterSlots)
+{
+    QByteArray bytes(kRecordSize, '\0');
+    le::putI32(bytes, kTeamIdAt, teamId);
+    for (int j = 0; j < kSlotCount; ++j) {
+        le::putI32(bytes, playerIdAt(j), rosterSlots[j].playerId);
+        le::putU8(bytes, shirtNumberAt(j), rosterSlots[j].shirtNumber);
+    }
+    return bytes;
+}
+
+// The runs of bytes that differ between the record as read and as edited.
+ByteChanges changesTo(const RosterRecord& record, const Slots& edited)
+{
+    const QByteArray before = recordBytes(record.teamId, record.rosterSlots);
+    const QByteArray after = recordBytes(record.teamId, edited);
+    ByteChanges changes;
+    for (qsizetype i = 0; i < kRecordSize;) {
+        if (before[i] == after[i]) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < kRecordSize && before[end] != after[end])
+            ++end;
+        changes.append({record.offset + i, after.mid(i, end - i)});
+        i = end;
+    }
+    return changes;
+}
+
+std::optional<Error> checkSlot(int slot)
+{
+    if (slot < 0 || slot >= kSlotCount)
+        return fail(QStringLiteral("A roster has places 0 to %1; there is no place %2.")
+                        .arg(kSlotCount - 1)
+                        .arg(slot));
+    return std::nullopt;
+}
+
+std::optional<Error> checkShirtNumber(int shirtNumber)
+{
+    if (shirtNumber < 0 || shirtNumber > 255)
+        return fail(
+            QStringLiteral("A shirt number is a whole number from 0 to 255; %1 is not.").arg(shirtNumber));
+    return std::nullopt;
+}
+
+// The slot of a loaded player other than playerId who wears the number in the record.
+std::optional<int> wearerOf(const Slots& rosterSlots, int shirtNumber, qint32 playerId,
+                            const QSet<qint32>& loadedIds)
+{
+    for (int j = 0; j < kSlotCount; ++j) {
+        const RosterSlot& s = rosterSlots[j];
+        if (s.shirtNumber == shirtNumber && s.playerId != playerId && isUsed(s, loadedIds))
+            return j;
+    }
+    return std::nullopt;
+}
+
+Error numberTaken(int shirtNumber, qint32 wearer, qint32 teamId, const RosterNaming& naming)
+{
+    return fail(QStringLiteral("No. %1 is already worn by %2 in the roster of %3.")
+                    .arg(shirtNumber)
+                    .arg(naming.playerName(wearer), naming.teamName(teamId)));
+}
+
+Error noPlayerThere(const RosterRecord& record, const RosterNaming& naming)
+{
+    return fail(QStringLiteral("That place in the roster of %1 holds no player of the player list.")
+                    .arg(naming.teamName(record.teamId)));
+}
+
+// The record with the slots for which `taken` holds taken out of it: the later slots move up and
+// the freed slots at the end get the unused-slot content.
+template <class Taken>
+Result<Slots> withoutSlots(const RosterRecord& record, qint32 playerId, Taken taken,
+                           std::span<const RosterRecord> table, const QSet<qint32>& loadedIds,
+                           const RosterNaming& naming)
+{
+    const std::optional<RosterSlot> unused = unusedSlotContent(record, table, loadedIds);
+    if (!unused)
+        return fail(
+            QStringLiteral("%1 cannot be taken out of the roster of %2: no roster in the player file has an "
+                           "unused place, so what an empty place holds is not known.")
+                .arg(naming.playerName(playerId), naming.teamName(record.teamId)));
+    Slots edited;
+    edited.fill(*unused);
+    int kept = 0;
+    for (int j = 0; j < kSlotCount; ++j)
+        if (!taken(j))
+            edited[kept++] = record.rosterSlots[j];
+    return edited;
+}
+
+} // namespace
+
+QString RosterNaming::playerName(qint32 playerId) const
+{
+    return player ? player(playerId) : QStringLiteral("player %1").arg(playerId);
+}
+
+QString RosterNaming::teamName(qint32 teamId) const
+{
+    return team ? team(teamId) : QStringLiteral("team %1").arg(teamId);
+}
+
+std::optional<int> firstUnusedSlot(const RosterRecord& record, const QSet<qint32>& loadedIds)
+{
+    const int next = lastUsedSlot(record.rosterSlots, loadedIds) + 1;
+    if (next >= kSlotCount)
+        return std::nullopt;
+    return next;
+}
+
+std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::span<const RosterRecord> table,
+                                            const QSet<qint32>& loadedIds)
+{
+    if (!isUsed(record.rosterSlots[kSlotCount - 1], loadedIds))
+        return record.rosterSlots[kSlotCount - 1];
+
+    // Each content with its count, in the order first seen. Unused slots mostly come in long runs
+    // of one content (whole empty records), so a run is counted at once and an identifier is
+    // looked up only when it differs from the one before.
+    QList<std::pair<RosterSlot, qint64>> counts;
+    QHash<quint64, qsizetype> countOf;
+    const auto tally = [&](const RosterSlot& content, qint64 n) {
+        const quint64 key = (quint64(quint32(content.playerId)) << 8) | content.shirtNumber;
+        const auto it = countOf.constFind(key);
+        if (it == countOf.cend()) {
+            countOf.insert(key, counts.size());
+            counts.append({content, n});
+        } else {
+            counts[*it].second += n;
+        }
+    };
+    std::optional<qint32> lastId;
+    bool lastIdUsed = false;
+    const auto used = [&](const RosterSlot& slot) {
+        if (slot.playerId != lastId) {
+            lastId = slot.playerId;
+            lastIdUsed = isUsed(slot, loadedIds);
+        }
+        return lastIdUsed;
+    };
+    std::optional<RosterSlot> run;
+    qint64 runLength = 0;
+    for (const RosterRecord& r : table) {
+        int first = kSlotCount;
+        while (first > 0 && !used(r.rosterSlots[first - 1]))
+            --first;
+        for (int j = first; j < kSlotCount; ++j) {
+            if (run == r.rosterSlots[j]) {
+                ++runLength;
+                continue;
+            }
+            if (run)
+                tally(*run, runLength);
+            run = r.rosterSlots[j];
+            runLength = 1;
+        }
+    }
+    if (run)
+        tally(*run, runLength);
+
+    const auto best = std::max_element(counts.cbegin(), counts.cend(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (best == counts.cend())
+        return std::nullopt;
+    return best->first;
+}
+
+Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
+                                   const QSet<qint32>& loadedIds, const RosterNaming& naming)
+{
+    if (auto error = checkSlot(slot))
+        return *error;
+    if (auto error = checkShirtNumber(shirtNumber))
+        return *error;
+    const qint32 playerId = record.rosterSlots[slot].playerId;
+    if (const auto wearer = wearerOf(record.rosterSlots, shirtNumber, playerId, loadedIds))
+        return numberTaken(shirtNumber, record.rosterSlots[*wearer].playerId, record.teamId, naming);
+    Slots edited = record.rosterSlots;
+    edited[slot].shirtNumber = quint8(shirtNumber);
+    return changesTo(record, edited);
+}
+
+Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
+                                 const QSet<qint32>& loadedIds, const RosterNaming& naming)
+{
+    if (auto error = checkSlot(slot))
+        return *error;
+    if (!isUsed(record.rosterSlots[slot], loadedIds))
+        return noPlayerThere(record, naming);
+    const int step = direction == RosterDirection::Up ? -1 : 1;
+    int other = slot + step;
+    while (other >= 0 && other < kSlotCount && !isUsed(record.rosterSlots[other], loadedIds))
+        other += step;
+    if (other < 0 || other >= kSlotCount)
+        return fail(
+            QStringLiteral("%1 is already at the %2 of the roster of %3.")
+                .arg(naming.playerName(record.rosterSlots[slot].playerId),
+                     direction == RosterDirection::Up ? QStringLiteral("top") : QStringLiteral("bottom"),
+                     naming.teamName(record.teamId)));
+    Slots edited = record.rosterSlots;
+    std::swap(edited[slot], edited[other]);
+    return changesTo(record, edited);
+}
+
+Result<ByteChanges> removeFromRoster(const RosterRecord& record, int slot,
+                                     std::span<const RosterRecord> table, const QSet<qint32>& loadedIds,
+                                     const RosterNaming& naming)
+{
+    if (auto error = checkSlot(slot))
+        return *error;
+    if (!isUsed(record.rosterSlots[slot], loadedIds))
+        return noPlayerThere(record, naming);
+    const auto edited = withoutSlots(
+        record, record.rosterSlots[slot].playerId, [slot](int j) { return j == slot; }, table, loadedIds,
+        naming);
+    if (!edited)
+        return edited.takeError();
+    return changesTo(record, *edited);
+}
+
+Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
+                                   std::optional<int> shirtNumber, TransferKind kind,
+                                   const QSet<qint32>& loadedIds, const RosterNaming& naming)
+{
+    if (!loadedIds.contains(playerId))
+        return fail(QStringLiteral("%1 is not in the player list.").arg(naming.playerName(playerId)));
+    const RosterRecord* target = rosterOf(table, teamId);
+    if (!target)
+        return fail(
+            QStringLiteral("%1 has no roster record in the player file.").arg(naming.teamName(teamId)));
+    if (firstSlotOf(*target, playerId))
+        return fail(QStringLiteral("%1 is already in the roster of %2.")
+                        .arg(naming.playerName(playerId), naming.teamName(teamId)));
+    const std::optional<int> free = firstUnusedSlot(*target, loadedIds);
+    if (!free)
+        return fail(
+            QStringLiteral("The roster of %1 has no unused place left.").arg(naming.teamName(teamId)));
+
+    int number = 0;
+    if (shirtNumber) {
+        if (auto error = checkShirtNumber(*shirtNumber))
+            return *error;
+        if (const auto wearer = wearerOf(target->rosterSlots, *shirtNumber, playerId, loadedIds))
+            return numberTaken(*shirtNumber, target->rosterSlots[*wearer].playerId, teamId, naming);
+        number = *shirtNumber;
+    } else {
+        // At most 31 other players wear a number there, so one of 1 to 99 is always free.
+        number = 1;
+        while (wearerOf(target->rosterSlots, number, playerId, loadedIds))
+            ++number;
+    }
+
+    Slots edited = target->rosterSlots;
+    edited[*free] = {playerId, quint8(number)};
+    ByteChanges changes = changesTo(*target, edited);
+
+    if (kind == TransferKind::Move) {
+        const QList<RosterPlace> places = rosterPlaces(table, playerId);
+        if (!places.isEmpty()) {
+            const RosterRecord* source = rosterOf(table, places.first().teamId);
+            const auto without = withoutSlots(
+                *source, playerId, [&](int j) { return source->rosterSlots[j].playerId == playerId; }, table,
+                loadedIds, naming);
+            if (!without)
+                return without.takeError();
+            changes.append(changesTo(*source, *without));
+            std::sort(changes.begin(), changes.end(),
+                      [](const ByteChange& a, const ByteChange& b) { return a.offset < b.offset; });
+        }
+    }
+    return changes;
+}
+
+} // namespace sb::team

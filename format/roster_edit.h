@@ -1,0 +1,83 @@
+#pragma once
+
+#include "format/byte_change.h"
+#include "format/result.h"
+#include "format/roster_table.h"
+
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+// Squad edits on the roster table. Each takes the records as read from the player working copy
+// and the identifiers of the loaded players, checks everything first and gives only the bytes it
+// changes; a refusal is an error saying why, and then nothing is to be written.
+//
+// A slot is used when its identifier is a loaded player's. The slots after a record's last used
+// one are its unused slots: a used slot is never overwritten, and a slot in the middle whose
+// player is not loaded (one from another edition of the file, say) keeps its bytes and only moves
+// with the others.
+namespace sb::team {
+
+// How messages name players and teams; by their identifiers when a function is not given.
+struct RosterNaming
+{
+    std::function<QString(qint32 playerId)> player;
+    std::function<QString(qint32 teamId)> team;
+
+    QString playerName(qint32 playerId) const;
+    QString teamName(qint32 teamId) const;
+};
+
+// The slot after the record's last used slot, or none when the last slot is used. An unused
+// slot is where a player put into the roster goes.
+std::optional<int> firstUnusedSlot(const RosterRecord& record, const QSet<qint32>& loadedIds);
+
+// What an unused slot holds, as the file shows it: the record's own last slot when unused, or
+// else the content most common among the unused slots of the whole table (the first seen of
+// equally common ones). None when no record has an unused slot.
+std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::span<const RosterRecord> table,
+                                            const QSet<qint32>& loadedIds);
+
+// Writes a shirt number (0 to 255) into a slot. Refused when another player of the roster
+// already wears it.
+Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
+                                   const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+
+enum class RosterDirection
+{
+    Up,
+    Down
+};
+
+// Swaps a slot holding a loaded player, identifier and number together, with the nearest slot
+// above or below that holds one too, so the two lines of the roster view change places. Refused
+// when there is none.
+Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
+                                 const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+
+// Takes the player of a slot out of the roster: the later slots move up one place and the last
+// slot gets unusedSlotContent(). Refused when the slot holds no loaded player or when the table
+// shows no unused slot anywhere.
+Result<ByteChanges> removeFromRoster(const RosterRecord& record, int slot,
+                                     std::span<const RosterRecord> table, const QSet<qint32>& loadedIds,
+                                     const RosterNaming& naming = {});
+
+enum class TransferKind
+{
+    Move, // also take him out of the team's roster he is listed in first
+    Add   // play for this team too, as for a national team
+};
+
+// Puts a player into the first unused slot of a team's roster, with the given shirt number or,
+// without one, the lowest of 1 to 99 that no player there wears. A move also takes him out of
+// every slot of the first other roster listing him; both records change in one set of changes.
+// Refused when the team has no roster record, he is already in it, it has no unused slot, or the
+// number is taken.
+Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
+                                   std::optional<int> shirtNumber, TransferKind kind,
+                                   const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+
+} // namespace sb::team

@@ -1,0 +1,208 @@
+#include "documents/file_installer.h"
+#include "temp_folder.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <grp.h>
+#include <pwd.h>
+
+using namespace sbtest;
+using sb::FileInstaller;
+
+namespace {
+
+const QByteArray kShipped = QByteArray("the data file as the game ships it ").repeated(300);
+const QByteArray kSaved = QByteArray("the data file after a save ").repeated(300);
+const QByteArray kSavedAgain = QByteArray("the data file after a second save ").repeated(300);
+
+// The stream zlib writes, without the size prefix qCompress puts before it.
+QByteArray zlibStream(const QByteArray& bytes)
+{
+    return qCompress(bytes).mid(4);
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+TEST(FileInstallerVerify, AcceptsOnlyAStreamThatUnpacksToExactlyTheWorkingCopy)
+{
+    const QByteArray good = zlibStream(kSaved);
+    struct Case
+    {
+        const char* what;
+        QByteArray packed;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"the packed working copy", good, true},
+        {"cut short", good.left(good.size() / 2), false},
+        {"last byte missing", good.chopped(1), false},
+        {"empty", QByteArray(), false},
+        {"another content", zlibStream(kShipped), false},
+        {"the working copy with a byte more", zlibStream(kSaved + 'x'), false},
+        {"not zlib at all", kSaved, false},
+    };
+    for (const Case& c : cases) {
+        const auto verified =
+            FileInstaller::verifyPacked(c.packed, kSaved, QStringLiteral("x.bin.unzlib.zlib"));
+        EXPECT_EQ(verified.ok(), c.ok) << c.what;
+        if (!verified) {
+            EXPECT_TRUE(verified.error().contains(QStringLiteral("x.bin.unzlib.zlib"))) << c.what;
+        }
+    }
+}
+
+TEST(FileInstaller, BacksUpTheVersionBeforeItsFirstReplaceOnlyAndLeavesNoStrayFile)
+{
+    TempFolder folder;
+    const QString data = folder.write(QStringLiteral("unnamed_25.bin"), kShipped);
+    folder.write(QStringLiteral("unnamed_25.bin.bak"), QByteArray()); // an old, empty backup
+
+    FileInstaller installer;
+    ASSERT_TRUE(installer.install(data, kSaved).ok());
+    EXPECT_EQ(readFile(data), kSaved);
+    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), kShipped);
+
+    ASSERT_TRUE(installer.install(data, kSavedAgain).ok());
+    EXPECT_EQ(readFile(data), kSavedAgain);
+    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), kShipped);
+    EXPECT_EQ(entries(folder.path()),
+              (QStringList{QStringLiteral("unnamed_25.bin"), QStringLiteral("unnamed_25.bin.bak")}));
+
+    // The next run of the editor keeps the version it found.
+    FileInstaller nextRun;
+    ASSERT_TRUE(nextRun.install(data, kSaved).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), kSavedAgain);
+}
+
+TEST(FileInstaller, ReportsItsStepsInOrder)
+{
+    TempFolder folder;
+    const QString data = folder.write(QStringLiteral("d.bin"), kShipped);
+    FileInstaller installer;
+    QList<FileInstaller::Step> steps;
+    installer.setStepObserver([&](FileInstaller::Step step) { steps << step; });
+    ASSERT_TRUE(installer.install(data, kSaved).ok());
+    ASSERT_TRUE(installer.install(data, kSavedAgain).ok());
+    EXPECT_EQ(steps,
+              (QList<FileInstaller::Step>{FileInstaller::Step::BackupWritten, FileInstaller::Step::Replaced,
+                                          FileInstaller::Step::Replaced}));
+}
+
+TEST(FileInstaller, RefusesAReadOnlyDataFileAndLeavesItAsItWas)
+{
+    TempFolder folder;
+    const QString data = folder.write(QStringLiteral("d.bin"), kShipped);
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    FileInstaller installer;
+    const auto installed = installer.install(data, kSaved);
+    ASSERT_FALSE(installed.ok());
+    EXPECT_TRUE(installed.error().contains(QStringLiteral("is read-only.")))
+        << installed.error().toStdString();
+    EXPECT_EQ(readFile(data), kShipped);
+    EXPECT_EQ(entries(folder.path()).join(u' '), QStringLiteral("d.bin"));
+}
+
+// A small file system of its own, to fill up; mounting needs root's rights.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(int kilobytes)
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                                                0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount(QFile::encodeName(m_dir.path()).constData());
+    }
+    bool mounted() const { return m_mounted; }
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+TEST(FileInstaller, AFullDiskLeavesTheDataFileAsItWasAndSaysSo)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+        const char* failedStep;
+        QStringList left; // the data file, and its backup where that was written
+    };
+    // Sizes against a 64 KiB disk holding the data file first.
+    const Case cases[] = {
+        {"the replacement does not fit",
+         QByteArray(20 * 1024, 'a'),
+         QByteArray(60 * 1024, 'b'),
+         "replaced",
+         {QStringLiteral("d.bin"), QStringLiteral("d.bin.bak")}},
+        {"the backup does not fit",
+         QByteArray(40 * 1024, 'a'),
+         QByteArray(4 * 1024, 'b'),
+         "backup",
+         {QStringLiteral("d.bin")}},
+    };
+    for (const Case& c : cases) {
+        SmallDisk disk(64);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no small file system can be mounted here";
+        const QString data = disk.file(QStringLiteral("d.bin"));
+        writeFile(data, c.before);
+        FileInstaller installer;
+        const auto installed = installer.install(data, c.after);
+        ASSERT_FALSE(installed.ok()) << c.what;
+        EXPECT_TRUE(installed.error().contains(QStringLiteral("No space left on device")))
+            << c.what << ": " << installed.error().toStdString();
+        EXPECT_TRUE(installed.error().contains(QString::fromLatin1(c.failedStep))) << c.what;
+        EXPECT_TRUE(installed.error().endsWith(QStringLiteral("was left as it was."))) << c.what;
+        EXPECT_EQ(readFile(data), c.before) << c.what;
+        EXPECT_EQ(entries(disk.path()).join(u' '), c.left.join(u' ')) << c.what;
+        if (c.left.size() > 1) {
+            EXPECT_EQ(readFile(data + QStringLiteral(".bak")), c.before) << c.what;
+        }
+    }
+}
+
+TEST(FileInstaller, KeepsTheOwnerGroupAndModeOfTheFilesItReplaces)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* nogroup = ::getgrnam("nogroup");
+    if (::geteuid() != 0 || !nobody || !nogroup)
+        GTEST_SKIP() << "giving a file to another user needs root and the user nobody";
+    TempFolder folder;
+    const QString data = folder.write(QStringLiteral("d.bin"), kShipped);
+    const QString backup = folder.write(QStringLiteral("d.bin.bak"), QByteArray());
+    for (const QString& path : {data, backup}) {
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nogroup->gr_gid), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    }
+    FileInstaller installer;
+    ASSERT_TRUE(installer.install(data, kSaved).ok());
+    for (const QString& path : {data, backup}) {
+        struct stat status;
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_uid, nobody->pw_uid) << path.toStdString();
+        EXPECT_EQ(status.st_gid, nogroup->gr_gid) << path.toStdString();
+        EXPECT_EQ(status.st_mode & 07777, 0640u) << path.toStdString();
+    }
+}
+
+} // namespace
