@@ -7,44 +7,6 @@
 
 namespace sb::sheet {
 
-namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// The number syntax of the typed boxes, without the blanks at both ends.
-bool isWholeNumber(QStringView text)
-{
-    qsizetype i = 0;
-    const auto digits = [&] {
-        const qsizetype start = i;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        return i - start;
-    };
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    qsizetype mantissa = digits();
-    if (i < text.size() && text[i] == u'.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == text.size();
-}
-
-} // namespace
-
 QString refusalLine(const Refusal& refusal)
 {
     return QStringLiteral("row %1, \"%2\": \"%3\" %4")
@@ -54,21 +16,10 @@ QString refusalLine(const Refusal& refusal)
 
 Result<double> cellNumber(QStringView text)
 {
-    const QStringView trimmed = text.trimmed();
-    // Exported sheets hold plain whole numbers almost everywhere; those need no general parser.
-    if (!trimmed.isEmpty() && trimmed.size() <= 9) {
-        const bool negative = trimmed.front() == u'-';
-        qsizetype i = negative || trimmed.front() == u'+' ? 1 : 0;
-        int whole = 0;
-        while (i < trimmed.size() && isDigit(trimmed[i]))
-            whole = whole * 10 + (trimmed[i++].unicode() - u'0');
-        if (i == trimmed.size() && i > (negative || trimmed.front() == u'+' ? 1 : 0))
-            return double(negative ? -whole : whole);
-    }
-    const auto value = isWholeNumber(trimmed) ? strictNumber(trimmed) : std::nullopt;
+    auto value = sb::typedNumber(text);
     if (!value)
-        return fail(QStringLiteral("is not a number; the column takes a number such as 12, -3 or 12.5"));
-    return *value;
+        return fail(QStringLiteral("is not a number; the column takes %1").arg(typedNumberRule()));
+    return value;
 }
 
 std::optional<qint64> cellIndex(QStringView text, qint64 count)

@@ -43,8 +43,7 @@ struct ImportOutcome
     bool ok() const { return refusals.isEmpty(); }
 };
 
-// A typed number cell: after blanks at both ends, an optional sign, digits, an optional fraction
-// after a point and an optional exponent. "2 5", "12,5" and "80kg" are not numbers.
+// A number cell, read as a typed box reads its text (typedNumber()).
 Result<double> cellNumber(QStringView text);
 
 // A cell naming a record by its place: a whole number from 0 to count - 1, or none.
