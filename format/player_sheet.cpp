@@ -5,7 +5,10 @@
 #include "format/numbers.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
+#include "format/roster_table.h"
 #include "format/table_text.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -446,6 +449,36 @@ const QStringList& playerSheetHeader()
         return names;
     }();
     return header;
+}
+
+RosterIndex rosterIndex(QByteArrayView playerFile, const team::TeamLists& teams)
+{
+    QHash<qint32, QString> teamNames;
+    for (qsizetype k = 0; k < teams.shortNames.size(); ++k)
+        if (!teamNames.contains(teams.shortNames[k].teamId))
+            teamNames.insert(teams.shortNames[k].teamId,
+                             k < teams.teams.size() ? teams.teams[k].name : QString());
+    RosterIndex index;
+    QSet<qint32> shownTeams;
+    // As far as the roster view searches: as many records as the player list has entries.
+    for (const team::RosterRecord& record : team::readRosterTable(playerFile, kPlayerCount)) {
+        if (shownTeams.contains(record.teamId))
+            continue; // a later record of the same team is never shown
+        shownTeams.insert(record.teamId);
+        QString name = teamNames.value(record.teamId);
+        if (name.isEmpty())
+            name = QStringLiteral("team ID %1").arg(record.teamId);
+        QSet<qint32> listed;
+        for (const team::RosterSlot& slot : record.rosterSlots) {
+            if (listed.contains(slot.playerId))
+                continue;
+            listed.insert(slot.playerId);
+            RosterPlaces& places = index[slot.playerId];
+            places.teams.append(name);
+            places.numbers.append(slot.shirtNumber);
+        }
+    }
+    return index;
 }
 
 Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record)

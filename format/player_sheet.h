@@ -2,6 +2,7 @@
 
 #include "format/result.h"
 #include "format/sheet_rows.h"
+#include "format/team_table.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -20,6 +21,11 @@ struct RosterPlaces
 };
 // By player identifier.
 using RosterIndex = QHash<qint32, RosterPlaces>;
+
+// Every team's roster in the player file, each player listed once per team, named by the team
+// file's lists (the identifier list pairs with the team list by position). A team the lists do
+// not name is given as its identifier.
+RosterIndex rosterIndex(QByteArrayView playerFile, const team::TeamLists& teams);
 
 // The column names, in the order export writes them.
 const QStringList& playerSheetHeader();

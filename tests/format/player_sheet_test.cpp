@@ -345,3 +345,29 @@ TEST(PlayerSheet, SheetShapeIsChecked)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlayerSheet, RosterColumnsNameTheTeamsAndNumbers)
+{
+    const auto teams = sb::team::loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Clubs)).value();
+    const RosterIndex rosters = rosterIndex(demo(), teams);
+    const auto bytes = exportPlayers(demo(), rosters).value();
+    const auto table = *sb::csv::readTable(bytes);
+    const qint32 id = decodePlayer(Boxes(0).span)->id;
+    ASSERT_TRUE(rosters.contains(id));
+    const RosterPlaces& places = rosters[id];
+    ASSERT_FALSE(places.teams.isEmpty());
+    EXPECT_EQ(places.teams.size(), places.numbers.size());
+    EXPECT_TRUE(teams.teams.end() != std::find_if(teams.teams.begin(), teams.teams.end(),
+                                                  [&](const auto& t) { return t.name == places.teams[0]; }));
+    EXPECT_EQ(table.rows[0][column("Teams")], places.teams.join(u';'));
+    EXPECT_EQ(table.rows[0][column("Shirt numbers")].split(u' ').size(), places.numbers.size());
+    // They are only written: an import of the same sheet changes nothing.
+    const auto outcome = importPlayers(demo(), bytes);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome->ok());
+    EXPECT_TRUE(outcome->changes.isEmpty());
+}
+
+} // namespace
