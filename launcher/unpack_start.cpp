@@ -1,12 +1,11 @@
 #include "unpack_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
-#include <QCoreApplication>
 #include <windows.h>
 #endif
 
@@ -22,26 +21,26 @@ QString notUnpacked()
     return QStringLiteral("; %1 was not unpacked.").arg(kGameFile);
 }
 
+// The launcher's own folder first, where an installation puts the tool beside it, then the
+// program search path. The current folder is not searched, so a file placed beside the game data
+// cannot be started instead.
 QString findTool()
 {
-    QString found = QStandardPaths::findExecutable(kTool);
+    QStringList folders{QCoreApplication::applicationDirPath()};
+    folders += qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        if (QDir::isRelativePath(folder))
+            continue; // it would be looked up in the game folder
+        // Windows starts a program of any name; elsewhere it must be marked executable.
+        const QFileInfo candidate(QDir(folder).filePath(kTool));
 #ifdef Q_OS_WIN
-    // Qt only accepts PATHEXT suffixes here and ".dll" is none of them, while Windows itself starts
-    // a program of any name. Search as Windows would: the launcher's own folder, then PATH (the
-    // current folder is left out, so a file placed beside the game data cannot be started instead).
-    if (found.isEmpty()) {
-        QStringList folders{QCoreApplication::applicationDirPath()};
-        folders += qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-        for (const QString& folder : folders) {
-            const QFileInfo candidate(QDir(folder).filePath(kTool));
-            if (candidate.isFile()) {
-                found = candidate.absoluteFilePath();
-                break;
-            }
-        }
-    }
+        if (candidate.isFile())
+#else
+        if (candidate.isFile() && candidate.isExecutable())
 #endif
-    return found;
+            return candidate.absoluteFilePath();
+    }
+    return {};
 }
 
 } // namespace
@@ -50,7 +49,10 @@ QString startUnpack()
 {
     const QString tool = findTool();
     if (tool.isEmpty())
-        return QStringLiteral("The tool %1 could not be found on the program search path (PATH)").arg(kTool) +
+        return QStringLiteral(
+                   "The tool %1 could not be found beside scoreprep (in %2) or on the program search "
+                   "path (PATH)")
+                   .arg(kTool, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) +
                notUnpacked();
 
     QProcess process;

@@ -59,10 +59,23 @@ struct LaunchResult
     QByteArray err;
 };
 
-LaunchResult runLauncher(const QString& folder, const QProcessEnvironment& env)
+// The launcher copied into a folder of its own, without the tool beside it.
+class LoneLauncher
+{
+public:
+    LoneLauncher() { EXPECT_TRUE(QFile::copy(launcherPath(), path())); }
+    QString path() const { return m_folder.file(QStringLiteral("scoreprep")); }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    TempFolder m_folder;
+};
+
+LaunchResult runLauncher(const QString& folder, const QProcessEnvironment& env,
+                         const QString& launcher = launcherPath())
 {
     QProcess process;
-    process.setProgram(launcherPath());
+    process.setProgram(launcher);
     process.setWorkingDirectory(folder);
     process.setProcessEnvironment(env);
     process.start();
@@ -86,20 +99,34 @@ bool waitForFile(const QString& path)
 
 TEST(Scoreprep, HasTheToolUnpackScoreboardInTheCurrentFolderAndEndsAtOnce)
 {
-    TempFolder folder;
-    const QByteArray data = scoreboardBytes();
-    folder.write("scoreboard.bin", zlibPack(data));
-    const QString path = sbtest::binDir() + QDir::listSeparator() + qEnvironmentVariable("PATH");
+    const LoneLauncher lone;
+    const struct
+    {
+        const char* name;
+        QString launcher;
+        QString path;
+    } cases[] = {
+        // As installed: the tool beside the launcher, not on the search path.
+        {"tool beside the launcher", launcherPath(), qEnvironmentVariable("PATH")},
+        {"tool on the search path", lone.path(),
+         sbtest::binDir() + QDir::listSeparator() + qEnvironmentVariable("PATH")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QByteArray data = scoreboardBytes();
+        folder.write("scoreboard.bin", zlibPack(data));
 
-    const LaunchResult run = runLauncher(folder.path(), headless(path));
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.status, QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        const LaunchResult run = runLauncher(folder.path(), headless(c.path), c.launcher);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
-    // The tool writes the copy under a temporary name first, so once it is there it is whole.
-    ASSERT_TRUE(waitForFile(folder.file("scoreboard.bin.unzlib")));
-    EXPECT_EQ(folder.read("scoreboard.bin.unzlib"), data);
+        // The tool writes the copy under a temporary name first, so once it is there it is whole.
+        ASSERT_TRUE(waitForFile(folder.file("scoreboard.bin.unzlib")));
+        EXPECT_EQ(folder.read("scoreboard.bin.unzlib"), data);
+    }
 }
 
 TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
@@ -124,20 +151,22 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
         QProcessEnvironment env;
         const char* reason;
     } cases[] = {
-        // The launcher's own folder holds the tool, but only the search path counts.
         {"search path without the tool", headless(tools.file("empty")),
-         "could not be found on the program search path"},
-        {"tool not executable", headless(tools.file("plain")),
-         "could not be found on the program search path"},
+         "could not be found beside scoreprep"},
+        {"tool not executable", headless(tools.file("plain")), "could not be found beside scoreprep"},
+        {"tool only in the current folder", headless(QStringLiteral(".")),
+         "could not be found beside scoreprep"},
         {"tool not a program", headless(tools.file("broken")), "could not be started"},
-        {"display set but unreachable", staleDisplay, "could not be found on the program search path"},
+        {"display set but unreachable", staleDisplay, "could not be found beside scoreprep"},
     };
+    const LoneLauncher lone;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         folder.write("scoreboard.bin", zlibPack(scoreboardBytes()));
+        QFile::copy(sbtest::toolPath(), folder.file("zlib2.dll"));
 
-        const LaunchResult run = runLauncher(folder.path(), c.env);
+        const LaunchResult run = runLauncher(folder.path(), c.env, lone.path());
         ASSERT_TRUE(run.finished) << "the launcher is still running, perhaps showing a window";
         EXPECT_EQ(run.status, QProcess::NormalExit);
         EXPECT_NE(run.exitCode, 0);
@@ -148,7 +177,8 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
         EXPECT_TRUE(firstLine.endsWith("scoreboard.bin was not unpacked.")) << run.err.toStdString();
 
         QThread::msleep(100);
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"scoreboard.bin"});
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"scoreboard.bin", "zlib2.dll"}));
     }
 }
 

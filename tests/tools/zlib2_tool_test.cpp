@@ -2,6 +2,7 @@
 
 #include "temp_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -283,6 +284,17 @@ TEST(Zlib2Tool, FailuresLeaveTheFolderAsItWasWithOneLineOnStandardError)
         {"switch first", file("a.bin", good), {"-d", "a.bin"}, nullptr},
         {"unknown switch", file("a.bin", good), {"a.bin", "-x"}, nullptr},
         {"empty file name", [](const TempFolder&) {}, {"", "-d"}, nullptr},
+        {"limit not a number", file("a.bin", good), {"--max-output=lots", "a.bin", "-d"}, nullptr},
+        {"limit of nothing", file("a.bin", good), {"a.bin", "-d", "--max-output=0"}, nullptr},
+        {"unknown option", file("a.bin", good), {"--fast", "a.bin", "-d"}, nullptr},
+        {"unpacked result over the limit",
+         file("a.bin", good),
+         {"--max-output=300000", "a.bin", "-d"},
+         "a.bin.unzlib"},
+        {"packed result over the limit",
+         file("a.unzlib", mixedData(300 * 1024)),
+         {"a.unzlib", "--max-output=1000"},
+         "a.unzlib.zlib"},
     };
     for (const auto& c : cases) {
         // Once with no output file yet, once with an older one that must survive untouched.
@@ -343,11 +355,69 @@ TEST(Zlib2Tool, StoppedRunLeavesNoPartialOutput)
         EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
 
         EXPECT_EQ(folder.read("big.unzlib.zlib"), old);
-        QStringList left = entries(folder.path());
-        if (hardKill) // nothing can remove the temporary file after a SIGKILL; it must just not be the output
-            left.removeIf([](const QString& name) { return name.startsWith("big.unzlib.zlib.tmp"); });
-        EXPECT_EQ(left, QStringList({"big.unzlib", "big.unzlib.zlib"}));
+        if (hardKill) {
+            // Nothing can remove the temporary file at a SIGKILL; the next run in the folder does.
+            folder.write("small.unzlib", "small");
+            expectSuccess(runTool({"small.unzlib"}, folder.path()));
+            QFile::remove(folder.file("small.unzlib"));
+            QFile::remove(folder.file("small.unzlib.zlib"));
+        }
+        EXPECT_EQ(entries(folder.path()), QStringList({"big.unzlib", "big.unzlib.zlib"}));
     }
+}
+
+TEST(Zlib2Tool, StopsAtItsOutputLimitWhichIsFarAboveTheGamesFiles)
+{
+    const QByteArray data = mixedData(300 * 1024);
+    TempFolder folder;
+    folder.write("a.bin", zlibPack(data));
+    expectSuccess(runTool({"--max-output=307200", "a.bin", "-d"}, folder.path())); // exactly the limit
+    EXPECT_EQ(folder.read("a.bin.unzlib"), data);
+
+    const ToolRun help = runTool({"--help"}, folder.path());
+    expectSuccess(help);
+    EXPECT_TRUE(help.out.contains("--max-output=BYTES")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("default 67108864")) << help.out.toStdString();
+
+    // A few megabytes that unpack to more than the default limit.
+    folder.write("bomb.bin", zlibPack(QByteArray(64 * 1024 * 1024 + 1, '\0'), Z_BEST_COMPRESSION));
+    const ToolRun bomb = runTool({"bomb.bin", "-d"}, folder.path());
+    expectFailure(bomb);
+    EXPECT_TRUE(bomb.err.contains("output limit of 67108864 bytes")) << bomb.err.toStdString();
+    EXPECT_EQ(entries(folder.path()), QStringList({"a.bin", "a.bin.unzlib", "bomb.bin"}));
+}
+
+// The process id of a program that has ended.
+qint64 endedProcessId()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    EXPECT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    EXPECT_TRUE(ended.waitForFinished());
+    return pid;
+}
+
+TEST(Zlib2Tool, RemovesTheTemporaryFilesOfRunsThatNoLongerExist)
+{
+    TempFolder folder;
+    folder.write("a.bin", zlibPack("data"));
+    const QString dead = QString::number(endedProcessId());
+    const QString alive = QString::number(QCoreApplication::applicationPid());
+    const QStringList stale = {"a.bin.unzlib.tmp" + dead + "-0", "b.bin.unzlib.zlib.tmp" + dead + "-12"};
+    const QStringList kept = {
+        "c.bin.unzlib.tmp" + alive + "-0", // a run still under way
+        "notes.tmp" + dead + "-0",         // not a result of the tool
+        "a.bin.unzlib.tmp" + dead + "x-0",
+        "a.bin.unzlib.tmp-0",
+    };
+    for (const QString& name : stale + kept)
+        folder.write(name, "partial");
+
+    expectSuccess(runTool({"a.bin", "-d"}, folder.path()));
+    QStringList expected = kept + QStringList{"a.bin", "a.bin.unzlib"};
+    expected.sort();
+    EXPECT_EQ(entries(folder.path()), expected);
 }
 
 } // namespace

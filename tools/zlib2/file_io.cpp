@@ -75,6 +75,16 @@ unsigned long processId()
     return static_cast<unsigned long>(_getpid());
 }
 
+bool processRunning(unsigned long pid)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process; else it exists, out of reach
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
 bool renameOnto(const std::filesystem::path& from, const std::filesystem::path& to, std::string& reason)
 {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -140,6 +150,12 @@ void removeFile(const std::filesystem::path& path)
 unsigned long processId()
 {
     return static_cast<unsigned long>(::getpid());
+}
+
+bool processRunning(unsigned long pid)
+{
+    // EPERM: it exists, under another user.
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 bool renameOnto(const std::filesystem::path& from, const std::filesystem::path& to, std::string& reason)
@@ -227,7 +243,55 @@ void disarmCleanup()
 
 #endif
 
+constexpr std::string_view kTempMarker = ".tmp";
+
+std::string tempSuffix(unsigned long pid, int attempt)
+{
+    return std::string(kTempMarker) + std::to_string(pid) + "-" + std::to_string(attempt);
+}
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && text.size() <= 10 &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process that wrote a temporary file named as tempSuffix() makes them, or 0 for any other name.
+unsigned long writerOf(std::string_view name)
+{
+    const std::size_t marker = name.rfind(kTempMarker);
+    if (marker == std::string_view::npos)
+        return 0;
+    const std::string_view result = name.substr(0, marker);
+    if (!endsWith(result, ".unzlib") && !endsWith(result, ".zlib"))
+        return 0;
+    const std::string_view tail = name.substr(marker + kTempMarker.size());
+    const std::size_t dash = tail.find('-');
+    if (dash == std::string_view::npos || !allDigits(tail.substr(0, dash)) ||
+        !allDigits(tail.substr(dash + 1)))
+        return 0;
+    return std::stoul(std::string(tail.substr(0, dash)));
+}
+
 } // namespace
+
+void removeStaleTemporaries(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = displayName(it->path().filename());
+        const unsigned long writer = writerOf(name);
+        std::error_code ignored;
+        if (writer != 0 && writer != processId() && !processRunning(writer) && it->is_regular_file(ignored))
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
 
 std::string displayName(const std::filesystem::path& path)
 {
@@ -272,7 +336,7 @@ bool AtomicOutput::create(const std::filesystem::path& target, std::string& erro
     int code = 0;
     for (int attempt = 0; attempt < kMaxTempAttempts; ++attempt) {
         std::filesystem::path temp = target;
-        temp += ".tmp" + std::to_string(processId()) + "-" + std::to_string(attempt);
+        temp += tempSuffix(processId(), attempt);
         m_fd = createExclusive(temp);
         if (m_fd >= 0) {
             m_temp = std::move(temp);
@@ -289,6 +353,12 @@ bool AtomicOutput::create(const std::filesystem::path& target, std::string& erro
 
 bool AtomicOutput::write(const unsigned char* data, std::size_t size, std::string& error)
 {
+    if (size > m_limit - m_written) {
+        error = displayName(m_target) + " would be larger than the output limit of " +
+                std::to_string(m_limit) + " bytes; a larger limit is set with --max-output=BYTES";
+        return false;
+    }
+    m_written += size;
     // Whole writes only; a short count is retried from where it stopped.
     while (size > 0) {
         const long n = writeSome(m_fd, data, size);

@@ -6,6 +6,11 @@
 
 namespace zlib2 {
 
+// Removes the temporary files of runs that ended without cleaning up (killed, or the machine
+// went down) from `folder`: files named RESULT.tmpPID-N, where RESULT ends in ".unzlib" or
+// ".zlib", whose process PID is no longer running.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
 // A path as the user typed it, for messages.
 std::string displayName(const std::filesystem::path& path);
 
@@ -31,11 +36,13 @@ private:
 // The result file, written under a temporary name in the target's own folder and moved onto
 // the target only by commit(), so a failed or interrupted run never leaves a partial target.
 // Anything not committed is removed again, also when the process is stopped by SIGINT, SIGTERM
-// or SIGHUP; only a SIGKILL or a power cut can leave the temporary file behind.
+// or SIGHUP; a temporary file that a SIGKILL or a power cut left behind is removed by the next
+// run in that folder, once the run that wrote it no longer exists.
 class AtomicOutput
 {
 public:
-    AtomicOutput() = default;
+    // At most `limit` bytes are written; a result that would be larger fails the run.
+    explicit AtomicOutput(unsigned long long limit) : m_limit(limit) {}
     ~AtomicOutput();
     AtomicOutput(const AtomicOutput&) = delete;
     AtomicOutput& operator=(const AtomicOutput&) = delete;
@@ -47,6 +54,8 @@ public:
     void discard();
 
 private:
+    unsigned long long m_limit;
+    unsigned long long m_written = 0;
     int m_fd = -1;
     std::filesystem::path m_target;
     std::filesystem::path m_temp;

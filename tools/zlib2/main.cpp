@@ -10,19 +10,39 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
+// Far above the game's largest file (the player file unpacks to a few megabytes), so that only
+// a stream that is no game file at all, such as one that unpacks to gigabytes, is stopped.
+constexpr unsigned long long kDefaultOutputLimit = 64ull * 1024 * 1024;
+constexpr std::string_view kLimitOption = "--max-output=";
+
 int usage(const char* problem)
 {
     std::fprintf(stderr,
                  "zlib2.dll: %s; usage: zlib2.dll FILE -d (unpack FILE into FILE.unzlib) or zlib2.dll FILE "
-                 "(pack FILE into FILE.zlib)\n",
+                 "(pack FILE into FILE.zlib); see zlib2.dll --help\n",
                  problem);
     return kUsage;
+}
+
+int help()
+{
+    std::printf("usage: zlib2.dll [--max-output=BYTES] FILE [-d]\n"
+                "  zlib2.dll FILE -d   unpack the zlib stream FILE into FILE.unzlib\n"
+                "  zlib2.dll FILE      pack FILE into the zlib stream FILE.zlib\n"
+                "The result appears beside FILE only once it is complete.\n"
+                "  --max-output=BYTES  stop, writing nothing, when the result would be larger than BYTES\n"
+                "                      (default %llu, that is 64 MiB)\n"
+                "A FILE whose name begins with \"-\" is given as ./-name.\n",
+                kDefaultOutputLimit);
+    return 0;
 }
 
 int failed(const std::string& message)
@@ -31,7 +51,15 @@ int failed(const std::string& message)
     return kFailed;
 }
 
-int run(const std::filesystem::path& input, bool unpacking)
+bool parseLimit(std::string_view text, unsigned long long& limit)
+{
+    if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    limit = std::stoull(std::string(text));
+    return limit > 0;
+}
+
+int run(const std::filesystem::path& input, bool unpacking, unsigned long long limit)
 {
     std::string error;
     zlib2::InputFile in;
@@ -39,7 +67,8 @@ int run(const std::filesystem::path& input, bool unpacking)
         return failed(error);
     std::filesystem::path target = input;
     target += unpacking ? ".unzlib" : ".zlib";
-    zlib2::AtomicOutput out;
+    zlib2::removeStaleTemporaries(target.parent_path());
+    zlib2::AtomicOutput out(limit);
     if (!out.create(target, error))
         return failed(error);
     const bool done = unpacking ? zlib2::unpack(in, out, error) : zlib2::pack(in, out, error);
@@ -54,16 +83,31 @@ int run(const std::filesystem::path& input, bool unpacking)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2)
+    unsigned long long limit = kDefaultOutputLimit;
+    std::vector<const char*> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--help")
+            return help();
+        if (argument.starts_with(kLimitOption)) {
+            if (!parseLimit(argument.substr(kLimitOption.size()), limit))
+                return usage("--max-output takes a number of bytes above 0");
+            continue;
+        }
+        if (argument.starts_with("--"))
+            return usage("the only options are --max-output=BYTES and --help");
+        positional.push_back(argv[i]);
+    }
+    if (positional.empty())
         return usage("no file given");
-    if (argc > 3)
+    if (positional.size() > 2)
         return usage("too many arguments");
-    const char* file = argv[1];
+    const char* file = positional[0];
     if (file[0] == '\0')
         return usage("the file name is empty");
     if (file[0] == '-')
         return usage("the file name must come first");
-    if (argc == 3 && std::strcmp(argv[2], "-d") != 0)
+    if (positional.size() == 2 && std::strcmp(positional[1], "-d") != 0)
         return usage("the only switch is -d");
-    return run(std::filesystem::path(file), argc == 3);
+    return run(std::filesystem::path(file), positional.size() == 2, limit);
 }

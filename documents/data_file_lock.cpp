@@ -1,0 +1,63 @@
+#include "documents/data_file_lock.h"
+
+#include <QDir>
+
+namespace sb {
+
+QString LockHolder::describe() const
+{
+    const QString name = application.isEmpty() ? QStringLiteral("another program") : application;
+    return host.isEmpty() ? QStringLiteral("%1 (process %2)").arg(name).arg(processId)
+                          : QStringLiteral("%1 (process %2 on %3)").arg(name).arg(processId).arg(host);
+}
+
+QString DataFileLock::lockPathFor(const QString& dataFile)
+{
+    return dataFile + QStringLiteral(".lock");
+}
+
+DataFileLock::DataFileLock(const QString& dataFile)
+    : m_dataFile(dataFile), m_path(lockPathFor(dataFile)), m_lock(m_path)
+{
+    // An editor keeps a file open for hours: only a holder that has ended makes a lock stale, never
+    // its age.
+    m_lock.setStaleLockTime(0);
+}
+
+DataFileLock::~DataFileLock()
+{
+    release();
+}
+
+Result<void> DataFileLock::acquire()
+{
+    m_holder.reset();
+    if (m_lock.isLocked() || m_lock.tryLock(0))
+        return {};
+    const QString file = QDir::toNativeSeparators(m_dataFile);
+    switch (m_lock.error()) {
+    case QLockFile::LockFailedError: {
+        LockHolder holder;
+        if (m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application)) {
+            m_holder = holder;
+            return fail(QStringLiteral("%1 is open in %2.").arg(file, holder.describe()));
+        }
+        return fail(QStringLiteral("%1 is open in another program.").arg(file));
+    }
+    case QLockFile::PermissionError:
+        return fail(QStringLiteral("The lock file %1 cannot be written beside %2: permission denied.")
+                        .arg(QDir::toNativeSeparators(m_path), file));
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return fail(QStringLiteral("The lock file %1 cannot be written.").arg(QDir::toNativeSeparators(m_path)));
+}
+
+void DataFileLock::release()
+{
+    if (m_lock.isLocked())
+        m_lock.unlock();
+}
+
+} // namespace sb

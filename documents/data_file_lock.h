@@ -1,0 +1,49 @@
+#pragma once
+
+#include "format/result.h"
+
+#include <QLockFile>
+#include <QString>
+
+#include <optional>
+
+namespace sb {
+
+// Who holds a data file open, as the holder's lock file records it.
+struct LockHolder
+{
+    qint64 processId = 0;
+    QString host;
+    QString application;
+    // "squadbench (process 1234 on host gamepc)"
+    QString describe() const;
+};
+
+// FILE.lock beside a data file, held while the file is open, so that a second editor learns the
+// file is in use instead of unpacking over a working copy with unsaved edits. A lock left by a
+// program that has ended is taken over.
+class DataFileLock
+{
+public:
+    explicit DataFileLock(const QString& dataFile);
+    ~DataFileLock();
+    DataFileLock(const DataFileLock&) = delete;
+    DataFileLock& operator=(const DataFileLock&) = delete;
+
+    static QString lockPathFor(const QString& dataFile);
+    const QString& lockPath() const { return m_path; }
+
+    // Takes the lock, or says why not; when another running program holds it, holder() says which.
+    Result<void> acquire();
+    bool isLocked() const { return m_lock.isLocked(); }
+    const std::optional<LockHolder>& holder() const { return m_holder; }
+    void release();
+
+private:
+    QString m_dataFile;
+    QString m_path;
+    QLockFile m_lock;
+    std::optional<LockHolder> m_holder;
+};
+
+} // namespace sb
