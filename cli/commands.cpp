@@ -101,13 +101,16 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
                << Qt::endl;
         return kRefused;
     }
-    for (const QString& line : outcome->changed)
-        io.out << line << Qt::endl;
+    const auto listChanges = [&] {
+        for (const QString& line : outcome->changed)
+            io.out << line << Qt::endl;
+    };
     if (outcome->changedRecords == 0) {
         io.out << "No " << what << " changed; nothing written." << Qt::endl;
         return kDone;
     }
     if (dryRun) {
+        listChanges();
         io.out << outcome->changedRecords << ' ' << what << " would change; dry run, nothing written."
                << Qt::endl;
         return kDone;
@@ -115,7 +118,7 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
 
     DataFileLock lock(path);
     if (const auto locked = lock.acquire(); !locked)
-        return error(io, QStringLiteral("%1 is in use: %2").arg(shown(path), locked.error()));
+        return error(io, QStringLiteral("nothing written: %1").arg(locked.error()));
     QByteArray changed = *bytes;
     sheet::applyChanges(changed, outcome->changes);
     const auto packed = pack(changed);
@@ -126,6 +129,7 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     FileInstaller installer;
     if (const auto installed = installer.install(path, *packed); !installed)
         return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+    listChanges();
     io.out << outcome->changedRecords << ' ' << what << " changed; wrote " << shown(path) << '.' << Qt::endl;
     return kDone;
 }
