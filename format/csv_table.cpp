@@ -114,6 +114,11 @@ void appendCell(QByteArray& out, const QString& cell)
 
 void appendRow(QByteArray& out, const QStringList& cells)
 {
+    // A lone empty cell would make a blank line, which readers skip.
+    if (cells.size() == 1 && cells.front().isEmpty()) {
+        out += "\"\"\r\n";
+        return;
+    }
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
             out += ',';
