@@ -44,6 +44,7 @@ void endRow(int, void* context)
     else
         c.table.rows.append(std::move(c.row));
     c.row = {};
+    c.row.reserve(c.table.header.size());
     ++c.rowsEnded;
 }
 

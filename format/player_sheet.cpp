@@ -43,17 +43,76 @@ const QString kLeft = QStringLiteral("Left");
 // An empty list is written as this word, since an empty cell leaves the field as it is.
 const QString kNone = QStringLiteral("none");
 
-// Every special-ability box that has a place in the record, in the options frame's order.
-const std::vector<CheckBoxInfo>& specialBoxes()
+// A column holding a list of boxes by their captions: the registered positions, the special
+// abilities. The captions are made QString once, as reading a sheet compares them in every row.
+struct BoxList
 {
-    static const std::vector<CheckBoxInfo> boxes = [] {
-        std::vector<CheckBoxInfo> all(kSpecialLeftColumn.begin(), kSpecialLeftColumn.end());
+    std::vector<CheckBoxInfo> boxes;
+    QStringList captions;
+    QString accepted; // what the column accepts, for a refusal
+
+    std::optional<qsizetype> find(QStringView caption) const
+    {
+        for (qsizetype i = 0; i < captions.size(); ++i)
+            if (caption.compare(captions[i], Qt::CaseInsensitive) == 0)
+                return i;
+        return std::nullopt;
+    }
+    QString text(const CheckStates& checks, QChar separator) const
+    {
+        QStringList names;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (checks.isChecked(boxes[i]))
+                names.append(captions[qsizetype(i)]);
+        return names.isEmpty() ? kNone : names.join(separator);
+    }
+};
+
+BoxList boxList(std::vector<CheckBoxInfo> boxes)
+{
+    BoxList list{std::move(boxes), {}, {}};
+    for (const CheckBoxInfo& box : list.boxes)
+        list.captions.append(tableText(box.caption));
+    return list;
+}
+
+// The registered positions in the order of the position combo, whose captions they share.
+const BoxList& registeredList()
+{
+    static const BoxList list = [] {
+        std::vector<CheckBoxInfo> boxes;
+        for (const PositionCode& position : kPositionCodes)
+            boxes.push_back(position.registered);
+        BoxList l = boxList(std::move(boxes));
+        l.accepted = QStringLiteral("accepts positions separated by blanks (%1), or %2")
+                         .arg(l.captions.join(u' '), kNone);
+        return l;
+    }();
+    return list;
+}
+
+// Every special-ability box that has a place in the record, in the options frame's order.
+const BoxList& specialList()
+{
+    static const BoxList list = [] {
+        std::vector<CheckBoxInfo> boxes(kSpecialLeftColumn.begin(), kSpecialLeftColumn.end());
         for (const CheckBoxInfo& box : kSpecialRightColumn)
             if (box.name != kPenaltiesBox.name)
-                all.push_back(box);
-        return all;
+                boxes.push_back(box);
+        BoxList l = boxList(std::move(boxes));
+        l.accepted = QStringLiteral("accepts special abilities separated by \";\" (%1), or %2; \"%3\" has no "
+                                    "place in the player file")
+                         .arg(l.captions.join(QStringLiteral("; ")), kNone, tableText(kPenaltiesBox.caption));
+        return l;
     }();
-    return boxes;
+    return list;
+}
+
+// The position combo's captions, by entry.
+const QStringList& positionCaptions()
+{
+    static const QStringList captions = registeredList().captions;
+    return captions;
 }
 
 struct Record
@@ -82,7 +141,7 @@ Record decodeRecord(QByteArrayView span)
 QString positionText(int code)
 {
     const auto entry = positionEntryFor(code);
-    return entry ? tableText(kPositionCodes[std::size_t(*entry)].caption) : QString::number(code);
+    return entry ? positionCaptions()[*entry] : QString::number(code);
 }
 
 QString footText(const std::optional<Foot>& foot)
@@ -90,24 +149,6 @@ QString footText(const std::optional<Foot>& foot)
     if (!foot)
         return QString();
     return *foot == Foot::Left ? kLeft : kRight;
-}
-
-QString registeredText(const CheckStates& checks)
-{
-    QStringList codes;
-    for (const PositionCode& position : kPositionCodes)
-        if (checks.isChecked(position.registered))
-            codes.append(tableText(position.caption));
-    return codes.isEmpty() ? kNone : codes.join(u' ');
-}
-
-QString specialText(const CheckStates& checks)
-{
-    QStringList names;
-    for (const CheckBoxInfo& box : specialBoxes())
-        if (checks.isChecked(box))
-            names.append(tableText(box.caption));
-    return names.isEmpty() ? kNone : names.join(u';');
 }
 
 QStringList cellsOf(const Record& r, qint64 record)
@@ -121,24 +162,9 @@ QStringList cellsOf(const Record& r, qint64 record)
           << QString::number(f.spacing);
     for (int rating : r.abilities.ratings)
         cells << QString::number(rating);
-    cells << registeredText(r.abilities.checks) << specialText(r.abilities.checks)
+    cells << registeredList().text(r.abilities.checks, u' ') << specialList().text(r.abilities.checks, u';')
           << QString::number(faceNumber(f.faceIndex)) << QString::number(hairNumber(f.hairIndex));
     return cells;
-}
-
-QString captionList(const auto& items, const auto& caption, const QString& separator)
-{
-    QStringList names;
-    for (const auto& item : items)
-        names.append(tableText(caption(item)));
-    return names.join(separator);
-}
-
-const QString& positionCaptions()
-{
-    static const QString text = captionList(
-        kPositionCodes, [](const PositionCode& p) { return p.caption; }, QStringLiteral(" "));
-    return text;
 }
 
 // The reader of one row: its non-empty cells, and the refusals of its cells.
@@ -186,10 +212,8 @@ private:
 
 std::optional<const PositionCode*> positionByCaption(QStringView text)
 {
-    for (const PositionCode& position : kPositionCodes)
-        if (text.compare(tableText(position.caption), Qt::CaseInsensitive) == 0)
-            return &position;
-    return std::nullopt;
+    const auto entry = registeredList().find(text);
+    return entry ? std::optional(&kPositionCodes[std::size_t(*entry)]) : std::nullopt;
 }
 
 // What a row asks for, starting from what the record holds.
@@ -244,7 +268,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
         } else {
             reader.refuse(kPositionColumn, QStringLiteral("accepts a position (%1) or a position code from 0 "
                                                           "to 255")
-                                               .arg(positionCaptions()));
+                                               .arg(positionCaptions().join(u' ')));
         }
         e.detailsEdited = e.detailsEdited || e.details.positionCode != f.positionCode;
     }
@@ -261,75 +285,48 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
     }
 }
 
-bool containsBox(const QList<CheckBoxInfo>& boxes, const CheckBoxInfo& box)
+// A list cell: the boxes it names, all of them checked and the others cleared; "none" clears
+// them all. An unknown name refuses the cell.
+void readList(RowReader& reader, const QString& column, const QStringList& names, const BoxList& list,
+              CheckStates& checks)
 {
-    return std::any_of(boxes.begin(), boxes.end(), [&](const CheckBoxInfo& b) { return b.name == box.name; });
-}
-
-// A list cell: the names, or none for the word "none"; refuses unknown names.
-template <class Find>
-std::optional<QList<CheckBoxInfo>> readList(RowReader& reader, const QString& column,
-                                            const QStringList& names, const QString& accepted, Find find)
-{
-    if (names.size() == 1 && names.front().compare(kNone, Qt::CaseInsensitive) == 0)
-        return QList<CheckBoxInfo>();
-    QList<CheckBoxInfo> boxes;
-    for (const QString& name : names) {
-        const auto box = find(name);
-        if (!box) {
-            reader.refuse(column, QStringLiteral("has \"%1\"; %2").arg(name, accepted));
-            return std::nullopt;
+    std::vector<bool> named(list.boxes.size(), false);
+    if (!(names.size() == 1 && names.front().compare(kNone, Qt::CaseInsensitive) == 0))
+        for (const QString& name : names) {
+            const auto at = list.find(name);
+            if (!at) {
+                reader.refuse(column, QStringLiteral("has \"%1\"; %2").arg(name, list.accepted));
+                return;
+            }
+            named[std::size_t(*at)] = true;
         }
-        boxes.append(*box);
-    }
-    return boxes;
+    for (std::size_t i = 0; i < list.boxes.size(); ++i)
+        checks.setChecked(list.boxes[i], named[i]);
 }
 
 void readAbilities(RowReader& reader, const Record& r, RowEdits& e)
 {
+    static const QStringList captions = [] {
+        QStringList names;
+        for (const AbilityByte& ability : kAbilityBytes)
+            names.append(tableText(ability.caption));
+        return names;
+    }();
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        reader.number(tableText(kAbilityBytes[i].caption), r.abilities.ratings[i], e.abilities.ratings[i],
+        reader.number(captions[qsizetype(i)], r.abilities.ratings[i], e.abilities.ratings[i],
                       e.abilitiesEdited);
 
-    if (const auto text = reader.cell(kRegisteredColumn)) {
-        const auto boxes = readList(reader, kRegisteredColumn, text->simplified().split(u' '),
-                                    QStringLiteral("accepts positions separated by blanks (%1), or %2")
-                                        .arg(positionCaptions(), kNone),
-                                    [](QStringView name) -> std::optional<CheckBoxInfo> {
-                                        if (const auto position = positionByCaption(name))
-                                            return (*position)->registered;
-                                        return std::nullopt;
-                                    });
-        if (boxes)
-            for (const PositionCode& position : kPositionCodes)
-                e.abilities.checks.setChecked(position.registered, containsBox(*boxes, position.registered));
-    }
-
+    if (const auto text = reader.cell(kRegisteredColumn))
+        readList(reader, kRegisteredColumn, text->simplified().split(u' '), registeredList(),
+                 e.abilities.checks);
     if (const auto text = reader.cell(kSpecialColumn)) {
         QStringList names;
         for (const QString& piece : text->split(u';'))
             if (!piece.trimmed().isEmpty())
                 names.append(piece.trimmed());
-        const QString all = captionList(
-            specialBoxes(), [](const CheckBoxInfo& b) { return b.caption; }, QStringLiteral("; "));
-        const QString penalties = tableText(kPenaltiesBox.caption);
-        const auto boxes = readList(
-            reader, kSpecialColumn, names,
-            QStringLiteral("accepts special abilities separated by \";\" (%1), or %2; \"%3\" has no place in "
-                           "the player file")
-                .arg(all, kNone, penalties),
-            [](QStringView name) -> std::optional<CheckBoxInfo> {
-                for (const CheckBoxInfo& box : specialBoxes())
-                    if (name.compare(tableText(box.caption), Qt::CaseInsensitive) == 0)
-                        return box;
-                return std::nullopt;
-            });
-        if (boxes) {
-            for (const CheckBoxInfo& box : specialBoxes())
-                e.abilities.checks.setChecked(box, containsBox(*boxes, box));
-            e.abilities.specialSum = specialSum(e.abilities.checks);
-        }
+        readList(reader, kSpecialColumn, names, specialList(), e.abilities.checks);
     }
+    e.abilities.specialSum = specialSum(e.abilities.checks);
     e.abilitiesEdited = e.abilitiesEdited || !(e.abilities.checks == r.abilities.checks);
 }
 
@@ -398,6 +395,7 @@ bool keepField(std::string_view box, const Record& r, RowEdits& e)
 template <class Encode>
 void encodeAll(QByteArray& span, RowReader& reader, const Record& r, RowEdits& e, Encode encode)
 {
+    std::vector<std::string_view> refused;
     for (;;) {
         QByteArray attempt = span;
         const EncodeOutcome error = encode(attempt);
@@ -405,6 +403,10 @@ void encodeAll(QByteArray& span, RowReader& reader, const Record& r, RowEdits& e
             span = std::move(attempt);
             return;
         }
+        // A field refused even as the record holds it cannot be put right here: stop at it.
+        if (std::find(refused.begin(), refused.end(), error->box) != refused.end())
+            return;
+        refused.push_back(error->box);
         reader.refuse(columnOfBox(error->box), error->reason);
         if (!keepField(error->box, r, e))
             return;

@@ -16,6 +16,18 @@ QString refusalLine(const Refusal& refusal)
 
 Result<double> cellNumber(QStringView text)
 {
+    // Sheets hold plain whole numbers almost everywhere, and those the rule always accepts as
+    // they are: read them without the general parser.
+    const QStringView trimmed = text.trimmed();
+    const qsizetype sign = !trimmed.isEmpty() && (trimmed.front() == u'-' || trimmed.front() == u'+') ? 1 : 0;
+    if (trimmed.size() > sign && trimmed.size() <= 9) {
+        int whole = 0;
+        qsizetype i = sign;
+        for (; i < trimmed.size() && trimmed[i] >= u'0' && trimmed[i] <= u'9'; ++i)
+            whole = whole * 10 + (trimmed[i].unicode() - u'0');
+        if (i == trimmed.size())
+            return double(trimmed.front() == u'-' ? -whole : whole);
+    }
     auto value = sb::typedNumber(text);
     if (!value)
         return fail(QStringLiteral("is not a number; the column takes %1").arg(typedNumberRule()));
