@@ -48,6 +48,7 @@ const QString kNone = QStringLiteral("none");
 struct BoxList
 {
     std::vector<CheckBoxInfo> boxes;
+    std::vector<int> numbers; // each box's number, so that no name is parsed per row
     QStringList captions;
     QString accepted; // what the column accepts, for a refusal
 
@@ -62,7 +63,7 @@ struct BoxList
     {
         QStringList names;
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (checks.isChecked(boxes[i]))
+            if (checks.isChecked(numbers[i]))
                 names.append(captions[qsizetype(i)]);
         return names.isEmpty() ? kNone : names.join(separator);
     }
@@ -70,9 +71,11 @@ struct BoxList
 
 BoxList boxList(std::vector<CheckBoxInfo> boxes)
 {
-    BoxList list{std::move(boxes), {}, {}};
-    for (const CheckBoxInfo& box : list.boxes)
+    BoxList list{std::move(boxes), {}, {}, {}};
+    for (const CheckBoxInfo& box : list.boxes) {
+        list.numbers.push_back(checkNumber(box.name));
         list.captions.append(tableText(box.caption));
+    }
     return list;
 }
 
@@ -301,7 +304,7 @@ void readList(RowReader& reader, const QString& column, const QStringList& names
             named[std::size_t(*at)] = true;
         }
     for (std::size_t i = 0; i < list.boxes.size(); ++i)
-        checks.setChecked(list.boxes[i], named[i]);
+        checks.setChecked(list.numbers[i], named[i]);
 }
 
 void readAbilities(RowReader& reader, const Record& r, RowEdits& e)
