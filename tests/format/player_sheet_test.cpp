@@ -208,6 +208,11 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
              const PlayerFields f = decodePlayer(b.span).value();
              ASSERT_FALSE(encodeRelink(b.span, linkText(f.faceLink), 300, hairNumber(f.hairIndex)));
          }},
+        {"hair, with the face as it is", 13, "Hair", "4000",
+         [](Boxes& b) {
+             const PlayerFields f = decodePlayer(b.span).value();
+             ASSERT_FALSE(encodeRelink(b.span, linkText(f.faceLink), faceNumber(f.faceIndex), 4000));
+         }},
         {"an empty cell", 12, "Player Name", "", [](Boxes&) {}},
     };
     for (const CellEdit& c : cases) {
