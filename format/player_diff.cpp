@@ -2,6 +2,7 @@
 
 #include "format/csv_table.h"
 #include "format/player_layout.h"
+#include "format/player_record.h"
 #include "format/player_sheet.h"
 #include "format/roster_table.h"
 
@@ -21,33 +22,22 @@ qint64 differingBytes(QByteArrayView a, QByteArrayView b)
     return count;
 }
 
-QString playerName(const QStringList& cells)
-{
-    return QStringLiteral("\"%1\" (ID %2)").arg(csv::readText(cells[2]), cells[1]);
-}
-
 void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& entries)
 {
-    const QStringList& header = playerSheetHeader();
     for (qint64 k = 0; k < kPlayerCount; ++k) {
         const qint64 start = spanStart(nameOffset(k));
         const QByteArrayView a = before.sliced(start, kSpanLength);
         const QByteArrayView b = after.sliced(start, kSpanLength);
         if (a == b)
             continue;
-        const QStringList old = playerCells(before, k).value();
-        const QStringList now = playerCells(after, k).value();
-        bool shown = false;
-        for (qsizetype i = 1; i < old.size(); ++i)
-            if (old[i] != now[i]) {
-                entries.append({QStringLiteral("player"), k, playerName(old), header[i],
-                                csv::readText(old[i]), csv::readText(now[i])});
-                shown = true;
-            }
-        if (!shown)
-            entries.append({QStringLiteral("player"), k, playerName(old),
-                            QStringLiteral("bytes no column shows"), QString(),
-                            QStringLiteral("%1 bytes differ").arg(differingBytes(a, b))});
+        const PlayerFields old = decodePlayer(a).value();
+        const QString which = QStringLiteral("\"%1\" (ID %2)").arg(old.name).arg(old.id);
+        const QList<FieldChange> changes = fieldChanges(a, b);
+        for (const FieldChange& change : changes)
+            entries.append({QStringLiteral("player"), k, which, change.column, change.before, change.after});
+        if (changes.isEmpty())
+            entries.append({QStringLiteral("player"), k, which, QStringLiteral("bytes no column shows"),
+                            QString(), QStringLiteral("%1 bytes differ").arg(differingBytes(a, b))});
     }
 }
 

@@ -154,20 +154,134 @@ QString footText(const std::optional<Foot>& foot)
     return *foot == Foot::Left ? kLeft : kRight;
 }
 
-QStringList cellsOf(const Record& r, qint64 record)
+// The sheet's columns in order: Index and Player ID, the details, the ratings, the two lists,
+// face and hair (the roster columns come from elsewhere).
+enum Column : qsizetype
+{
+    IndexCell,
+    IdCell,
+    NameCell,
+    ShirtNameCell,
+    AgeCell,
+    HeightCell,
+    WeightCell,
+    PositionCell,
+    FootCell,
+    SpacingCell,
+    FirstRatingCell,
+    RegisteredCell = FirstRatingCell + layout::kAbilityCount,
+    SpecialCell,
+    FaceCell,
+    HairCell,
+    RecordCellCount
+};
+
+QString cellText(const Record& r, qint64 record, qsizetype column)
 {
     const PlayerFields& f = r.fields;
+    switch (column) {
+    case IndexCell:
+        return QString::number(record);
+    case IdCell:
+        return QString::number(f.id);
+    case NameCell:
+        return csv::guardText(f.name);
+    case ShirtNameCell:
+        return csv::guardText(f.shirtName);
+    case AgeCell:
+        return QString::number(f.age);
+    case HeightCell:
+        return QString::number(f.height);
+    case WeightCell:
+        return QString::number(f.weight);
+    case PositionCell:
+        return positionText(f.positionCode);
+    case FootCell:
+        return footText(f.foot);
+    case SpacingCell:
+        return QString::number(f.spacing);
+    case RegisteredCell:
+        return registeredList().text(r.abilities.checks, u' ');
+    case SpecialCell:
+        return specialList().text(r.abilities.checks, u';');
+    case FaceCell:
+        return QString::number(faceNumber(f.faceIndex));
+    case HairCell:
+        return QString::number(hairNumber(f.hairIndex));
+    default:
+        return QString::number(r.abilities.ratings[std::size_t(column - FirstRatingCell)]);
+    }
+}
+
+QStringList cellsOf(const Record& r, qint64 record)
+{
     QStringList cells;
     cells.reserve(playerSheetHeader().size());
-    cells << QString::number(record) << QString::number(f.id) << csv::guardText(f.name)
-          << csv::guardText(f.shirtName) << QString::number(f.age) << QString::number(f.height)
-          << QString::number(f.weight) << positionText(f.positionCode) << footText(f.foot)
-          << QString::number(f.spacing);
-    for (int rating : r.abilities.ratings)
-        cells << QString::number(rating);
-    cells << registeredList().text(r.abilities.checks, u' ') << specialList().text(r.abilities.checks, u';')
-          << QString::number(faceNumber(f.faceIndex)) << QString::number(hairNumber(f.hairIndex));
+    for (qsizetype column = 0; column < RecordCellCount; ++column)
+        cells.append(cellText(r, record, column));
     return cells;
+}
+
+// Whether a column shows the same for both; the values are compared before any text is made.
+bool sameCell(const Record& a, const Record& b, qsizetype column)
+{
+    const PlayerFields& x = a.fields;
+    const PlayerFields& y = b.fields;
+    switch (column) {
+    case IndexCell:
+        return true;
+    case IdCell:
+        return x.id == y.id;
+    case NameCell:
+        return x.name == y.name;
+    case ShirtNameCell:
+        return x.shirtName == y.shirtName;
+    case AgeCell:
+        return x.age == y.age;
+    case HeightCell:
+        return x.height == y.height;
+    case WeightCell:
+        return x.weight == y.weight;
+    case FootCell:
+        return x.foot == y.foot;
+    case SpacingCell:
+        return x.spacing == y.spacing;
+    case FaceCell:
+        return x.faceIndex == y.faceIndex;
+    case HairCell:
+        return x.hairIndex == y.hairIndex;
+    case PositionCell:
+        if (x.positionCode == y.positionCode)
+            return true;
+        break;
+    case RegisteredCell:
+    case SpecialCell:
+        if (a.abilities.checks == b.abilities.checks)
+            return true;
+        break;
+    default:
+        return a.abilities.ratings[std::size_t(column - FirstRatingCell)] ==
+               b.abilities.ratings[std::size_t(column - FirstRatingCell)];
+    }
+    return cellText(a, 0, column) == cellText(b, 0, column);
+}
+
+QList<FieldChange> fieldChanges(const Record& before, const Record& after)
+{
+    QList<FieldChange> changes;
+    for (qsizetype column = IdCell; column < RecordCellCount; ++column)
+        if (!sameCell(before, after, column))
+            changes.append({playerSheetHeader()[column], csv::readText(cellText(before, 0, column)),
+                            csv::readText(cellText(after, 0, column))});
+    return changes;
+}
+
+QString changesText(const QList<FieldChange>& changes)
+{
+    QStringList parts;
+    for (const FieldChange& change : changes)
+        parts.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(change.column, change.before, change.after));
+    return parts.join(QStringLiteral(", "));
 }
 
 // The reader of one row: its non-empty cells, and the refusals of its cells.
@@ -449,8 +563,9 @@ const QStringList& playerSheetHeader()
                           kHeightColumn, kWeightColumn, kPositionColumn, kFootColumn,      kSpacingColumn};
         for (const AbilityByte& ability : kAbilityBytes)
             names.append(tableText(ability.caption));
-        names << kRegisteredColumn << kSpecialColumn << kFaceColumn << kHairColumn << kTeamsColumn
-              << kNumbersColumn;
+        names << kRegisteredColumn << kSpecialColumn << kFaceColumn << kHairColumn;
+        Q_ASSERT(names.size() == RecordCellCount);
+        names << kTeamsColumn << kNumbersColumn;
         return names;
     }();
     return header;
@@ -566,25 +681,20 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             return;
         sheet::appendChanges(outcome.changes, span, edited, spanStart(nameOffset(*record)));
         ++outcome.changedRecords;
-        outcome.changed.append(
-            QStringLiteral("player %1 \"%2\" (ID %3): %4")
-                .arg(*record)
-                .arg(r.fields.name)
-                .arg(r.fields.id)
-                .arg(changedFields(cellsOf(r, *record), cellsOf(decodeRecord(edited), *record))
-                         .join(QStringLiteral(", "))));
+        outcome.changed.append(QStringLiteral("player %1 \"%2\" (ID %3): %4")
+                                   .arg(*record)
+                                   .arg(r.fields.name)
+                                   .arg(r.fields.id)
+                                   .arg(changesText(fieldChanges(r, decodeRecord(edited)))));
     };
     return sheet::importRows(csv, expected, {kTeamsColumn, kNumbersColumn}, importRow);
 }
 
-QStringList changedFields(const QStringList& before, const QStringList& after)
+QList<FieldChange> fieldChanges(QByteArrayView before, QByteArrayView after)
 {
-    const QStringList& header = playerSheetHeader();
-    QStringList lines;
-    for (qsizetype i = 2; i < std::min({before.size(), after.size(), header.size()}); ++i)
-        if (before[i] != after[i])
-            lines.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(header[i], before[i], after[i]));
-    return lines;
+    if (spanProblem(before) || spanProblem(after))
+        return {};
+    return fieldChanges(decodeRecord(before), decodeRecord(after));
 }
 
 } // namespace sb::player

@@ -47,7 +47,15 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
 // is for a sheet or a file that cannot be read at all.
 Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv);
 
-// "Age 23 -> 24" for each column whose cell differs, Index and Player ID aside.
-QStringList changedFields(const QStringList& before, const QStringList& after);
+// A column whose cell differs between two versions of a record, with both texts.
+struct FieldChange
+{
+    QString column;
+    QString before;
+    QString after;
+};
+// Every column whose cell differs between two spans of one record (Index aside), in sheet order.
+// Nothing when either is shorter than a record.
+QList<FieldChange> fieldChanges(QByteArrayView spanBefore, QByteArrayView spanAfter);
 
 } // namespace sb::player
