@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sb::csv {
@@ -102,15 +103,23 @@ bool needsQuotes(const QString& cell)
 
 void appendCell(QByteArray& out, const QString& cell)
 {
-    if (!needsQuotes(cell)) {
+    const bool quoted = needsQuotes(cell);
+    if (quoted)
+        out += '"';
+    // Most cells are numbers: plain ASCII goes in as it is, without a UTF-8 conversion.
+    const bool ascii = std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii && !quoted) {
+        for (QChar c : cell)
+            out += char(c.unicode());
+    } else if (quoted) {
+        QString doubled = cell;
+        doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        out += doubled.toUtf8();
+    } else {
         out += cell.toUtf8();
-        return;
     }
-    out += '"';
-    QString doubled = cell;
-    doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    out += doubled.toUtf8();
-    out += '"';
+    if (quoted)
+        out += '"';
 }
 
 void appendRow(QByteArray& out, const QStringList& cells)
@@ -167,12 +176,22 @@ Result<Table> readTable(QByteArrayView bytes)
 
 QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)
 {
-    QByteArray out = kByteOrderMark.toByteArray();
-    out.reserve(qsizetype(rows.size()) * 256);
-    appendRow(out, header);
+    TableWriter writer(header, rows.size());
     for (const QStringList& row : rows)
-        appendRow(out, row);
-    return out;
+        writer.appendRow(row);
+    return writer.take();
+}
+
+TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows)
+    : m_bytes(kByteOrderMark.toByteArray())
+{
+    m_bytes.reserve(expectedRows * 200);
+    csv::appendRow(m_bytes, header);
+}
+
+void TableWriter::appendRow(const QStringList& cells)
+{
+    csv::appendRow(m_bytes, cells);
 }
 
 QString guardText(const QString& text)

@@ -32,6 +32,18 @@ Result<Table> readTable(QByteArrayView bytes);
 // line break or blanks at either end.
 QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows);
 
+// The same, one row at a time, for tables too large to hold twice.
+class TableWriter
+{
+public:
+    explicit TableWriter(const QStringList& header, qsizetype expectedRows = 0);
+    void appendRow(const QStringList& cells);
+    QByteArray take() { return std::move(m_bytes); }
+
+private:
+    QByteArray m_bytes;
+};
+
 // Spreadsheets run a cell that starts with "=", "+", "-" or "@" as a formula, so a text cell
 // that starts so (or with the apostrophe that marks it) is written with an apostrophe in front;
 // readText() takes it off again. Number cells are written as they are.

@@ -613,8 +613,7 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
 {
     if (const auto span = recordSpan(playerFile, 0); !span)
         return span.takeError();
-    QList<QStringList> rows;
-    rows.reserve(kPlayerCount);
+    csv::TableWriter sheet(playerSheetHeader(), kPlayerCount);
     for (qint64 k = 0; k < kPlayerCount; ++k) {
         const Record r = decodeRecord(*recordSpan(playerFile, k));
         QStringList cells = cellsOf(r, k);
@@ -630,9 +629,9 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
                 teams.append(csv::guardText(team));
             cells << teams.join(u';') << numbers.join(u' ');
         }
-        rows.append(std::move(cells));
+        sheet.appendRow(cells);
     }
-    return csv::writeTable(playerSheetHeader(), rows);
+    return sheet.take();
 }
 
 Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv)
