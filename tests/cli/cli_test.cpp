@@ -1,5 +1,6 @@
 // squadbench-cli end to end: the real program on a packed demo game folder.
 #include "cli/packed_file.h"
+#include "documents/data_file_lock.h"
 #include "format/player_sheet.h"
 #include "format/team_sheet.h"
 #include "temp_folder.h"
@@ -242,6 +243,19 @@ TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
     EXPECT_TRUE(run.err.contains("unnamed_25.bin")) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << "changes listed that were not written: " << run.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
+}
+
+TEST_F(Cli, AFileOpenInTheEditorIsNotWritten)
+{
+    const QString sheet = editedSheet("players", 2, "Age", "33");
+    sb::DataFileLock editor(players); // as an editor holds the file it has open
+    ASSERT_TRUE(editor.acquire());
+    const auto before = snapshot(game);
+    const CliRun run = cli({"import", "players", game, sheet});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("is open in")) << run.err.toStdString();
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_EQ(cli({"import", "players", game, sheet, "--dry-run"}).exitCode, 0) << "a dry run writes nothing";
 }
 
 TEST_F(Cli, DiffExitCodesFollowDiff)
