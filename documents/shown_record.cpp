@@ -1,7 +1,5 @@
 #include "documents/shown_record.h"
 
-#include "format/table_text.h"
-
 #include "format/working_copy.h"
 
 namespace sb::player {
@@ -54,7 +52,7 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
     if (error.box.empty())
         message += error.reason;
     else
-        message += QStringLiteral("the box \"%1\" (%2) %3").arg(caption, tableText(error.box), error.reason);
+        message += QStringLiteral("the box \"%1\" %2").arg(caption, error.reason);
     // A long paste is quoted by its start and its length, so the message stays readable.
     constexpr qsizetype kQuoted = 40;
     if (held && held->size() <= kQuoted)

@@ -23,7 +23,7 @@ sb::Result<QByteArray> readShownRecord(const std::optional<ShownPlayer>& player,
 sb::Result<void> writeChangedBytes(const ShownPlayer& player, QByteArrayView before, QByteArrayView after,
                                    const QString& action);
 
-// "Apply Abilities: the box "Stamina" (stamina) accepts ratings from 0 to 99; it holds "300".
+// "Apply Abilities: the box "Stamina" accepts ratings from 0 to 99; it holds "300".
 // Nothing was written." The text a box holds is told for text boxes only.
 QString refusedMessage(const QString& action, const FieldError& error, const QString& caption,
                        const std::optional<QString>& held);

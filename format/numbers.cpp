@@ -135,17 +135,6 @@ double leadingNumber(QStringView text)
     return scanNumber(text).value;
 }
 
-std::optional<double> strictNumber(QStringView text)
-{
-    const Scan scan = scanNumber(text);
-    if (!scan.found)
-        return std::nullopt;
-    for (qsizetype i = scan.end; i < text.size(); ++i)
-        if (!isBlank(text[i]))
-            return std::nullopt;
-    return scan.value;
-}
-
 QString typedNumberRule()
 {
     return QStringLiteral("digits with an optional sign, decimal point and exponent, such as 75, -3, 12.5 "

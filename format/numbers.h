@@ -14,10 +14,6 @@ namespace sb {
 // as 0. Always a '.' decimal point, whatever the locale; too large gives an infinity.
 double leadingNumber(QStringView text);
 
-// The whole text must be one number (blanks allowed as above); otherwise there is none.
-// When there is one, it equals leadingNumber() of the same text.
-std::optional<double> strictNumber(QStringView text);
-
 // A number typed into a box, read strictly so that a typo never becomes a value. Blanks at
 // both ends are dropped; what is left must be, as a whole, an optional sign, digits with an
 // optional fraction after a '.' (".5" and "5." count), and an optional exponent of "e" or "E",

@@ -3,10 +3,9 @@
 // near); odd, pairs of bytes as UTF-16 code units.
 //
 // leadingNumber is compared with the C library's strtod on the same text with its blanks taken
-// out, every character outside the number syntax made a stop and "d" made "e"; strictNumber must
-// have a value exactly when strtod takes that whole text, and then equal leadingNumber;
-// typedNumber must have a value exactly when strictNumber's condition holds and the text between
-// its end blanks has no blank and no "d" exponent mark, and then equal leadingNumber; toByte
+// out, every character outside the number syntax made a stop and "d" made "e"; typedNumber must
+// have a value exactly when strtod takes that whole text and the text between its end blanks has
+// no blank and no "d" exponent mark, and then equal leadingNumber; toByte
 // and toInt16 must round half to even and refuse exactly the results outside their range;
 // hexToDec must equal the digits' sum, worked out here without limits, whenever it fits 32 bits,
 // and have no value otherwise.
@@ -102,10 +101,7 @@ void checkNumbers(const QString& text)
     const bool tookAny = end != plain.c_str();
     FUZZ_REQUIRE(sameNumber(leading, tookAny ? expected : 0.0));
 
-    const auto strict = sb::strictNumber(text);
     const bool whole = tookAny && *end == '\0';
-    FUZZ_REQUIRE(strict.has_value() == whole);
-    FUZZ_REQUIRE(!strict || sameNumber(*strict, leading));
 
     const bool plainShape = trimmedAscii(text).find_first_of(" \t\r\ndD") == std::string::npos;
     const auto typed = sb::typedNumber(text);

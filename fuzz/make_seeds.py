@@ -177,7 +177,8 @@ def roster_table():
 def numbers():
     texts = ["12.5", "13.5", " - 1 2 . 5 e 3", "1D3", "1e", "1e+", "0x10", "inf", "nan", "+.5", ".", "", "abc",
              "1e-310", "1e400", "-0", "255.5", "256", "-32768.5", "32767.4999", "D81A", "d81a", "1G2",
-             "7FFFFFFF", "80000000", "0000000000012", "\t3\r\n", "1.5e-1x"]
+             "7FFFFFFF", "80000000", "0000000000012", "\t3\r\n", "1.5e-1x", " 12 ", "80kg", "15OO", "12,5",
+             "2 5", "-3", "1E+2"]
     for i, text in enumerate(texts):
         write("numbers", f"latin1_{i:02d}", b"\x00" + text.encode("latin-1"))
     write("numbers", "utf16", b"\x01" + "\u00bd 4\u0660 F\uff21".encode("utf-16-le"))

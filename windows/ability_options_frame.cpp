@@ -40,6 +40,12 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
     addCheckBoxColumn(this, kSpecialRightColumn, QRect(kRightColumnX, kFirstRowY, kBoxWidth, kBoxHeight),
                       kRowStep, m_boxes);
 
+    // The record has no place for "Penalties": the box is shown, but cannot be ticked and forgotten.
+    QCheckBox* penalties = checkBox(checkNumber(kPenaltiesBox.name));
+    penalties->setEnabled(false);
+    penalties->setToolTip(
+        QStringLiteral("The player file has no place for Penalties, so it cannot be set here."));
+
     for (const SpecialBit& bit : kSpecialBits) {
         connect(checkBox(checkNumber(bit.box.name)), &QCheckBox::toggled, this,
                 [this, weight = bit.weight](bool checked) { m_zbirocjene += checked ? weight : -weight; });

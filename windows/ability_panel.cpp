@@ -7,6 +7,7 @@
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/check_box_column.h"
+#include "windows/number_box_mark.h"
 #include "windows/rating_colours.h"
 
 #include <QCheckBox>
@@ -121,6 +122,7 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
         box->setObjectName(tableText(ability.box));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
+        followTypedNumber(box);
         auto* caption = new QLabel(tableText(ability.caption), this);
         caption->setObjectName(QStringLiteral("lbl") + tableText(ability.box));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -209,19 +211,22 @@ sb::Result<void> AbilityPanel::writeAbilities()
         return report(span.takeError());
 
     AbilityEdits edits;
-    for (std::size_t i = 0; i < m_ratings.size(); ++i)
-        edits.ratings[i] = sb::leadingNumber(m_ratings[i]->text());
+    EncodeOutcome refused;
+    for (std::size_t i = 0; i < m_ratings.size() && !refused; ++i)
+        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].box, edits.ratings[i]);
     for (int number = 1; number <= kCheckBoxCount; ++number)
         edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
     edits.specialSum = zbirocjene();
 
     QByteArray encoded = *span;
-    if (const auto refused = encodeAbilities(encoded, edits)) {
-        std::optional<QString> held;
+    if (!refused)
+        refused = encodeAbilities(encoded, edits);
+    if (refused) {
+        QLineEdit* box = nullptr;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
             if (kAbilityBytes[i].box == refused->box)
-                held = m_ratings[i]->text();
-        return report(sb::fail(refusedMessage(applyAction(), *refused, captionOf(refused->box), held)));
+                box = m_ratings[i];
+        return report(sb::fail(refuseBox(applyAction(), *refused, captionOf(refused->box), box)));
     }
     if (auto written = writeChangedBytes(*m_player, *span, encoded, applyAction()); !written)
         return report(written.takeError());

@@ -3,6 +3,7 @@
 #include "documents/shown_record.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
+#include "windows/number_box_mark.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,8 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_relinkButton->setGeometry(kFrameWidth - kMargin - kButtonWidth, kFrameHeight - kMargin - kButtonHeight,
                                 kButtonWidth, kButtonHeight);
 
+    followTypedNumber(m_face);
+    followTypedNumber(m_hair);
     connect(m_face, &QLineEdit::textChanged, this, &FaceRelinkFrame::faceChanged);
     connect(m_hair, &QLineEdit::textChanged, this, &FaceRelinkFrame::hairChanged);
     // Failures have gone out through failed() already.
@@ -81,8 +84,8 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
 void FaceRelinkFrame::faceChanged(const QString& text)
 {
     m_lblface->setText(faceLabel(text));
-    // Only a face box that holds a number as a whole moves the hair; anything else leaves it.
-    const auto face = sb::strictNumber(text);
+    // Only a face box that holds a number moves the hair; a typo leaves it.
+    const auto face = sb::typedNumber(text);
     if (face && std::isfinite(*face))
         m_hair->setText(sb::numberText(*face + kHairAfterFace));
 }
@@ -120,15 +123,19 @@ sb::Result<void> FaceRelinkFrame::relink()
         return report(span.takeError());
 
     QByteArray encoded = *span;
-    if (const auto refused = encodeRelink(encoded, m_text2, sb::leadingNumber(m_face->text()),
-                                          sb::leadingNumber(m_hair->text()))) {
-        const bool face = refused->box == kFaceBox;
-        const bool hair = refused->box == kHairBox;
-        const QString caption = face ? QStringLiteral("Face") : QStringLiteral("Hair");
-        std::optional<QString> held;
-        if (face || hair)
-            held = (face ? m_face : m_hair)->text();
-        return report(sb::fail(refusedMessage(relinkAction(), *refused, caption, held)));
+    double face = 0;
+    double hair = 0;
+    EncodeOutcome refused = readNumberBox(m_face, kFaceBox, face);
+    if (!refused)
+        refused = readNumberBox(m_hair, kHairBox, hair);
+    if (!refused)
+        refused = encodeRelink(encoded, m_text2, face, hair);
+    if (refused) {
+        const bool isFace = refused->box == kFaceBox;
+        const bool isHair = refused->box == kHairBox;
+        const QString caption = isFace ? QStringLiteral("Face") : QStringLiteral("Hair");
+        QLineEdit* box = isFace ? m_face : isHair ? m_hair : nullptr;
+        return report(sb::fail(refuseBox(relinkAction(), *refused, caption, box)));
     }
     if (auto written = writeChangedBytes(*m_player, *span, encoded, relinkAction()); !written)
         return report(written.takeError());

@@ -76,6 +76,7 @@ MainWindow::MainWindow(sb::Prompts prompts, QString toolPath, QWidget* parent)
         {player::tableText(player::kAgeBox), m_ui->Label6},
         {player::tableText(player::kPositionCodeBox), m_ui->Label7},
         {player::tableText(player::kSpacingBox), m_ui->Label15},
+        {QStringLiteral("plnumber"), m_ui->Label11},
     };
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
     m_roster = new sb::team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);

@@ -8,10 +8,13 @@
 #include "format/table_text.h"
 #include "windows/ability_panel.h"
 #include "windows/face_relink_frame.h"
+#include "windows/number_box_mark.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <tuple>
 
 namespace sb::player {
 
@@ -21,6 +24,9 @@ QString applyAction()
 {
     return QStringLiteral("Apply Changes");
 }
+
+// Shown and checked, but the record has no field for it.
+constexpr std::string_view kShirtNumberBox = "plnumber";
 
 // The foot combo lists "Right" then "Left".
 constexpr int kRightEntry = 0;
@@ -41,6 +47,9 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerListMod
     connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     // A new or emptied list has no shown row any more.
     connect(m_players, &QAbstractItemModel::modelReset, this, &PlayerDetailsView::forgetPlayer);
+    for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+        followTypedNumber(box);
+    followTypedNumber(m_w.plnumber, EmptyBox::Allowed);
 }
 
 void PlayerDetailsView::choosePosition(int entry)
@@ -122,8 +131,6 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     edits.name = m_w.nazivigraca->text();
     edits.shirtName = m_w.nazivigraca_dres->text();
     edits.positionCode = sb::leadingNumber(m_pozicija);
-    edits.spacing = sb::leadingNumber(m_w.spacing->text());
-    edits.age = sb::leadingNumber(m_w.age->text());
     switch (m_w.foot->currentIndex()) {
     case kRightEntry:
         edits.foot = Foot::Right;
@@ -134,13 +141,28 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     default:
         break;
     }
-    edits.weight = sb::leadingNumber(m_w.weight->text());
-    edits.height = sb::leadingNumber(m_w.visina->text());
+    // A typo is refused before any range is looked at; the number box has no field to check.
+    double shirtNumber = 0;
+    const std::tuple<QLineEdit*, std::string_view, double*, EmptyBox> numberBoxes[] = {
+        {m_w.spacing, kSpacingBox, &edits.spacing, EmptyBox::NeedsValue},
+        {m_w.age, kAgeBox, &edits.age, EmptyBox::NeedsValue},
+        {m_w.weight, kWeightBox, &edits.weight, EmptyBox::NeedsValue},
+        {m_w.visina, kHeightBox, &edits.height, EmptyBox::NeedsValue},
+        {m_w.plnumber, kShirtNumberBox, &shirtNumber, EmptyBox::Allowed},
+    };
+    EncodeOutcome refused;
+    for (const auto& [box, name, number, empty] : numberBoxes)
+        if (!refused)
+            refused = readNumberBox(box, name, *number, empty);
 
     QByteArray after = *before;
-    if (auto refused = encodePlayer(after, edits)) {
+    if (!refused)
+        refused = encodePlayer(after, edits);
+    if (refused) {
         const QString box = tableText(refused->box);
-        return sb::fail(refusedMessage(applyAction(), *refused, captionOf(box), boxText(box)));
+        if (box == tableText(kPositionCodeBox))
+            return sb::fail(refusedMessage(applyAction(), *refused, captionOf(box), m_pozicija));
+        return sb::fail(refuseBox(applyAction(), *refused, captionOf(box), boxNamed(box)));
     }
     if (auto written = writeChangedBytes(*m_player, *before, after, applyAction()); !written)
         return written;
@@ -151,19 +173,21 @@ sb::Result<void> PlayerDetailsView::applyChanges()
 
 QString PlayerDetailsView::captionOf(const QString& box) const
 {
+    // The label's text without its colon: "Height:" names the box "Height".
     const QLabel* label = m_w.captions.value(box);
-    return label ? label->text() : box;
+    QString caption = label ? label->text() : box;
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption;
 }
 
-QString PlayerDetailsView::boxText(const QString& box) const
+QLineEdit* PlayerDetailsView::boxNamed(const QString& box) const
 {
-    if (box == tableText(kPositionCodeBox))
-        return m_pozicija;
-    for (const QLineEdit* edit :
-         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+    for (QLineEdit* edit :
+         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing, m_w.plnumber})
         if (edit->objectName() == box)
-            return edit->text();
-    return QString();
+            return edit;
+    return nullptr;
 }
 
 } // namespace sb::player

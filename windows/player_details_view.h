@@ -69,7 +69,7 @@ private:
     void choosePosition(int entry);
     void forgetPlayer();
     QString captionOf(const QString& box) const;
-    QString boxText(const QString& box) const;
+    QLineEdit* boxNamed(const QString& box) const;
 
     PlayerDetailsWidgets m_w;
     PlayerListModel* m_players;

@@ -18,8 +18,13 @@ struct Prompts
     std::function<void(QWidget* parent, const QString& text)> inform;
     std::function<void(QWidget* parent, const QString& text)> warn;
 
+    // Dialogs and message boxes; the message boxes are titled by messageTitle() and wide
+    // enough to show their title whole.
     static Prompts interactive();
 };
+
+// The title of a message box: the program's name, and for a problem that something was not done.
+QString messageTitle(bool problem);
 
 // The file-open dialog: the given title, one filter that shows only files of that exact name,
 // starting in the current folder.

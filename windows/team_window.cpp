@@ -7,7 +7,7 @@
 #include "windows/save_button.h"
 
 #include <QDir>
-#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -39,6 +39,7 @@ TeamWindow::TeamWindow(sb::Prompts prompts, const QString& toolPath, QWidget* pa
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
     m_ui->puni->setRange(0, int(sb::team::layout::kShortNameEntryCount));
+    showLoadedFile();
 
     connect(m_bridge, &sb::ToolBridge::unpackFinished, this, [this](bool ok, const QString& why) {
         if (!ok)
@@ -80,10 +81,19 @@ void TeamWindow::chooseAndUnpack(const QString& fileName)
     m_ui->Command2->setEnabled(true);
 }
 
+void TeamWindow::showLoadedFile()
+{
+    setWindowTitle(
+        m_loadedFrom.isEmpty()
+            ? QStringLiteral("squadbench Team Editor: no team file loaded")
+            : QStringLiteral("squadbench Team Editor: %1").arg(QFileInfo(m_loadedFrom).fileName()));
+}
+
 void TeamWindow::clearLists()
 {
     m_lists = {};
     m_loadedFrom.clear();
+    showLoadedFile();
     m_ui->List1->clear();
     m_ui->puni->setValue(0);
 }
@@ -109,6 +119,7 @@ sb::Result<void> TeamWindow::loadTeamList()
 
     m_lists = std::move(lists).value();
     m_loadedFrom = m_bridge->dataFile();
+    showLoadedFile();
     for (const sb::team::TeamEntry& team : std::as_const(m_lists.teams))
         m_ui->List1->addItem(team.name);
     // One step per team record, dummies included.

@@ -53,6 +53,8 @@ signals:
 private:
     void chooseAndUnpack(const QString& fileName);
     void clearLists();
+    // The title names the file the lists were read from, or says there is none.
+    void showLoadedFile();
     void showTeam(int row);
     void changeName();
     void search();

@@ -3,7 +3,10 @@
 // gives and nothing else, or refused with a message that names the box, and the working copy is
 // byte for byte as before. A refusal never stops the next value from being taken.
 #include "fault_fixture.h"
+#include "record_span.h"
 
+#include "format/ability_table.h"
+#include "format/table_text.h"
 #include "windows/team_window.h"
 
 #include <QCheckBox>
@@ -36,13 +39,9 @@ Outcome nines(int count)
 {
     return QByteArray(count, '9');
 }
-// The face index and the hair index, little-endian, as Relink leaves them side by side.
 Outcome ix(qint16 face, qint16 hair)
 {
-    QByteArray bytes;
-    for (const qint16 value : {face, hair})
-        bytes.append(char(quint16(value) & 0xff)).append(char(quint16(value) >> 8));
-    return bytes;
+    return sbtest::faceAndHairIndexes(face, hair);
 }
 
 struct BadValue
@@ -191,9 +190,18 @@ struct MainEditor : Editor
     }
 };
 
-QString named(const QString& box)
+// A refusal names a box by its caption, never by its internal name.
+QString named(const char* caption)
 {
-    return QStringLiteral("(%1)").arg(box);
+    return QStringLiteral("the box \"%1\"").arg(QLatin1String(caption));
+}
+
+QString abilityCaption(std::string_view box)
+{
+    for (const sb::player::AbilityByte& ability : sb::player::kAbilityBytes)
+        if (ability.box == box)
+            return sb::player::tableText(ability.caption);
+    return {};
 }
 
 TEST(BoxFaults, DetailsViewWithApplyChanges)
@@ -202,22 +210,23 @@ TEST(BoxFaults, DetailsViewWithApplyChanges)
     // clang-format off
     const QList<BoxRow> rows = {
         //  empty  abc       -1       256       1e9       1e400       nan       10000x9    U+4E2D U+0142
-        {"nazivigraca", named("nazivigraca"), {0}, 46,
+        {"nazivigraca", named("Player Name"), {0}, 46,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(46), R,     t("\xb3")}},
-        {"nazivigraca_dres", named("nazivigraca_dres"), {46}, 16,
+        {"nazivigraca_dres", named("Name on shirt"), {46}, 16,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(16), R,     t("\xb3")}},
-        // Age is stored plus 17, height less 148, spacing less 1; weight as it is.
-        {"age", named("age"), {168}, 1,
-           {b(17), b(17),    b(16),   R,        R,        R,          b(17),    R,         b(17), b(17)}},
-        {"visina", named("visina"), {110}, 1,
+        // Age is stored plus 17, height less 148, spacing less 1; weight as it is. A text that is
+        // not a number is refused, an empty box included.
+        {"age", named("Age"), {168}, 1,
+           {R,     R,        b(16),   R,        R,        R,          R,        R,         R,     R}},
+        {"visina", named("Height"), {110}, 1,
            {R,     R,        R,       b(108),   R,        R,          R,        R,         R,     R}},
-        {"weight", named("weight"), {111}, 1,
-           {b(0),  b(0),     R,       R,        R,        R,          b(0),     R,         b(0),  b(0)}},
-        {"spacing", named("spacing"), {64}, 1,
+        {"weight", named("Weight"), {111}, 1,
+           {R,     R,        R,       R,        R,        R,          R,        R,         R,     R}},
+        {"spacing", named("Spacing"), {64}, 1,
            {R,     R,        R,       b(255),   R,        R,          R,        R,         R,     R}},
-        // The number box has no field: whatever it holds, nothing is written for it.
-        {"plnumber", named("plnumber"), {}, 0,
-           {t(""), t(""),    t(""),   t(""),    t(""),    t(""),      t(""),    t(""),     t(""), t("")}},
+        // The number box has no field: a number or nothing is taken and nothing written for it.
+        {"plnumber", named("Number"), {}, 0,
+           {t(""), R,        t(""),   t(""),    t(""),    t(""),      R,        t(""),     R,     R}},
     };
     // clang-format on
     runMatrix(editor,
@@ -243,18 +252,18 @@ TEST(BoxFaults, AbilityBoxesWithApplyAbilities)
         {"jump", 92},      {"technique", 93},    {"aggression", 94},  {"teamwork", 95},
         {"tenacity", 96},  {"gkskill", 97},
     };
-    // empty, abc, nan and text without digits count as 0; -1, 256 and beyond do not fit 0 to 99.
-    const Outcomes plain = {b(0), b(0), R, R, R, R, b(0), R, b(0), b(0)};
+    // Only numbers are taken, and -1, 256 and beyond do not fit 0 to 99: all refused.
+    const Outcomes plain = {R, R, R, R, R, R, R, R, R, R};
     QList<BoxRow> rows;
     QStringList names;
     for (const auto& [box, at] : boxes) {
-        rows.append({box, named(box), {at}, 1, plain});
+        rows.append({box, named(abilityCaption(box).toLatin1().constData()), {at}, 1, plain});
         names << box;
     }
     // With its flag ("GK") checked, Attack takes -28 to 127 and is stored plus 128.
     // clang-format off
-    rows.append({"attack", named("attack"), {72}, 1,
-                 {b(128), b(128), b(127), R, R, R, b(128), R, b(128), b(128)}, {}, {}, "Check1"});
+    rows.append({"attack", named("Attack"), {72}, 1,
+                 {R, R, b(127), R, R, R, R, R, R, R}, {}, {}, "Check1"});
     // clang-format on
     runMatrix(editor, editor.surface("Command4", names), rows);
 }
@@ -264,16 +273,14 @@ TEST(BoxFaults, FaceAndHairWithRelink)
     MainEditor editor;
     // Face file = index + 258, hair file = index + 3832. A face that is a number moves the hair
     // to face + 3574; so the hair starts at 3832 (index 0) and the face at 258 (index 0).
-    const Outcome face0 = ix(-258, 0);  // a face of 0, the hair left at index 0
-    const Outcome hair0 = ix(0, -3832); // a hair of 0
     // clang-format off
     const QList<BoxRow> rows = {
         //  empty  abc    -1              256           1e9  1e400  nan    10000x9  U+4E2D  U+0142
-        {"face", named("face"), {114}, 4,
-           {face0, face0, ix(-259, -259), ix(-2, -2),   R,   R,     face0, R,       face0,  face0},
+        {"face", named("Face"), {114}, 4,
+           {R,     R,     ix(-259, -259), ix(-2, -2),   R,   R,     R,     R,       R,      R},
             "hair", "3832"},
-        {"hair", named("hair"), {114}, 4,
-           {hair0, hair0, ix(0, -3833),   ix(0, -3576), R,   R,     hair0, R,       hair0,  hair0},
+        {"hair", named("Hair"), {114}, 4,
+           {R,     R,     ix(0, -3833),   ix(0, -3576), R,   R,     R,     R,       R,      R},
             "face", "258"},
     };
     // clang-format on
@@ -314,7 +321,7 @@ TEST(BoxFaults, ARefusalQuotesALongTextInShort)
     pasteInto(editor.child<QLineEdit>("age"), QString(10000, u'9'));
     editor.child<QPushButton>("promjena_imena")->click();
     ASSERT_EQ(editor.warned().size(), 1);
-    EXPECT_TRUE(editor.warned().first().contains(QStringLiteral("(age)")));
+    EXPECT_TRUE(editor.warned().first().contains(QStringLiteral("the box \"Age\"")));
     EXPECT_LT(editor.warned().first().size(), 400);
 }
 

@@ -72,46 +72,11 @@ TEST(LeadingNumber, DecimalPointIgnoresTheLocale)
     std::setlocale(LC_ALL, "de_DE.UTF-8"); // may be missing here; the Qt default is set either way
     EXPECT_EQ(sb::leadingNumber(u"1.5"), 1.5);
     EXPECT_EQ(sb::leadingNumber(u"1,5"), 1.0);
-    EXPECT_EQ(sb::strictNumber(u"2.25"), 2.25);
+    EXPECT_EQ(*sb::typedNumber(u"2.25"), 2.25);
     EXPECT_EQ(sb::numberText(0.5), QStringLiteral("0.5"));
     EXPECT_EQ(sb::numberText(-1234567.0), QStringLiteral("-1234567"));
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(before);
-}
-
-TEST(StrictNumber, TakesOnlyATextThatIsOneNumber)
-{
-    struct Case
-    {
-        const char16_t* text;
-        std::optional<double> value;
-    };
-    const Case cases[] = {
-        {u"", std::nullopt},
-        {u"   ", std::nullopt},
-        {u"abc", std::nullopt},
-        {u"12abc", std::nullopt},
-        {u"12 abc", std::nullopt},
-        {u"1e", std::nullopt},
-        {u"+", std::nullopt},
-        {u"nan", std::nullopt},
-        {u"3.2.1", std::nullopt},
-        {u"12", 12},
-        {u" 12 ", 12},
-        {u"1 2", 12},
-        {u"-.5", -0.5},
-        {u"5.", 5},
-        {u"+7", 7},
-        {u"1e3", 1000},
-        {u"1e400", kInf},
-    };
-    for (const auto& c : cases) {
-        const auto strict = sb::strictNumber(c.text);
-        EXPECT_EQ(strict, c.value) << QString::fromUtf16(c.text).toStdString();
-        if (strict) { // whatever the strict reading accepts, the leading reading agrees with
-            EXPECT_EQ(*strict, sb::leadingNumber(c.text));
-        }
-    }
 }
 
 TEST(TypedNumber, AcceptsOnlyATextThatIsOneNumberBetweenBlanks)

@@ -33,4 +33,13 @@ inline QByteArray randomBytes(qsizetype size, std::mt19937& random)
     return bytes;
 }
 
+// The face index and the hair index, little-endian, as Relink leaves them side by side.
+inline QByteArray faceAndHairIndexes(qint16 face, qint16 hair)
+{
+    QByteArray bytes;
+    for (const qint16 value : {face, hair})
+        bytes.append(char(quint16(value) & 0xff)).append(char(quint16(value) >> 8));
+    return bytes;
+}
+
 } // namespace sbtest

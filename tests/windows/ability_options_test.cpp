@@ -34,13 +34,17 @@ TEST_F(PanelOnDisk, TheSumFollowsEveryChangeOfTheWeightedBoxes)
     EXPECT_EQ(at(record(), kSpecialAt), 65);
 }
 
-TEST_F(PanelOnDisk, PenaltiesChangesNeitherTheSumNorTheRecord)
+TEST_F(PanelOnDisk, PenaltiesCannotBeTickedAndChangesNeitherTheSumNorTheRecord)
 {
     std::mt19937 random(3);
     showRecord(consistentSpan(random));
     const int sum = panel.zbirocjene();
     const QByteArray before = fileNow();
+    QCheckBox* penalties = check("Check27");
+    EXPECT_FALSE(penalties->isEnabled());
+    EXPECT_TRUE(penalties->toolTip().contains(QStringLiteral("player file has no place for Penalties")));
     setBox("Check27", true);
+    EXPECT_FALSE(penalties->isChecked());
     EXPECT_EQ(panel.zbirocjene(), sum);
     button("Command4")->click();
     EXPECT_EQ(fileNow(), before);

@@ -1,5 +1,7 @@
 #include "panel_on_disk.h"
 
+#include "windows/number_box_mark.h"
+
 #include <QSignalSpy>
 
 using namespace sbtest;
@@ -57,25 +59,38 @@ TEST_F(PanelOnDisk, ShowsRatingsAndFlagsOfTheRecord)
     EXPECT_EQ(panel.zbirocjene(), 0);
 }
 
-TEST_F(PanelOnDisk, TypedRatingsAreReadByTheLeadingNumberAndRoundedHalfToEven)
+TEST_F(PanelOnDisk, TypedRatingsAreReadStrictlyAndRoundedHalfToEven)
 {
     struct Case
     {
         QString typed;
         bool flag;
-        int byte;
+        std::optional<int> byte; // none: refused, the byte stays
     };
     const Case cases[] = {
-        {"12.5", false, 12}, {"13.5", false, 14},  {" 40", false, 40}, {"", false, 0},
-        {"abc", false, 0},   {"12abc", false, 12}, {"99", false, 99},  {"99", true, 227},
-        {"", true, 128},     {"-28", true, 100},   {"75", true, 203},  {"1e1", false, 10},
+        {"12.5", false, 12}, {"13.5", false, 14}, {" 40", false, 40}, {"99", false, 99},
+        {"99", true, 227},   {"-28", true, 100},  {"75", true, 203},  {"1e1", false, 10},
+        {"", false, {}},     {"", true, {}},      {"abc", false, {}}, {"12abc", false, {}},
+        {"x", true, {}},     {"7 5", false, {}},  {"7,5", false, {}}, {"8O", false, {}},
     };
     showRecord(sbtest::filledSpan('\0'));
     for (const Case& c : cases) {
+        SCOPED_TRACE('"' + c.typed.toStdString() + '"');
+        type("stamina", QStringLiteral("33"));
+        setBox("Check4", false);
+        ASSERT_TRUE(panel.writeAbilities().ok());
         type("stamina", c.typed);
         setBox("Check4", c.flag);
-        ASSERT_TRUE(panel.writeAbilities().ok()) << c.typed.toStdString();
-        EXPECT_EQ(at(record(), kAbilityBytes[3].at), c.byte) << '"' << c.typed.toStdString() << '"';
+        const auto written = panel.writeAbilities();
+        ASSERT_EQ(written.ok(), c.byte.has_value());
+        EXPECT_EQ(at(record(), kAbilityBytes[3].at), c.byte.value_or(33));
+        EXPECT_EQ(sb::isBoxMarked(box("stamina")), !c.byte);
+        if (!c.byte) {
+            EXPECT_TRUE(written.error().startsWith(QStringLiteral(
+                "Apply Abilities: the box \"Stamina\" accepts only a number: digits with an optional sign")))
+                << written.error().toStdString();
+            EXPECT_TRUE(written.error().contains(QStringLiteral("it holds \"%1\"").arg(c.typed)));
+        }
     }
 }
 
@@ -113,9 +128,10 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         EXPECT_EQ(fileNow(), before) << ability.box;
         ASSERT_EQ(failed.count(), 1) << ability.box;
         const QString message = failed.at(0).at(0).toString();
-        EXPECT_TRUE(message.contains(
-            QStringLiteral("\"%1\" (%2)").arg(tableText(ability.caption), tableText(ability.box))))
+        EXPECT_TRUE(
+            message.contains(QStringLiteral("the box \"%1\" accepts").arg(tableText(ability.caption))))
             << message.toStdString();
+        EXPECT_TRUE(sb::isBoxMarked(box(ability.box)));
         EXPECT_TRUE(message.contains(QLatin1String(c.accepts))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.typed)) << message.toStdString();
         EXPECT_FALSE(panel.writeAbilities().ok());
@@ -135,7 +151,8 @@ TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused
     const auto result = panel.writeAbilities();
 
     ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().contains("\"Long Throw\" (Check35)")) << result.error().toStdString();
+    EXPECT_TRUE(result.error().contains("the box \"Long Throw\" cannot be cleared"))
+        << result.error().toStdString();
     EXPECT_EQ(fileNow(), before);
 }
 

@@ -206,11 +206,14 @@ TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
         const char* accepts;
     };
     const Case cases[] = {
-        {"33026", "4000", "\"Face\" (face)", "-32510 to 33025"},
-        {"-32511", "4000", "\"Face\" (face)", "-32510 to 33025"},
-        {"300", "36600", "\"Hair\" (hair)", "-28936 to 36599"},
-        {"300", "-28937", "\"Hair\" (hair)", "-28936 to 36599"},
-        {"1e999", "4000", "\"Face\" (face)", "-32510 to 33025"},
+        {"33026", "4000", "the box \"Face\" accepts", "-32510 to 33025"},
+        {"-32511", "4000", "the box \"Face\" accepts", "-32510 to 33025"},
+        {"300", "36600", "the box \"Hair\" accepts", "-28936 to 36599"},
+        {"300", "-28937", "the box \"Hair\" accepts", "-28936 to 36599"},
+        {"1e999", "4000", "the box \"Face\" accepts", "-32510 to 33025"},
+        {"15OO", "4000", "the box \"Face\" accepts only a number", "it holds \"15OO\""},
+        {"", "4000", "the box \"Face\" accepts only a number", "it holds \"\""},
+        {"300", "40 00", "the box \"Hair\" accepts only a number", "it holds \"40 00\""},
     };
     for (const Case& c : cases) {
         showRecord(faceSpan(0x1234, 1, 1));

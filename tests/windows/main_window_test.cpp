@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -69,6 +70,20 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     window.show();
     EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
     EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
+    // Frame3 covers the lower right from 7560, 2250 twips past the window's edges, and says what to do.
+    auto* frame3 = child<QWidget>(&window, "Frame3");
+    EXPECT_EQ(frame3->geometry(), QRect(7560 / 15, 2250 / 15, 12090 / 15, 8715 / 15));
+    auto* hint = child<QLabel>(&window, "lblOpenHint");
+    EXPECT_EQ(hint->text(), QStringLiteral("Open the game's player file with File, Open (Ctrl+O)"));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(
+        window.centralWidget()->rect().contains(hint->mapTo(window.centralWidget(), hint->rect().center())));
+    // The banner names both buttons that write, and shows whole.
+    auto* banner = child<QLabel>(&window, "Label12");
+    EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Changes")));
+    EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Abilities")));
+    EXPECT_LE(banner->fontMetrics().horizontalAdvance(banner->text()), banner->width());
+    EXPECT_LE(banner->geometry().right(), window.centralWidget()->width());
     EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), QStringLiteral("Load"));
     EXPECT_EQ(child<QLineEdit>(&window, "trazi_tim")->placeholderText(),
               QStringLiteral("Search Player....."));

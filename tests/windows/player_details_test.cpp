@@ -10,6 +10,7 @@
 #include "opened_editor.h"
 #include "recording_prompts.h"
 #include "tools/sample-data/sample_data.h"
+#include "windows/number_box_mark.h"
 #include "windows/player_details_view.h"
 
 #include <QCheckBox>
@@ -244,7 +245,6 @@ TEST(PlayerDetails, ApplyChangesWritesTheBoxesAndNothingElse)
         {"age 24", age40, setBox("age", QStringLiteral("24")), {{168, "\x29"}}},
         {"age 23.5 to the even 40", age40, setBox("age", QStringLiteral("23.5")), {{168, "\x28"}}},
         {"age 24.5 to the even 42", age40, setBox("age", QStringLiteral(" 24.5")), {{168, "\x2A"}}},
-        {"age with trailing letters", age40, setBox("age", QStringLiteral("25 years")), {{168, "\x2A"}}},
         {"spacing 3", 3, setBox("spacing", QStringLiteral("3")), {{64, "\x02"}}},
         {"weight 80", 3, setBox("weight", QStringLiteral("80")), {{111, "\x50"}}},
         {"height 180", 3, setBox("visina", QStringLiteral("180")), {{110, "\x20"}}},
@@ -323,22 +323,24 @@ TEST(PlayerDetails, RefusedValuesWriteNothing)
         QString text;
     };
     const Refused cases[] = {
-        {"age", "Age:", QStringLiteral("-18")},
-        {"age", "Age:", QStringLiteral("239")},
-        {"age", "Age:", QStringLiteral("1e9")},
-        {"age", "Age:", QStringLiteral("1e400")},
-        {"weight", "Weight:", QStringLiteral("-1")},
-        {"weight", "Weight:", QStringLiteral("256")},
-        {"weight", "Weight:", QStringLiteral("255.5")},
-        {"spacing", "Spacing:", QString()},
-        {"spacing", "Spacing:", QStringLiteral("abc")},
-        {"spacing", "Spacing:", QStringLiteral("257")},
-        {"visina", "Height:", QStringLiteral("nan")},
-        {"visina", "Height:", QString()},
-        {"visina", "Height:", QStringLiteral("147")},
-        {"visina", "Height:", QStringLiteral("404")},
-        {"nazivigraca", "Player Name:", QStringLiteral("Ñandú")},
-        {"nazivigraca_dres", "Name on shirt:", QStringLiteral("ØRE")},
+        {"age", "Age", QStringLiteral("-18")},
+        {"age", "Age", QStringLiteral("239")},
+        {"age", "Age", QStringLiteral("1e9")},
+        {"age", "Age", QStringLiteral("1e400")},
+        {"weight", "Weight", QStringLiteral("-1")},
+        {"weight", "Weight", QStringLiteral("256")},
+        {"weight", "Weight", QStringLiteral("255.5")},
+        {"spacing", "Spacing", QString()},
+        {"spacing", "Spacing", QStringLiteral("abc")},
+        {"spacing", "Spacing", QStringLiteral("257")},
+        {"age", "Age", QStringLiteral("25 years")},
+        {"plnumber", "Number", QStringLiteral("7a")},
+        {"visina", "Height", QStringLiteral("nan")},
+        {"visina", "Height", QString()},
+        {"visina", "Height", QStringLiteral("147")},
+        {"visina", "Height", QStringLiteral("404")},
+        {"nazivigraca", "Player Name", QStringLiteral("Ñandú")},
+        {"nazivigraca_dres", "Name on shirt", QStringLiteral("ØRE")},
     };
     const QByteArray before = editor.bytes();
     for (const Refused& c : cases) {
@@ -350,9 +352,12 @@ TEST(PlayerDetails, RefusedValuesWriteNothing)
         editor.apply();
         ASSERT_EQ(editor.warned().size(), 1);
         const QString message = editor.recorder.log->warned.takeFirst();
-        EXPECT_TRUE(message.contains(QLatin1String(c.caption))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QLatin1String(c.box))) << message.toStdString();
-        EXPECT_TRUE(message.contains(QLatin1String("accepts"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("the box \"%1\" accepts").arg(QLatin1String(c.caption))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("it holds \"%1\"").arg(c.text))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("(%1)").arg(QLatin1String(c.box))))
+            << message.toStdString();
+        EXPECT_TRUE(sb::isBoxMarked(editor.box(c.box)));
         EXPECT_EQ(firstDifference(editor.bytes(), before), -1);
         EXPECT_NE(editor.window->players().entry(5).name, QStringLiteral("Fine Name"));
     }

@@ -39,7 +39,7 @@ TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
         }
     }
     EXPECT_EQ(window->centralWidget()->size(), QSize(9930 / 15, 7290 / 15));
-    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Team Editor")));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded"));
     EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     EXPECT_FALSE(get("Command2")->isEnabled());
     EXPECT_NE(window->findChild<QAction*>(QStringLiteral("mnuOpen")), nullptr);
@@ -117,6 +117,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("does not exist")));
     EXPECT_EQ(window->teamCount(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded"));
     EXPECT_EQ(window->teamIdAt(0), std::nullopt);
     EXPECT_EQ(list()->count(), 0);
     EXPECT_FALSE(QFile::exists(workingCopy()));
@@ -154,6 +155,7 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     const QString other = folder.addPacked(QStringLiteral("unnamed_11.bin"), nations.bytes());
     recorder.log->answers[QStringLiteral("unnamed_11.bin")] = other;
     const QByteArray clubsBefore = readFile(workingCopy());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin"));
 
     list()->setCurrentRow(0);
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
@@ -167,8 +169,11 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("Load")));
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")), nations.bytes());
 
+    // The title names the file the list shows, not the one chosen since.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin"));
     get<QPushButton>("Command2")->click();
     EXPECT_EQ(window->teamName(0), QStringLiteral("Nation 0"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_11.bin"));
     rename(1, QStringLiteral("Renamed"), QStringLiteral("REN"));
     EXPECT_EQ(recorder.log->warned.size(), 1);
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")).mid(nameOffset(1), 8), QByteArray("Renamed\0", 8));

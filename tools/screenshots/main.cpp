@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 
@@ -63,6 +65,32 @@ int main(int argc, char* argv[])
     if (list && list->model() && list->model()->rowCount() > 1)
         list->setCurrentIndex(list->model()->index(1, 0));
     ok = save(&window, out.filePath(QStringLiteral("main-window-player.png"))) && ok;
+
+    // A typo: marked as it is typed, and refused by Apply Changes with a message.
+    const qsizetype problemsBefore = problems.size();
+    QString refusal;
+    if (auto* weight = window.findChild<QLineEdit*>(QStringLiteral("weight"))) {
+        weight->setText(QStringLiteral("80kg"));
+        if (auto* stamina = window.findChild<QLineEdit*>(QStringLiteral("stamina"))) {
+            stamina->setText(QStringLiteral("85x"));
+        }
+        window.findChild<QPushButton*>(QStringLiteral("promjena_imena"))->click();
+        if (problems.size() == problemsBefore + 1)
+            refusal = problems.takeLast();
+        else
+            problems << QStringLiteral("Apply Changes did not refuse the typo");
+    }
+    ok = save(&window, out.filePath(QStringLiteral("main-window-typo.png"))) && ok;
+    if (!refusal.isEmpty()) {
+        QMessageBox message(QMessageBox::Warning, sb::messageTitle(true), refusal, QMessageBox::Ok, &window);
+        message.show();
+        ok = save(&message, out.filePath(QStringLiteral("typo-message.png"))) && ok;
+    }
+    // The player shown afresh, for the pictures that follow.
+    if (list && list->model() && list->model()->rowCount() > 2) {
+        list->setCurrentIndex(list->model()->index(2, 0));
+        list->setCurrentIndex(list->model()->index(1, 0));
+    }
 
     if (auto* special = window.findChild<QPushButton*>(QStringLiteral("Command6")))
         special->click();
