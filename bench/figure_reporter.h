@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,5 +26,21 @@ public:
                     run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // A benchmark's name, the figure it gives and the target, as scripts/bench puts them in its table.
+    struct Figure
+    {
+        const char* name;
+        const char* what;
+        const char* target;
+    };
+
+    // One line "what: N ms (target: T)" for each benchmark that ran.
+    void printFigures(std::initializer_list<Figure> figures) const
+    {
+        for (const Figure& f : figures)
+            if (has(f.name))
+                std::printf("%s: %.3f ms (target: %s)\n", f.what, at(f.name), f.target);
     }
 };

@@ -166,8 +166,8 @@ std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::spa
             counts[*it].second += n;
         }
     };
-    std::optional<qint32> lastId;
-    bool lastIdUsed = false;
+    qint32 lastId = 0;
+    bool lastIdUsed = loadedIds.contains(lastId);
     const auto used = [&](const RosterSlot& slot) {
         if (slot.playerId != lastId) {
             lastId = slot.playerId;
@@ -175,25 +175,25 @@ std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::spa
         }
         return lastIdUsed;
     };
-    std::optional<RosterSlot> run;
+    RosterSlot run;
     qint64 runLength = 0;
     for (const RosterRecord& r : table) {
         int first = kSlotCount;
         while (first > 0 && !used(r.rosterSlots[first - 1]))
             --first;
         for (int j = first; j < kSlotCount; ++j) {
-            if (run == r.rosterSlots[j]) {
+            if (runLength > 0 && r.rosterSlots[j] == run) {
                 ++runLength;
                 continue;
             }
-            if (run)
-                tally(*run, runLength);
+            if (runLength > 0)
+                tally(run, runLength);
             run = r.rosterSlots[j];
             runLength = 1;
         }
     }
-    if (run)
-        tally(*run, runLength);
+    if (runLength > 0)
+        tally(run, runLength);
 
     const auto best = std::max_element(counts.cbegin(), counts.cend(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -209,12 +209,25 @@ Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shi
         return *error;
     if (auto error = checkShirtNumber(shirtNumber))
         return *error;
+    // The number he already has changes nothing, even where another player wears it too.
+    if (record.rosterSlots[slot].shirtNumber == shirtNumber)
+        return ByteChanges();
     const qint32 playerId = record.rosterSlots[slot].playerId;
     if (const auto wearer = wearerOf(record.rosterSlots, shirtNumber, playerId, loadedIds))
         return numberTaken(shirtNumber, record.rosterSlots[*wearer].playerId, record.teamId, naming);
     Slots edited = record.rosterSlots;
     edited[slot].shirtNumber = quint8(shirtNumber);
     return changesTo(record, edited);
+}
+
+Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
+                                     const QSet<qint32>& loadedIds, const RosterNaming& naming)
+{
+    const std::optional<int> slot = firstSlotOf(record, playerId);
+    if (!slot)
+        return fail(QStringLiteral("%1 is not in the roster of %2, so a shirt number has no place there.")
+                        .arg(naming.playerName(playerId), naming.teamName(record.teamId)));
+    return setShirtNumber(record, *slot, shirtNumber, loadedIds, naming);
 }
 
 Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,

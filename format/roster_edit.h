@@ -42,9 +42,14 @@ std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::spa
                                             const QSet<qint32>& loadedIds);
 
 // Writes a shirt number (0 to 255) into a slot. Refused when another player of the roster
-// already wears it.
+// already wears it, unless it is the slot's number already (then nothing changes).
 Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
                                    const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+
+// The same for the first slot holding the player, as the player details write it. Refused when
+// he is not in the roster.
+Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
+                                     const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 enum class RosterDirection
 {

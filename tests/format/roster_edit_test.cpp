@@ -242,6 +242,20 @@ TEST(RosterNumber, WritesOneByteAndRefusesATakenNumber)
         {"worn by the same player in another slot", number(30, 0, 19),
          teamsWith({{2, slotsOf({{110, 19}, {110, 19}, {111, 7}, {104, 44}})}})},
         {"the number it has", number(10, 0, 1), kTeams},
+        {"the number it has, worn by another player too",
+         [](const Fixture& f) {
+             RosterRecord shared = f.team(10);
+             shared.rosterSlots[1].shirtNumber = 1;
+             return setShirtNumber(shared, 0, 1, f.loaded);
+         },
+         kTeams},
+        {"the player's first slot",
+         [](const Fixture& f) { return setShirtNumberOf(f.team(30), 110, 12, f.loaded); },
+         teamsWith({{2, slotsOf({{110, 12}, {110, 19}, {111, 7}, {104, 44}})}})},
+        {"a player not in the roster",
+         [](const Fixture& f) { return setShirtNumberOf(f.team(30), 101, 12, f.loaded); },
+         {},
+         "player 101 is not in the roster of team 30"},
         {"taken", number(10, 0, 2), {}, "No. 2 is already worn by player 102 in the roster of team 10"},
         {"256", number(10, 0, 256), {}, "from 0 to 255; 256 is not"},
         {"-1", number(10, 0, -1), {}, "from 0 to 255; -1 is not"},
