@@ -243,6 +243,8 @@ Result<void> ToolBridge::copyBack()
                     untouched());
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
         return fail(complete.error() + untouched());
+    // Held in memory from here on, so that a stop during the install leaves no packed file behind.
+    QFile::remove(packedPath());
     return m_installer->install(m_dataFile, bytes);
 }
 

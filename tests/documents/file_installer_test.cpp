@@ -1,4 +1,5 @@
 #include "documents/file_installer.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,30 +112,6 @@ TEST(FileInstaller, RefusesAReadOnlyDataFileAndLeavesItAsItWas)
     EXPECT_EQ(readFile(data), kShipped);
     EXPECT_EQ(entries(folder.path()).join(u' '), QStringLiteral("d.bin"));
 }
-
-// A small file system of its own, to fill up; mounting needs root's rights.
-class SmallDisk
-{
-public:
-    explicit SmallDisk(int kilobytes)
-    {
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        m_mounted = ::geteuid() == 0 && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
-                                                0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount(QFile::encodeName(m_dir.path()).constData());
-    }
-    bool mounted() const { return m_mounted; }
-    QString file(const QString& name) const { return m_dir.filePath(name); }
-    QString path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 TEST(FileInstaller, AFullDiskLeavesTheDataFileAsItWasAndSaysSo)
 {

@@ -1,11 +1,14 @@
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
+#include "small_disk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace sbtest;
 
@@ -284,6 +287,40 @@ TEST_F(ToolBridgeTest, AWorkingCopyChangedInPlaceByAnotherProgramIsSaved)
     ASSERT_TRUE(runTool(folder.path(), {QStringLiteral("unnamed_25.bin"), QStringLiteral("-d")}));
     EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.unzlib")),
               QByteArray(kOriginal).replace(10, 3, "HEX"));
+}
+
+TEST(ToolBridgeDiskFull, ASaveThatDoesNotFitLeavesTheDataFileAndSaysWhyInTheSystemsWords)
+{
+    // Data that does not pack smaller: data file, working copy, backup and the replacement's
+    // temporary file together need more than the disk holds.
+    SmallDisk disk(200);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    std::mt19937 random(5);
+    QByteArray noise(60 * 1024, Qt::Uninitialized);
+    for (char& c : noise)
+        c = char(random());
+    const TempFolder packer;
+    packer.write(QStringLiteral("d.bin.unzlib"), noise);
+    ASSERT_TRUE(runTool(packer.path(), {QStringLiteral("d.bin.unzlib")}));
+    const QByteArray packed = packer.read(QStringLiteral("d.bin.unzlib.zlib"));
+    const QString dataFile = disk.file(QStringLiteral("d.bin"));
+    writeFile(dataFile, packed);
+
+    sb::ToolBridge bridge(toolPath());
+    ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
+    QFile copy(bridge.workingCopyPath());
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    copy.write("edited");
+    copy.close();
+    const Outcome saved = saveAndWait(bridge);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.contains(QStringLiteral("No space left on device")))
+        << saved.message.toStdString();
+    EXPECT_TRUE(saved.message.endsWith(QStringLiteral("was left as it was."))) << saved.message.toStdString();
+    EXPECT_EQ(readFile(dataFile), packed);
+    EXPECT_EQ(readFile(dataFile + QStringLiteral(".bak")), packed);
+    EXPECT_EQ(entries(disk.path()), QStringLiteral("d.bin d.bin.bak d.bin.unzlib"));
 }
 
 // Each fault of the pack or the copy-back leaves the game's file byte for byte as it was, and says why.

@@ -245,7 +245,8 @@ Saving editThenSaving(const Editor& editor, Window window)
 std::optional<QByteArray> unpackedCopyOf(const QString& dataFile)
 {
     const sbtest::TempFolder scratch;
-    const QString name = QFileInfo(dataFile).fileName();
+    // A name of its own, since the data file's may read as a switch.
+    const QString name = QStringLiteral("copy.bin");
     if (!QFile::copy(dataFile, scratch.file(name)) ||
         !sbtest::runTool(scratch.path(), {name, QStringLiteral("-d")}))
         return std::nullopt;

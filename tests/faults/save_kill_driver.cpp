@@ -1,0 +1,69 @@
+// The editor's save, stopped by SIGKILL at a chosen point: opens a player file through the
+// bridge, writes one edit into the working copy, presses SAVE and kills itself
+//   pack     while the tool packs (once its temporary file is there),
+//   backup   once the backup is written,
+//   replace  once the packed file is in place.
+// Usage: save_kill_driver TOOL DATAFILE STEP. Exit 0 when the save ran to its end instead.
+
+#include "documents/file_installer.h"
+#include "documents/tool_bridge.h"
+#include "format/working_copy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: save_kill_driver TOOL DATAFILE pack|backup|replace\n");
+        return 2;
+    }
+    const QString tool = QString::fromLocal8Bit(argv[1]);
+    const QString dataFile = QString::fromLocal8Bit(argv[2]);
+    const QString step = QString::fromLocal8Bit(argv[3]);
+
+    auto installer = std::make_shared<sb::FileInstaller>();
+    installer->setStepObserver([step](sb::FileInstaller::Step reached) {
+        if ((step == u"backup" && reached == sb::FileInstaller::Step::BackupWritten) ||
+            (step == u"replace" && reached == sb::FileInstaller::Step::Replaced))
+            std::raise(SIGKILL);
+    });
+    sb::ToolBridge bridge(tool, installer);
+    bridge.setFileKind(sb::FileKind::Player);
+
+    QTimer packWatch;
+    packWatch.setInterval(0);
+    QObject::connect(&packWatch, &QTimer::timeout, [&] {
+        const QString packing = QFileInfo(bridge.packedPath()).fileName() + QStringLiteral(".tmp*");
+        if (!QDir(QFileInfo(dataFile).absolutePath()).entryList({packing}, QDir::Files).isEmpty())
+            std::raise(SIGKILL);
+    });
+
+    QObject::connect(&bridge, &sb::ToolBridge::unpackFinished, [&](bool ok, const QString& message) {
+        if (!ok) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            QCoreApplication::exit(3);
+            return;
+        }
+        if (auto written = sb::WorkingCopy(bridge.workingCopyPath()).write(1000, "EDITED"); !written) {
+            std::fprintf(stderr, "%s\n", qPrintable(written.error()));
+            QCoreApplication::exit(3);
+            return;
+        }
+        bridge.save();
+        if (step == u"pack")
+            packWatch.start();
+    });
+    QObject::connect(&bridge, &sb::ToolBridge::saveFinished, [](bool ok, const QString& message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        QCoreApplication::exit(ok ? 0 : 4);
+    });
+    (void)bridge.unpack(dataFile);
+    return app.exec();
+}
