@@ -60,18 +60,30 @@ QString codePageName(CodePage page)
 
 QString decodeText(QByteArrayView bytes, CodePage page)
 {
-    QStringDecoder decoder = decoderFor(page);
+    // Looking a code page up by name costs more than decoding a field, so each thread keeps one
+    // decoder per page; both pages are one byte per character and carry no state between calls.
+    thread_local QStringDecoder centralEuropean = decoderFor(CodePage::CentralEuropean);
+    thread_local QStringDecoder ansi = decoderFor(CodePage::Ansi);
+    QStringDecoder& decoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
 Result<QByteArray> encodeText(QStringView text, CodePage page)
 {
-    QStringEncoder encoder = encoderFor(page);
+    // Kept per thread for the same reason as the decoders. A converter that has met a character
+    // it cannot encode does not recover with resetState(), so it is replaced then.
+    thread_local QStringEncoder centralEuropean = encoderFor(CodePage::CentralEuropean);
+    thread_local QStringEncoder ansi = encoderFor(CodePage::Ansi);
+    QStringEncoder& encoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
     if (!encoder.isValid())
         return fail(QStringLiteral("the %1 is not available on this system").arg(codePageName(page)));
     QByteArray bytes = encoder.encode(text);
+    const bool clean = !encoder.hasError();
+    if (!clean)
+        encoder = encoderFor(page);
     // Decoding back catches any substitute or best-fit byte the converter put in silently.
-    if (!encoder.hasError() && bytes.size() == text.size() && decodeText(bytes, page) == text)
+    if (clean && bytes.size() == text.size() && decodeText(bytes, page) == text)
         return bytes;
     for (char32_t c : text.toUcs4())
         if (!fitsPage(c, page))

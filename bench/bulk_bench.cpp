@@ -1,0 +1,122 @@
+// Bulk editing on the full demo player file: the sheet export, the import of a sheet that changes
+// every player, and the difference of two player files, each against one read of the file.
+#include "figure_reporter.h"
+#include "format/csv_table.h"
+#include "format/player_diff.h"
+#include "format/player_layout.h"
+#include "format/player_sheet.h"
+#include "format/player_table.h"
+#include "format/working_copy.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Files
+{
+    QTemporaryDir dir;
+    QString copy = dir.filePath(QStringLiteral("unnamed_25.bin.unzlib"));
+    QByteArray players = sb::sample::playerFile();
+    QByteArray sheet;
+    QByteArray changedSheet; // every player one year older
+    QByteArray changedPlayers;
+
+    Files()
+    {
+        QFile file(copy);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(players);
+        sheet = sb::player::exportPlayers(players).value();
+        auto table = *sb::csv::readTable(sheet);
+        const qsizetype age = table.header.indexOf(QStringLiteral("Age"));
+        for (QStringList& row : table.rows)
+            row[age] = QString::number(row[age].toInt() + 1);
+        changedSheet = sb::csv::writeTable(table.header, table.rows);
+        changedPlayers = players;
+        sb::sheet::applyChanges(changedPlayers, sb::player::importPlayers(players, changedSheet)->changes);
+    }
+};
+
+Files& files()
+{
+    static Files f;
+    return f;
+}
+
+// One read of the file as Load does it: from disk, then the table walk.
+void BM_OneRead(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto bytes = sb::WorkingCopy(files().copy).readAll();
+        if (!bytes)
+            return state.SkipWithError(qPrintable(bytes.error()));
+        benchmark::DoNotOptimize(sb::player::readPlayerTable(*bytes));
+    }
+}
+
+void BM_ExportPlayers(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sb::player::exportPlayers(files().players));
+}
+
+void BM_ImportChangedTable(benchmark::State& state)
+{
+    qsizetype changes = 0;
+    for (auto _ : state) {
+        const auto outcome = sb::player::importPlayers(files().players, files().changedSheet);
+        if (!outcome || !outcome->ok())
+            return state.SkipWithError("the changed sheet was refused");
+        changes = outcome->changedRecords;
+    }
+    state.counters["players changed"] = double(changes);
+}
+
+void BM_DiffPlayerFiles(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sb::player::diffPlayerFiles(files().players, files().changedPlayers));
+}
+
+BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_ExportPlayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportChangedTable)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_DiffPlayerFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.has("BM_OneRead")) {
+        const double read = reporter.at("BM_OneRead");
+        const struct
+        {
+            const char* name;
+            const char* figure;
+            const char* target;
+        } rows[] = {
+            {"BM_ExportPlayers", "Export of all players to CSV", "under 50 ms"},
+            {"BM_ImportChangedTable", "Import of a full table changing every player, checks included",
+             "under 100 ms"},
+            {"BM_DiffPlayerFiles", "Diff of two player files differing in every player", "under 50 ms"},
+        };
+        for (const auto& row : rows)
+            if (reporter.has(row.name))
+                std::printf("%s: %.1f ms, %.1f times one read of the file (%.1f ms) (target: %s)\n",
+                            row.figure, reporter.at(row.name), reporter.at(row.name) / read, read,
+                            row.target);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

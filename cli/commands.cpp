@@ -1,0 +1,207 @@
+#include "cli/commands.h"
+
+#include "cli/packed_file.h"
+#include "documents/data_file_lock.h"
+#include "documents/file_installer.h"
+#include "format/player_diff.h"
+#include "format/player_sheet.h"
+#include "format/team_sheet.h"
+#include "format/team_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace sb::cli {
+
+namespace {
+
+const QString kPlayerFile = QStringLiteral("unnamed_25.bin");
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+int error(Streams io, const QString& message)
+{
+    io.err << "squadbench-cli: " << message << Qt::endl;
+    return kError;
+}
+
+Result<QString> dataFile(const Target& target, const QString& name)
+{
+    const QFileInfo folder(target.folder);
+    if (!folder.exists())
+        return fail(QStringLiteral("the game folder %1 does not exist").arg(shown(target.folder)));
+    if (!folder.isDir())
+        return fail(QStringLiteral("%1 is not a folder").arg(shown(target.folder)));
+    return QDir(target.folder).filePath(name);
+}
+
+Result<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return fail(QStringLiteral("%1 does not exist").arg(shown(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(shown(path), file.errorString()));
+    return file.readAll();
+}
+
+// A sheet goes to a file of its own: never over one of the game's data files or their copies.
+Result<void> writeOutput(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty()) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+            return fail(QStringLiteral("cannot write to standard output"));
+        return {};
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"bin" || suffix == u"bak" || suffix == u"unzlib" || suffix == u"zlib")
+        return fail(QStringLiteral("%1 looks like a game data file; write the sheet to a .csv file")
+                        .arg(shown(path)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return fail(QStringLiteral("cannot write %1: %2").arg(shown(path), file.errorString()));
+    return {};
+}
+
+int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Streams io)
+{
+    if (!sheet)
+        return error(io, sheet.error());
+    if (const auto written = writeOutput(outputFile, *sheet); !written)
+        return error(io, written.error());
+    return kDone;
+}
+
+using Import = Result<sheet::ImportOutcome> (*)(QByteArrayView, QByteArrayView);
+
+// Checks the sheet against the data file and, unless refused or a dry run, writes the data
+// file once: packed, verified, put in place atomically with the backup rule.
+int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bool dryRun, Import import,
+                const QString& what, Streams io)
+{
+    const auto bytes = readDataFile(path, kind);
+    if (!bytes)
+        return error(io, bytes.error());
+    const auto sheet = readFile(sheetFile);
+    if (!sheet)
+        return error(io, sheet.error());
+    const auto outcome = import(*bytes, *sheet);
+    if (!outcome)
+        return error(io, QStringLiteral("%1: %2").arg(shown(sheetFile), outcome.error()));
+    if (!outcome->ok()) {
+        for (const sheet::Refusal& refusal : outcome->refusals)
+            io.err << shown(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
+        io.err << "squadbench-cli: " << outcome->refusals.size() << " cells refused; nothing written"
+               << Qt::endl;
+        return kRefused;
+    }
+    const auto listChanges = [&] {
+        for (const QString& line : outcome->changed)
+            io.out << line << Qt::endl;
+    };
+    if (outcome->changedRecords == 0) {
+        io.out << "No " << what << " changed; nothing written." << Qt::endl;
+        return kDone;
+    }
+    if (dryRun) {
+        listChanges();
+        io.out << outcome->changedRecords << ' ' << what << " would change; dry run, nothing written."
+               << Qt::endl;
+        return kDone;
+    }
+
+    DataFileLock lock(path);
+    if (const auto locked = lock.acquire(); !locked)
+        return error(io, QStringLiteral("nothing written: %1").arg(locked.error()));
+    QByteArray changed = *bytes;
+    sheet::applyChanges(changed, outcome->changes);
+    const auto packed = pack(changed);
+    if (!packed)
+        return error(io, packed.error());
+    if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
+        return error(io, verified.error());
+    FileInstaller installer;
+    if (const auto installed = installer.install(path, *packed); !installed)
+        return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+    listChanges();
+    io.out << outcome->changedRecords << ' ' << what << " changed; wrote " << shown(path) << '.' << Qt::endl;
+    return kDone;
+}
+
+} // namespace
+
+int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+{
+    const auto path = dataFile(target, kPlayerFile);
+    if (!path)
+        return error(io, path.error());
+    const auto players = readDataFile(*path, FileKind::Player);
+    if (!players)
+        return error(io, players.error());
+    team::TeamLists teams;
+    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
+    if (const auto teamBytes = readDataFile(teamPath, FileKind::Team); !teamBytes)
+        io.err << "squadbench-cli: teams are named by their team ID: " << teamBytes.error() << Qt::endl;
+    else if (auto lists = team::loadTeamLists(*teamBytes); lists)
+        teams = std::move(lists).value();
+    return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
+}
+
+int exportTeams(const Target& target, const QString& outputFile, Streams io)
+{
+    const auto path = dataFile(target, target.teamFile);
+    if (!path)
+        return error(io, path.error());
+    const auto teams = readDataFile(*path, FileKind::Team);
+    if (!teams)
+        return error(io, teams.error());
+    return exportSheet(team::exportTeams(*teams), outputFile, io);
+}
+
+int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+{
+    const auto path = dataFile(target, kPlayerFile);
+    if (!path)
+        return error(io, path.error());
+    return importSheet(*path, FileKind::Player, sheetFile, dryRun, player::importPlayers,
+                       QStringLiteral("players"), io);
+}
+
+int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+{
+    const auto path = dataFile(target, target.teamFile);
+    if (!path)
+        return error(io, path.error());
+    return importSheet(*path, FileKind::Team, sheetFile, dryRun, team::importTeams, QStringLiteral("teams"),
+                       io);
+}
+
+int diff(const QString& before, const QString& after, bool asCsv, Streams io)
+{
+    const auto old = readPackedOrUnpacked(before, FileKind::Player);
+    if (!old)
+        return error(io, old.error());
+    const auto now = readPackedOrUnpacked(after, FileKind::Player);
+    if (!now)
+        return error(io, now.error());
+    const auto difference = player::diffPlayerFiles(*old, *now);
+    if (!difference)
+        return error(io, difference.error());
+    if (asCsv) {
+        io.out.flush();
+        if (const auto written = writeOutput(QString(), difference->csv()); !written)
+            return error(io, written.error());
+    } else {
+        for (const QString& line : difference->lines())
+            io.out << line << Qt::endl;
+    }
+    return difference->differs() ? kDiffer : kDone;
+}
+
+} // namespace sb::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+// The commands of squadbench-cli. Each returns the program's exit code: 0 done, 1 refused cells
+// (or, for diff, files that differ), 2 an error; nothing is written unless it returns 0.
+namespace sb::cli {
+
+inline constexpr int kDone = 0;
+inline constexpr int kRefused = 1;
+inline constexpr int kDiffer = 1;
+inline constexpr int kError = 2;
+
+struct Streams
+{
+    QTextStream& out;
+    QTextStream& err;
+};
+
+struct Target
+{
+    QString folder;
+    QString teamFile; // the team file's name within the folder
+};
+
+// Writes the sheet to outputFile, or to standard output when it is empty.
+int exportPlayers(const Target& target, const QString& outputFile, Streams io);
+int exportTeams(const Target& target, const QString& outputFile, Streams io);
+int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
+int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
+int diff(const QString& before, const QString& after, bool asCsv, Streams io);
+
+} // namespace sb::cli

@@ -1,0 +1,98 @@
+// squadbench-cli: the player and team files to and from CSV sheets, and the difference of two
+// player files, on a game folder's packed files, without a display.
+#include "cli/commands.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char* const kDescription =
+    "Bulk editing of the game's player and team files.\n"
+    "\n"
+    "  export players GAME_FOLDER [-o FILE]        the players of unnamed_25.bin as CSV\n"
+    "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as CSV\n"
+    "  import players GAME_FOLDER FILE [--dry-run] check every cell, then write unnamed_25.bin\n"
+    "  import teams GAME_FOLDER FILE [--dry-run]   check every cell, then write the team file\n"
+    "  diff OLD NEW [--csv]                        what differs between two player files,\n"
+    "                                              packed or unpacked\n"
+    "\n"
+    "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
+    "replaces the old one atomically; the old one is kept as FILE.bak when no backup exists.\n"
+    "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ), 2 an error.";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("squadbench-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const sb::cli::Streams io{out, err};
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromLatin1(kDescription));
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the sheet to FILE instead of standard output."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    QStringLiteral("Check and list the changes; write nothing."));
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("diff: print a CSV table."));
+    const QCommandLineOption teamFile(QStringLiteral("team-file"),
+                                      QStringLiteral("The team file: unnamed_32.bin (the default) or "
+                                                     "unnamed_11.bin."),
+                                      QStringLiteral("NAME"), QStringLiteral("unnamed_32.bin"));
+    parser.addOptions({output, dryRun, csv, teamFile});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
+
+    const auto usage = [&](const QString& message) {
+        err << "squadbench-cli: " << message << "; see squadbench-cli --help" << Qt::endl;
+        return sb::cli::kError;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usage(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    if (command == u"diff") {
+        if (args.size() != 3)
+            return usage(QStringLiteral("diff takes two player files, OLD and NEW"));
+        return sb::cli::diff(args[1], args[2], parser.isSet(csv), io);
+    }
+    if (command != u"export" && command != u"import")
+        return usage(command.isEmpty() ? QStringLiteral("no command given")
+                                       : QStringLiteral("unknown command \"%1\"").arg(command));
+    const QString what = args.value(1);
+    if (what != u"players" && what != u"teams")
+        return usage(QStringLiteral("%1 takes players or teams").arg(command));
+    const QString team = parser.value(teamFile);
+    if (team != u"unnamed_32.bin" && team != u"unnamed_11.bin")
+        return usage(
+            QStringLiteral("--team-file takes unnamed_32.bin or unnamed_11.bin, not \"%1\"").arg(team));
+
+    const bool isExport = command == u"export";
+    if (args.size() != (isExport ? 3 : 4))
+        return usage(isExport ? QStringLiteral("export %1 takes a GAME_FOLDER").arg(what)
+                              : QStringLiteral("import %1 takes a GAME_FOLDER and a FILE").arg(what));
+    if (isExport && parser.isSet(dryRun))
+        return usage(QStringLiteral("--dry-run belongs to import"));
+    if (!isExport && parser.isSet(output))
+        return usage(QStringLiteral("-o belongs to export"));
+
+    const sb::cli::Target target{args[2], team};
+    if (isExport)
+        return what == u"players" ? sb::cli::exportPlayers(target, parser.value(output), io)
+                                  : sb::cli::exportTeams(target, parser.value(output), io);
+    return what == u"players" ? sb::cli::importPlayers(target, args[3], parser.isSet(dryRun), io)
+                              : sb::cli::importTeams(target, args[3], parser.isSet(dryRun), io);
+}

@@ -1,0 +1,207 @@
+#include "format/csv_table.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace sb::csv {
+
+namespace {
+
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
+
+// Blanks belong to the cell: names may start or end with one.
+int noSpace(unsigned char)
+{
+    return 0;
+}
+
+struct Collector
+{
+    Table table;
+    QStringList row;
+    QByteArray badCell; // the first cell that is not UTF-8 text
+    qsizetype badRow = -1;
+    qsizetype rowsEnded = 0;
+};
+
+void endCell(void* data, size_t size, void* context)
+{
+    auto& c = *static_cast<Collector*>(context);
+    const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(size));
+    if (c.badRow < 0 && !bytes.isValidUtf8()) {
+        c.badRow = c.rowsEnded;
+        c.badCell = bytes.toByteArray();
+    }
+    c.row.append(QString::fromUtf8(bytes));
+}
+
+void endRow(int, void* context)
+{
+    auto& c = *static_cast<Collector*>(context);
+    if (c.rowsEnded == 0)
+        c.table.header = std::move(c.row);
+    else
+        c.table.rows.append(std::move(c.row));
+    c.row = {};
+    c.row.reserve(c.table.header.size());
+    ++c.rowsEnded;
+}
+
+// The header line decides: more semicolons than commas outside quotes means semicolons.
+unsigned char separatorOf(QByteArrayView bytes)
+{
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    for (char c : bytes) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+        else if (!quoted && c == ',')
+            ++commas;
+        else if (!quoted && c == ';')
+            ++semicolons;
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+// The row that the parser had reached after `consumed` bytes: row ends outside quotes so far.
+int rowAt(QByteArrayView bytes, qsizetype consumed)
+{
+    int row = 1;
+    bool quoted = false;
+    bool blank = true;
+    for (qsizetype i = 0; i < consumed && i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '"')
+            quoted = !quoted;
+        if (!quoted && (c == '\n' || c == '\r')) {
+            if (!blank)
+                ++row;
+            blank = true;
+        } else {
+            blank = false;
+        }
+    }
+    return row;
+}
+
+bool needsQuotes(const QString& cell)
+{
+    if (cell.isEmpty())
+        return false;
+    if (cell.front().isSpace() || cell.back().isSpace())
+        return true;
+    for (QChar c : cell)
+        if (c == u',' || c == u';' || c == u'"' || c == u'\n' || c == u'\r')
+            return true;
+    return false;
+}
+
+void appendCell(QByteArray& out, const QString& cell)
+{
+    const bool quoted = needsQuotes(cell);
+    if (quoted)
+        out += '"';
+    // Most cells are numbers: plain ASCII goes in as it is, without a UTF-8 conversion.
+    const bool ascii = std::all_of(cell.begin(), cell.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii && !quoted) {
+        for (QChar c : cell)
+            out += char(c.unicode());
+    } else if (quoted) {
+        QString doubled = cell;
+        doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        out += doubled.toUtf8();
+    } else {
+        out += cell.toUtf8();
+    }
+    if (quoted)
+        out += '"';
+}
+
+void appendRow(QByteArray& out, const QStringList& cells)
+{
+    // A lone empty cell would make a blank line, which readers skip.
+    if (cells.size() == 1 && cells.front().isEmpty()) {
+        out += "\"\"\r\n";
+        return;
+    }
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendCell(out, cells[i]);
+    }
+    out += "\r\n";
+}
+
+bool isFormulaStart(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r' || c == u'\'';
+}
+
+} // namespace
+
+Result<Table> readTable(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kByteOrderMark))
+        bytes = bytes.sliced(kByteOrderMark.size());
+
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+        return fail(QStringLiteral("the CSV reader could not start"));
+    const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
+    csv_set_space_func(&parser, noSpace);
+    csv_set_delim(&parser, separatorOf(bytes));
+
+    Collector collector;
+    const size_t consumed =
+        csv_parse(&parser, bytes.data(), size_t(bytes.size()), endCell, endRow, &collector);
+    const bool parsed =
+        consumed == size_t(bytes.size()) && csv_fini(&parser, endCell, endRow, &collector) == 0;
+    if (!parsed)
+        return fail(QStringLiteral("row %1 is not valid CSV (%2): a quote inside a cell must be doubled "
+                                   "and the cell put in quotes")
+                        .arg(rowAt(bytes, qsizetype(consumed)))
+                        .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+    if (collector.badRow >= 0)
+        return fail(QStringLiteral("row %1 is not UTF-8 text; save the sheet as \"CSV UTF-8\"")
+                        .arg(collector.badRow + 1));
+    if (collector.rowsEnded == 0)
+        return fail(QStringLiteral("the file is empty; it needs a header row"));
+    return std::move(collector.table);
+}
+
+QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)
+{
+    TableWriter writer(header, rows.size());
+    for (const QStringList& row : rows)
+        writer.appendRow(row);
+    return writer.take();
+}
+
+TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows)
+    : m_bytes(kByteOrderMark.toByteArray())
+{
+    m_bytes.reserve(expectedRows * 200);
+    csv::appendRow(m_bytes, header);
+}
+
+void TableWriter::appendRow(const QStringList& cells)
+{
+    csv::appendRow(m_bytes, cells);
+}
+
+QString guardText(const QString& text)
+{
+    return !text.isEmpty() && isFormulaStart(text.front()) ? QStringLiteral("'") + text : text;
+}
+
+QString readText(const QString& cell)
+{
+    return cell.size() >= 2 && cell.front() == u'\'' && isFormulaStart(cell[1]) ? cell.mid(1) : cell;
+}
+
+} // namespace sb::csv

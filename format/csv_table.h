@@ -1,0 +1,53 @@
+#pragma once
+
+#include "format/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Tables as CSV (RFC 4180): what spreadsheets open and save.
+namespace sb::csv {
+
+struct Table
+{
+    QStringList header;
+    QList<QStringList> rows; // rows[i] is the sheet's row i + 2: the header is row 1
+};
+
+// Sheet row number of rows[index], as a spreadsheet shows it.
+constexpr int sheetRow(qsizetype index)
+{
+    return int(index) + 2;
+}
+
+// UTF-8 with or without a byte-order mark; comma or, when the header line uses it, semicolon;
+// CRLF or LF. Blank lines are skipped. A quote out of place or text that is not UTF-8 is an error
+// naming the row.
+Result<Table> readTable(QByteArrayView bytes);
+
+// UTF-8 with a byte-order mark, comma, CRLF; a cell is quoted when it holds a comma, a quote, a
+// line break or blanks at either end.
+QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows);
+
+// The same, one row at a time, for tables too large to hold twice.
+class TableWriter
+{
+public:
+    explicit TableWriter(const QStringList& header, qsizetype expectedRows = 0);
+    void appendRow(const QStringList& cells);
+    QByteArray take() { return std::move(m_bytes); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Spreadsheets run a cell that starts with "=", "+", "-" or "@" as a formula, so a text cell
+// that starts so (or with the apostrophe that marks it) is written with an apostrophe in front;
+// readText() takes it off again. Number cells are written as they are.
+QString guardText(const QString& text);
+QString readText(const QString& cell);
+
+} // namespace sb::csv

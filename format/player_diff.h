@@ -1,0 +1,37 @@
+#pragma once
+
+#include "format/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QStringList>
+
+// What differs between two player working copies, in words: players field by field, then the
+// teams' rosters slot by slot.
+namespace sb::player {
+
+struct DiffEntry
+{
+    QString kind;  // "player", "roster" or "file"
+    qint64 index;  // the player record or the roster record; -1 for the file
+    QString which; // the player's name and identifier, or the team identifier
+    QString field;
+    QString before;
+    QString after;
+};
+
+struct FileDiff
+{
+    QList<DiffEntry> entries;
+    bool differs() const { return !entries.isEmpty(); }
+    // One line per entry: player 12 "Name" (ID 345): Age "23" -> "24".
+    QStringList lines() const;
+    // The same as a CSV table.
+    QByteArray csv() const;
+};
+
+// Fails when either file is too short for the player table.
+Result<FileDiff> diffPlayerFiles(QByteArrayView before, QByteArrayView after);
+
+} // namespace sb::player

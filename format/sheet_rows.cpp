@@ -1,0 +1,124 @@
+#include "format/sheet_rows.h"
+
+#include "format/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sb::sheet {
+
+QString refusalLine(const Refusal& refusal)
+{
+    return QStringLiteral("row %1, \"%2\": \"%3\" %4")
+        .arg(refusal.row)
+        .arg(refusal.column, refusal.text, refusal.accepted);
+}
+
+Result<double> cellNumber(QStringView text)
+{
+    // Sheets hold plain whole numbers almost everywhere, and those the rule always accepts as
+    // they are: read them without the general parser.
+    const QStringView trimmed = text.trimmed();
+    const qsizetype sign = !trimmed.isEmpty() && (trimmed.front() == u'-' || trimmed.front() == u'+') ? 1 : 0;
+    if (trimmed.size() > sign && trimmed.size() <= 9) {
+        int whole = 0;
+        qsizetype i = sign;
+        for (; i < trimmed.size() && trimmed[i] >= u'0' && trimmed[i] <= u'9'; ++i)
+            whole = whole * 10 + (trimmed[i].unicode() - u'0');
+        if (i == trimmed.size())
+            return double(trimmed.front() == u'-' ? -whole : whole);
+    }
+    auto value = sb::typedNumber(text);
+    if (!value)
+        return fail(QStringLiteral("is not a number; the column takes %1").arg(typedNumberRule()));
+    return value;
+}
+
+std::optional<qint64> cellIndex(QStringView text, qint64 count)
+{
+    const auto value = cellNumber(text);
+    if (!value || *value != std::floor(*value) || *value < 0 || *value >= double(count))
+        return std::nullopt;
+    return qint64(*value);
+}
+
+Columns::Columns(const QStringList& header, const QStringList& expected, const QStringList& optional)
+    : m_width(header.size())
+{
+    for (qsizetype i = 0; i < header.size(); ++i) {
+        const QString& name = header[i];
+        if (!expected.contains(name) && !optional.contains(name))
+            m_refusals.append({1, name, name, QStringLiteral("is not a column of this sheet")});
+        else if (m_index.contains(name))
+            m_refusals.append({1, name, name, QStringLiteral("stands twice in the header")});
+        else
+            m_index.insert(name, i);
+    }
+    for (const QString& name : expected)
+        if (!m_index.contains(name))
+            m_refusals.append({1, name, QString(), QStringLiteral("is missing from the header")});
+}
+
+std::optional<QString> Columns::cell(const QStringList& row, const QString& column) const
+{
+    const auto it = m_index.constFind(column);
+    if (it == m_index.constEnd() || *it >= row.size())
+        return std::nullopt;
+    return row[*it];
+}
+
+Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& expected, const QStringList& optional,
+                                 const RowImport& importRow)
+{
+    const auto table = csv::readTable(csv);
+    if (!table)
+        return table.takeError();
+    const Columns columns(table->header, expected, optional);
+    ImportOutcome outcome;
+    outcome.refusals = columns.refusals();
+    if (!outcome.ok())
+        return outcome;
+    for (qsizetype i = 0; i < table->rows.size(); ++i) {
+        const QStringList& row = table->rows[i];
+        const int sheetRow = csv::sheetRow(i);
+        if (row.size() != columns.width())
+            outcome.refusals.append(
+                {sheetRow, QString(), row.join(u','),
+                 QStringLiteral("has %1 cells; the header has %2").arg(row.size()).arg(columns.width())});
+        else
+            importRow(columns, row, sheetRow, outcome);
+    }
+    if (!outcome.ok()) {
+        outcome.changes.clear();
+        outcome.changed.clear();
+        outcome.changedRecords = 0;
+    }
+    return outcome;
+}
+
+void appendChanges(ByteChanges& changes, QByteArrayView before, QByteArrayView after, qint64 offset)
+{
+    Q_ASSERT(before.size() == after.size());
+    qsizetype i = 0;
+    while (i < before.size()) {
+        if (before[i] == after[i]) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < before.size() && before[end] != after[end])
+            ++end;
+        changes.append({offset + i, after.sliced(i, end - i).toByteArray()});
+        i = end;
+    }
+}
+
+void applyChanges(QByteArray& bytes, const ByteChanges& changes)
+{
+    for (const ByteChange& change : changes) {
+        Q_ASSERT(change.offset >= 0 && change.offset + change.bytes.size() <= bytes.size());
+        std::copy(change.bytes.cbegin(), change.bytes.cend(), bytes.begin() + change.offset);
+    }
+}
+
+} // namespace sb::sheet

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "format/byte_change.h"
+#include "format/csv_table.h"
+#include "format/result.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// What the player and team sheets share: reading cells, finding columns, collecting refusals and
+// turning an edited record into the bytes that changed.
+namespace sb::sheet {
+
+// A cell that cannot be taken: its sheet row, its column, the text, and what the column accepts.
+struct Refusal
+{
+    int row = 0;
+    QString column;
+    QString text;
+    QString accepted;
+
+    friend bool operator==(const Refusal&, const Refusal&) = default;
+};
+using Refusals = QList<Refusal>;
+
+// One line for the user: row 12, "Age": "abc" (accepts ...).
+QString refusalLine(const Refusal& refusal);
+
+// An import: every cell checked first. Either refusals and no changes, or the changes.
+struct ImportOutcome
+{
+    Refusals refusals;
+    ByteChanges changes;
+    QStringList changed; // one line per changed record, for the user
+    int changedRecords = 0;
+
+    bool ok() const { return refusals.isEmpty(); }
+};
+
+// A number cell, read as a typed box reads its text (typedNumber()).
+Result<double> cellNumber(QStringView text);
+
+// A cell naming a record by its place: a whole number from 0 to count - 1, or none.
+std::optional<qint64> cellIndex(QStringView text, qint64 count);
+
+// Where each expected column stands in a sheet's header. Unknown, missing and doubled columns are
+// refused (row 1).
+class Columns
+{
+public:
+    Columns(const QStringList& header, const QStringList& expected, const QStringList& optional = {});
+
+    const Refusals& refusals() const { return m_refusals; }
+    // The cell of a column in a row, or none when the column is absent.
+    std::optional<QString> cell(const QStringList& row, const QString& column) const;
+    qsizetype width() const { return m_width; }
+
+private:
+    QHash<QString, qsizetype> m_index;
+    Refusals m_refusals;
+    qsizetype m_width = 0;
+};
+
+// One row of the sheet, already known to have the header's width.
+using RowImport =
+    std::function<void(const Columns& columns, const QStringList& row, int sheetRow, ImportOutcome& outcome)>;
+
+// Reads the CSV, checks its header and the width of every row, and hands each row on. When any
+// cell was refused, the outcome holds the refusals and no changes. The error is for a file that
+// is not CSV.
+Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& expected, const QStringList& optional,
+                                 const RowImport& importRow);
+
+// Every run of bytes that differs between the record before and after an edit, placed at
+// `offset` in the working copy. Nothing for equal records.
+void appendChanges(ByteChanges& changes, QByteArrayView before, QByteArrayView after, qint64 offset);
+
+// Applies changes to a copy of a working copy's bytes.
+void applyChanges(QByteArray& bytes, const ByteChanges& changes);
+
+} // namespace sb::sheet

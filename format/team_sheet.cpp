@@ -1,0 +1,141 @@
+#include "format/team_sheet.h"
+
+#include "format/code_page.h"
+#include "format/csv_table.h"
+#include "format/team_layout.h"
+#include "format/team_table.h"
+#include "format/text_field.h"
+
+#include <cmath>
+
+namespace sb::team {
+
+namespace {
+
+const QString kIndexColumn = QStringLiteral("Index");
+const QString kIdColumn = QStringLiteral("Team ID");
+const QString kNameColumn = QStringLiteral("Team Name");
+const QString kShortNameColumn = QStringLiteral("Short Name");
+
+// What the team window shows for list entry k: the name, and the short name and identifier of
+// the short-name entry at the same place, when there is one.
+struct ShownTeam
+{
+    QString name;
+    qint64 nameOffset = 0;
+    std::optional<ShortNameEntry> shortName;
+};
+
+ShownTeam shownTeam(const TeamLists& lists, qsizetype k)
+{
+    ShownTeam team{lists.teams[k].name, lists.teams[k].nameOffset, std::nullopt};
+    if (k < lists.shortNames.size())
+        team.shortName = lists.shortNames[k];
+    return team;
+}
+
+QStringList cellsOf(const ShownTeam& team, qsizetype k)
+{
+    return {QString::number(k), team.shortName ? QString::number(team.shortName->teamId) : QString(),
+            csv::guardText(team.name),
+            team.shortName ? csv::guardText(team.shortName->shortName) : QString()};
+}
+
+} // namespace
+
+const QStringList& teamSheetHeader()
+{
+    static const QStringList header{kIndexColumn, kIdColumn, kNameColumn, kShortNameColumn};
+    return header;
+}
+
+Result<QByteArray> exportTeams(QByteArrayView teamFile)
+{
+    const auto lists = loadTeamLists(teamFile);
+    if (!lists)
+        return lists.takeError();
+    QList<QStringList> rows;
+    for (qsizetype k = 0; k < lists->teams.size(); ++k)
+        rows.append(cellsOf(shownTeam(*lists, k), k));
+    return csv::writeTable(teamSheetHeader(), rows);
+}
+
+Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv)
+{
+    const auto lists = loadTeamLists(teamFile);
+    if (!lists)
+        return lists.takeError();
+    QHash<qsizetype, int> rowOfTeam;
+    const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
+                               sheet::ImportOutcome& outcome) {
+        const auto text = [&](const QString& column) {
+            return columns.cell(row, column).value_or(QString());
+        };
+        const auto refuse = [&](const QString& column, const QString& accepted) {
+            outcome.refusals.append({sheetRow, column, text(column), accepted});
+        };
+
+        const auto index = sheet::cellIndex(text(kIndexColumn), lists->teams.size());
+        if (!index) {
+            refuse(kIndexColumn,
+                   QStringLiteral("needs the index of the team in the list, from 0 to %1, as export wrote it")
+                       .arg(lists->teams.size() - 1));
+            return;
+        }
+        const qsizetype k = qsizetype(*index);
+        const ShownTeam team = shownTeam(*lists, k);
+        const QString id = team.shortName ? QString::number(team.shortName->teamId) : QString();
+        const auto givenId = sb::sheet::cellNumber(text(kIdColumn));
+        if (team.shortName ? !givenId || *givenId != team.shortName->teamId
+                           : !text(kIdColumn).trimmed().isEmpty()) {
+            refuse(kIdColumn,
+                   team.shortName
+                       ? QStringLiteral("does not match team %1, whose team ID is %2").arg(k).arg(id)
+                       : QStringLiteral("must be empty: team %1 has no short-name entry").arg(k));
+            return;
+        }
+        if (const auto earlier = rowOfTeam.constFind(k); earlier != rowOfTeam.constEnd()) {
+            refuse(kIndexColumn,
+                   QStringLiteral("names team %1 again; row %2 already does").arg(k).arg(*earlier));
+            return;
+        }
+        rowOfTeam.insert(k, sheetRow);
+
+        // The boxes show the listed short name; without a partner, the record's own field is kept.
+        const QString shownShort =
+            team.shortName ? team.shortName->shortName
+                           : readTextField(teamFile.sliced(team.nameOffset + layout::kShortNameFieldAt,
+                                                           layout::kShortNameSize),
+                                           CodePage::Ansi);
+        const QString nameCell = text(kNameColumn);
+        const QString shortCell = text(kShortNameColumn);
+        const QString name = nameCell.isEmpty() ? team.name : csv::readText(nameCell);
+        const QString shortName = shortCell.isEmpty() ? shownShort : csv::readText(shortCell);
+        if (name == team.name && shortName == shownShort)
+            return;
+
+        QByteArray span = teamFile.sliced(team.nameOffset, layout::kRenameSpanSize).toByteArray();
+        QByteArray scratch = span;
+        if (const auto nameOk = changeName(scratch, 0, name, QString()); !nameOk)
+            refuse(kNameColumn, nameOk.error());
+        if (const auto shortOk = changeName(scratch, 0, QString(), shortName); !shortOk)
+            refuse(kShortNameColumn, shortOk.error());
+        const QByteArray before = span;
+        if (!changeName(span, 0, name, shortName))
+            return;
+        if (span == before)
+            return;
+        sheet::appendChanges(outcome.changes, before, span, team.nameOffset);
+        ++outcome.changedRecords;
+        QStringList fields;
+        if (name != team.name)
+            fields.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(kNameColumn, team.name, name));
+        if (shortName != shownShort)
+            fields.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(kShortNameColumn, shownShort, shortName));
+        outcome.changed.append(
+            QStringLiteral("team %1 \"%2\": %3").arg(k).arg(team.name, fields.join(QStringLiteral(", "))));
+    };
+    return sheet::importRows(csv, teamSheetHeader(), {}, importRow);
+}
+
+} // namespace sb::team

@@ -1,0 +1,76 @@
+// The CSV reader on arbitrary bytes, and the player and team imports on the tables it reads.
+//
+// Reading either fails with a message or gives a table that writing and reading again gives
+// back unchanged. An import either fails (a sheet it cannot read), refuses cells and changes
+// nothing, or changes only bytes of the records it names; its changes, once written, make the
+// same sheet change nothing more.
+
+#include "fuzz_check.h"
+
+#include "format/csv_table.h"
+#include "format/player_layout.h"
+#include "format/player_sheet.h"
+#include "format/sheet_rows.h"
+#include "format/team_layout.h"
+#include "format/team_sheet.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace {
+
+void checkRoundTrip(const sb::csv::Table& table)
+{
+    const auto again = sb::csv::readTable(sb::csv::writeTable(table.header, table.rows));
+    FUZZ_REQUIRE(again.ok());
+    FUZZ_REQUIRE(again->header == table.header && again->rows == table.rows);
+}
+
+template <class Import>
+void checkImport(const QByteArray& file, QByteArrayView csv, Import import, qint64 first, qint64 end)
+{
+    const auto outcome = import(file, csv);
+    if (!outcome.ok()) {
+        FUZZ_REQUIRE(!outcome.error().isEmpty());
+        return;
+    }
+    if (!outcome->ok()) {
+        FUZZ_REQUIRE(outcome->changes.isEmpty() && outcome->changedRecords == 0);
+        for (const sb::sheet::Refusal& refusal : outcome->refusals)
+            FUZZ_REQUIRE(refusal.row >= 1 && !refusal.accepted.isEmpty());
+        return;
+    }
+    FUZZ_REQUIRE((outcome->changedRecords == 0) == outcome->changes.isEmpty());
+    for (const sb::ByteChange& change : outcome->changes)
+        FUZZ_REQUIRE(!change.bytes.isEmpty() && change.offset >= first &&
+                     change.offset + change.bytes.size() <= end);
+    if (outcome->changes.isEmpty())
+        return;
+    QByteArray changed = file;
+    sb::sheet::applyChanges(changed, outcome->changes);
+    const auto again = import(changed, csv);
+    FUZZ_REQUIRE(again.ok() && again->ok() && again->changes.isEmpty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // A player file of zero bytes just long enough, and a whole team file of zero bytes.
+    static const QByteArray players(sb::player::layout::kRosterTableOffset, '\0');
+    static const QByteArray teams(sb::team::layout::kTeamFileSize, '\0');
+
+    const QByteArrayView csv(reinterpret_cast<const char*>(data), qsizetype(size));
+    const auto table = sb::csv::readTable(csv);
+    if (!table.ok()) {
+        FUZZ_REQUIRE(!table.error().isEmpty());
+        return 0;
+    }
+    checkRoundTrip(*table);
+    using namespace sb::player::layout;
+    checkImport(players, csv, sb::player::importPlayers, kFirstSpanStart, kPlayerTableEnd);
+    checkImport(teams, csv, sb::team::importTeams, sb::team::layout::kFirstNameOffset,
+                sb::team::layout::kTeamFileSize);
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "format/csv_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using sb::csv::readTable;
+
+sb::csv::Table read(QByteArrayView bytes)
+{
+    auto table = readTable(bytes);
+    EXPECT_TRUE(table.ok()) << (table.ok() ? "" : table.error().toStdString());
+    return table.ok() ? *table : sb::csv::Table{};
+}
+
+TEST(CsvTable, WritesBomCommaCrlfAndQuotesWhatNeedsIt)
+{
+    const QByteArray bytes =
+        sb::csv::writeTable({"a", "b"}, {{"x, y", "say \"hi\""}, {" lead", "two\nlines"}, {"", "Ł"}});
+    EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF"
+                                "a,b\r\n"
+                                "\"x, y\",\"say \"\"hi\"\"\"\r\n"
+                                "\" lead\",\"two\nlines\"\r\n"
+                                ",\xC5\x81\r\n"));
+    const auto table = read(bytes);
+    EXPECT_EQ(table.header, QStringList({"a", "b"}));
+    ASSERT_EQ(table.rows.size(), 3);
+    EXPECT_EQ(table.rows[0], QStringList({"x, y", "say \"hi\""}));
+    EXPECT_EQ(table.rows[1], QStringList({" lead", "two\nlines"}));
+    EXPECT_EQ(table.rows[2], QStringList({"", "Ł"}));
+}
+
+TEST(CsvTable, ReadsWhatSpreadsheetsWrite)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"no mark, LF", "a,b\nx,1\n"},
+        {"semicolons", "\xEF\xBB\xBF"
+                       "a;b\r\nx;1\r\n"},
+        {"semicolons, a comma inside a cell", "a;b\nx;1\n"},
+        {"no line end at the end", "a,b\r\nx,1"},
+        {"blank lines", "a,b\r\n\r\nx,1\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = read(c.bytes);
+        EXPECT_EQ(table.header, QStringList({"a", "b"}));
+        ASSERT_EQ(table.rows.size(), 1);
+        EXPECT_EQ(table.rows[0], QStringList({"x", "1"}));
+    }
+    EXPECT_EQ(read("a;b\n\"1,5\";\" x \"\n").rows[0], QStringList({"1,5", " x "}));
+}
+
+TEST(CsvTable, RefusesBrokenQuotesAndOtherEncodings)
+{
+    const auto quote = readTable("a,b\r\nx,1\r\ny\"z,2\r\n");
+    ASSERT_FALSE(quote.ok());
+    EXPECT_TRUE(quote.error().startsWith("row 3 ")) << quote.error().toStdString();
+    const auto open = readTable("a,b\r\n\"never closed,1\r\n");
+    EXPECT_FALSE(open.ok());
+    const auto latin1 = readTable("a,b\r\nx,\xE9t\xE9\r\n");
+    ASSERT_FALSE(latin1.ok());
+    EXPECT_TRUE(latin1.error().startsWith("row 2 is not UTF-8")) << latin1.error().toStdString();
+    EXPECT_FALSE(readTable("").ok());
+}
+
+TEST(CsvTable, FormulaGuardRoundTrips)
+{
+    for (const QString text : {"=SUM(A1)", "+1", "-x", "@me", "'quoted", "''", "O'Neill", "plain", ""}) {
+        const QString cell = sb::csv::guardText(text);
+        EXPECT_TRUE(cell.isEmpty() || !QStringLiteral("=+-@").contains(cell.front())) << text.toStdString();
+        EXPECT_EQ(sb::csv::readText(cell), text);
+    }
+    EXPECT_EQ(sb::csv::readText("'O'Neill"), "'O'Neill"); // an apostrophe a user typed stays
+}
+
+} // namespace

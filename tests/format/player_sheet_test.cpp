@@ -1,0 +1,378 @@
+#include "format/ability_block.h"
+#include "format/csv_table.h"
+#include "format/player_record.h"
+#include "format/player_sheet.h"
+#include "format/position_codes.h"
+#include "sheet_fixture.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace sb::player;
+namespace L = sb::player::layout;
+
+const QByteArray& demo()
+{
+    static const QByteArray file = sb::sample::playerFile();
+    return file;
+}
+
+// A copy of the demo file's sheet, for a case to change.
+sb::csv::Table exported()
+{
+    static const sb::csv::Table table = *sb::csv::readTable(exportPlayers(demo()).value());
+    return table;
+}
+
+qsizetype column(const QString& name)
+{
+    const qsizetype at = playerSheetHeader().indexOf(name);
+    EXPECT_GE(at, 0) << name.toStdString();
+    return at;
+}
+
+sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& file = demo())
+{
+    return sbtest::importTable(importPlayers, file, table);
+}
+
+QByteArray applied(const sb::sheet::ImportOutcome& outcome)
+{
+    return sbtest::applied(demo(), outcome);
+}
+
+QString refusalsText(const sb::sheet::ImportOutcome& outcome)
+{
+    QStringList lines;
+    for (const auto& refusal : outcome.refusals)
+        lines.append(sb::sheet::refusalLine(refusal));
+    return lines.join(u'\n');
+}
+
+// The record's span as the details view, the ability panel and Relink would leave it.
+struct Boxes
+{
+    QByteArray span;
+    PlayerEdits details;
+    AbilityEdits abilities;
+
+    explicit Boxes(qint64 record) : span(demo().mid(L::spanStart(L::nameOffset(record)), L::kSpanLength))
+    {
+        const PlayerFields f = decodePlayer(span).value();
+        details = {f.name,        f.shirtName, double(f.positionCode), double(f.spacing),
+                   double(f.age), f.foot,      double(f.weight),       double(f.height)};
+        const AbilityValues a = decodeAbilities(span).value();
+        std::copy(a.ratings.begin(), a.ratings.end(), abilities.ratings.begin());
+        abilities.checks = a.checks;
+        abilities.specialSum = specialSum(a.checks);
+    }
+    void applyChanges() { ASSERT_FALSE(encodePlayer(span, details)); }
+    void applyAbilities()
+    {
+        abilities.specialSum = specialSum(abilities.checks);
+        ASSERT_FALSE(encodeAbilities(span, abilities));
+    }
+    QByteArray file(qint64 record) const
+    {
+        QByteArray f = demo();
+        f.replace(L::spanStart(L::nameOffset(record)), L::kSpanLength, span);
+        return f;
+    }
+};
+
+TEST(PlayerSheet, ExportListsEveryPlayerWithTheHeader)
+{
+    const auto table = exported();
+    EXPECT_EQ(table.header, playerSheetHeader());
+    ASSERT_EQ(table.rows.size(), L::kPlayerCount);
+    const auto first = playerCells(demo(), 0).value();
+    EXPECT_EQ(table.rows[0].mid(0, first.size()), first);
+    EXPECT_EQ(table.rows[0][0], "0");
+    EXPECT_EQ(table.rows[0][column("Player ID")], QString::number(decodePlayer(Boxes(0).span)->id));
+    EXPECT_EQ(table.rows[6449][0], "6449");
+}
+
+TEST(PlayerSheet, UnchangedTableWritesNothingInEveryDialect)
+{
+    const auto bytes = exportPlayers(demo()).value();
+    QByteArray dialect = bytes.mid(3); // no byte-order mark, LF, semicolons
+    dialect.replace("\r\n", "\n");
+    const auto table = *sb::csv::readTable(bytes);
+    QByteArray semicolons = "\xEF\xBB\xBF";
+    for (const QStringList& row : QList<QStringList>{table.header} + table.rows) {
+        QStringList quoted;
+        for (QString cell : row)
+            quoted.append(
+                QStringLiteral("\"%1\"").arg(cell.replace(QStringLiteral("\""), QStringLiteral("\"\""))));
+        semicolons += quoted.join(u';').toUtf8() + "\n";
+    }
+    for (const QByteArray& csv : {bytes, dialect, semicolons}) {
+        const auto outcome = importPlayers(demo(), csv);
+        ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
+        EXPECT_TRUE(outcome->ok()) << refusalsText(*outcome).toStdString();
+        EXPECT_TRUE(outcome->changes.isEmpty());
+        EXPECT_EQ(outcome->changedRecords, 0);
+    }
+}
+
+struct CellEdit
+{
+    const char* name;
+    qint64 record;
+    QString column;
+    QString text;
+    std::function<void(Boxes&)> throughBoxes;
+};
+
+TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
+{
+    const CellEdit cases[] = {
+        {"code-page letters", 7, "Player Name", "Łukasz Żółć-Šťastný",
+         [](Boxes& b) {
+             b.details.name = "Łukasz Żółć-Šťastný";
+             b.applyChanges();
+         }},
+        {"quoted comma in the shirt name", 7, "Name on shirt", "SMITH, JR",
+         [](Boxes& b) {
+             b.details.shirtName = "SMITH, JR";
+             b.applyChanges();
+         }},
+        {"a name that looks like a formula", 7, "Player Name", "=1+2",
+         [](Boxes& b) {
+             b.details.name = "=1+2";
+             b.applyChanges();
+         }},
+        {"age, rounded half to even", 8, "Age", " 45.5 ",
+         [](Boxes& b) {
+             b.details.age = 45;
+             b.applyChanges();
+         }},
+        {"height", 8, "Height", "201",
+         [](Boxes& b) {
+             b.details.height = 201;
+             b.applyChanges();
+         }},
+        {"weight with an exponent", 8, "Weight", "1e2",
+         [](Boxes& b) {
+             b.details.weight = 100;
+             b.applyChanges();
+         }},
+        {"spacing", 8, "Spacing", "3",
+         [](Boxes& b) {
+             b.details.spacing = 3;
+             b.applyChanges();
+         }},
+        {"position by caption", 0, "Position", "cf",
+         [](Boxes& b) {
+             b.details.positionCode = 192;
+             b.applyChanges();
+         }},
+        {"position by a code the table lacks", 0, "Position", "200",
+         [](Boxes& b) {
+             b.details.positionCode = 200;
+             b.applyChanges();
+         }},
+        {"foot", 9, "Foot", "Left",
+         [](Boxes& b) {
+             b.details.foot = Foot::Left;
+             b.applyChanges();
+         }},
+        {"a rating", 10, "Attack", "93",
+         [](Boxes& b) {
+             b.abilities.ratings[0] = 93;
+             b.applyAbilities();
+         }},
+        {"registered positions", 10, "Registered positions", "GK CB CF",
+         [](Boxes& b) {
+             for (const auto& p : kPositionCodes)
+                 b.abilities.checks.setChecked(p.registered,
+                                               p.caption == "GK" || p.caption == "CB" || p.caption == "CF");
+             b.applyAbilities();
+         }},
+        {"special abilities", 11, "Special abilities", "Marking; 1-On-1 Stopper;Long Throw;Penalty Stopper",
+         [](Boxes& b) {
+             for (const auto& info : kSpecialLeftColumn)
+                 b.abilities.checks.setChecked(info, false);
+             for (const auto& info : kSpecialRightColumn)
+                 b.abilities.checks.setChecked(
+                     info, info.caption == "Marking" || info.caption == "1-On-1 Stopper" ||
+                               info.caption == "Long Throw" || info.caption == "Penalty Stopper");
+             b.applyAbilities();
+         }},
+        {"face, with the hair as it is", 12, "Face", "300",
+         [](Boxes& b) {
+             const PlayerFields f = decodePlayer(b.span).value();
+             ASSERT_FALSE(encodeRelink(b.span, linkText(f.faceLink), 300, hairNumber(f.hairIndex)));
+         }},
+        {"hair, with the face as it is", 13, "Hair", "4000",
+         [](Boxes& b) {
+             const PlayerFields f = decodePlayer(b.span).value();
+             ASSERT_FALSE(encodeRelink(b.span, linkText(f.faceLink), faceNumber(f.faceIndex), 4000));
+         }},
+        {"an empty cell", 12, "Player Name", "", [](Boxes&) {}},
+    };
+    for (const CellEdit& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = exported();
+        table.rows[c.record][column(c.column)] = c.text;
+        const auto outcome = import(table);
+        EXPECT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
+        Boxes boxes(c.record);
+        c.throughBoxes(boxes);
+        EXPECT_EQ(applied(outcome), boxes.file(c.record));
+        EXPECT_EQ(outcome.changedRecords, c.text.isEmpty() ? 0 : 1);
+        for (const auto& change : outcome.changes) {
+            EXPECT_GE(change.offset, L::spanStart(L::nameOffset(c.record)));
+            EXPECT_LE(change.offset + change.bytes.size(),
+                      L::spanStart(L::nameOffset(c.record)) + L::kSpanLength);
+        }
+    }
+}
+
+TEST(PlayerSheet, ImportedFileExportsTheEditedCells)
+{
+    auto table = exported();
+    table.rows[20][column("Age")] = "31";
+    table.rows[21][column("Special abilities")] = "none";
+    table.rows[21][column("Registered positions")] = "SWP";
+    const auto outcome = import(table);
+    ASSERT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
+    EXPECT_EQ(outcome.changedRecords, 2);
+    ASSERT_EQ(outcome.changed.size(), 2);
+    EXPECT_TRUE(outcome.changed[0].contains("Age \"")) << outcome.changed[0].toStdString();
+    const QByteArray file = applied(outcome);
+    EXPECT_EQ(playerCells(file, 20).value(), table.rows[20].mid(0, playerCells(file, 20)->size()));
+    EXPECT_EQ(playerCells(file, 21).value(), table.rows[21].mid(0, playerCells(file, 21)->size()));
+    // The same sheet again changes nothing more.
+    EXPECT_TRUE(import(table, file).changes.isEmpty());
+}
+
+struct BadRow
+{
+    const char* name;
+    QString column;
+    QString text;
+};
+
+TEST(PlayerSheet, BadCellsAreRefusedAndNothingChanges)
+{
+    const BadRow cases[] = {
+        {"letters for a number", "Age", "abc"},
+        {"a unit after the number", "Weight", "80kg"},
+        {"letter O for zero", "Face", "15OO"},
+        {"a blank inside", "Height", "2 5"},
+        {"a decimal comma", "Spacing", "12,5"},
+        {"age out of range", "Age", "300"},
+        {"rating out of range", "Shot Power", "150"},
+        {"name too long", "Player Name", QString(47, u'x')},
+        {"name outside the code page", "Player Name", "日本"},
+        {"shirt name too long", "Name on shirt", QString(17, u'x')},
+        {"unknown position", "Position", "Striker"},
+        {"unknown foot", "Foot", "both"},
+        {"unknown registered position", "Registered positions", "GK XX"},
+        {"unknown special ability", "Special abilities", "Marking;Flying"},
+        {"Penalties has no place", "Special abilities", "Penalties"},
+        {"face out of range", "Face", "99999"},
+        {"index out of the table", "Index", "6450"},
+        {"index not whole", "Index", "3.5"},
+        {"identifier of another player", "Player ID", "-1"},
+    };
+    for (const BadRow& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = exported();
+        table.rows[3][column("Age")] = "30"; // an accepted edit in the same import
+        table.rows[4][column(c.column)] = c.text;
+        const auto outcome = import(table);
+        ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
+        const auto& refusal = outcome.refusals[0];
+        EXPECT_EQ(refusal.row, 6);
+        EXPECT_EQ(refusal.column, c.column);
+        EXPECT_EQ(refusal.text, c.text);
+        EXPECT_FALSE(refusal.accepted.isEmpty());
+        EXPECT_TRUE(outcome.changes.isEmpty());
+        EXPECT_EQ(outcome.changedRecords, 0);
+    }
+}
+
+TEST(PlayerSheet, EveryBadCellOfARowIsReported)
+{
+    auto table = exported();
+    table.rows[4][column("Age")] = "999";
+    table.rows[4][column("Height")] = "1";
+    table.rows[4][column("Attack")] = "-1";
+    table.rows[4][column("Foot")] = "x";
+    const auto outcome = import(table);
+    QStringList columns;
+    for (const auto& refusal : outcome.refusals)
+        columns.append(refusal.column);
+    columns.sort();
+    EXPECT_EQ(columns, QStringList({"Age", "Attack", "Foot", "Height"}))
+        << refusalsText(outcome).toStdString();
+}
+
+TEST(PlayerSheet, SheetShapeIsChecked)
+{
+    auto renamed = exported();
+    renamed.header[column("Age")] = "Years";
+    auto missing = exported();
+    missing.header.removeAt(column("Hair"));
+    for (auto& row : missing.rows)
+        row.removeAt(column("Hair"));
+    auto doubled = exported();
+    doubled.rows.append(doubled.rows[5]);
+    auto shortRow = exported();
+    shortRow.rows[5].removeLast();
+    auto noRoster = exported(); // the roster columns are only written, so they may go
+    noRoster.header.removeLast();
+    noRoster.header.removeLast();
+    for (auto& row : noRoster.rows)
+        row = row.mid(0, noRoster.header.size());
+
+    const auto columns = [](const sb::sheet::ImportOutcome& o) {
+        QStringList names;
+        for (const auto& r : o.refusals)
+            names.append(QStringLiteral("%1:%2").arg(r.row).arg(r.column));
+        return names;
+    };
+    EXPECT_EQ(columns(import(renamed)), QStringList({"1:Years", "1:Age"}));
+    EXPECT_EQ(columns(import(missing)), QStringList({"1:Hair"}));
+    EXPECT_EQ(columns(import(doubled)), QStringList({QStringLiteral("%1:Index").arg(L::kPlayerCount + 2)}));
+    EXPECT_EQ(columns(import(shortRow)), QStringList({"7:"}));
+    EXPECT_TRUE(import(noRoster).refusals.isEmpty());
+
+    const auto shortFile = importPlayers(demo().left(1000), exportPlayers(demo()).value());
+    EXPECT_FALSE(shortFile.ok());
+    EXPECT_FALSE(importPlayers(demo(), "Index,\"broken\n").ok());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerSheet, RosterColumnsNameTheTeamsAndNumbers)
+{
+    const auto teams = sb::team::loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Clubs)).value();
+    const RosterIndex rosters = rosterIndex(demo(), teams);
+    const auto bytes = exportPlayers(demo(), rosters).value();
+    const auto table = *sb::csv::readTable(bytes);
+    const qint32 id = decodePlayer(Boxes(0).span)->id;
+    ASSERT_TRUE(rosters.contains(id));
+    const RosterPlaces& places = rosters[id];
+    ASSERT_FALSE(places.teams.isEmpty());
+    EXPECT_EQ(places.teams.size(), places.numbers.size());
+    EXPECT_TRUE(teams.teams.end() != std::find_if(teams.teams.begin(), teams.teams.end(),
+                                                  [&](const auto& t) { return t.name == places.teams[0]; }));
+    EXPECT_EQ(table.rows[0][column("Teams")], places.teams.join(u';'));
+    EXPECT_EQ(table.rows[0][column("Shirt numbers")].split(u' ').size(), places.numbers.size());
+    // They are only written: an import of the same sheet changes nothing.
+    const auto outcome = importPlayers(demo(), bytes);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_TRUE(outcome->ok());
+    EXPECT_TRUE(outcome->changes.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "format/csv_table.h"
+#include "format/team_layout.h"
+#include "format/team_sheet.h"
+#include "format/team_table.h"
+#include "sheet_fixture.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sb::team;
+
+const QByteArray& demo()
+{
+    static const QByteArray file = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
+    return file;
+}
+
+sb::csv::Table exported()
+{
+    return *sb::csv::readTable(exportTeams(demo()).value());
+}
+
+sb::sheet::ImportOutcome import(const sb::csv::Table& table)
+{
+    return sbtest::importTable(importTeams, demo(), table);
+}
+
+QByteArray applied(const sb::sheet::ImportOutcome& outcome)
+{
+    return sbtest::applied(demo(), outcome);
+}
+
+TEST(TeamSheet, ExportListsTheTeamsAsTheTeamWindowShowsThem)
+{
+    const TeamLists lists = loadTeamLists(demo()).value();
+    const auto table = exported();
+    EXPECT_EQ(table.header, QStringList({"Index", "Team ID", "Team Name", "Short Name"}));
+    ASSERT_EQ(table.rows.size(), lists.teams.size());
+    EXPECT_EQ(table.rows[3], QStringList({"3", QString::number(lists.shortNames[3].teamId),
+                                          lists.teams[3].name, lists.shortNames[3].shortName}));
+    EXPECT_TRUE(import(table).changes.isEmpty());
+}
+
+TEST(TeamSheet, RenamesWriteWhatChangeNameWrites)
+{
+    const TeamLists lists = loadTeamLists(demo()).value();
+    struct Case
+    {
+        const char* name;
+        QString teamName; // empty: the cell is left empty
+        QString shortName;
+    };
+    const Case cases[] = {
+        {"both", "Ajax Ämsterdam, FC", "AJX"},
+        {"name only", "Newcastle United", ""},
+        {"short name only", "", "NU"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = exported();
+        table.rows[5][2] = c.teamName;
+        table.rows[5][3] = c.shortName;
+        const auto outcome = import(table);
+        EXPECT_TRUE(outcome.ok());
+        EXPECT_EQ(outcome.changedRecords, 1);
+        QByteArray expected = demo();
+        ASSERT_TRUE(changeName(expected, lists.teams[5].nameOffset,
+                               c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
+                               c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName));
+        EXPECT_EQ(applied(outcome), expected);
+    }
+}
+
+TEST(TeamSheet, BadRowsAreRefusedAndNothingChanges)
+{
+    struct Case
+    {
+        const char* name;
+        int column;
+        QString text;
+        QString refusedColumn;
+    };
+    const Case cases[] = {
+        {"index past the list", 0, "180", "Index"},
+        {"index not a number", 0, "five", "Index"},
+        {"identifier of another team", 1, "-7", "Team ID"},
+        {"name too long", 2, QString(71, u'x'), "Team Name"},
+        {"name outside the code page", 2, "Łódź", "Team Name"},
+        {"short name too long", 3, "ABCD", "Short Name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = exported();
+        table.rows[2][2] = "Renamed"; // accepted on its own
+        table.rows[4][c.column] = c.text;
+        const auto outcome = import(table);
+        ASSERT_EQ(outcome.refusals.size(), 1);
+        EXPECT_EQ(outcome.refusals[0].row, 6);
+        EXPECT_EQ(outcome.refusals[0].column, c.refusedColumn);
+        EXPECT_TRUE(outcome.changes.isEmpty());
+    }
+    auto doubled = exported();
+    doubled.rows.append(doubled.rows[0]);
+    EXPECT_EQ(import(doubled).refusals.size(), 1);
+    auto renamed = exported();
+    renamed.header[3] = "Abbreviation";
+    EXPECT_EQ(import(renamed).refusals.size(), 2);
+    EXPECT_FALSE(importTeams(demo().left(100), sb::csv::writeTable(teamSheetHeader(), {})).ok());
+}
+
+} // namespace
