@@ -116,12 +116,12 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
 
         QByteArray span = teamFile.sliced(team.nameOffset, layout::kRenameSpanSize).toByteArray();
         QByteArray scratch = span;
-        if (const auto nameOk = changeName(scratch, 0, name, QString()); !nameOk)
-            refuse(kNameColumn, nameOk.error());
-        if (const auto shortOk = changeName(scratch, 0, QString(), shortName); !shortOk)
-            refuse(kShortNameColumn, shortOk.error());
+        if (const auto refused = changeName(scratch, 0, name, QString()))
+            refuse(kNameColumn, refused->reason);
+        if (const auto refused = changeName(scratch, 0, QString(), shortName))
+            refuse(kShortNameColumn, refused->reason);
         const QByteArray before = span;
-        if (!changeName(span, 0, name, shortName))
+        if (changeName(span, 0, name, shortName))
             return;
         if (span == before)
             return;

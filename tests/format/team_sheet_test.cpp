@@ -66,9 +66,9 @@ TEST(TeamSheet, RenamesWriteWhatChangeNameWrites)
         EXPECT_TRUE(outcome.ok());
         EXPECT_EQ(outcome.changedRecords, 1);
         QByteArray expected = demo();
-        ASSERT_TRUE(changeName(expected, lists.teams[5].nameOffset,
-                               c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
-                               c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName));
+        ASSERT_FALSE(changeName(expected, lists.teams[5].nameOffset,
+                                c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
+                                c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName));
         EXPECT_EQ(applied(outcome), expected);
     }
 }
