@@ -145,6 +145,15 @@ void FileDocument::stampWorkingCopy()
     m_stamp.take(workingCopyPath());
 }
 
+Result<void> FileDocument::writeChanges(const QString& name, const QString& detail, const ByteChanges& after,
+                                        std::function<void(bool undone)> afterStep)
+{
+    auto before = WorkingCopy(workingCopyPath()).read(after);
+    if (!before)
+        return before.takeError();
+    return writeEdit(name, detail, *before, after, std::move(afterStep));
+}
+
 Result<void> FileDocument::writeEdit(const QString& name, const QString& detail, const ByteChanges& before,
                                      const ByteChanges& after, std::function<void(bool undone)> afterStep)
 {

@@ -75,6 +75,10 @@ protected:
     Result<void> beginLoad(const QString& action);
     // After reading the working copy whole: changes from now on are someone else's.
     void stampWorkingCopy();
+    // Writes `after` over the bytes now at its ranges, as one step of the history; the old bytes
+    // are read first so that undo puts them back.
+    Result<void> writeChanges(const QString& name, const QString& detail, const ByteChanges& after,
+                              std::function<void(bool undone)> afterStep = {});
     // Writes an edit's changes and records it as a step of the history.
     Result<void> writeEdit(const QString& name, const QString& detail, const ByteChanges& before,
                            const ByteChanges& after, std::function<void(bool undone)> afterStep = {});

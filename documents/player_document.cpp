@@ -5,6 +5,7 @@
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
 #include "format/player_layout.h"
+#include "format/player_sheet.h"
 #include "format/player_table.h"
 #include "format/working_copy.h"
 
@@ -216,6 +217,33 @@ EditOutcome PlayerDocument::writeShown(const QString& action, const QByteArray& 
     return {};
 }
 
+Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return exportPlayers(*file, rosterIndex(*file, teams));
+}
+
+Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return importPlayers(*file, csv);
+}
+
+Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
+{
+    if (import.changes.isEmpty())
+        return {};
+    const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
+    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes); !written)
+        return written;
+    refreshAfterWrite(import.changes, true);
+    return {};
+}
+
 void PlayerDocument::stepWritten(const ByteChanges& written)
 {
     refreshAfterWrite(written, true);
@@ -224,25 +252,42 @@ void PlayerDocument::stepWritten(const ByteChanges& written)
 void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
 {
     using namespace layout;
-    const WorkingCopy copy(workingCopyPath());
-    bool shownTouched = false;
+    QList<qint64> records;
     bool rosterTouched = false;
     for (const ByteChange& change : written) {
         const qint64 end = change.offset + change.bytes.size();
         rosterTouched = rosterTouched || end > kRosterTableOffset;
+        if (end <= kFirstSpanStart)
+            continue;
         const qint64 first = std::max<qint64>(0, (change.offset - kFirstSpanStart) / kRecordStride);
         const qint64 last = std::min<qint64>(kPlayerCount - 1, (end - 1 - kFirstSpanStart) / kRecordStride);
-        for (qint64 k = first; k <= last && end > kFirstSpanStart; ++k) {
-            const qint64 n = nameOffset(k);
-            auto span = copy.read(spanStart(n), kSpanLength);
-            if (!span)
-                continue;
-            if (k < m_players->count())
-                m_players->setEntry(int(k), readPlayerEntry(*span, n));
-            if (m_shown && m_shown->nameOffset == n) {
-                m_shown->span = *span;
-                shownTouched = true;
-            }
+        for (qint64 k = first; k <= last; ++k)
+            if (records.isEmpty() || records.last() != k)
+                records.append(k);
+    }
+
+    // A few records are read one by one; an import of many reads the file once.
+    const WorkingCopy copy(workingCopyPath());
+    std::optional<QByteArray> whole;
+    if (records.size() > 16)
+        if (auto file = copy.readAll())
+            whole = std::move(file).value();
+    bool shownTouched = false;
+    for (const qint64 k : std::as_const(records)) {
+        const qint64 n = nameOffset(k);
+        QByteArray span;
+        if (whole && spanStart(n) + kSpanLength <= whole->size()) {
+            span = whole->mid(spanStart(n), kSpanLength);
+        } else if (auto read = copy.read(spanStart(n), kSpanLength)) {
+            span = std::move(read).value();
+        } else {
+            continue;
+        }
+        if (k < m_players->count())
+            m_players->setEntry(int(k), readPlayerEntry(span, n));
+        if (m_shown && m_shown->nameOffset == n) {
+            m_shown->span = span;
+            shownTouched = true;
         }
     }
     if (shownTouched && reshow)

@@ -6,6 +6,8 @@
 #include "format/player_record.h"
 #include "format/result.h"
 #include "format/roster_table.h"
+#include "format/sheet_rows.h"
+#include "format/team_table.h"
 
 #include <QString>
 
@@ -69,6 +71,13 @@ public:
     bool wouldChange(const player::PlayerEdits& edits) const;
     bool wouldChange(const player::AbilityEdits& edits) const;
     bool wouldChange(double faceNumber, double hairNumber) const;
+
+    // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
+    Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
+    // A sheet checked against the working copy: its refusals, or the bytes it changes.
+    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv) const;
+    // An accepted import: one write of what changed, as one step of the history.
+    Result<void> applyImport(const sheet::ImportOutcome& import);
 
     void stepWritten(const ByteChanges& written) override;
 

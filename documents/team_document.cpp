@@ -3,6 +3,7 @@
 #include "documents/field_captions.h"
 #include "format/player_record.h"
 #include "format/team_layout.h"
+#include "format/team_sheet.h"
 #include "format/working_copy.h"
 
 #include <QDir>
@@ -144,6 +145,47 @@ void TeamDocument::setRow(int row, const QString& name, const QString& shortName
     if (row < m_lists.shortNames.size())
         m_lists.shortNames[row].shortName = shortName;
     emit teamRenamed(row);
+}
+
+Result<QByteArray> TeamDocument::exportSheet() const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return team::exportTeams(*file);
+}
+
+Result<sheet::ImportOutcome> TeamDocument::checkImport(QByteArrayView csv) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return team::importTeams(*file, csv);
+}
+
+Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
+{
+    if (import.changes.isEmpty())
+        return {};
+    const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
+    if (auto written =
+            writeChanges(name, import.changed.join(u'\n'), import.changes, [this](bool) { rereadLists(); });
+        !written)
+        return written;
+    rereadLists();
+    return {};
+}
+
+void TeamDocument::rereadLists()
+{
+    // An import renames many teams at once: the lists are what the working copy now holds.
+    const auto bytes = WorkingCopy(workingCopyPath()).readAll();
+    if (!bytes)
+        return;
+    if (auto lists = team::loadTeamLists(*bytes)) {
+        m_lists = std::move(lists).value();
+        emit listsChanged();
+    }
 }
 
 void TeamDocument::stepWritten(const ByteChanges&) {}

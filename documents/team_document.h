@@ -3,6 +3,7 @@
 #include "documents/edit_outcome.h"
 #include "documents/file_document.h"
 #include "format/result.h"
+#include "format/sheet_rows.h"
 #include "format/team_table.h"
 
 #include <optional>
@@ -41,6 +42,14 @@ public:
     // as one step of the history.
     EditOutcome rename(int row, const QString& name, const QString& shortName);
 
+    // The team list as a sheet (CSV).
+    Result<QByteArray> exportSheet() const;
+    // A sheet checked against the working copy: its refusals, or the bytes it changes.
+    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv) const;
+    // An accepted import: one write of what changed, as one step of the history; the lists are
+    // read again from the working copy.
+    Result<void> applyImport(const sheet::ImportOutcome& import);
+
     void stepWritten(const ByteChanges& written) override;
 
 signals:
@@ -50,6 +59,7 @@ signals:
 
 private:
     void setRow(int row, const QString& name, const QString& shortName);
+    void rereadLists();
 
     team::TeamLists m_lists;
     QString m_loadedFrom;

@@ -16,6 +16,7 @@
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
+#include "windows/sheet_actions.h"
 #include "windows/team_window.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(quit, &QAction::triggered, this, &QWidget::close);
     m_ui->mnuFile->addAction(save);
     m_ui->mnuFile->addSeparator();
+    addSheetActions();
+    m_ui->mnuFile->addSeparator();
     m_ui->mnuFile->addAction(quit);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
@@ -147,6 +150,26 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::addSheetActions()
+{
+    const std::pair<const char*, std::pair<QString, std::function<void()>>> actions[] = {
+        {"mnuExportPlayers",
+         {QStringLiteral("Export players…"),
+          [this] { exportPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
+        {"mnuImportPlayers",
+         {QStringLiteral("Import players…"), [this] { importPlayerSheet(this, m_prompts, *m_players); }}},
+        {"mnuExportTeams",
+         {QStringLiteral("Export teams…"), [this] { exportTeamSheet(this, m_prompts, *m_teams); }}},
+        {"mnuImportTeams",
+         {QStringLiteral("Import teams…"), [this] { importTeamSheet(this, m_prompts, *m_teams); }}},
+    };
+    for (const auto& [name, entry] : actions) {
+        QAction* action = m_ui->mnuFile->addAction(entry.first);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, entry.second);
+    }
+}
 
 void MainWindow::fillLetterLists()
 {

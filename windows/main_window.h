@@ -55,6 +55,7 @@ protected:
 
 private:
     void fillLetterLists();
+    void addSheetActions();
     void fileOpen();
     void openPlayerFile();
     bool refuseWhileSaving(const QString& what);

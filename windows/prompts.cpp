@@ -1,10 +1,15 @@
 #include "windows/prompts.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 namespace sb {
 
@@ -60,6 +65,32 @@ Prompts Prompts::interactive()
         box.setObjectName(QStringLiteral("question"));
         box.setDefaultButton(buttons & QMessageBox::Save ? QMessageBox::Save : QMessageBox::Apply);
         return QMessageBox::StandardButton(box.exec());
+    };
+    prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
+                             bool forSaving) {
+        const QString filter = QStringLiteral("Spreadsheet (CSV) (*.csv);;All files (*)");
+        const QString start = QDir::current().filePath(suggested);
+        return forSaving ? QFileDialog::getSaveFileName(parent, title, start, filter)
+                         : QFileDialog::getOpenFileName(parent, title, QDir::currentPath(), filter);
+    };
+    prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
+        QDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("listDialog"));
+        dialog.setWindowTitle(messageTitle(true));
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* intro = new QLabel(text, &dialog);
+        intro->setWordWrap(true);
+        auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
+        box->setObjectName(QStringLiteral("listLines"));
+        box->setReadOnly(true);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        layout->addWidget(intro);
+        layout->addWidget(box);
+        layout->addWidget(buttons);
+        dialog.resize(640, 360);
+        dialog.exec();
     };
     return prompts;
 }

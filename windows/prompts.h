@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +23,13 @@ struct Prompts
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons)>
         ask;
+    // A spreadsheet file (CSV) to write (`forSaving`) or to read, `suggested` offered as its name;
+    // an empty text when the user cancels.
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested, bool forSaving)>
+        chooseSheet;
+    // A list too long for a message (the refused cells of an import): `text`, then the lines in a
+    // box that scrolls.
+    std::function<void(QWidget* parent, const QString& text, const QStringList& lines)> showList;
 
     // Dialogs and message boxes; the message boxes are titled by messageTitle() and wide
     // enough to show their title whole.

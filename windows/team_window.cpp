@@ -11,6 +11,7 @@
 #include "windows/edit_menu.h"
 #include "windows/open_file.h"
 #include "windows/save_button.h"
+#include "windows/sheet_actions.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
@@ -64,6 +65,15 @@ void TeamWindow::setUp()
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
     m_ui->mnuFile->addAction(save);
+    m_ui->mnuFile->addSeparator();
+    QAction* exportTeams = m_ui->mnuFile->addAction(QStringLiteral("Export teams…"));
+    exportTeams->setObjectName(QStringLiteral("mnuExportTeams"));
+    connect(exportTeams, &QAction::triggered, this,
+            [this] { exportTeamSheet(this, m_prompts, *m_document); });
+    QAction* importTeams = m_ui->mnuFile->addAction(QStringLiteral("Import teams…"));
+    importTeams->setObjectName(QStringLiteral("mnuImportTeams"));
+    connect(importTeams, &QAction::triggered, this,
+            [this] { importTeamSheet(this, m_prompts, *m_document); });
     addEditMenu(this, m_document->undoStack(), nullptr);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);

@@ -23,6 +23,7 @@ struct RecordingPrompts
         QStringList questions;                      // every question asked, in order
         QList<QMessageBox::StandardButton> replies; // answers, in order; then `otherwise`
         QMessageBox::StandardButton otherwise = QMessageBox::Discard;
+        QList<QStringList> lists; // every long list shown, in order
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
@@ -36,6 +37,14 @@ struct RecordingPrompts
         };
         p.inform = [shared](QWidget*, const QString& text) { shared->informed << text; };
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
+        p.chooseSheet = [shared](QWidget*, const QString& title, const QString& suggested, bool) {
+            shared->asked << title;
+            return shared->answers.value(suggested);
+        };
+        p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
+            shared->warned << text;
+            shared->lists << lines;
+        };
         p.ask = [shared](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             shared->questions << text;
             return shared->replies.isEmpty() ? shared->otherwise : shared->replies.takeFirst();

@@ -1,0 +1,127 @@
+// File, Export and Import of the players and teams in the real windows: a sheet round trip, an
+// edited cell written as the box would write it, refusals listed with nothing written, and undo.
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "format/csv_table.h"
+#include "format/player_layout.h"
+#include "opened_editor.h"
+#include "temp_folder.h"
+
+#include <QAction>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+using namespace sbtest;
+
+namespace {
+
+namespace layout = sb::player::layout;
+
+struct SheetEditor
+{
+    OpenedEditor editor;
+    TempFolder sheets;
+    QString sheetPath = sheets.file(QStringLiteral("players.csv"));
+    QString teamSheetPath = sheets.file(QStringLiteral("teams.csv"));
+
+    SheetEditor()
+    {
+        editor.recorder.log->answers[QStringLiteral("players.csv")] = sheetPath;
+        editor.recorder.log->answers[QStringLiteral("teams.csv")] = teamSheetPath;
+        editor.load();
+    }
+    void trigger(const char* name) const
+    {
+        editor.window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    }
+    sb::csv::Table exported(const QString& path) const
+    {
+        auto table = sb::csv::readTable(readFile(path));
+        EXPECT_TRUE(table.ok());
+        return table ? *table : sb::csv::Table{};
+    }
+    void writeSheet(const QString& path, const sb::csv::Table& table) const
+    {
+        writeFile(path, sb::csv::writeTable(table.header, table.rows));
+    }
+};
+
+qsizetype column(const sb::csv::Table& table, const QString& name)
+{
+    return table.header.indexOf(name);
+}
+
+} // namespace
+
+TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
+{
+    SheetEditor s;
+    const QByteArray before = readFile(s.editor.copy());
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    ASSERT_EQ(table.rows.size(), layout::kPlayerCount);
+
+    // The sheet as exported writes nothing.
+    s.trigger("mnuImportPlayers");
+    EXPECT_EQ(readFile(s.editor.copy()), before);
+    EXPECT_TRUE(s.editor.recorder.log->informed.last().contains(QStringLiteral("nothing changed")));
+
+    const qsizetype age = column(table, QStringLiteral("Age"));
+    ASSERT_GE(age, 0);
+    table.rows[3][age] = QStringLiteral("33");
+    table.rows[4][age] = QStringLiteral("34");
+    s.writeSheet(s.sheetPath, table);
+    s.trigger("mnuImportPlayers");
+    EXPECT_TRUE(s.editor.recorder.log->informed.last().contains(QStringLiteral("2 players changed")));
+    QByteArray expected = before;
+    expected[layout::nameOffset(3) + layout::kAgeAt] = char(33 - layout::kAgeBias);
+    expected[layout::nameOffset(4) + layout::kAgeAt] = char(34 - layout::kAgeBias);
+    EXPECT_EQ(readFile(s.editor.copy()), expected);
+    EXPECT_TRUE(s.editor.window->isWindowModified());
+
+    QUndoStack* history = s.editor.window->playerDocument().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    history->undo();
+    EXPECT_EQ(readFile(s.editor.copy()), before);
+    history->redo();
+    EXPECT_EQ(readFile(s.editor.copy()), expected);
+}
+
+TEST(SheetMenu, RefusedCellsAreListedAndNothingIsWritten)
+{
+    SheetEditor s;
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    table.rows[1][column(table, QStringLiteral("Age"))] = QStringLiteral("abc");
+    table.rows[2][column(table, QStringLiteral("Height"))] = QStringLiteral("999");
+    table.rows[3][column(table, QStringLiteral("Weight"))] = QStringLiteral("70"); // fine, yet not written
+    s.writeSheet(s.sheetPath, table);
+    const QByteArray before = readFile(s.editor.copy());
+
+    s.trigger("mnuImportPlayers");
+    ASSERT_EQ(s.editor.recorder.log->lists.size(), 1);
+    const QStringList& lines = s.editor.recorder.log->lists.first();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("row 3")) && lines[0].contains(QStringLiteral("abc")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("row 4")) && lines[1].contains(QStringLiteral("999")))
+        << lines[1].toStdString();
+    EXPECT_EQ(readFile(s.editor.copy()), before);
+    EXPECT_EQ(s.editor.window->playerDocument().undoStack()->count(), 0);
+}
+
+TEST(SheetMenu, ARenamedTeamShowsInTheTeamCombo)
+{
+    SheetEditor s;
+    s.trigger("mnuExportTeams");
+    sb::csv::Table table = s.exported(s.teamSheetPath);
+    ASSERT_FALSE(table.rows.isEmpty());
+    table.rows[0][column(table, QStringLiteral("Team Name"))] = QStringLiteral("Sheet United");
+    s.writeSheet(s.teamSheetPath, table);
+
+    s.trigger("mnuImportTeams");
+    EXPECT_EQ(s.editor.window->teamDocument().teamName(0), QStringLiteral("Sheet United"));
+    EXPECT_TRUE(s.editor.window->teamDocument().isModified());
+}

@@ -1,0 +1,148 @@
+#include "windows/sheet_actions.h"
+
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "format/sheet_rows.h"
+#include "windows/prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace sb {
+
+namespace {
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What tells the players from the teams in the words of the messages.
+struct Sheet
+{
+    QString what;      // "players"
+    QString suggested; // "players.csv"
+    QString notLoaded; // why there is nothing to export or import yet
+};
+
+const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players.csv"),
+                     QStringLiteral("There are no players to export or import yet: open the player file with "
+                                    "File, Open and press Load first.")};
+const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams.csv"),
+                   QStringLiteral("There are no teams to export or import yet: load the team list first.")};
+
+void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
+                 const std::function<Result<QByteArray>()>& make)
+{
+    if (!loaded) {
+        prompts.warn(window, sheet.notLoaded);
+        return;
+    }
+    const QString path =
+        prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what), sheet.suggested, true);
+    if (path.isEmpty())
+        return;
+    const auto csv = make();
+    if (!csv) {
+        prompts.warn(window,
+                     QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
+        return;
+    }
+    // Written beside and renamed over, so a failure never leaves half a sheet.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*csv) != csv->size() || !file.commit()) {
+        prompts.warn(window, QStringLiteral("Export %1: %2 could not be written: %3.")
+                                 .arg(sheet.what, native(path), file.errorString()));
+        return;
+    }
+    prompts.inform(window, QStringLiteral("The %1 were exported to %2.").arg(sheet.what, native(path)));
+}
+
+void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
+                 const std::function<Result<sheet::ImportOutcome>(QByteArrayView)>& check,
+                 const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
+{
+    if (!loaded) {
+        prompts.warn(window, sheet.notLoaded);
+        return;
+    }
+    const QString path = prompts.chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what),
+                                             sheet.suggested, false);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        prompts.warn(window, QStringLiteral("Import %1: %2 cannot be read: %3. Nothing was written.")
+                                 .arg(sheet.what, native(path), file.errorString()));
+        return;
+    }
+    const QByteArray csv = file.readAll();
+    const auto outcome = check(csv);
+    if (!outcome) {
+        prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
+                                 .arg(sheet.what, native(path), outcome.error()));
+        return;
+    }
+    if (!outcome->ok()) {
+        QStringList lines;
+        for (const sheet::Refusal& refusal : outcome->refusals)
+            lines << sheet::refusalLine(refusal);
+        prompts.showList(window,
+                         QStringLiteral("Import %1 from %2: %3 cells were refused, so nothing was written.")
+                             .arg(sheet.what, native(path))
+                             .arg(outcome->refusals.size()),
+                         lines);
+        return;
+    }
+    if (outcome->changes.isEmpty()) {
+        prompts.inform(window,
+                       QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file "
+                                      "holds.")
+                           .arg(sheet.what, native(path)));
+        return;
+    }
+    if (auto written = apply(*outcome); !written) {
+        prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
+        return;
+    }
+    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 %4 changed.")
+                               .arg(sheet.what, native(path))
+                               .arg(outcome->changedRecords)
+                               .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
+}
+
+} // namespace
+
+void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
+                       const TeamDocument& teams)
+{
+    exportSheet(window, prompts, kPlayers, players.players()->count() > 0,
+                [&] { return players.exportSheet(teams.lists()); });
+}
+
+void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players)
+{
+    importSheet(
+        window, prompts, kPlayers, players.players()->count() > 0,
+        [&](QByteArrayView csv) { return players.checkImport(csv); },
+        [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
+}
+
+void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams)
+{
+    exportSheet(window, prompts, kTeams, !teams.loadedFrom().isEmpty(), [&] { return teams.exportSheet(); });
+}
+
+void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams)
+{
+    importSheet(
+        window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
+        [&](QByteArrayView csv) { return teams.checkImport(csv); },
+        [&](const sheet::ImportOutcome& outcome) { return teams.applyImport(outcome); });
+}
+
+} // namespace sb
