@@ -72,6 +72,89 @@ TEST(HistoryFaults, OneSaveOfBothFilesSaysWhichFailedAndKeepsItsDataFile)
     }
 }
 
+// The copy-back checks the packed file against the working copy as it is then, so an edit made
+// while the save waits fails that save: the game's file stays as it was and nothing looks saved.
+TEST(HistoryFaults, AnEditWhileTheSaveWaitsFailsThatSaveAndStaysUnsaved)
+{
+    Editor editor;
+    editor.load();
+    editThenSaving(editor, Window::Players);
+    const auto dataFile = snapshot(editor.playerFile);
+    // A marker says when the tool has packed the working copy.
+    editor.tool.setFault(
+        QStringLiteral(R"(if [ -z "$2" ]; then "$real" "$@"; rc=$?; touch "$dir/packed"; exit $rc; fi)"));
+    editor.child<QPushButton>("Command1")->click();
+    ASSERT_TRUE(
+        sbtest::waitUntil([&] { return QFile::exists(editor.tool.marker(QStringLiteral("packed"))); }));
+    ASSERT_TRUE(editor.window->playerDocument().bridge().isSaving());
+    editor.child<QListView>("List1")->selectionModel()->setCurrentIndex(
+        editor.window->playerDocument().players()->index(5), QItemSelectionModel::ClearAndSelect);
+    pasteInto(editor.child<QLineEdit>("nazivigraca"), QStringLiteral("During The Save"));
+    editor.child<QPushButton>("promjena_imena")->click();
+    ASSERT_TRUE(
+        sbtest::waitUntil([&] { return !editor.window->playerDocument().bridge().isSaving(); }, kSaveWait));
+
+    EXPECT_TRUE(editor.informed().isEmpty()) << editor.informed().join(u'\n').toStdString();
+    ASSERT_EQ(editor.warned().size(), 1);
+    EXPECT_TRUE(editor.warned().first().contains(QStringLiteral("was left as it was")));
+    EXPECT_EQ(bytesDiffering(dataFile, snapshot(editor.playerFile)), 0);
+    EXPECT_TRUE(editor.window->isWindowModified());
+    editor.recorder.log->otherwise = QMessageBox::Cancel;
+    editor.window->close();
+    EXPECT_EQ(editor.recorder.log->questions.size(), 1);
+
+    // The next SAVE takes both edits.
+    editor.tool.clearFault();
+    ASSERT_TRUE(pressSave(editor));
+    EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")});
+    EXPECT_EQ(unpackedCopyOf(editor.playerFile), snapshot(editor.playerCopy()));
+    EXPECT_FALSE(editor.window->isWindowModified());
+}
+
+// Save at the question, and the save fails: the action does not happen, and it says why.
+TEST(HistoryFaults, ASaveAtTheQuestionThatFailsStopsTheAction)
+{
+    const struct
+    {
+        const char* name;
+        bool teamWindow;
+        bool close; // or File, Open
+    } cases[] = {{"closing the main window", false, true},
+                 {"File, Open in the main window", false, false},
+                 {"closing the team window", true, true},
+                 {"File, Open in the team window", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor;
+        editor.load();
+        const Saving saving = editThenSaving(editor, c.teamWindow ? Window::Teams : Window::Players);
+        const auto dataFile = snapshot(saving.dataFile);
+        const auto edited = snapshot(saving.workingCopy);
+        QWidget* window = c.teamWindow ? static_cast<QWidget*>(editor.teams()) : editor.window.get();
+        window->show();
+        const qsizetype asked = editor.recorder.log->asked.size();
+        editor.tool.setFault(QStringLiteral(R"(if [ -z "$2" ]; then exit 3; fi)"));
+        editor.recorder.log->replies = {QMessageBox::Save};
+        if (c.close)
+            window->close();
+        else
+            action(window, "mnuOpen")->trigger();
+        ASSERT_TRUE(sbtest::waitUntil([&] { return !editor.warned().isEmpty(); }, kSaveWait));
+        // Whatever the failed save could still set off has had its time.
+        sbtest::waitUntil([] { return false; }, 200);
+
+        EXPECT_EQ(editor.recorder.log->questions.size(), 1);
+        EXPECT_EQ(editor.warned().size(), 1) << editor.warned().join(u'\n').toStdString();
+        EXPECT_TRUE(editor.informed().isEmpty());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(editor.recorder.log->asked.size(), asked);
+        EXPECT_EQ(bytesDiffering(dataFile, snapshot(saving.dataFile)), 0);
+        EXPECT_EQ(bytesDiffering(edited, snapshot(saving.workingCopy)), 0);
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_TRUE(action(window, "mnuUndo")->isEnabled());
+    }
+}
+
 // --- another program changes the working copy ---------------------------------------------------
 
 enum class Before

@@ -530,4 +530,42 @@ TEST(EditHistory, TypedButNotAppliedIsMarkedAndAskedAboutBeforeAnotherPlayerIsSh
     EXPECT_TRUE(e.warned().isEmpty()) << e.warned().join(u'\n').toStdString();
 }
 
+TEST(EditHistory, ApplyAtTheQuestionWritesEachPanelAsItsOwnStepOrStaysWhenRefused)
+{
+    const Editor e;
+    auto* attack = e.box<QLineEdit>("attack");
+    auto* face = e.box<QLineEdit>("face");
+    e.show(3);
+    const QByteArray opened = e.players();
+
+    // A value the box does not accept: the message names the box, nothing is written, the player
+    // and the typing stay.
+    attack->setText(QStringLiteral("-1"));
+    e.recorder.log->replies = {QMessageBox::Apply};
+    e.show(4);
+    ASSERT_EQ(e.warned().size(), 1);
+    EXPECT_TRUE(e.warned().first().contains(QStringLiteral("Attack"))) << e.warned().first().toStdString();
+    EXPECT_EQ(e.shownRow(), 3);
+    EXPECT_EQ(attack->text(), QStringLiteral("-1"));
+    EXPECT_EQ(e.players(), opened);
+
+    attack->setText(QStringLiteral("96"));
+    face->setText(QString::number(face->text().toInt() == 7 ? 8 : 7));
+    e.recorder.log->replies = {QMessageBox::Apply};
+    e.show(4);
+    ASSERT_EQ(e.recorder.log->questions.size(), 2);
+    const QString question = e.recorder.log->questions.last();
+    EXPECT_TRUE(question.contains(QStringLiteral("Apply Abilities"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("Relink"))) << question.toStdString();
+    EXPECT_EQ(e.shownRow(), 4);
+    EXPECT_EQ(e.warned().size(), 1);
+    QUndoStack* history = e.window->playerDocument().undoStack();
+    ASSERT_EQ(history->count(), 2);
+    EXPECT_TRUE(history->text(0).startsWith(QStringLiteral("Apply Abilities")));
+    EXPECT_TRUE(history->text(1).startsWith(QStringLiteral("Relink")));
+    action(e.window.get(), "mnuUndo")->trigger();
+    action(e.window.get(), "mnuUndo")->trigger();
+    EXPECT_EQ(e.players(), opened);
+}
+
 } // namespace
