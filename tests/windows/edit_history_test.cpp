@@ -219,6 +219,32 @@ TEST(EditHistory, EachWindowUndoesItsOwnFile)
     EXPECT_EQ(e.teamBytes(), teamsBefore);
 }
 
+TEST(EditHistory, UndoOfAnotherPlayersStepLeavesTheShownPlayerShown)
+{
+    const Editor e;
+    const QString renamed = e.listed(3);
+    e.renamePlayer(3, QStringLiteral("Not Shown Now"));
+    e.raiseAttack(3);
+    e.show(5);
+    const QString shownName = e.box<QLineEdit>("nazivigraca")->text();
+    const QString shownAttack = e.box<QLineEdit>("attack")->text();
+
+    for (const char* step : {"mnuUndo", "mnuUndo", "mnuRedo"}) {
+        SCOPED_TRACE(step);
+        action(e.window.get(), step)->trigger();
+        EXPECT_EQ(e.shownRow(), 5);
+        EXPECT_EQ(e.box<QLineEdit>("nazivigraca")->text(), shownName);
+        EXPECT_EQ(e.box<QLineEdit>("attack")->text(), shownAttack);
+    }
+    // The list shows the undone and redone name of the player who is not shown.
+    EXPECT_EQ(e.listed(3), QStringLiteral("Not Shown Now"));
+    action(e.window.get(), "mnuUndo")->trigger();
+    EXPECT_EQ(e.listed(3), renamed);
+    e.show(3);
+    EXPECT_EQ(e.box<QLineEdit>("nazivigraca")->text(), renamed);
+    EXPECT_TRUE(e.warned().isEmpty()) << e.warned().join(u'\n').toStdString();
+}
+
 TEST(EditHistory, TheHistoryViewGoesBackAndForwardToAStep)
 {
     const Editor e;
