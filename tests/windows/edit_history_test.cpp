@@ -336,6 +336,22 @@ TEST(EditHistory, TheTeamWindowMarksOnlyTheTeamFileAndItsSaveCleansIt)
     EXPECT_FALSE(e.teams()->isWindowModified());
     EXPECT_EQ(unpackedDataFile(e.teamFile), e.teamBytes());
     EXPECT_EQ(readFile(e.playerFile), playersData);
+
+    // Its own history, in a dialog of its own.
+    action(e.teams(), "mnuHistory")->trigger();
+    auto* dialog = e.teams()->findChild<QDialog*>(QStringLiteral("historyDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* view = dialog->findChild<QUndoView*>(QStringLiteral("history"));
+    ASSERT_EQ(view->model()->rowCount(), 2);
+    EXPECT_TRUE(view->model()->index(1, 0).data().toString().contains(QStringLiteral("Marked United")));
+    // The main window's History, opened after it, is the player file's.
+    action(e.window.get(), "mnuHistory")->trigger();
+    auto* own = e.window->findChild<QDialog*>(QStringLiteral("historyDialog"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, dialog);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(own->findChild<QUndoView*>(QStringLiteral("history"))->stack(),
+              e.window->playerDocument().undoStack());
 }
 
 TEST(EditHistory, MainSaveSavesTheTeamFileTooWhenItIsUnsaved)
