@@ -187,7 +187,12 @@ TEST(EditHistory, EachWriteUndoneAndRedoneRestoresTheWorkingCopyByteForByte)
         // The next kind starts from the saved state again.
         undo->trigger();
         ASSERT_EQ(kind.teamFile ? e.teamBytes() : e.players(), kind.teamFile ? teamsBefore : playersBefore);
+        // What an undo or redo shows is what was shown, not typing: no mark, and no question when
+        // the next kind shows another player.
+        for (const char* name : {"nazivigraca", "attack", "face"})
+            EXPECT_FALSE(e.box<QLineEdit>(name)->font().italic()) << name;
     }
+    EXPECT_TRUE(e.recorder.log->questions.isEmpty()) << e.recorder.log->questions.join(u'\n').toStdString();
     EXPECT_TRUE(e.warned().isEmpty()) << e.warned().join(u'\n').toStdString();
 }
 
