@@ -1,13 +1,17 @@
-// Showing a player, Apply Changes and Apply Abilities in the main window, and the team window's
-// list load and Change name, on the full-size demo files.
+// Showing a player, Apply Changes and Apply Abilities in the main window, undo and redo of an
+// Apply Abilities step, and the team window's list load and Change name, on the full-size demo
+// files.
 #include "demo_window.h"
 #include "figure_reporter.h"
 #include "windows/team_window.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <memory>
@@ -80,6 +84,50 @@ void applyAbilities(benchmark::State& state)
         loaded().click(loaded().window, "Command4");
 }
 
+// One Apply Abilities step on the shown player, made once: the undo and redo benchmarks go back
+// and forth over it, timing one direction and doing the other untimed.
+QAction* historyAction(const char* name)
+{
+    sb::MainWindow* window = loaded().window;
+    static const bool stepMade = [window] {
+        auto* attack = window->centralWidget()->findChild<QLineEdit*>(QStringLiteral("attack"));
+        attack->setText(QString::number(attack->text().toInt() % 98 + 1));
+        loaded().click(window, "Command4");
+        return true;
+    }();
+    (void)stepMade;
+    return window->findChild<QAction*>(QLatin1String(name));
+}
+
+void stepBackAndForth(benchmark::State& state, const char* timed, const char* untimed)
+{
+    if (!ready(state))
+        return;
+    QAction* first = historyAction(untimed);
+    QAction* second = historyAction(timed);
+    // The step is done when the undo benchmark starts and undone when the redo one does.
+    if (!second->isEnabled())
+        first->trigger();
+    for (auto _ : state) {
+        second->trigger();
+        state.PauseTiming();
+        first->trigger();
+        state.ResumeTiming();
+    }
+    if (!second->isEnabled())
+        state.SkipWithError("the Apply Abilities step could not be undone and redone");
+}
+
+void undoAbilities(benchmark::State& state)
+{
+    stepBackAndForth(state, "mnuUndo", "mnuRedo");
+}
+
+void redoAbilities(benchmark::State& state)
+{
+    stepBackAndForth(state, "mnuRedo", "mnuUndo");
+}
+
 void teamListLoad(benchmark::State& state)
 {
     if (!ready(state))
@@ -103,6 +151,8 @@ void changeTeamName(benchmark::State& state)
 BENCHMARK(showPlayer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(applyChanges)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(applyAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(undoAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(redoAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(teamListLoad)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(changeTeamName)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -124,6 +174,8 @@ int main(int argc, char** argv)
     } figures[] = {{"showPlayer", "Showing a player", 1.0},
                    {"applyChanges", "Apply Changes", 1.0},
                    {"applyAbilities", "Apply Abilities", 1.0},
+                   {"undoAbilities", "Undo of Apply Abilities", 1.0},
+                   {"redoAbilities", "Redo of Apply Abilities", 1.0},
                    {"teamListLoad", "Team list load", 5.0},
                    {"changeTeamName", "Change name", 5.0}};
     for (const auto& f : figures)

@@ -31,8 +31,10 @@ ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, 
     : m_target(target), m_detail(std::move(detail)), m_before(std::move(before)), m_after(std::move(after)),
       m_afterStep(std::move(afterStep))
 {
-    // The first line names the step in the Undo and Redo actions; the history shows both.
-    setText(m_detail.isEmpty() ? name : name + u'\n' + m_detail);
+    // QUndoCommand shows the part before a newline in the history and the part after it in the
+    // Undo and Redo actions: the history gets the name with the detail on a line below it (a line
+    // separator, which item views break at), the actions the name alone.
+    setText(m_detail.isEmpty() ? name : name + QChar(QChar::LineSeparator) + m_detail + u'\n' + name);
 }
 
 void ByteStep::undo()

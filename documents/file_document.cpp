@@ -22,6 +22,8 @@ FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_p
             markSaved();
     });
     connect(m_undo, &QUndoStack::cleanChanged, this, [this] { emit modifiedChanged(isModified()); });
+    // The stack moves its index once a whole undo, redo or jump is over.
+    connect(m_undo, &QUndoStack::indexChanged, this, [this] { m_failureTold = false; });
 }
 
 FileDocument::~FileDocument()
@@ -192,8 +194,17 @@ Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChan
 
 void FileDocument::stepFailed(const QString& message)
 {
+    // The stack moves on even though nothing was written, so its clean state no longer says
+    // whether the file is saved: it counts as unsaved until the next SAVE.
+    const bool was = isModified();
     m_outOfStep = true;
-    emit failed(message);
+    m_unsavedBeyondHistory = true;
+    if (!was)
+        emit modifiedChanged(true);
+    // A jump through the history refuses every step after the first that failed: one message.
+    if (!m_failureTold)
+        emit failed(message);
+    m_failureTold = true;
 }
 
 bool FileDocument::isModified() const

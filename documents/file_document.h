@@ -89,10 +89,13 @@ private:
     WorkingCopyStamp m_stamp;
     std::unique_ptr<DataFileLock> m_lock;
     std::optional<LockHolder> m_readOnlyBecause;
-    // Writes whose steps were dropped with the history (at Load) but not saved yet.
+    // Writes whose steps were dropped with the history (at Load), or that a failed undo or redo
+    // left in place, but not saved yet.
     bool m_unsavedBeyondHistory = false;
     // A step could not be undone or redone: the history no longer matches the file until Load.
     bool m_outOfStep = false;
+    // The undo, redo or jump under way has told its failure already.
+    bool m_failureTold = false;
 };
 
 } // namespace sb

@@ -15,7 +15,8 @@ namespace {
 
 void showHistory(QMainWindow* window, QUndoStack* history)
 {
-    auto* dialog = window->findChild<QDialog*>(QStringLiteral("historyDialog"));
+    // Only the window's own: the team window, a child of the main window, has one too.
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("historyDialog"), Qt::FindDirectChildrenOnly);
     if (!dialog) {
         dialog = new QDialog(window);
         dialog->setObjectName(QStringLiteral("historyDialog"));

@@ -6,15 +6,20 @@
 #include "windows/team_window.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,6 +31,19 @@ void settle(int milliseconds = 300)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(10);
     }
+}
+
+// Waits, up to a few seconds, until the button can be pressed (a Load after its unpack).
+void waitForEnabled(QPushButton* button)
+{
+    for (int i = 0; button && !button->isEnabled() && i < 100; ++i)
+        settle(50);
+}
+
+void trigger(QWidget* window, const char* action)
+{
+    if (auto* found = window->findChild<QAction*>(QLatin1String(action)))
+        found->trigger();
 }
 
 bool save(QWidget* window, const QString& path)
@@ -55,7 +73,7 @@ int main(int argc, char* argv[])
     };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
-    prompts.ask = [](QWidget*, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Discard; };
+    prompts.ask = sb::Prompts::interactive().ask;
 
     sb::MainWindow window(prompts);
     window.show();
@@ -64,7 +82,8 @@ int main(int argc, char* argv[])
 
     window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     // Load goes on from the unpacks' ends, as a user waits for the button.
-    while (window.playerDocument().isUnpacking() || window.teamDocument().isUnpacking())
+    waitForEnabled(window.findChild<QPushButton*>(QStringLiteral("Command2")));
+    while (window.teamDocument().isUnpacking())
         settle(50);
     window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("List1"));
@@ -102,6 +121,27 @@ int main(int argc, char* argv[])
         special->click();
     ok = save(&window, out.filePath(QStringLiteral("main-window-options-open.png"))) && ok;
 
+    // A few edits of the shown player, the last one undone, and the history of them.
+    QWidget* central = window.centralWidget();
+    if (auto* attack = central->findChild<QLineEdit*>(QStringLiteral("attack"))) {
+        attack->setText(QString::number(std::min(attack->text().toInt() + 5, 99)));
+        central->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    }
+    if (auto* special = central->findChild<QCheckBox*>(QStringLiteral("Check25"))) {
+        special->toggle();
+        central->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    }
+    if (auto* name = central->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))) {
+        name->setText(QStringLiteral("Ivan Horvat"));
+        central->findChild<QPushButton*>(QStringLiteral("promjena_imena"))->click();
+    }
+    trigger(&window, "mnuUndo");
+    trigger(&window, "mnuHistory");
+    if (auto* history = window.findChild<QDialog*>(QStringLiteral("historyDialog")))
+        ok = save(history, out.filePath(QStringLiteral("history-view.png"))) && ok;
+    else
+        ok = false;
+
     sb::TeamWindow* teams = window.teamWindow();
     teams->show();
     if (auto* load = teams->findChild<QPushButton*>(QStringLiteral("Command2")))
@@ -110,6 +150,22 @@ int main(int argc, char* argv[])
         teamList && teamList->count() > 0)
         teamList->setCurrentRow(0);
     ok = save(teams, out.filePath(QStringLiteral("team-window.png"))) && ok;
+
+    // Closing with both files unsaved asks first; the picture is taken and the question cancelled.
+    if (auto* name = teams->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))) {
+        name->setText(name->text() + QStringLiteral(" FC"));
+        teams->findChild<QPushButton*>(QStringLiteral("promjena_imena"))->click();
+    }
+    bool asked = false;
+    QTimer::singleShot(300, &window, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked = true;
+            ok = save(box, out.filePath(QStringLiteral("unsaved-question.png"))) && ok;
+            box->button(QMessageBox::Cancel)->click();
+        }
+    });
+    window.close();
+    ok = asked && ok;
 
     for (const QString& problem : problems)
         std::fprintf(stderr, "%s\n", qPrintable(problem));
