@@ -31,6 +31,8 @@ const QString kRight = QStringLiteral("Right");
 const QString kLeft = QStringLiteral("Left");
 const QString kNone = QStringLiteral("none");
 
+namespace {
+
 BoxList boxList(std::vector<CheckBoxInfo> boxes)
 {
     BoxList list{std::move(boxes), {}, {}, {}};
@@ -40,6 +42,8 @@ BoxList boxList(std::vector<CheckBoxInfo> boxes)
     }
     return list;
 }
+
+} // namespace
 
 const BoxList& registeredList()
 {
@@ -94,6 +98,8 @@ Record decodeRecord(QByteArrayView span)
     return {decodePlayer(span).value(), decodeAbilities(span).value()};
 }
 
+namespace {
+
 QString positionText(int code)
 {
     const auto entry = positionEntryFor(code);
@@ -144,6 +150,8 @@ QString cellText(const Record& r, qint64 record, qsizetype column)
     }
 }
 
+} // namespace
+
 QStringList cellsOf(const Record& r, qint64 record)
 {
     QStringList cells;
@@ -154,6 +162,8 @@ QStringList cellsOf(const Record& r, qint64 record)
 }
 
 // Whether a column shows the same for both; the values are compared before any text is made.
+namespace {
+
 bool sameCell(const Record& a, const Record& b, qsizetype column)
 {
     const PlayerFields& x = a.fields;
@@ -196,6 +206,8 @@ bool sameCell(const Record& a, const Record& b, qsizetype column)
     }
     return cellText(a, 0, column) == cellText(b, 0, column);
 }
+
+} // namespace
 
 QList<FieldChange> fieldChanges(const Record& before, const Record& after)
 {
