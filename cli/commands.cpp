@@ -40,13 +40,18 @@ Result<QString> dataFile(const Target& target, const QString& name)
     return QDir(target.folder).filePath(name);
 }
 
-Result<QByteArray> readFile(const QString& path)
+Result<QByteArray> readSheet(const QString& path)
 {
     QFile file(path);
     if (!file.exists())
         return fail(QStringLiteral("%1 does not exist").arg(shown(path)));
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1: %2").arg(shown(path), file.errorString()));
+    // A sheet of every player is a few megabytes; anything far larger is not one.
+    if (file.size() > kMaximumWorkingCopySize)
+        return fail(QStringLiteral("%1 holds %2 bytes, far more than a sheet of the game's players")
+                        .arg(shown(path))
+                        .arg(file.size()));
     return file.readAll();
 }
 
@@ -88,7 +93,7 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     const auto bytes = readDataFile(path, kind);
     if (!bytes)
         return error(io, bytes.error());
-    const auto sheet = readFile(sheetFile);
+    const auto sheet = readSheet(sheetFile);
     if (!sheet)
         return error(io, sheet.error());
     const auto outcome = import(*bytes, *sheet);

@@ -46,7 +46,7 @@ Columns::Columns(const QStringList& header, const QStringList& expected, const Q
     : m_width(header.size())
 {
     for (qsizetype i = 0; i < header.size(); ++i) {
-        const QString& name = header[i];
+        const QString name = header[i].trimmed();
         if (!expected.contains(name) && !optional.contains(name))
             m_refusals.append({1, name, name, QStringLiteral("is not a column of this sheet")});
         else if (m_index.contains(name))

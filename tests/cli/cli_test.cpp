@@ -126,6 +126,17 @@ TEST_F(Cli, ExportedSheetsImportUnchangedAndWriteNothing)
     EXPECT_EQ(snapshot(game), before);
 }
 
+TEST_F(Cli, PlayersExportWithoutATeamFileNamesTeamsByIdentifier)
+{
+    ASSERT_TRUE(QFile::remove(teams));
+    const CliRun run = cli({"export", "players", game});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("teams are named by their team ID")) << run.err.toStdString();
+    const auto table = *sb::csv::readTable(run.rawOut);
+    EXPECT_TRUE(table.rows[0][table.header.indexOf("Teams")].startsWith("team ID "));
+}
+
 TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
 {
     const QByteArray original = sbtest::readFile(players);

@@ -1,0 +1,264 @@
+#include "format/player_columns.h"
+
+#include "format/csv_table.h"
+#include "format/position_codes.h"
+#include "format/table_text.h"
+
+namespace sb::player {
+
+using namespace layout;
+
+const QString kIndexColumn = QStringLiteral("Index");
+const QString kIdColumn = QStringLiteral("Player ID");
+const QString kTeamsColumn = QStringLiteral("Teams");
+const QString kNumbersColumn = QStringLiteral("Shirt numbers");
+
+namespace columns {
+
+const QString kNameColumn = QStringLiteral("Player Name");
+const QString kShirtNameColumn = QStringLiteral("Name on shirt");
+const QString kAgeColumn = QStringLiteral("Age");
+const QString kHeightColumn = QStringLiteral("Height");
+const QString kWeightColumn = QStringLiteral("Weight");
+const QString kPositionColumn = QStringLiteral("Position");
+const QString kFootColumn = QStringLiteral("Foot");
+const QString kSpacingColumn = QStringLiteral("Spacing");
+const QString kRegisteredColumn = QStringLiteral("Registered positions");
+const QString kSpecialColumn = QStringLiteral("Special abilities");
+const QString kFaceColumn = QStringLiteral("Face");
+const QString kHairColumn = QStringLiteral("Hair");
+const QString kRight = QStringLiteral("Right");
+const QString kLeft = QStringLiteral("Left");
+const QString kNone = QStringLiteral("none");
+
+namespace {
+
+BoxList boxList(std::vector<CheckBoxInfo> boxes)
+{
+    BoxList list{std::move(boxes), {}, {}, {}};
+    for (const CheckBoxInfo& box : list.boxes) {
+        list.numbers.push_back(checkNumber(box.name));
+        list.captions.append(tableText(box.caption));
+    }
+    return list;
+}
+
+} // namespace
+
+const BoxList& registeredList()
+{
+    static const BoxList list = [] {
+        std::vector<CheckBoxInfo> boxes;
+        for (const PositionCode& position : kPositionCodes)
+            boxes.push_back(position.registered);
+        BoxList l = boxList(std::move(boxes));
+        l.accepted = QStringLiteral("accepts positions separated by blanks (%1), or %2")
+                         .arg(l.captions.join(u' '), kNone);
+        return l;
+    }();
+    return list;
+}
+
+const BoxList& specialList()
+{
+    static const BoxList list = [] {
+        std::vector<CheckBoxInfo> boxes(kSpecialLeftColumn.begin(), kSpecialLeftColumn.end());
+        for (const CheckBoxInfo& box : kSpecialRightColumn)
+            if (box.name != kPenaltiesBox.name)
+                boxes.push_back(box);
+        BoxList l = boxList(std::move(boxes));
+        l.accepted = QStringLiteral("accepts special abilities separated by \";\" (%1), or %2; \"%3\" has no "
+                                    "place in the player file")
+                         .arg(l.captions.join(QStringLiteral("; ")), kNone, tableText(kPenaltiesBox.caption));
+        return l;
+    }();
+    return list;
+}
+
+const QStringList& positionCaptions()
+{
+    static const QStringList captions = registeredList().captions;
+    return captions;
+}
+
+Result<QByteArrayView> recordSpan(QByteArrayView file, qint64 record)
+{
+    if (file.size() < kPlayerTableEnd)
+        return fail(QStringLiteral("the player file holds %1 bytes; the player table needs %2")
+                        .arg(file.size())
+                        .arg(kPlayerTableEnd));
+    if (record < 0 || record >= kPlayerCount)
+        return fail(QStringLiteral("there is no player record %1").arg(record));
+    return file.sliced(spanStart(nameOffset(record)), kSpanLength);
+}
+
+Record decodeRecord(QByteArrayView span)
+{
+    // The span has a whole record's length, so neither decoder can fail.
+    return {decodePlayer(span).value(), decodeAbilities(span).value()};
+}
+
+namespace {
+
+QString positionText(int code)
+{
+    const auto entry = positionEntryFor(code);
+    return entry ? positionCaptions()[*entry] : QString::number(code);
+}
+
+QString footText(const std::optional<Foot>& foot)
+{
+    if (!foot)
+        return QString();
+    return *foot == Foot::Left ? kLeft : kRight;
+}
+
+QString cellText(const Record& r, qint64 record, qsizetype column)
+{
+    const PlayerFields& f = r.fields;
+    switch (column) {
+    case IndexCell:
+        return QString::number(record);
+    case IdCell:
+        return QString::number(f.id);
+    case NameCell:
+        return csv::guardText(f.name);
+    case ShirtNameCell:
+        return csv::guardText(f.shirtName);
+    case AgeCell:
+        return QString::number(f.age);
+    case HeightCell:
+        return QString::number(f.height);
+    case WeightCell:
+        return QString::number(f.weight);
+    case PositionCell:
+        return positionText(f.positionCode);
+    case FootCell:
+        return footText(f.foot);
+    case SpacingCell:
+        return QString::number(f.spacing);
+    case RegisteredCell:
+        return registeredList().text(r.abilities.checks, u' ');
+    case SpecialCell:
+        return specialList().text(r.abilities.checks, u';');
+    case FaceCell:
+        return QString::number(faceNumber(f.faceIndex));
+    case HairCell:
+        return QString::number(hairNumber(f.hairIndex));
+    default:
+        return QString::number(r.abilities.ratings[std::size_t(column - FirstRatingCell)]);
+    }
+}
+
+} // namespace
+
+QStringList cellsOf(const Record& r, qint64 record)
+{
+    QStringList cells;
+    cells.reserve(playerSheetHeader().size());
+    for (qsizetype column = 0; column < RecordCellCount; ++column)
+        cells.append(cellText(r, record, column));
+    return cells;
+}
+
+// Whether a column shows the same for both; the values are compared before any text is made.
+namespace {
+
+bool sameCell(const Record& a, const Record& b, qsizetype column)
+{
+    const PlayerFields& x = a.fields;
+    const PlayerFields& y = b.fields;
+    switch (column) {
+    case IndexCell:
+        return true;
+    case IdCell:
+        return x.id == y.id;
+    case NameCell:
+        return x.name == y.name;
+    case ShirtNameCell:
+        return x.shirtName == y.shirtName;
+    case AgeCell:
+        return x.age == y.age;
+    case HeightCell:
+        return x.height == y.height;
+    case WeightCell:
+        return x.weight == y.weight;
+    case FootCell:
+        return x.foot == y.foot;
+    case SpacingCell:
+        return x.spacing == y.spacing;
+    case FaceCell:
+        return x.faceIndex == y.faceIndex;
+    case HairCell:
+        return x.hairIndex == y.hairIndex;
+    case PositionCell:
+        if (x.positionCode == y.positionCode)
+            return true;
+        break;
+    case RegisteredCell:
+    case SpecialCell:
+        if (a.abilities.checks == b.abilities.checks)
+            return true;
+        break;
+    default:
+        return a.abilities.ratings[std::size_t(column - FirstRatingCell)] ==
+               b.abilities.ratings[std::size_t(column - FirstRatingCell)];
+    }
+    return cellText(a, 0, column) == cellText(b, 0, column);
+}
+
+} // namespace
+
+QList<FieldChange> fieldChanges(const Record& before, const Record& after)
+{
+    QList<FieldChange> changes;
+    for (qsizetype column = IdCell; column < RecordCellCount; ++column)
+        if (!sameCell(before, after, column))
+            changes.append({playerSheetHeader()[column], csv::readText(cellText(before, 0, column)),
+                            csv::readText(cellText(after, 0, column))});
+    return changes;
+}
+
+QString changesText(const QList<FieldChange>& changes)
+{
+    QStringList parts;
+    for (const FieldChange& change : changes)
+        parts.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(change.column, change.before, change.after));
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace columns
+
+using namespace columns;
+
+const QStringList& playerSheetHeader()
+{
+    static const QStringList header = [] {
+        QStringList names{kIndexColumn,  kIdColumn,     kNameColumn,     kShirtNameColumn, kAgeColumn,
+                          kHeightColumn, kWeightColumn, kPositionColumn, kFootColumn,      kSpacingColumn};
+        for (const AbilityByte& ability : kAbilityBytes)
+            names.append(tableText(ability.caption));
+        names << kRegisteredColumn << kSpecialColumn << kFaceColumn << kHairColumn;
+        Q_ASSERT(names.size() == RecordCellCount);
+        names << kTeamsColumn << kNumbersColumn;
+        return names;
+    }();
+    return header;
+}
+
+Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record)
+{
+    const auto span = recordSpan(playerFile, record);
+    if (!span)
+        return span.takeError();
+    return cellsOf(decodeRecord(*span), record);
+}
+
+QList<FieldChange> fieldChanges(QByteArrayView before, QByteArrayView after)
+{
+    if (spanProblem(before) || spanProblem(after))
+        return {};
+    return fieldChanges(decodeRecord(before), decodeRecord(after));
+}
+
+} // namespace sb::player

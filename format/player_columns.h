@@ -1,0 +1,111 @@
+#pragma once
+
+#include "format/ability_block.h"
+#include "format/player_record.h"
+#include "format/player_sheet.h"
+#include "format/result.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The player sheet's columns, shared by its export and its import: the names, the lists of boxes
+// by caption, and a record's cells.
+namespace sb::player::columns {
+
+extern const QString kNameColumn;
+extern const QString kShirtNameColumn;
+extern const QString kAgeColumn;
+extern const QString kHeightColumn;
+extern const QString kWeightColumn;
+extern const QString kPositionColumn;
+extern const QString kFootColumn;
+extern const QString kSpacingColumn;
+extern const QString kRegisteredColumn;
+extern const QString kSpecialColumn;
+extern const QString kFaceColumn;
+extern const QString kHairColumn;
+extern const QString kRight;
+extern const QString kLeft;
+// An empty list is written as this word, since an empty cell leaves the field as it is.
+extern const QString kNone;
+
+// A column holding a list of boxes by their captions: the registered positions, the special
+// abilities. The captions are made QString once, as reading a sheet compares them in every row.
+struct BoxList
+{
+    std::vector<CheckBoxInfo> boxes;
+    std::vector<int> numbers; // each box's number, so that no name is parsed per row
+    QStringList captions;
+    QString accepted; // what the column accepts, for a refusal
+
+    std::optional<qsizetype> find(QStringView caption) const
+    {
+        for (qsizetype i = 0; i < captions.size(); ++i)
+            if (caption.compare(captions[i], Qt::CaseInsensitive) == 0)
+                return i;
+        return std::nullopt;
+    }
+    QString text(const CheckStates& checks, QChar separator) const
+    {
+        QStringList names;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (checks.isChecked(numbers[i]))
+                names.append(captions[qsizetype(i)]);
+        return names.isEmpty() ? kNone : names.join(separator);
+    }
+};
+
+// The registered positions in the order of the position combo, whose captions they share.
+const BoxList& registeredList();
+// Every special-ability box that has a place in the record, in the options frame's order.
+const BoxList& specialList();
+// The position combo's captions, by entry.
+const QStringList& positionCaptions();
+
+// A record as the sheet shows it.
+struct Record
+{
+    PlayerFields fields;
+    AbilityValues abilities;
+};
+
+// The span of a record of a whole player file; fails when the file is too short or there is no
+// such record.
+Result<QByteArrayView> recordSpan(QByteArrayView file, qint64 record);
+// The span has a whole record's length.
+Record decodeRecord(QByteArrayView span);
+
+// The sheet's columns in order: Index and Player ID, the details, the ratings, the two lists,
+// face and hair (the roster columns come from elsewhere).
+enum Column : qsizetype
+{
+    IndexCell,
+    IdCell,
+    NameCell,
+    ShirtNameCell,
+    AgeCell,
+    HeightCell,
+    WeightCell,
+    PositionCell,
+    FootCell,
+    SpacingCell,
+    FirstRatingCell,
+    RegisteredCell = FirstRatingCell + layout::kAbilityCount,
+    SpecialCell,
+    FaceCell,
+    HairCell,
+    RecordCellCount
+};
+
+// The cells of a record, Index to Hair.
+QStringList cellsOf(const Record& r, qint64 record);
+QList<FieldChange> fieldChanges(const Record& before, const Record& after);
+// "Age \"23\" -> \"24\", Weight ..." for a changed record.
+QString changesText(const QList<FieldChange>& changes);
+
+} // namespace sb::player::columns
