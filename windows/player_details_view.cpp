@@ -10,10 +10,12 @@
 #include "format/table_text.h"
 #include "windows/ability_panel.h"
 #include "windows/face_relink_frame.h"
+#include "windows/shirt_number_box.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QUndoStack>
 
 namespace sb::player {
 
@@ -37,6 +39,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     // Only the user's choice stores a code: showing a player sets the entry without `activated`.
     connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
+    connect(m_document, &PlayerDocument::rosterChanged, this, &PlayerDetailsView::showShirtNumber);
     m_marks = new ShownTextMarks(this);
     for (QLineEdit* box :
          {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})
@@ -137,6 +140,7 @@ void PlayerDetailsView::fill()
     m_w.position->setCurrentIndex(positionEntryFor(fields->positionCode).value_or(-1));
     m_w.abilities->uncheckAll();
     m_w.abilities->showAbilities(shown->span);
+    showShirtNumber();
     m_shownPozicija = m_pozicija;
     m_shownFoot = m_w.foot->currentIndex();
     m_marks->remember();
@@ -157,9 +161,55 @@ PlayerEdits PlayerDetailsView::editsFromBoxes() const
     return edits;
 }
 
+void PlayerDetailsView::showShirtNumber()
+{
+    // His number in the roster shown, at the first slot holding him; empty when he is not in it.
+    const std::optional<qint32> playerId = m_document->shownPlayerId();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
+    const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
+    m_w.plnumber->setText(slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString());
+}
+
 sb::Result<void> PlayerDetailsView::applyChanges()
 {
-    const EditOutcome outcome = m_document->applyChanges(editsFromBoxes());
+    // The number is checked with the other boxes, before anything is written.
+    const auto number = team::typedShirtNumber(m_w.plnumber, kApplyChanges);
+    if (!number)
+        return number.takeError();
+    const std::optional<qint32> playerId = m_document->shownPlayerId();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    bool numberChanges = false;
+    if (*number) {
+        if (!playerId || !teamId)
+            return sb::fail(
+                QStringLiteral("%1: no team's roster is shown, so the number in the box \"Number:\" has "
+                               "no place to go. Nothing was written.")
+                    .arg(kApplyChanges));
+        const auto would = m_document->wouldSetShirtNumber(*teamId, *playerId, **number);
+        if (!would)
+            return sb::fail(QStringLiteral("%1: %2").arg(kApplyChanges, would.error()));
+        numberChanges = *would;
+    }
+    const PlayerEdits edits = editsFromBoxes();
+    if (!numberChanges || m_document->refuses(edits))
+        return applyEdits(edits);
+    // Both writes of one press are one step of the history.
+    QUndoStack* history = m_document->undoStack();
+    const bool both = m_document->wouldChange(edits);
+    if (both)
+        history->beginMacro(QStringLiteral("%1: %2").arg(kApplyChanges, m_document->playerName(*playerId)));
+    auto applied = applyEdits(edits);
+    if (applied)
+        applied = m_document->setShirtNumber(*teamId, *playerId, **number);
+    if (both)
+        history->endMacro();
+    return applied;
+}
+
+sb::Result<void> PlayerDetailsView::applyEdits(const PlayerEdits& edits)
+{
+    const EditOutcome outcome = m_document->applyChanges(edits);
     if (const auto& refused = outcome.refused())
         return sb::fail(
             refusedMessage(kApplyChanges, *refused, fieldCaption(refused->box), boxText(refused->box)));

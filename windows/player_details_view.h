@@ -64,6 +64,8 @@ public:
 private:
     void choosePosition(int entry);
     void fill();
+    void showShirtNumber();
+    sb::Result<void> applyEdits(const PlayerEdits& edits);
     void clearBoxes();
     QString boxText(std::string_view field) const;
     PlayerEdits editsFromBoxes() const;
