@@ -43,22 +43,6 @@ struct Editor : RosterEditor
 {
     using RosterEditor::RosterEditor;
 
-    QByteArray bytes() const
-    {
-        QFile file(copy());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-    void chooseTeam(int index) const { child<QComboBox>("timovi_lista")->setCurrentIndex(index); }
-    void selectEntry(int entry) const { child<QListWidget>("List2")->setCurrentRow(entry); }
-    void showPlayer(int row) const
-    {
-        auto* list = child<QListView>("List1");
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
-                                                QItemSelectionModel::ClearAndSelect);
-    }
-    void click(const char* button) const { child<QPushButton>(button)->click(); }
-    void typeNumber(const QString& text) const { child<QLineEdit>("plnumber")->setText(text); }
     void transfer(int player, int teamIndex, TransferKind kind) const
     {
         showPlayer(player);

@@ -8,7 +8,13 @@
 #include "format/team_table.h"
 #include "opened_editor.h"
 
+#include "format/working_copy.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +90,25 @@ struct RosterEditor : OpenedEditor
     }
     QString playerName(int record) const { return window->playerDocument().players()->entry(record).name; }
     QString warnings() const { return recorder.log->warned.join(u'\n'); }
+
+    // The working copy as it is now.
+    QByteArray bytes() const
+    {
+        const auto all = sb::WorkingCopy(copy()).readAll();
+        EXPECT_TRUE(all.ok());
+        return all ? *all : QByteArray();
+    }
+    // What a user does with the roster controls.
+    void chooseTeam(int index) const { child<QComboBox>("timovi_lista")->setCurrentIndex(index); }
+    void selectEntry(int entry) const { child<QListWidget>("List2")->setCurrentRow(entry); }
+    void showPlayer(int row) const
+    {
+        auto* list = child<QListView>("List1");
+        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect);
+    }
+    void click(const char* button) const { child<QPushButton>(button)->click(); }
+    void typeNumber(const QString& text) const { child<QLineEdit>("plnumber")->setText(text); }
 };
 
 } // namespace sbtest

@@ -60,22 +60,6 @@ struct Editor : RosterEditor
 {
     using RosterEditor::RosterEditor;
 
-    QByteArray bytes() const
-    {
-        const auto all = sb::WorkingCopy(copy()).readAll();
-        EXPECT_TRUE(all.ok());
-        return all ? *all : QByteArray();
-    }
-    void chooseTeam(int index) const { child<QComboBox>("timovi_lista")->setCurrentIndex(index); }
-    void selectEntry(int entry) const { child<QListWidget>("List2")->setCurrentRow(entry); }
-    void showPlayer(int row) const
-    {
-        auto* list = child<QListView>("List1");
-        list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
-                                                QItemSelectionModel::ClearAndSelect);
-    }
-    void click(const char* button) const { child<QPushButton>(button)->click(); }
-    void typeNumber(const QString& text) const { child<QLineEdit>("plnumber")->setText(text); }
     QString teamName(int index) const { return window->teamDocument().teamName(index); }
     sb::PlayerDocument& document() const { return window->playerDocument(); }
 
