@@ -56,18 +56,31 @@ void RosterView::fill()
     {
         const QSignalBlocker quietNames(m_w.names);
         const QSignalBlocker quietNumbers(m_w.numbers);
-        m_w.names->clear();
-        m_w.numbers->clear();
+        // Lines are rewritten in place: an edit changes a few of them, and a new item costs a layout.
         const player::PlayerListModel* players = m_document->players();
+        const auto setLines = [](QListWidget* list, const QStringList& texts) {
+            while (list->count() > texts.size())
+                delete list->takeItem(list->count() - 1);
+            for (int i = 0; i < texts.size(); ++i) {
+                if (i < list->count()) {
+                    if (list->item(i)->text() != texts[i])
+                        list->item(i)->setText(texts[i]);
+                } else {
+                    list->addItem(texts[i]);
+                }
+            }
+        };
+        QStringList names;
+        QStringList numbers;
         for (const RosterEntry& entry : m_entries) {
-            m_w.names->addItem(players->entry(int(entry.playerIndex)).name);
-            m_w.numbers->addItem(QString::number(entry.shirtNumber));
+            names << players->entry(int(entry.playerIndex)).name;
+            numbers << QString::number(entry.shirtNumber);
         }
-        if (kept && !m_entries.isEmpty()) {
-            const int row = std::min(*kept, int(m_entries.size()) - 1);
-            m_w.names->setCurrentRow(row);
-            m_w.numbers->setCurrentRow(row);
-        }
+        setLines(m_w.names, names);
+        setLines(m_w.numbers, numbers);
+        const int row = kept && !m_entries.isEmpty() ? std::min(*kept, int(m_entries.size()) - 1) : -1;
+        m_w.names->setCurrentRow(row);
+        m_w.numbers->setCurrentRow(row);
     }
     m_w.caption->setText(QStringLiteral("Team: ") + m_teamName);
     updateButtons();
@@ -118,8 +131,12 @@ sb::Result<void> RosterView::moveSelected(RosterDirection direction)
     const int target = *entry + (direction == RosterDirection::Up ? -1 : 1);
     if (auto moved = m_document->moveInRoster(*teamId, m_entries[*entry].slot, direction); !moved)
         return moved;
-    // The moved entry stays selected at its new place.
-    selectEntry(target);
+    // The moved entry stays selected at its new place; he is the player shown already.
+    for (QListWidget* list : {m_w.names, m_w.numbers}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(target);
+    }
+    updateButtons();
     return {};
 }
 
