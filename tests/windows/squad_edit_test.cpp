@@ -247,6 +247,7 @@ TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
     // Either list selects the entry in both, shows that player and selects him in the player list.
     editor.child<QListWidget>("List4")->setCurrentRow(3);
     EXPECT_EQ(editor.child<QListWidget>("List2")->currentRow(), 3);
+    EXPECT_TRUE(editor.child<QListWidget>("List2")->item(3)->isSelected());
     EXPECT_EQ(editor.window->details().shownRow(), 104);
     EXPECT_EQ(editor.child<QListView>("List1")->currentIndex().row(), 104);
     EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("4"));
@@ -284,7 +285,8 @@ TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
     editor.click("movedown");
     const QByteArray moved = editor.bytes();
     ASSERT_FALSE(moved == start);
-    EXPECT_EQ(editor.child<QListWidget>("List2")->currentRow(), 1);
+    for (const char* list : {"List2", "List4"})
+        EXPECT_TRUE(editor.child<QListWidget>(list)->item(1)->isSelected()) << list;
 
     QUndoStack* history = editor.document().undoStack();
     ASSERT_EQ(history->count(), 1);

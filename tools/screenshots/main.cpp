@@ -1,16 +1,22 @@
 // Takes the pictures of both windows in their main states for the documentation:
 // run in a demo game folder under a display (scripts/screenshots does both).
+#include "documents/player_document.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
 #include "windows/main_window.h"
 #include "windows/team_window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QThread>
+#include <QUndoStack>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -58,11 +64,30 @@ int main(int argc, char* argv[])
     bool ok = save(&window, out.filePath(QStringLiteral("main-window-start.png")));
 
     window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+    // Load needs both files unpacked.
+    if (!window.playerDocument().bridge().waitForUnpack() || !window.teamDocument().bridge().waitForUnpack())
+        problems << QStringLiteral("the demo files could not be unpacked");
     window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("List1"));
     if (list && list->model() && list->model()->rowCount() > 1)
         list->setCurrentIndex(list->model()->index(1, 0));
     ok = save(&window, out.filePath(QStringLiteral("main-window-player.png"))) && ok;
+
+    // A roster being edited: another team chosen, one of its players moved up a place.
+    auto* teamsCombo = window.findChild<QComboBox*>(QStringLiteral("timovi_lista"));
+    auto* roster = window.findChild<QListWidget*>(QStringLiteral("List2"));
+    if (teamsCombo && roster && teamsCombo->count() > 1) {
+        teamsCombo->setCurrentIndex(1);
+        roster->setCurrentRow(std::min(4, roster->count() - 1));
+        if (auto* up = window.findChild<QPushButton*>(QStringLiteral("moveup")))
+            up->click();
+    }
+    ok = save(&window, out.filePath(QStringLiteral("main-window-roster.png"))) && ok;
+    window.playerDocument().undoStack()->undo();
+    if (teamsCombo)
+        teamsCombo->setCurrentIndex(0);
+    if (list && list->model() && list->model()->rowCount() > 1)
+        list->setCurrentIndex(list->model()->index(1, 0));
 
     if (auto* special = window.findChild<QPushButton*>(QStringLiteral("Command6")))
         special->click();
