@@ -82,8 +82,8 @@ public:
     // and is one step of the history named by the action, the player and the team. A refusal
     // says why, and then nothing is written.
     Result<void> setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber);
-    // Whether setShirtNumber() would be refused (and why), or change nothing: for checking the
-    // Number box with the other boxes before anything is written.
+    // Whether setShirtNumber() would write anything, or why it would be refused (a reason without
+    // the action's name): for checking the Number box with the other boxes before any write.
     Result<bool> wouldSetShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber) const;
     Result<void> moveInRoster(qint32 teamId, int slot, team::RosterDirection direction);
     bool canMove(qint32 teamId, int slot, team::RosterDirection direction) const;

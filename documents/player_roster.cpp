@@ -148,19 +148,19 @@ Result<bool> PlayerDocument::wouldSetShirtNumber(qint32 teamId, qint32 playerId,
 {
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
-        return fail(QStringLiteral("%1: %2 has no roster record in the player file, so a shirt number has no "
+        return fail(QStringLiteral("%1 has no roster record in the player file, so a shirt number has no "
                                    "place there. Nothing was written.")
-                        .arg(kNumber, teamName(teamId)));
+                        .arg(teamName(teamId)));
     const auto changes = setShirtNumberOf(*record, playerId, shirtNumber, m_loadedIds, naming());
     if (!changes)
-        return fail(QStringLiteral("%1: %2 Nothing was written.").arg(kNumber, changes.error()));
+        return fail(QStringLiteral("%1 Nothing was written.").arg(changes.error()));
     return !changes->isEmpty();
 }
 
 Result<void> PlayerDocument::setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber)
 {
     if (auto would = wouldSetShirtNumber(teamId, playerId, shirtNumber); !would)
-        return would.takeError();
+        return fail(QStringLiteral("%1: %2").arg(kNumber, would.error()));
     const RosterRecord& record = *rosterRecordOf(teamId);
     const int slot = *firstSlotOf(record, playerId);
     return writeRosterEdit(

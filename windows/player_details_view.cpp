@@ -50,7 +50,10 @@ bool PlayerDetailsView::hasPendingEdit() const
 {
     const bool touched =
         m_marks->anyDiffers() || m_pozicija != m_shownPozicija || m_w.foot->currentIndex() != m_shownFoot;
-    return touched && m_document->wouldChange(editsFromBoxes());
+    // A number typed but not applied counts too; an emptied box writes nothing.
+    const QString number = m_w.plnumber->text().trimmed();
+    return (touched && m_document->wouldChange(editsFromBoxes())) ||
+           (!number.isEmpty() && number != m_shownNumber);
 }
 
 std::optional<int> PlayerDetailsView::shownRow() const
@@ -103,6 +106,7 @@ void PlayerDetailsView::clearBoxes()
     m_id.clear();
     m_shownPozicija.clear();
     m_shownFoot = -1;
+    m_shownNumber.clear();
     m_marks->remember();
 }
 
@@ -168,7 +172,8 @@ void PlayerDetailsView::showShirtNumber()
     const std::optional<qint32> teamId = m_document->rosterTeam();
     const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
     const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
-    m_w.plnumber->setText(slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString());
+    m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
+    m_w.plnumber->setText(m_shownNumber);
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()
@@ -204,6 +209,8 @@ sb::Result<void> PlayerDetailsView::applyChanges()
         applied = m_document->setShirtNumber(*teamId, *playerId, **number);
     if (both)
         history->endMacro();
+    if (applied)
+        m_shownNumber = m_w.plnumber->text().trimmed();
     return applied;
 }
 

@@ -76,6 +76,7 @@ private:
     QString m_pozicija;
     QString m_shownPozicija;
     int m_shownFoot = -1;
+    QString m_shownNumber;
     QString m_id;
 };
 

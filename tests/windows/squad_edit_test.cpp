@@ -277,6 +277,25 @@ TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
     EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
 }
 
+TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
+{
+    const QByteArray start = withRosters(startRows());
+    Editor editor(start);
+    editor.selectEntry(0);
+    editor.typeNumber(QStringLiteral("12"));
+    editor.recorder.log->replies = {QMessageBox::Apply};
+    editor.showPlayer(7);
+    ASSERT_EQ(editor.recorder.log->questions.size(), 1);
+    EXPECT_TRUE(editor.recorder.log->questions.first().contains(QStringLiteral("Apply Changes")));
+    const RosterRows rows = startRows();
+    const QList<Slot> a = std::get<2>(rows[0]);
+    EXPECT_TRUE(editor.bytes() == withRosters(with(0, {{p(1), 12}, a[1], a[2], a[3], a[4]})));
+    // His own number shown again asks nothing.
+    editor.selectEntry(1);
+    editor.showPlayer(7);
+    EXPECT_EQ(editor.recorder.log->questions.size(), 1);
+}
+
 TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
 {
     const QByteArray start = withRosters(startRows());
