@@ -5,6 +5,7 @@
 #include "windows/team_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -50,6 +51,22 @@ OpenedDemo openDemo()
         !opened.window->teamDocument().bridge().hasUnpacked())
         *opened.problem = QStringLiteral("the demo files could not be unpacked");
     return opened;
+}
+
+int runUnderApplication(int argc, char** argv, const std::function<void(const FigureReporter&)>& report,
+                        const std::function<void()>& teardown)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(reporter);
+    benchmark::Shutdown();
+    if (teardown)
+        teardown();
+    return 0;
 }
 
 } // namespace sbbench

@@ -4,11 +4,13 @@
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
+#include "figure_reporter.h"
 #include "windows/main_window.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace sbbench {
@@ -34,5 +36,11 @@ struct OpenedDemo
     std::unique_ptr<sb::MainWindow> window;
 };
 OpenedDemo openDemo();
+
+// The main() of a benchmark program that needs windows: the benchmarks run under a QApplication
+// (offscreen unless the environment says otherwise), then `report` prints the figures and
+// `teardown` drops what must go before the application does.
+int runUnderApplication(int argc, char** argv, const std::function<void(const FigureReporter&)>& report,
+                        const std::function<void()>& teardown = {});
 
 } // namespace sbbench

@@ -160,28 +160,25 @@ BENCHMARK(changeTeamName)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const struct
-    {
-        const char* name;
-        const char* what;
-        double targetMs;
-    } figures[] = {{"showPlayer", "Showing a player", 1.0},
-                   {"applyChanges", "Apply Changes", 1.0},
-                   {"applyAbilities", "Apply Abilities", 1.0},
-                   {"undoAbilities", "Undo of Apply Abilities", 1.0},
-                   {"redoAbilities", "Redo of Apply Abilities", 1.0},
-                   {"teamListLoad", "Team list load", 5.0},
-                   {"changeTeamName", "Change name", 5.0}};
-    for (const auto& f : figures)
-        if (reporter.has(f.name))
-            std::printf("%s: %.3f ms (target: under %.0f ms)\n", f.what, reporter.at(f.name), f.targetMs);
-    benchmark::Shutdown();
-    theLoaded.reset();
-    return 0;
+    return sbbench::runUnderApplication(
+        argc, argv,
+        [](const FigureReporter& reporter) {
+            const struct
+            {
+                const char* name;
+                const char* what;
+                double targetMs;
+            } figures[] = {{"showPlayer", "Showing a player", 1.0},
+                           {"applyChanges", "Apply Changes", 1.0},
+                           {"applyAbilities", "Apply Abilities", 1.0},
+                           {"undoAbilities", "Undo of Apply Abilities", 1.0},
+                           {"redoAbilities", "Redo of Apply Abilities", 1.0},
+                           {"teamListLoad", "Team list load", 5.0},
+                           {"changeTeamName", "Change name", 5.0}};
+            for (const auto& f : figures)
+                if (reporter.has(f.name))
+                    std::printf("%s: %.3f ms (target: under %.0f ms)\n", f.what, reporter.at(f.name),
+                                f.targetMs);
+        },
+        [] { theLoaded.reset(); });
 }

@@ -132,29 +132,22 @@ BENCHMARK(BM_PerByteWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    const auto& ms = reporter.milliseconds;
-    if (reporter.has("BM_LoadClicked"))
-        std::printf(
-            "Load: %.2f ms for %lld players, team hand-over and roster included (target: under 20 ms)\n",
-            ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
-    if (reporter.has("BM_LoadClicked") && reporter.has("BM_OneReadAndParse"))
-        std::printf(
-            "Load against one read and decode: %.2f ms against %.2f ms, %.1f times (target: at most 2)\n",
-            ms.at("BM_LoadClicked"), ms.at("BM_OneReadAndParse"),
-            ms.at("BM_LoadClicked") / ms.at("BM_OneReadAndParse"));
-    if (reporter.has("BM_OneReadAndParse") && reporter.has("BM_PerByteWalk"))
-        std::printf(
-            "Player table: one read and parse %.2f ms, per-byte walk %.1f ms: %.0f times faster (target: "
-            "at least 50)\n",
-            ms.at("BM_OneReadAndParse"), ms.at("BM_PerByteWalk"),
-            ms.at("BM_PerByteWalk") / ms.at("BM_OneReadAndParse"));
-    benchmark::Shutdown();
-    return 0;
+    return sbbench::runUnderApplication(argc, argv, [](const FigureReporter& reporter) {
+        const auto& ms = reporter.milliseconds;
+        if (reporter.has("BM_LoadClicked"))
+            std::printf(
+                "Load: %.2f ms for %lld players, team hand-over and roster included (target: under 20 ms)\n",
+                ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
+        if (reporter.has("BM_LoadClicked") && reporter.has("BM_OneReadAndParse"))
+            std::printf(
+                "Load against one read and decode: %.2f ms against %.2f ms, %.1f times (target: at most 2)\n",
+                ms.at("BM_LoadClicked"), ms.at("BM_OneReadAndParse"),
+                ms.at("BM_LoadClicked") / ms.at("BM_OneReadAndParse"));
+        if (reporter.has("BM_OneReadAndParse") && reporter.has("BM_PerByteWalk"))
+            std::printf(
+                "Player table: one read and parse %.2f ms, per-byte walk %.1f ms: %.0f times faster (target: "
+                "at least 50)\n",
+                ms.at("BM_OneReadAndParse"), ms.at("BM_PerByteWalk"),
+                ms.at("BM_PerByteWalk") / ms.at("BM_OneReadAndParse"));
+    });
 }

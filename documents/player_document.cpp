@@ -45,6 +45,7 @@ PlayerDocument::~PlayerDocument() = default;
 Result<void> PlayerDocument::open(const QString& dataFile)
 {
     m_players->clear();
+    readRoster({});
     forgetShown();
     return startUnpack(dataFile);
 }
@@ -58,9 +59,11 @@ void PlayerDocument::openReadOnly(const QString& dataFile, const LockHolder& hol
 
 Result<void> PlayerDocument::load()
 {
-    // Emptied first, so that a failure below leaves the list empty.
-    m_players->clear();
+    // Emptied first, so that a failure below leaves the list empty; the shown player goes first,
+    // as what follows his row (the roster's number box) reads the list.
     forgetShown();
+    m_players->clear();
+    readRoster({});
     if (auto unpacked = beginLoad(QStringLiteral("Load")); !unpacked)
         return unpacked;
     if (!hasDataFile())
@@ -76,6 +79,7 @@ Result<void> PlayerDocument::load()
         return fail(QStringLiteral("Load: %1: %2").arg(path, table.error()));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
+    readRoster(*file);
     emit loaded();
     return {};
 }
@@ -112,20 +116,6 @@ void PlayerDocument::forgetShown()
         return;
     m_shown.reset();
     emit shownChanged();
-}
-
-Result<QList<team::RosterEntry>> PlayerDocument::rosterOf(qint32 teamId) const
-{
-    // The search runs over absolute offsets of the file, so it gets the whole file; it stops at
-    // the first record that does not lie wholly within it.
-    const auto file = WorkingCopy(workingCopyPath()).readAll();
-    if (!file)
-        return file.takeError();
-    const auto record = team::findRoster(*file, teamId, m_players->count());
-    if (!record)
-        return QList<team::RosterEntry>();
-    const std::vector<qint32> ids = m_players->identifiers();
-    return team::rosterEntries(record->rosterSlots, ids);
 }
 
 Result<QByteArray> PlayerDocument::readShownSpan(const QString& action) const
@@ -185,6 +175,14 @@ bool PlayerDocument::wouldChange(const PlayerEdits& edits) const
 {
     return encodesOtherBytes(m_shown,
                              [&](QByteArray& span) { return encodePlayer(span, edits).has_value(); });
+}
+
+bool PlayerDocument::refuses(const PlayerEdits& edits) const
+{
+    if (!m_shown)
+        return false;
+    QByteArray after = m_shown->span;
+    return encodePlayer(after, edits).has_value();
 }
 
 bool PlayerDocument::wouldChange(const AbilityEdits& edits) const
@@ -293,7 +291,7 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
     if (shownTouched && reshow)
         emit shownChanged();
     if (rosterTouched)
-        emit rosterChanged();
+        refreshRoster(written);
 }
 
 } // namespace sb

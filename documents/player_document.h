@@ -5,14 +5,18 @@
 #include "format/ability_block.h"
 #include "format/player_record.h"
 #include "format/result.h"
+#include "format/roster_edit.h"
 #include "format/roster_table.h"
 #include "format/sheet_rows.h"
 #include "format/team_table.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace sb {
 
@@ -57,8 +61,39 @@ public:
     void forgetShown();
     const std::optional<ShownRecord>& shown() const { return m_shown; }
 
-    // The roster lines of the team with identifier `teamId`, read in one read of the working copy.
-    Result<QList<team::RosterEntry>> rosterOf(qint32 teamId) const;
+    // The roster table as read at Load and kept in step with every write since; empty before a
+    // Load. A team's roster is the first record with its identifier.
+    const QList<team::RosterRecord>& rosterTable() const { return m_rosterTable; }
+    const team::RosterRecord* rosterRecordOf(qint32 teamId) const;
+    // The roster lines of a team (none when it has no record).
+    QList<team::RosterEntry> rosterOf(qint32 teamId) const;
+    // Every roster holding the player, in file order, each at its first slot holding him.
+    QList<team::RosterPlace> rosterPlacesOf(qint32 playerId) const;
+    // The identifier of the shown player; none when no player is shown.
+    std::optional<qint32> shownPlayerId() const;
+    // The name of the first loaded player with the identifier, or "player <id>".
+    QString playerName(qint32 playerId) const;
+    // The name of a team, as the team list in use gives it, or "team <id>".
+    QString teamName(qint32 teamId) const;
+    // How teams are named; the windows give the team list in use.
+    void setTeamNames(std::function<QString(qint32 teamId)> name);
+
+    // The team whose roster the windows show, if any: the Number box writes into it.
+    std::optional<qint32> rosterTeam() const { return m_rosterTeam; }
+    void setRosterTeam(std::optional<qint32> teamId);
+
+    // The squad edits. Each checks everything first, writes only the changed bytes in one write,
+    // and is one step of the history named by the action, the player and the team. A refusal
+    // says why, and then nothing is written.
+    Result<void> setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber);
+    // Whether setShirtNumber() would write anything, or why it would be refused (a reason without
+    // the action's name): for checking the Number box with the other boxes before any write.
+    Result<bool> wouldSetShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber) const;
+    Result<void> moveInRoster(qint32 teamId, int slot, team::RosterDirection direction);
+    bool canMove(qint32 teamId, int slot, team::RosterDirection direction) const;
+    Result<void> removeFromRoster(qint32 teamId, int slot);
+    Result<void> transferToTeam(qint32 playerId, qint32 teamId, std::optional<int> shirtNumber,
+                                team::TransferKind kind);
 
     // The edits of the shown player. Each reads his record afresh, checks every value, and writes
     // only the changed bytes, in one write, as one step named by the button and the player.
@@ -71,6 +106,8 @@ public:
     bool wouldChange(const player::PlayerEdits& edits) const;
     bool wouldChange(const player::AbilityEdits& edits) const;
     bool wouldChange(double faceNumber, double hairNumber) const;
+    // Whether Apply Changes would refuse a value of the edit.
+    bool refuses(const player::PlayerEdits& edits) const;
 
     // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
     Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
@@ -85,7 +122,8 @@ signals:
     void loaded();
     // Another record shown, none, or the shown record rewritten by undo or redo.
     void shownChanged();
-    // A write, undo or redo changed bytes of the roster table.
+    // Loaded, or a write, undo or redo changed bytes of the roster table, or another team's
+    // roster is shown.
     void rosterChanged();
 
 private:
@@ -95,9 +133,21 @@ private:
                           const std::function<player::EncodeOutcome(QByteArray& span)>& encode);
     EditOutcome writeShown(const QString& action, const QByteArray& before, const QByteArray& after);
     void refreshAfterWrite(const ByteChanges& written, bool reshow);
+    void readRoster(QByteArrayView file);
+    void refreshRoster(const ByteChanges& written);
+    team::RosterNaming naming() const;
+    Result<void> writeRosterEdit(const QString& name, const QString& detail,
+                                 const Result<ByteChanges>& changes);
 
     player::PlayerListModel* m_players;
     std::optional<ShownRecord> m_shown;
+    QList<team::RosterRecord> m_rosterTable;
+    // The loaded players' identifiers (each with its first row), built once per Load.
+    QSet<qint32> m_loadedIds;
+    QHash<qint32, int> m_firstRowOf;
+    std::vector<qint32> m_ids;
+    std::function<QString(qint32)> m_teamName;
+    std::optional<qint32> m_rosterTeam;
 };
 
 } // namespace sb

@@ -32,13 +32,7 @@ int lastUsedSlot(const Slots& rosterSlots, const QSet<qint32>& loadedIds)
 
 QByteArray recordBytes(qint32 teamId, const Slots& rosterSlots)
 {
-    QByteArray bytes(kRecordSize, '\0');
-    le::putI32(bytes, kTeamIdAt, teamId);
-    for (int j = 0; j < kSlotCount; ++j) {
-        le::putI32(bytes, playerIdAt(j), rosterSlots[j].playerId);
-        le::putU8(bytes, shirtNumberAt(j), rosterSlots[j].shirtNumber);
-    }
-    return bytes;
+    return encodeRosterRecord(RosterRecord{0, teamId, rosterSlots});
 }
 
 // The runs of bytes that differ between the record as read and as edited.

@@ -36,6 +36,24 @@ RosterRecord readRecord(QByteArrayView playerFile, qint64 r)
 
 } // namespace
 
+RosterRecord decodeRosterRecord(QByteArrayView recordBytes, qint64 offset)
+{
+    RosterRecord record = readRecord(recordBytes, 0);
+    record.offset = offset;
+    return record;
+}
+
+QByteArray encodeRosterRecord(const RosterRecord& record)
+{
+    QByteArray bytes(kRecordSize, '\0');
+    le::putI32(bytes, kTeamIdAt, record.teamId);
+    for (int j = 0; j < kSlotCount; ++j) {
+        le::putI32(bytes, playerIdAt(j), record.rosterSlots[j].playerId);
+        le::putU8(bytes, shirtNumberAt(j), record.rosterSlots[j].shirtNumber);
+    }
+    return bytes;
+}
+
 QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit)
 {
     const qint64 count = recordsWithin(playerFile, searchLimit);

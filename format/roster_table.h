@@ -32,6 +32,11 @@ struct RosterRecord
     friend bool operator==(const RosterRecord&, const RosterRecord&) = default;
 };
 
+// One record from its 164 bytes, which lie at `offset` in the player file.
+RosterRecord decodeRosterRecord(QByteArrayView recordBytes, qint64 offset);
+// The 164 bytes of a record.
+QByteArray encodeRosterRecord(const RosterRecord& record);
+
 // Every record of the roster table in file order: at most searchLimit records from the start of
 // the table, ending at the first that does not lie wholly within the buffer.
 QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit);

@@ -46,6 +46,18 @@ Result<void> checkRange(const QFile& file, qint64 offset, qint64 length)
     return {};
 }
 
+Result<QByteArray> readRange(QFile& file, qint64 offset, qint64 length)
+{
+    if (auto inside = checkRange(file, offset, length); !inside)
+        return inside.takeError();
+    if (!file.seek(offset))
+        return fileError(file.fileName(), QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    QByteArray bytes = file.read(length);
+    if (bytes.size() != length)
+        return fileError(file.fileName(), QStringLiteral("cannot be read: %1").arg(file.errorString()));
+    return bytes;
+}
+
 } // namespace
 
 Result<QByteArray> WorkingCopy::readAll() const
@@ -65,22 +77,19 @@ Result<QByteArray> WorkingCopy::read(qint64 offset, qint64 length) const
     QFile file(m_path);
     if (auto opened = openExisting(file, QIODevice::ReadOnly); !opened)
         return opened.takeError();
-    if (auto inside = checkRange(file, offset, length); !inside)
-        return inside.takeError();
-    if (!file.seek(offset))
-        return fileError(m_path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    QByteArray bytes = file.read(length);
-    if (bytes.size() != length)
-        return fileError(m_path, QStringLiteral("cannot be read: %1").arg(file.errorString()));
-    return bytes;
+    return readRange(file, offset, length);
 }
 
 Result<ByteChanges> WorkingCopy::read(const ByteChanges& ranges) const
 {
+    // One open for all the ranges: an edit of a roster record gives dozens of short ones.
+    QFile file(m_path);
+    if (auto opened = openExisting(file, QIODevice::ReadOnly); !opened)
+        return opened.takeError();
     ByteChanges found;
     found.reserve(ranges.size());
     for (const ByteChange& range : ranges) {
-        auto bytes = read(range.offset, range.bytes.size());
+        auto bytes = readRange(file, range.offset, range.bytes.size());
         if (!bytes)
             return bytes.takeError();
         found.append({range.offset, std::move(bytes).value()});

@@ -187,6 +187,10 @@ void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::
     const QSet<qint32> loaded(players.begin(), players.end());
     const qsizetype k = qsizetype(d.record % std::size_t(table.size()));
     const RosterRecord& record = table[k];
+    // The editor takes an edit's old bytes from the record as it holds it: they must be the file's.
+    const QByteArray bytes = encodeRosterRecord(record);
+    FUZZ_REQUIRE(bytes == file.sliced(record.offset, kRecordSize));
+    FUZZ_REQUIRE(decodeRosterRecord(bytes, record.offset) == record);
     const bool inSlot = d.slot >= 0 && d.slot < kSlotCount;
     const bool slotUsed = inSlot && loaded.contains(record.rosterSlots[std::size_t(d.slot)].playerId);
 

@@ -18,6 +18,7 @@
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
 #include "windows/team_window.h"
+#include "windows/transfer_frame.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
@@ -75,7 +76,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     details.abilities = m_ui->Frame1;
     details.faceRelink = m_ui->frameface;
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
-    m_roster = new team::RosterView(m_ui->List2, m_ui->List4, m_ui->Label13, m_players, this);
+    setUpRoster();
 
     // One history per file: the main window's Undo acts on the player file, the team window's on
     // the team file.
@@ -128,8 +129,6 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
             showError(why);
     });
     connect(m_players, &PlayerDocument::failed, this, &MainWindow::showError);
-    connect(m_players, &PlayerDocument::rosterChanged, this,
-            [this] { showRoster(m_ui->timovi_lista->currentIndex()); });
     connect(m_teams, &TeamDocument::unpackFinished, this, [this] {
         if (m_handOverWaiting)
             handOverTeams();
@@ -308,6 +307,7 @@ void MainWindow::showTeamList()
         m_ui->timovi_lista->setCurrentIndex(-1);
     }
     m_comboFrom = m_teams->loadedFrom();
+    m_ui->timovi_lista->setEnabled(!names.isEmpty());
     m_ui->timovi_lista->setCurrentIndex(0);
 }
 
@@ -405,6 +405,55 @@ void MainWindow::showSelectedPlayer()
     }
 }
 
+void MainWindow::setUpRoster()
+{
+    team::RosterWidgets roster;
+    roster.names = m_ui->List2;
+    roster.numbers = m_ui->List4;
+    roster.caption = m_ui->Label13;
+    roster.remove = m_ui->removefromteam;
+    roster.moveUp = m_ui->moveup;
+    roster.moveDown = m_ui->movedown;
+    m_roster = new team::RosterView(roster, m_players, this);
+    m_transfer = new team::TransferFrame(m_ui->playerTeams, m_ui->transferTo, m_ui->plnumber, m_players,
+                                         m_teams, this);
+    // Rosters name their teams as the team list in use does.
+    m_players->setTeamNames([this](qint32 teamId) {
+        for (int i = 0; i < m_teams->teamCount(); ++i)
+            if (m_teams->teamIdAt(i) == teamId)
+                return m_teams->teamName(i);
+        return QString();
+    });
+    connect(m_roster, &team::RosterView::playerChosen, this, &MainWindow::selectListedPlayer);
+    connect(m_roster, &team::RosterView::failed, this, &MainWindow::showError);
+    connect(m_transfer, &team::TransferFrame::failed, this, &MainWindow::showError);
+    m_ui->List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->List1, &QWidget::customContextMenuRequested, this, &MainWindow::showPlayerMenu);
+}
+
+void MainWindow::selectListedPlayer(int row)
+{
+    const QModelIndex index = m_players->players()->index(row);
+    m_ui->List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_ui->List1->scrollTo(index);
+}
+
+void MainWindow::showPlayerMenu(const QPoint& at)
+{
+    const QModelIndex index = m_ui->List1->indexAt(at);
+    if (!index.isValid())
+        return;
+    selectListedPlayer(index.row());
+    // The player under the pointer is the one transferred; a refused change of player stops here.
+    if (m_players->shown() && m_players->shown()->row != index.row())
+        return;
+    auto* menu = new QMenu(m_ui->List1);
+    menu->setObjectName(QStringLiteral("playerMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Transfer to…"), m_transfer, &team::TransferFrame::chooseTeam);
+    menu->popup(m_ui->List1->viewport()->mapToGlobal(at));
+}
+
 void MainWindow::showRoster(int teamIndex)
 {
     if (teamIndex < 0 || m_comboFrom.isEmpty()) {
@@ -414,8 +463,7 @@ void MainWindow::showRoster(int teamIndex)
     std::optional<qint32> teamId;
     if (const auto id = m_teams->teamIdAt(teamIndex))
         teamId = *id;
-    if (auto shown = m_roster->showTeam(m_ui->timovi_lista->itemText(teamIndex), teamId); !shown)
-        showError(shown.error());
+    m_roster->showTeam(m_ui->timovi_lista->itemText(teamIndex), teamId);
 }
 
 void MainWindow::showError(const QString& message)

@@ -26,7 +26,8 @@ class PlayerDetailsView;
 } // namespace player
 namespace team {
 class RosterView;
-}
+class TransferFrame;
+} // namespace team
 } // namespace sb
 
 namespace sb {
@@ -48,6 +49,8 @@ public:
     // The team window, made (hidden) when there is none.
     TeamWindow* teamWindow();
     player::PlayerDetailsView& details() { return *m_details; }
+    team::RosterView& roster() { return *m_roster; }
+    team::TransferFrame& transfer() { return *m_transfer; }
     QUndoGroup* undoGroup() const { return m_undoGroup; }
 
 protected:
@@ -72,6 +75,9 @@ private:
     void search();
     void showSelectedPlayer();
     void showRoster(int teamIndex);
+    void setUpRoster();
+    void selectListedPlayer(int row);
+    void showPlayerMenu(const QPoint& at);
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form1> m_ui;
@@ -84,6 +90,7 @@ private:
     QPointer<TeamWindow> m_teamWindow;
     player::PlayerDetailsView* m_details;
     team::RosterView* m_roster;
+    team::TransferFrame* m_transfer;
     SaveRun* m_saveRun;
     QUndoGroup* m_undoGroup;
     // The row shown, to go back to when the user keeps his typing.

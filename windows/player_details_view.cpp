@@ -11,21 +11,18 @@
 #include "windows/ability_panel.h"
 #include "windows/face_relink_frame.h"
 #include "windows/number_box_mark.h"
+#include "windows/shirt_number_box.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <tuple>
+#include <QUndoStack>
 
 namespace sb::player {
 
 namespace {
 
 const QString kApplyChanges = QStringLiteral("Apply Changes");
-
-// Shown and checked with the other boxes; it is written into the roster, not the record.
-constexpr std::string_view kShirtNumberBox = "plnumber";
 
 } // namespace
 
@@ -43,6 +40,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     // Only the user's choice stores a code: showing a player sets the entry without `activated`.
     connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
+    connect(m_document, &PlayerDocument::rosterChanged, this, &PlayerDetailsView::showShirtNumber);
     for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
         followTypedNumber(box);
     followTypedNumber(m_w.plnumber, EmptyBox::Allowed);
@@ -56,6 +54,10 @@ bool PlayerDetailsView::hasPendingEdit() const
 {
     const bool touched =
         m_marks->anyDiffers() || m_pozicija != m_shownPozicija || m_w.foot->currentIndex() != m_shownFoot;
+    // A number typed but not applied counts too; an emptied box writes nothing.
+    const QString number = m_w.plnumber->text().trimmed();
+    if (!number.isEmpty() && number != m_shownNumber)
+        return true;
     if (!touched)
         return false;
     PlayerEdits edits;
@@ -112,6 +114,7 @@ void PlayerDetailsView::clearBoxes()
     m_id.clear();
     m_shownPozicija.clear();
     m_shownFoot = -1;
+    m_shownNumber.clear();
     m_marks->remember();
 }
 
@@ -149,6 +152,7 @@ void PlayerDetailsView::fill()
     m_w.position->setCurrentIndex(positionEntryFor(fields->positionCode).value_or(-1));
     m_w.abilities->uncheckAll();
     m_w.abilities->showAbilities(shown->span);
+    showShirtNumber();
     m_shownPozicija = m_pozicija;
     m_shownFoot = m_w.foot->currentIndex();
     m_marks->remember();
@@ -162,32 +166,76 @@ EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
     if (const QVariant foot = m_w.foot->currentData(); foot.isValid())
         edits.foot = Foot(foot.toInt());
     // A typo is refused before any range is looked at.
-    double shirtNumber = 0;
-    const std::tuple<QLineEdit*, std::string_view, double*, EmptyBox> numberBoxes[] = {
-        {m_w.spacing, kSpacingBox, &edits.spacing, EmptyBox::NeedsValue},
-        {m_w.age, kAgeBox, &edits.age, EmptyBox::NeedsValue},
-        {m_w.weight, kWeightBox, &edits.weight, EmptyBox::NeedsValue},
-        {m_w.visina, kHeightBox, &edits.height, EmptyBox::NeedsValue},
-        {m_w.plnumber, kShirtNumberBox, &shirtNumber, EmptyBox::Allowed},
+    const std::pair<QLineEdit*, std::string_view> numberBoxes[] = {
+        {m_w.spacing, kSpacingBox},
+        {m_w.age, kAgeBox},
+        {m_w.weight, kWeightBox},
+        {m_w.visina, kHeightBox},
     };
+    double* const numbers[] = {&edits.spacing, &edits.age, &edits.weight, &edits.height};
     EncodeOutcome refused;
-    for (const auto& [box, name, number, empty] : numberBoxes)
-        if (!refused)
-            refused = readNumberBox(box, name, *number, empty);
+    for (std::size_t i = 0; i < std::size(numberBoxes) && !refused; ++i)
+        refused = readNumberBox(numberBoxes[i].first, numberBoxes[i].second, *numbers[i]);
     return refused;
+}
+
+void PlayerDetailsView::showShirtNumber()
+{
+    // His number in the roster shown, at the first slot holding him; empty when he is not in it.
+    const std::optional<qint32> playerId = m_document->shownPlayerId();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
+    const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
+    m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
+    m_w.plnumber->setText(m_shownNumber);
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()
 {
     // With no player shown the document says so before any box is read.
     PlayerEdits edits;
-    const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt;
-    const EditOutcome outcome = typo ? EditOutcome(*typo) : m_document->applyChanges(edits);
-    if (const auto& refused = outcome.refused()) {
-        if (refused->box == kPositionCodeBox)
-            return sb::fail(refusedMessage(kApplyChanges, *refused, fieldCaption(refused->box), m_pozicija));
-        return sb::fail(refuseBox(kApplyChanges, *refused, fieldCaption(refused->box), boxFor(refused->box)));
+    if (const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt)
+        return sb::fail(refusal(*typo));
+    // The number is checked with the other boxes, before anything is written.
+    const auto number = team::typedShirtNumber(m_w.plnumber, kApplyChanges);
+    if (!number)
+        return number.takeError();
+    const std::optional<qint32> playerId = m_document->shownPlayerId();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    bool numberChanges = false;
+    if (*number) {
+        if (!playerId || !teamId)
+            return sb::fail(
+                QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has "
+                               "no place to go. Nothing was written.")
+                    .arg(kApplyChanges, fieldCaption(team::kShirtNumberBox)));
+        const auto would = m_document->wouldSetShirtNumber(*teamId, *playerId, **number);
+        if (!would)
+            return sb::fail(QStringLiteral("%1: %2").arg(kApplyChanges, would.error()));
+        numberChanges = *would;
     }
+    if (!numberChanges || m_document->refuses(edits))
+        return applyEdits(edits);
+    // Both writes of one press are one step of the history.
+    QUndoStack* history = m_document->undoStack();
+    const bool both = m_document->wouldChange(edits);
+    if (both)
+        history->beginMacro(QStringLiteral("%1: %2").arg(kApplyChanges, m_document->playerName(*playerId)));
+    auto applied = applyEdits(edits);
+    if (applied)
+        applied = m_document->setShirtNumber(*teamId, *playerId, **number);
+    if (both)
+        history->endMacro();
+    if (applied)
+        m_shownNumber = m_w.plnumber->text().trimmed();
+    return applied;
+}
+
+sb::Result<void> PlayerDetailsView::applyEdits(const PlayerEdits& edits)
+{
+    const EditOutcome outcome = m_document->applyChanges(edits);
+    if (const auto& refused = outcome.refused())
+        return sb::fail(refusal(*refused));
     if (const auto& error = outcome.error())
         return *error;
     if (const auto& shown = m_document->shown(); shown && shown->row)
@@ -199,16 +247,19 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     return {};
 }
 
+QString PlayerDetailsView::refusal(const FieldError& refused) const
+{
+    if (refused.box == kPositionCodeBox)
+        return refusedMessage(kApplyChanges, refused, fieldCaption(refused.box), m_pozicija);
+    return refuseBox(kApplyChanges, refused, fieldCaption(refused.box), boxFor(refused.box));
+}
+
 QLineEdit* PlayerDetailsView::boxFor(std::string_view field) const
 {
     const std::pair<std::string_view, QLineEdit*> boxes[] = {
-        {kNameBox, m_w.nazivigraca},
-        {kShirtNameBox, m_w.nazivigraca_dres},
-        {kAgeBox, m_w.age},
-        {kHeightBox, m_w.visina},
-        {kWeightBox, m_w.weight},
-        {kSpacingBox, m_w.spacing},
-        {kShirtNumberBox, m_w.plnumber},
+        {kNameBox, m_w.nazivigraca}, {kShirtNameBox, m_w.nazivigraca_dres},
+        {kAgeBox, m_w.age},          {kHeightBox, m_w.visina},
+        {kWeightBox, m_w.weight},    {kSpacingBox, m_w.spacing},
     };
     for (const auto& [name, box] : boxes)
         if (name == field)

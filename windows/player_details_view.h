@@ -64,8 +64,12 @@ public:
 private:
     void choosePosition(int entry);
     void fill();
+    void showShirtNumber();
+    sb::Result<void> applyEdits(const PlayerEdits& edits);
     void clearBoxes();
     QLineEdit* boxFor(std::string_view field) const;
+    // The message for a refused value, with the box that held it marked.
+    QString refusal(const FieldError& refused) const;
     // The boxes as an edit; a number box holding a typo is refused (and marked).
     EncodeOutcome editsFromBoxes(PlayerEdits& edits) const;
 
@@ -75,6 +79,7 @@ private:
     QString m_pozicija;
     QString m_shownPozicija;
     int m_shownFoot = -1;
+    QString m_shownNumber;
     QString m_id;
 };
 

@@ -2,42 +2,151 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "format/roster_table.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace sb::team {
 
-RosterView::RosterView(QListWidget* names, QListWidget* numbers, QLabel* caption,
-                       const PlayerDocument* document, QObject* parent)
-    : QObject(parent), m_names(names), m_numbers(numbers), m_caption(caption), m_document(document)
+RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, QObject* parent)
+    : QObject(parent), m_w(widgets), m_document(document)
 {
+    for (QListWidget* list : {m_w.names, m_w.numbers}) {
+        list->setEnabled(true);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(list, &QListWidget::currentRowChanged, this, &RosterView::rowChosen);
+    }
+    connect(m_document, &PlayerDocument::rosterChanged, this, &RosterView::fill);
+    connect(m_w.moveUp, &QPushButton::clicked, this, [this] {
+        if (auto moved = moveSelected(RosterDirection::Up); !moved)
+            emit failed(moved.error());
+    });
+    connect(m_w.moveDown, &QPushButton::clicked, this, [this] {
+        if (auto moved = moveSelected(RosterDirection::Down); !moved)
+            emit failed(moved.error());
+    });
+    connect(m_w.remove, &QPushButton::clicked, this, [this] {
+        if (auto removed = removeSelected(); !removed)
+            emit failed(removed.error());
+    });
+    updateButtons();
 }
 
 void RosterView::clear()
 {
-    m_names->clear();
-    m_numbers->clear();
-    m_caption->setText(QStringLiteral("Team: "));
+    m_teamName.clear();
+    m_document->setRosterTeam(std::nullopt);
 }
 
-sb::Result<void> RosterView::showTeam(const QString& teamName, std::optional<qint32> teamId)
+void RosterView::showTeam(const QString& teamName, std::optional<qint32> teamId)
 {
-    m_names->clear();
-    m_numbers->clear();
-    m_caption->setText(QStringLiteral("Team: ") + teamName);
-    if (!teamId)
-        return {};
-    const auto entries = m_document->rosterOf(*teamId);
-    if (!entries)
-        return sb::fail(QStringLiteral("Roster of %1: %2").arg(teamName, entries.error()));
-    const player::PlayerListModel* players = m_document->players();
-    for (const RosterEntry& entry : *entries) {
-        m_names->addItem(players->entry(int(entry.playerIndex)).name);
-        m_numbers->addItem(QString::number(entry.shirtNumber));
+    m_teamName = teamName;
+    m_document->setRosterTeam(teamId);
+}
+
+void RosterView::fill()
+{
+    // The entry selected stays selected when the roster is shown again after an edit.
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const std::optional<int> kept = teamId == m_filledTeam ? selectedEntry() : std::nullopt;
+    m_filledTeam = teamId;
+    m_entries = teamId ? m_document->rosterOf(*teamId) : QList<RosterEntry>();
+    {
+        const QSignalBlocker quietNames(m_w.names);
+        const QSignalBlocker quietNumbers(m_w.numbers);
+        // Lines are rewritten in place: an edit changes a few of them, and a new item costs a layout.
+        const player::PlayerListModel* players = m_document->players();
+        const auto setLines = [](QListWidget* list, const QStringList& texts) {
+            while (list->count() > texts.size())
+                delete list->takeItem(list->count() - 1);
+            for (int i = 0; i < texts.size(); ++i) {
+                if (i < list->count()) {
+                    if (list->item(i)->text() != texts[i])
+                        list->item(i)->setText(texts[i]);
+                } else {
+                    list->addItem(texts[i]);
+                }
+            }
+        };
+        QStringList names;
+        QStringList numbers;
+        for (const RosterEntry& entry : m_entries) {
+            names << players->entry(int(entry.playerIndex)).name;
+            numbers << QString::number(entry.shirtNumber);
+        }
+        setLines(m_w.names, names);
+        setLines(m_w.numbers, numbers);
+        const int row = kept && !m_entries.isEmpty() ? std::min(*kept, int(m_entries.size()) - 1) : -1;
+        m_w.names->setCurrentRow(row);
+        m_w.numbers->setCurrentRow(row);
     }
+    m_w.caption->setText(QStringLiteral("Team: ") + m_teamName);
+    updateButtons();
+}
+
+std::optional<int> RosterView::selectedEntry() const
+{
+    const int row = m_w.names->currentRow();
+    if (row < 0 || row >= m_entries.size())
+        return std::nullopt;
+    return row;
+}
+
+void RosterView::selectEntry(int entry)
+{
+    m_w.names->setCurrentRow(entry);
+}
+
+void RosterView::rowChosen(int row)
+{
+    // Both lists stand on the same entry, whichever the user clicked.
+    for (QListWidget* list : {m_w.names, m_w.numbers}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row);
+    }
+    updateButtons();
+    if (row >= 0 && row < m_entries.size())
+        emit playerChosen(int(m_entries[row].playerIndex));
+}
+
+void RosterView::updateButtons()
+{
+    const std::optional<int> entry = selectedEntry();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const bool any = entry && teamId;
+    const int slot = any ? m_entries[*entry].slot : -1;
+    m_w.remove->setEnabled(any);
+    m_w.moveUp->setEnabled(any && m_document->canMove(*teamId, slot, RosterDirection::Up));
+    m_w.moveDown->setEnabled(any && m_document->canMove(*teamId, slot, RosterDirection::Down));
+}
+
+sb::Result<void> RosterView::moveSelected(RosterDirection direction)
+{
+    const std::optional<int> entry = selectedEntry();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    if (!entry || !teamId)
+        return sb::fail(QStringLiteral("Select a player of the roster first."));
+    const int target = *entry + (direction == RosterDirection::Up ? -1 : 1);
+    if (auto moved = m_document->moveInRoster(*teamId, m_entries[*entry].slot, direction); !moved)
+        return moved;
+    // The moved entry stays selected at its new place; he is the player shown already.
+    for (QListWidget* list : {m_w.names, m_w.numbers}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(target);
+    }
+    updateButtons();
     return {};
+}
+
+sb::Result<void> RosterView::removeSelected()
+{
+    const std::optional<int> entry = selectedEntry();
+    const std::optional<qint32> teamId = m_document->rosterTeam();
+    if (!entry || !teamId)
+        return sb::fail(QStringLiteral("Select a player of the roster first."));
+    return m_document->removeFromRoster(*teamId, m_entries[*entry].slot);
 }
 
 } // namespace sb::team

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "format/result.h"
+#include "format/roster_edit.h"
+#include "format/roster_table.h"
 
 #include <QObject>
 #include <QString>
@@ -9,6 +11,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace sb {
 class PlayerDocument;
@@ -16,29 +19,58 @@ class PlayerDocument;
 
 namespace sb::team {
 
-// The roster view of the main window: the names of the shown team's players (List2), their
-// shirt numbers beside them (List4) and the caption "Team: " with the team's name (Label13).
-// Read only: the lists stay disabled and no slot is ever selected.
+// The widgets of the roster view: the names of the shown team's players (List2), their shirt
+// numbers beside them (List4), the caption "Team: " with the team's name (Label13) and the
+// buttons under the lists.
+struct RosterWidgets
+{
+    QListWidget* names = nullptr;
+    QListWidget* numbers = nullptr;
+    QLabel* caption = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* moveUp = nullptr;
+    QPushButton* moveDown = nullptr;
+};
+
+// The roster view of the main window. It shows the roster of the document's roster team as the
+// document holds it (again after every write, undo and redo), keeps both lists on one entry, and
+// turns Remove, Move UP and Down into edits of the document.
 class RosterView : public QObject
 {
     Q_OBJECT
 
 public:
-    RosterView(QListWidget* names, QListWidget* numbers, QLabel* caption, const PlayerDocument* document,
-               QObject* parent = nullptr);
+    RosterView(RosterWidgets widgets, PlayerDocument* document, QObject* parent = nullptr);
 
     // Shows the roster of the team named `teamName` whose identifier is `teamId` (none when the
-    // team list has no identifier at that place: no roster), read in one read of the player
-    // working copy. The caption is set whatever happens; a failed read leaves the lists empty.
-    sb::Result<void> showTeam(const QString& teamName, std::optional<qint32> teamId);
+    // team list has no identifier at that place: no roster). The caption is set either way.
+    void showTeam(const QString& teamName, std::optional<qint32> teamId);
     // No team selected: empty lists under a bare caption.
     void clear();
 
+    // The entry selected in both lists, if any.
+    std::optional<int> selectedEntry() const;
+    void selectEntry(int entry);
+
+    sb::Result<void> moveSelected(RosterDirection direction);
+    sb::Result<void> removeSelected();
+
+signals:
+    // The user selected the entry of the player at `playerIndex` in the player list.
+    void playerChosen(int playerIndex);
+    void failed(const QString& message);
+
 private:
-    QListWidget* m_names;
-    QListWidget* m_numbers;
-    QLabel* m_caption;
-    const PlayerDocument* m_document;
+    void fill();
+    void rowChosen(int row);
+    void updateButtons();
+
+    RosterWidgets m_w;
+    PlayerDocument* m_document;
+    QString m_teamName;
+    QList<RosterEntry> m_entries;
+    // The team the lists were last filled for: a selection is kept only within one team.
+    std::optional<qint32> m_filledTeam;
 };
 
 } // namespace sb::team

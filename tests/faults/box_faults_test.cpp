@@ -232,14 +232,11 @@ TEST(BoxFaults, DetailsViewWithApplyChanges)
            {R,     R,        R,       R,        R,        R,          R,        R,         R,     R}},
         {"spacing", named("Spacing"), {64}, 1,
            {R,     R,        R,       b(255),   R,        R,          R,        R,         R,     R}},
-        // The number box has no field: a number or nothing is taken and nothing written for it.
-        {"plnumber", named("Number"), {}, 0,
-           {t(""), R,        t(""),   t(""),    t(""),    t(""),      R,        t(""),     R,     R}},
     };
     // clang-format on
     runMatrix(editor,
-              editor.surface("promjena_imena", {"nazivigraca", "nazivigraca_dres", "age", "visina", "weight",
-                                                "spacing", "plnumber"}),
+              editor.surface("promjena_imena",
+                             {"nazivigraca", "nazivigraca_dres", "age", "visina", "weight", "spacing"}),
               rows);
 }
 

@@ -9,6 +9,7 @@
 #include "format/text_field.h"
 #include "opened_editor.h"
 #include "recording_prompts.h"
+#include "roster_fixture.h"
 #include "tools/sample-data/sample_data.h"
 #include "windows/number_box_mark.h"
 #include "windows/player_details_view.h"
@@ -138,7 +139,12 @@ TEST(PlayerDetails, ShowingAPlayerFillsTheBoxesFromItsRecord)
         EXPECT_EQ(editor.box("weight")->text(), QString::number(byteAt(file, row, 111)));
         EXPECT_EQ(editor.box("spacing")->text(), QString::number(byteAt(file, row, 64) + 1));
         EXPECT_EQ(editor.window->details().pozicija(), QString::number(byteAt(file, row, 67)));
-        EXPECT_TRUE(editor.box("plnumber")->text().isEmpty());
+        // His number in the first team's roster, the one shown; empty when he is not in it.
+        const auto record = sb::team::findRoster(file, firstTeamId(), layout::kPlayerCount);
+        ASSERT_TRUE(record);
+        const auto slot = sb::team::firstSlotOf(*record, sb::le::i32(file, n - 50));
+        EXPECT_EQ(editor.box("plnumber")->text(),
+                  slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString());
         EXPECT_EQ(editor.child<QLabel>("lblprebaciigrac")->text(), name);
         // The panels got the same record.
         EXPECT_EQ(editor.box("face")->text(), QString::number(sb::le::i16(file, n + 114) + 258));
@@ -276,7 +282,6 @@ TEST(PlayerDetails, ApplyChangesWritesTheBoxesAndNothingElse)
          code4,
          [](Editor& e) { choose(e.child<QComboBox>("position"), QStringLiteral("CB")); },
          {{67, "\x30"}}},
-        {"shirt number", 3, setBox("plnumber", QStringLiteral("7")), {}},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.what);

@@ -13,6 +13,7 @@
 #include "format/team_table.h"
 #include "opened_editor.h"
 #include "recording_prompts.h"
+#include "roster_fixture.h"
 #include "tools/sample-data/sample_data.h"
 #include "windows/team_window.h"
 
@@ -27,65 +28,10 @@
 
 using namespace sbtest;
 namespace layout = sb::player::layout;
-namespace roster = sb::team::roster_layout;
 
 namespace {
 
-// The identifier the team list pairs with its first team.
-qint32 firstTeamId()
-{
-    const auto lists = sb::team::loadTeamLists(demoTeams());
-    EXPECT_TRUE(lists.ok());
-    return lists->shortNames.first().teamId;
-}
-
-// Player record k of the demo file has the identifier 1000 + k, except record 6440, which
-// shares record 40's.
-qint32 idOf(int record)
-{
-    return 1000 + record;
-}
-
-struct Slot
-{
-    qint32 playerId;
-    int shirtNumber;
-};
-
-// The demo player file with its roster table replaced: every record names a team that does not
-// exist, except those given (record index -> team identifier and slots).
-QByteArray withRosters(const QList<std::tuple<int, qint32, QList<Slot>>>& records)
-{
-    QByteArray file = demoPlayers();
-    for (qint64 r = roster::kTableOffset; r + roster::kRecordSize <= file.size(); r += roster::kRecordSize) {
-        file.replace(r, roster::kRecordSize, QByteArray(roster::kRecordSize, '\0'));
-        sb::le::putI32(file, r + roster::kTeamIdAt, -7777);
-    }
-    for (const auto& [k, teamId, slotList] : records) {
-        const qint64 r = roster::recordOffset(k);
-        sb::le::putI32(file, r + roster::kTeamIdAt, teamId);
-        for (int j = 0; j < slotList.size(); ++j) {
-            sb::le::putI32(file, r + roster::playerIdAt(j), slotList[j].playerId);
-            sb::le::putU8(file, r + roster::shirtNumberAt(j), quint8(slotList[j].shirtNumber));
-        }
-    }
-    return file;
-}
-
-struct Editor : OpenedEditor
-{
-    explicit Editor(const QByteArray& players) : OpenedEditor(players) { load(); }
-
-    QStringList entries(const char* list) const
-    {
-        QStringList texts;
-        auto* widget = child<QListWidget>(list);
-        for (int i = 0; i < widget->count(); ++i)
-            texts << widget->item(i)->text();
-        return texts;
-    }
-    QString playerName(int record) const { return window->playerDocument().players()->entry(record).name; }
-};
+using Editor = RosterEditor;
 
 TEST(RosterView, ShowsTheFirstTeamsRosterInSlotOrder)
 {
@@ -185,13 +131,9 @@ TEST(RosterView, AFileEndingInsideTheRosterTableShowsNoRecordThere)
     }
 }
 
-TEST(RosterView, EveryRosterControlStaysDisabled)
+TEST(RosterView, TheDemoClubListsAnUnknownPlayerAndOnePlayerTwice)
 {
     Editor editor(demoPlayers());
-    ASSERT_GT(editor.entries("List2").size(), 0);
-    for (const char* name : {"timovi_lista", "List2", "List4", "removefromteam", "moveup", "movedown"})
-        EXPECT_FALSE(editor.child<QWidget>(name)->isEnabled()) << name;
-    // The demo's first club lists an unknown player and one player twice.
     EXPECT_EQ(editor.entries("List2").size(), 31);
     EXPECT_EQ(editor.entries("List2").size(), editor.entries("List4").size());
 }

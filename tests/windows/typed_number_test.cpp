@@ -94,9 +94,6 @@ TEST(TypedNumbers, EveryNumberBoxRefusesATypoAndTakesANumber)
             {R,   R,   R,    R,    b(12),           b(12),           R,               b(100)}},
         {"spacing", "Spacing", "promjena_imena", layout::kSpacingAt,
             {R,   R,   R,    R,    b(11),           b(12),           R,               b(99)}},
-        // No field: any number, or nothing, is taken and nothing is written.
-        {"plnumber", "Number", "promjena_imena", 0,
-            {R,   R,   R,    QByteArray(), QByteArray(), QByteArray(), QByteArray(),   QByteArray()}, false},
         // The hair follows a face that is a number: face + 3574.
         {"face", "Face", "Command5", layout::kFaceIndexAt,
             {R,   R,   R,    R,    ix(-246, -246),  ix(-246, -246),  ix(-261, -261),  ix(-158, -158)}},

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +118,21 @@ int main(int argc, char* argv[])
         list->setCurrentIndex(list->model()->index(2, 0));
         list->setCurrentIndex(list->model()->index(1, 0));
     }
+    // A roster being edited: another team chosen, one of its players moved up a place.
+    auto* teamsCombo = window.findChild<QComboBox*>(QStringLiteral("timovi_lista"));
+    auto* roster = window.findChild<QListWidget*>(QStringLiteral("List2"));
+    if (teamsCombo && roster && teamsCombo->count() > 1) {
+        teamsCombo->setCurrentIndex(1);
+        roster->setCurrentRow(std::min(4, roster->count() - 1));
+        if (auto* up = window.findChild<QPushButton*>(QStringLiteral("moveup")))
+            up->click();
+    }
+    ok = save(&window, out.filePath(QStringLiteral("main-window-roster.png"))) && ok;
+    window.playerDocument().undoStack()->undo();
+    if (teamsCombo)
+        teamsCombo->setCurrentIndex(0);
+    if (list && list->model() && list->model()->rowCount() > 1)
+        list->setCurrentIndex(list->model()->index(1, 0));
 
     if (auto* special = window.findChild<QPushButton*>(QStringLiteral("Command6")))
         special->click();

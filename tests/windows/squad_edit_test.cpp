@@ -1,0 +1,383 @@
+// Squad editing through the real main window: the roster view follows the chosen team, its
+// buttons, the Number box and Transfer to… edit the roster table, and every edit leaves the
+// working copy byte for byte as expected.
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "format/working_copy.h"
+#include "roster_fixture.h"
+#include "windows/main_window.h"
+#include "windows/number_box_mark.h"
+#include "windows/player_details_view.h"
+#include "windows/roster_view.h"
+#include "windows/team_window.h"
+#include "windows/transfer_dialog.h"
+#include "windows/transfer_frame.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace sbtest;
+
+namespace {
+
+using sb::team::TransferKind;
+
+constexpr qint32 kUnloaded = 999999;
+
+qint32 p(int record)
+{
+    return idOf(record);
+}
+
+// Team 0 of the team list (A) holds five slots, one of a player who is not loaded; team 1 (B)
+// is full; team 2 has no record.
+RosterRows startRows()
+{
+    QList<Slot> full;
+    for (int j = 0; j < 32; ++j)
+        full << Slot{p(101 + j), j + 1};
+    return {{0, teamIdAt(0), {{p(1), 1}, {p(2), 2}, {kUnloaded, 50}, {p(3), 3}, {p(4), 4}}},
+            {1, teamIdAt(1), full}};
+}
+
+QList<Slot> fullOfB()
+{
+    return std::get<2>(startRows()[1]);
+}
+
+struct Editor : RosterEditor
+{
+    using RosterEditor::RosterEditor;
+
+    QString teamName(int index) const { return window->teamDocument().teamName(index); }
+    sb::PlayerDocument& document() const { return window->playerDocument(); }
+
+    // Transfer to… on the shown player, through its dialog.
+    void transferTo(int teamIndex, TransferKind kind) const
+    {
+        click("transferTo");
+        sb::team::TransferDialog* dialog = window->transfer().dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->chooseTeam(teamIdAt(teamIndex));
+        dialog->chooseKind(kind);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+};
+
+// One user action on the fixture and the roster records it leaves, or the refusal it meets.
+struct Case
+{
+    const char* what;
+    std::function<void(Editor&)> act;
+    RosterRows after;    // every record given in the start rows, as it must be after the act
+    const char* refusal; // when set: a message with this text, and nothing written
+};
+
+RosterRows with(int record, QList<Slot> rosterSlots, RosterRows rows = startRows())
+{
+    std::get<2>(rows[record]) = std::move(rosterSlots);
+    return rows;
+}
+
+TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
+{
+    const QList<Slot> a = std::get<2>(startRows()[0]);
+    QList<Slot> bWithout101 = fullOfB().mid(1);
+    bWithout101 << Slot{0, 0};
+    const auto entry = [](int team, int e) {
+        return [=](Editor& ed) {
+            ed.chooseTeam(team);
+            ed.selectEntry(e);
+        };
+    };
+    const auto then = [](std::function<void(Editor&)> first, std::function<void(Editor&)> next) {
+        return [=](Editor& ed) {
+            first(ed);
+            next(ed);
+        };
+    };
+    const auto click = [](const char* button) { return [=](Editor& ed) { ed.click(button); }; };
+    const auto number = [](const char* text) {
+        return [=](Editor& ed) {
+            ed.typeNumber(QString::fromLatin1(text));
+            ed.click("promjena_imena");
+        };
+    };
+    const auto transfer = [](int player, const char* text, int team, TransferKind kind) {
+        return [=](Editor& ed) {
+            ed.showPlayer(player);
+            ed.typeNumber(QString::fromLatin1(text));
+            ed.transferTo(team, kind);
+        };
+    };
+    const Case cases[] = {
+        {"Down at the top", then(entry(0, 0), click("movedown")), with(0, {a[1], a[0], a[2], a[3], a[4]}),
+         nullptr},
+        {"Move UP at the bottom", then(entry(0, 3), click("moveup")), with(0, {a[0], a[1], a[2], a[4], a[3]}),
+         nullptr},
+        {"Down over a player who is not loaded", then(entry(0, 1), click("movedown")),
+         with(0, {a[0], a[3], a[2], a[1], a[4]}), nullptr},
+        {"Remove from the middle", then(entry(0, 1), click("removefromteam")),
+         with(0, {a[0], a[2], a[3], a[4]}), nullptr},
+        {"Remove the last", then(entry(0, 3), click("removefromteam")), with(0, {a[0], a[1], a[2], a[3]}),
+         nullptr},
+        {"Remove from a full record", then(entry(1, 0), click("removefromteam")), with(1, bWithout101),
+         nullptr},
+        {"Number 0", then(entry(0, 0), number("0")), with(0, {{p(1), 0}, a[1], a[2], a[3], a[4]}), nullptr},
+        {"Number 255", then(entry(0, 1), number("255")), with(0, {a[0], {p(2), 255}, a[2], a[3], a[4]}),
+         nullptr},
+        {"a number already worn", then(entry(0, 0), number("2")), startRows(), "already worn by"},
+        {"Number with blanks and a half", then(entry(0, 1), number(" 12.5 ")),
+         with(0, {a[0], {p(2), 12}, a[2], a[3], a[4]}), nullptr},
+        {"a number too large", then(entry(0, 0), number("256")), startRows(),
+         "the box \"Number\" accepts shirt numbers from 0 to 255; it holds \"256\""},
+        {"a typo in the number", then(entry(0, 0), number("1O")), startRows(),
+         "the box \"Number\" accepts only a number"},
+        {"a number for a player not in the roster",
+         [](Editor& ed) {
+             ed.showPlayer(50);
+             ed.typeNumber(QStringLiteral("5"));
+             ed.click("promjena_imena");
+         },
+         startRows(), "is not in the roster"},
+        {"transfer, add, lowest free number", transfer(101, "", 0, TransferKind::Add),
+         with(0, {a[0], a[1], a[2], a[3], a[4], {p(101), 5}}), nullptr},
+        {"transfer, move, typed number", transfer(101, "77", 0, TransferKind::Move),
+         with(1, bWithout101, with(0, {a[0], a[1], a[2], a[3], a[4], {p(101), 77}})), nullptr},
+        {"transfer into a full roster", transfer(1, "", 1, TransferKind::Add), startRows(),
+         "no unused place"},
+        {"transfer of a player already there", transfer(2, "", 0, TransferKind::Add), startRows(),
+         "already in the roster"},
+        {"transfer to a team without a record", transfer(101, "", 2, TransferKind::Move), startRows(),
+         "has no roster record"},
+        {"transfer with a typo in the number", transfer(101, "7x", 0, TransferKind::Move), startRows(),
+         "Transfer: the box \"Number\" accepts only a number"},
+        {"transfer with a number already worn", transfer(101, "3", 0, TransferKind::Move), startRows(),
+         "already worn by"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor editor(withRosters(startRows()));
+        ASSERT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.warnings().toStdString();
+        c.act(editor);
+        const QByteArray expected = withRosters(c.after);
+        if (c.refusal) {
+            ASSERT_EQ(editor.recorder.log->warned.size(), 1) << editor.warnings().toStdString();
+            EXPECT_TRUE(editor.warnings().contains(QString::fromUtf8(c.refusal)))
+                << editor.warnings().toStdString();
+            EXPECT_TRUE(editor.warnings().contains(QStringLiteral("Nothing was written")))
+                << editor.warnings().toStdString();
+            // A refused text is marked in its box until it is mended.
+            if (editor.warnings().contains(QStringLiteral("the box \"Number\""))) {
+                EXPECT_TRUE(sb::isBoxMarked(editor.child<QLineEdit>("plnumber")));
+            }
+        } else {
+            EXPECT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.warnings().toStdString();
+        }
+        EXPECT_TRUE(editor.bytes() == expected);
+    }
+}
+
+TEST(RosterEdit, RefusalsNameThePlayerAndTheTeam)
+{
+    Editor editor(withRosters(startRows()));
+    editor.chooseTeam(0);
+    editor.selectEntry(0);
+    editor.typeNumber(QStringLiteral("2"));
+    editor.click("promjena_imena");
+    EXPECT_TRUE(editor.warnings().contains(QStringLiteral("No. 2 is already worn by %1 in the roster of %2")
+                                               .arg(editor.playerName(2), editor.teamName(0))))
+        << editor.warnings().toStdString();
+}
+
+TEST(RosterEdit, TheSamePlayerTwiceInARecord)
+{
+    const RosterRows twice = {{0, teamIdAt(0), {{p(1), 1}, {p(1), 11}, {p(2), 2}}}};
+    {
+        // The Number box shows and writes his first slot.
+        Editor editor(withRosters(twice));
+        editor.selectEntry(1);
+        EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
+        editor.typeNumber(QStringLiteral("9"));
+        editor.click("promjena_imena");
+        EXPECT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.warnings().toStdString();
+        EXPECT_TRUE(editor.bytes() == withRosters({{0, teamIdAt(0), {{p(1), 9}, {p(1), 11}, {p(2), 2}}}}));
+    }
+    {
+        // Remove takes out the entry selected, not the other one.
+        Editor editor(withRosters(twice));
+        editor.selectEntry(1);
+        editor.click("removefromteam");
+        EXPECT_TRUE(editor.bytes() == withRosters({{0, teamIdAt(0), {{p(1), 1}, {p(2), 2}}}}));
+        EXPECT_EQ(editor.entries("List4"), (QStringList{"1", "2"}));
+    }
+}
+
+TEST(RosterEdit, RemoveIsRefusedWhenTheFileShowsNoUnusedSlot)
+{
+    // Every slot of every record holds a loaded player.
+    RosterRows rows = startRows();
+    const QByteArray start = withRosters(rows, {p(500), 7});
+    Editor editor(start);
+    editor.chooseTeam(1);
+    editor.selectEntry(4);
+    editor.click("removefromteam");
+    EXPECT_TRUE(
+        editor.warnings().contains(QStringLiteral("no roster in the player file has an unused place")))
+        << editor.warnings().toStdString();
+    EXPECT_TRUE(editor.bytes() == start);
+}
+
+TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
+{
+    Editor editor(withRosters(startRows()));
+    auto* combo = editor.child<QComboBox>("timovi_lista");
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_EQ(combo->currentIndex(), 0);
+    for (const char* list : {"List2", "List4"})
+        EXPECT_TRUE(editor.child<QListWidget>(list)->isEnabled()) << list;
+    for (const char* button : {"removefromteam", "moveup", "movedown"})
+        EXPECT_FALSE(editor.child<QPushButton>(button)->isEnabled()) << button;
+
+    editor.chooseTeam(1);
+    EXPECT_EQ(editor.child<QLabel>("Label13")->text(), QStringLiteral("Team: ") + editor.teamName(1));
+    EXPECT_EQ(editor.entries("List2").size(), 32);
+    EXPECT_EQ(editor.entries("List2").first(), editor.playerName(101));
+
+    // Either list selects the entry in both, shows that player and selects him in the player list.
+    editor.child<QListWidget>("List4")->setCurrentRow(3);
+    EXPECT_EQ(editor.child<QListWidget>("List2")->currentRow(), 3);
+    EXPECT_TRUE(editor.child<QListWidget>("List2")->item(3)->isSelected());
+    EXPECT_EQ(editor.window->details().shownRow(), 104);
+    EXPECT_EQ(editor.child<QListView>("List1")->currentIndex().row(), 104);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("4"));
+    EXPECT_EQ(editor.child<QLabel>("playerTeams")->text(),
+              QStringLiteral("%1, No. 4").arg(editor.teamName(1)));
+    editor.child<QListWidget>("List2")->setCurrentRow(0);
+    EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), 0);
+
+    // Move UP and Down only where there is a neighbour to swap with.
+    struct Buttons
+    {
+        int entry;
+        bool up;
+        bool down;
+    };
+    for (const Buttons& b : {Buttons{0, false, true}, Buttons{15, true, true}, Buttons{31, true, false}}) {
+        editor.selectEntry(b.entry);
+        EXPECT_TRUE(editor.child<QPushButton>("removefromteam")->isEnabled()) << b.entry;
+        EXPECT_EQ(editor.child<QPushButton>("moveup")->isEnabled(), b.up) << b.entry;
+        EXPECT_EQ(editor.child<QPushButton>("movedown")->isEnabled(), b.down) << b.entry;
+    }
+
+    // Another team: his number there, none where he is not listed.
+    editor.showPlayer(1);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QString());
+    editor.chooseTeam(0);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
+}
+
+TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
+{
+    const QByteArray start = withRosters(startRows());
+    Editor editor(start);
+    editor.selectEntry(0);
+    editor.typeNumber(QStringLiteral("12"));
+    editor.recorder.log->replies = {QMessageBox::Apply};
+    editor.showPlayer(7);
+    ASSERT_EQ(editor.recorder.log->questions.size(), 1);
+    EXPECT_TRUE(editor.recorder.log->questions.first().contains(QStringLiteral("Apply Changes")));
+    const RosterRows rows = startRows();
+    const QList<Slot> a = std::get<2>(rows[0]);
+    EXPECT_TRUE(editor.bytes() == withRosters(with(0, {{p(1), 12}, a[1], a[2], a[3], a[4]})));
+    // His own number shown again asks nothing.
+    editor.selectEntry(1);
+    editor.showPlayer(7);
+    EXPECT_EQ(editor.recorder.log->questions.size(), 1);
+}
+
+TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
+{
+    const QByteArray start = withRosters(startRows());
+    Editor editor(start);
+    editor.selectEntry(0);
+    editor.click("movedown");
+    const QByteArray moved = editor.bytes();
+    ASSERT_FALSE(moved == start);
+    for (const char* list : {"List2", "List4"})
+        EXPECT_TRUE(editor.child<QListWidget>(list)->item(1)->isSelected()) << list;
+
+    QUndoStack* history = editor.document().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    EXPECT_EQ(history->command(0)->actionText(),
+              QStringLiteral("Down: %1 in %2").arg(editor.playerName(1), editor.teamName(0)));
+    history->undo();
+    EXPECT_TRUE(editor.bytes() == start);
+    EXPECT_EQ(editor.entries("List2").first(), editor.playerName(1));
+    history->redo();
+    EXPECT_TRUE(editor.bytes() == moved);
+    EXPECT_EQ(editor.entries("List2").first(), editor.playerName(2));
+
+    // A move writes both records in one step, and one undo takes both back.
+    editor.showPlayer(101);
+    editor.typeNumber(QString());
+    editor.transferTo(0, TransferKind::Move);
+    ASSERT_EQ(history->count(), 2);
+    EXPECT_EQ(editor.child<QLabel>("playerTeams")->text(),
+              QStringLiteral("%1, No. 5").arg(editor.teamName(0)));
+    history->undo();
+    EXPECT_TRUE(editor.bytes() == moved);
+    EXPECT_EQ(editor.child<QLabel>("playerTeams")->text(),
+              QStringLiteral("%1, No. 1").arg(editor.teamName(1)));
+}
+
+TEST(RosterEdit, OnTheDemoFolderTransferNeedsARemoveFirst)
+{
+    Editor editor;
+    const QList<sb::team::RosterEntry> first = editor.document().rosterOf(teamIdAt(0));
+    ASSERT_FALSE(first.isEmpty());
+    const QList<sb::team::RosterEntry> second = editor.document().rosterOf(teamIdAt(1));
+    ASSERT_FALSE(second.isEmpty());
+    const int player = int(second.first().playerIndex);
+
+    // Through the player list's context menu.
+    auto* list = editor.child<QListView>("List1");
+    list->scrollTo(list->model()->index(player, 0));
+    emit list->customContextMenuRequested(list->visualRect(list->model()->index(player, 0)).center());
+    auto* menu = list->findChild<QMenu*>(QStringLiteral("playerMenu"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(editor.window->details().shownRow(), player);
+    menu->actions().first()->trigger();
+    sb::team::TransferDialog* dialog = editor.window->transfer().dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->chooseTeam(teamIdAt(0));
+    editor.typeNumber(QString());
+    dialog->accept();
+    EXPECT_TRUE(editor.warnings().contains(QStringLiteral("has no unused place left")))
+        << editor.warnings().toStdString();
+
+    const QByteArray before = editor.bytes();
+    editor.selectEntry(0);
+    editor.click("removefromteam");
+    ASSERT_EQ(editor.recorder.log->warned.size(), 1) << editor.warnings().toStdString();
+    editor.showPlayer(player);
+    editor.typeNumber(QString());
+    editor.transferTo(0, TransferKind::Move);
+    EXPECT_EQ(editor.recorder.log->warned.size(), 1) << editor.warnings().toStdString();
+    EXPECT_FALSE(editor.bytes() == before);
+    EXPECT_EQ(editor.entries("List2").last(), editor.playerName(player));
+}
+
+} // namespace

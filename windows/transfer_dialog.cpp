@@ -1,0 +1,78 @@
+#include "windows/transfer_dialog.h"
+
+#include "documents/team_document.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace sb::team {
+
+TransferDialog::TransferDialog(const TeamDocument& teams, const QString& player, const QString& leaves,
+                               QWidget* parent)
+    : QDialog(parent), m_teams(new QComboBox(this)),
+      m_move(new QRadioButton(
+          leaves.isEmpty() ? QStringLiteral("Move") : QStringLiteral("Move: leave %1").arg(leaves), this)),
+      m_add(new QRadioButton(QStringLiteral("Add: also play for this team"), this))
+{
+    setObjectName(QStringLiteral("transferDialog"));
+    setWindowTitle(QStringLiteral("Transfer %1").arg(player));
+    m_teams->setObjectName(QStringLiteral("transferTeam"));
+    m_move->setObjectName(QStringLiteral("transferMove"));
+    m_add->setObjectName(QStringLiteral("transferAdd"));
+    // A team that the short-name table pairs with no identifier has no roster to go into.
+    for (int i = 0; i < teams.teamCount(); ++i)
+        if (const auto id = teams.teamIdAt(i))
+            m_teams->addItem(teams.teamName(i), QVariant::fromValue(qint32(*id)));
+    m_move->setChecked(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Transfer"));
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(m_teams->count() > 0);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Player:"), new QLabel(player, this));
+    form->addRow(QStringLiteral("To team:"), m_teams);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_move);
+    layout->addWidget(m_add);
+    auto* number =
+        new QLabel(QStringLiteral("He wears the number in the \"Number:\" box, or when that is empty "
+                                  "the lowest of 1 to 99 that no one wears in that team."),
+                   this);
+    number->setWordWrap(true);
+    layout->addWidget(number);
+    layout->addWidget(buttons);
+}
+
+std::optional<qint32> TransferDialog::teamId() const
+{
+    const QVariant id = m_teams->currentData();
+    if (!id.isValid())
+        return std::nullopt;
+    return id.value<qint32>();
+}
+
+TransferKind TransferDialog::kind() const
+{
+    return m_add->isChecked() ? TransferKind::Add : TransferKind::Move;
+}
+
+void TransferDialog::chooseTeam(qint32 teamId)
+{
+    m_teams->setCurrentIndex(m_teams->findData(QVariant::fromValue(teamId)));
+}
+
+void TransferDialog::chooseKind(TransferKind kind)
+{
+    (kind == TransferKind::Add ? m_add : m_move)->setChecked(true);
+}
+
+} // namespace sb::team
