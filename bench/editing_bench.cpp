@@ -163,22 +163,13 @@ int main(int argc, char** argv)
     return sbbench::runUnderApplication(
         argc, argv,
         [](const FigureReporter& reporter) {
-            const struct
-            {
-                const char* name;
-                const char* what;
-                double targetMs;
-            } figures[] = {{"showPlayer", "Showing a player", 1.0},
-                           {"applyChanges", "Apply Changes", 1.0},
-                           {"applyAbilities", "Apply Abilities", 1.0},
-                           {"undoAbilities", "Undo of Apply Abilities", 1.0},
-                           {"redoAbilities", "Redo of Apply Abilities", 1.0},
-                           {"teamListLoad", "Team list load", 5.0},
-                           {"changeTeamName", "Change name", 5.0}};
-            for (const auto& f : figures)
-                if (reporter.has(f.name))
-                    std::printf("%s: %.3f ms (target: under %.0f ms)\n", f.what, reporter.at(f.name),
-                                f.targetMs);
+            reporter.printFigures({{"showPlayer", "Showing a player", "under 1 ms"},
+                                   {"applyChanges", "Apply Changes", "under 1 ms"},
+                                   {"applyAbilities", "Apply Abilities", "under 1 ms"},
+                                   {"undoAbilities", "Undo of Apply Abilities", "under 1 ms"},
+                                   {"redoAbilities", "Redo of Apply Abilities", "under 1 ms"},
+                                   {"teamListLoad", "Team list load", "under 5 ms"},
+                                   {"changeTeamName", "Change name", "under 5 ms"}});
         },
         [] { theLoaded.reset(); });
 }

@@ -1,6 +1,7 @@
 // The edit history when something goes wrong: the second file of one SAVE fails to pack, and a
 // working copy is changed by another program before a write, an undo or a redo.
 #include "fault_fixture.h"
+#include "window_action.h"
 
 #include "documents/player_document.h"
 #include "windows/team_window.h"
@@ -20,12 +21,7 @@ using namespace sbfault;
 
 namespace {
 
-QAction* action(QWidget* window, const char* name)
-{
-    auto* found = window->findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
+using sbtest::action;
 
 bool pressSave(const Editor& editor)
 {

@@ -1,6 +1,7 @@
 // The edit history through the real windows on the demo folder, unpacked and packed by the real
 // tool: undo and redo of every write, the unsaved mark, the questions before unsaved work is
 // dropped, and the boxes typed into but not applied. Working copies are compared whole.
+#include "window_action.h"
 #include "windows/main_window.h"
 
 #include "documents/player_list_model.h"
@@ -35,13 +36,6 @@ void PrintTo(const QString& text, std::ostream* out)
 using namespace sbtest;
 
 namespace {
-
-QAction* action(QWidget* window, const char* name)
-{
-    auto* found = window->findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
 
 // The data file as the game would read it: unpacked by the real tool in a folder of its own.
 QByteArray unpackedDataFile(const QString& dataFile)

@@ -3,6 +3,7 @@
 #include "documents/tool_bridge.h"
 #include "format/file_kinds.h"
 #include "unpack_wait.h"
+#include "window_action.h"
 #include "windows/main_window.h"
 
 #include "documents/tool_bridge.h"
@@ -42,11 +43,6 @@ template <class T> T* child(QWidget* window, const char* name)
     T* widget = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
-}
-
-QAction* action(QWidget* window, const char* name)
-{
-    return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
 class MainWindowTest : public ::testing::Test
