@@ -3,15 +3,18 @@
 //   editor_probe loaded         peak resident size after a Load of the full demo file, a player shown
 //   editor_probe idle SECONDS   wake-ups (context switches) while a player is shown and nothing happens
 //   editor_probe file_bytes     the size of the demo player file, which Load reads
+//   editor_probe load_adds      resident size just before Load and after it, a player shown
 #include "demo_window.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -38,9 +41,23 @@ long contextSwitches()
     return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
-bool showLoadedPlayer(sbbench::OpenedDemo& opened)
+long residentKilobytes()
+{
+    // The second figure of statm: pages resident now (not the peak, which the demo's start sets).
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> pages = statm.readAll().split(' ');
+    return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+bool showLoadedPlayer(sbbench::OpenedDemo& opened, long* residentBeforeLoad = nullptr)
 {
     opened = sbbench::openDemo();
+    if (residentBeforeLoad) {
+        runFor(500);
+        *residentBeforeLoad = residentKilobytes();
+    }
     opened.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     auto* list = opened.window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
     if (!opened.problem->isEmpty() || !list || list->model()->rowCount() < 2) {
@@ -72,8 +89,14 @@ int main(int argc, char** argv)
         return 0;
     }
     sbbench::OpenedDemo opened;
-    if (!showLoadedPlayer(opened))
+    long residentBeforeLoad = 0;
+    if (!showLoadedPlayer(opened, std::strcmp(mode, "load_adds") == 0 ? &residentBeforeLoad : nullptr))
         return 1;
+    if (std::strcmp(mode, "load_adds") == 0) {
+        runFor(500);
+        std::printf("before_kb %ld after_kb %ld\n", residentBeforeLoad, residentKilobytes());
+        return 0;
+    }
     if (std::strcmp(mode, "loaded") == 0) {
         runFor(500);
         std::printf("peak_kb %ld\n", peakKilobytes());
@@ -89,6 +112,6 @@ int main(int argc, char** argv)
                     double(switches) / seconds);
         return 0;
     }
-    std::fprintf(stderr, "usage: editor_probe empty | loaded | idle SECONDS | file_bytes\n");
+    std::fprintf(stderr, "usage: editor_probe empty | loaded | load_adds | idle SECONDS | file_bytes\n");
     return 2;
 }

@@ -59,24 +59,27 @@ void PlayerDocument::openReadOnly(const QString& dataFile, const LockHolder& hol
 
 Result<void> PlayerDocument::load()
 {
-    // Emptied first, so that a failure below leaves the list empty; the shown player goes first,
-    // as what follows his row (the roster's number box) reads the list.
+    // The shown player goes first, as what follows his row (the roster's number box) reads the
+    // list. The list is emptied only when Load fails: a Load that succeeds resets it once.
     forgetShown();
-    m_players->clear();
-    readRoster({});
+    const auto failed = [this](const QString& message) -> Result<void> {
+        m_players->clear();
+        readRoster({});
+        return fail(message);
+    };
     if (auto unpacked = beginLoad(QStringLiteral("Load")); !unpacked)
-        return unpacked;
+        return failed(unpacked.error());
     if (!hasDataFile())
-        return fail(
+        return failed(
             QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
 
     const QString path = workingCopyPath();
     const auto file = WorkingCopy(path).readAll();
     if (!file)
-        return fail(QStringLiteral("Load: %1").arg(file.error()));
+        return failed(QStringLiteral("Load: %1").arg(file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return fail(QStringLiteral("Load: %1: %2").arg(path, table.error()));
+        return failed(QStringLiteral("Load: %1: %2").arg(path, table.error()));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);

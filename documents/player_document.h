@@ -142,9 +142,11 @@ private:
     player::PlayerListModel* m_players;
     std::optional<ShownRecord> m_shown;
     QList<team::RosterRecord> m_rosterTable;
-    // The loaded players' identifiers (each with its first row), built once per Load.
-    QSet<qint32> m_loadedIds;
-    QHash<qint32, int> m_firstRowOf;
+    // The identifiers of the loaded players, and the first row of each, made when first asked for.
+    const QSet<qint32>& loadedIds() const;
+    const QHash<qint32, int>& rowsById() const;
+    mutable QSet<qint32> m_loadedIds;
+    mutable QHash<qint32, int> m_firstRowOf;
     std::vector<qint32> m_ids;
     std::function<QString(qint32)> m_teamName;
     std::optional<qint32> m_rosterTeam;

@@ -31,12 +31,10 @@ qsizetype recordIndex(qint64 offset)
 
 void PlayerDocument::readRoster(QByteArrayView file)
 {
+    // The set and the rows by identifier are made when an edit or a name first needs them.
     m_loadedIds.clear();
     m_firstRowOf.clear();
     m_ids = m_players->identifiers();
-    for (int row = int(m_ids.size()) - 1; row >= 0; --row)
-        m_firstRowOf.insert(m_ids[row], row);
-    m_loadedIds = QSet<qint32>(m_ids.begin(), m_ids.end());
     // The search for a team's record is bounded by the player count and the file's end.
     m_rosterTable = file.isEmpty() ? QList<RosterRecord>() : readRosterTable(file, qint64(m_ids.size()));
     emit rosterChanged();
@@ -61,6 +59,21 @@ void PlayerDocument::refreshRoster(const ByteChanges& written)
             record = decodeRosterRecord(*bytes, record.offset);
     }
     emit rosterChanged();
+}
+
+const QSet<qint32>& PlayerDocument::loadedIds() const
+{
+    if (m_loadedIds.isEmpty() && !m_ids.empty())
+        m_loadedIds = QSet<qint32>(m_ids.begin(), m_ids.end());
+    return m_loadedIds;
+}
+
+const QHash<qint32, int>& PlayerDocument::rowsById() const
+{
+    if (m_firstRowOf.isEmpty() && !m_ids.empty())
+        for (int row = int(m_ids.size()) - 1; row >= 0; --row)
+            m_firstRowOf.insert(m_ids[row], row);
+    return m_firstRowOf;
 }
 
 const RosterRecord* PlayerDocument::rosterRecordOf(qint32 teamId) const
@@ -90,8 +103,9 @@ std::optional<qint32> PlayerDocument::shownPlayerId() const
 
 QString PlayerDocument::playerName(qint32 playerId) const
 {
-    const auto row = m_firstRowOf.constFind(playerId);
-    if (row == m_firstRowOf.cend() || *row >= m_players->count())
+    const QHash<qint32, int>& firstRowOf = rowsById();
+    const auto row = firstRowOf.constFind(playerId);
+    if (row == firstRowOf.cend() || *row >= m_players->count())
         return QStringLiteral("player %1").arg(playerId);
     return m_players->entry(*row).name;
 }
@@ -151,7 +165,7 @@ Result<bool> PlayerDocument::wouldSetShirtNumber(qint32 teamId, qint32 playerId,
         return fail(QStringLiteral("%1 has no roster record in the player file, so a shirt number has no "
                                    "place there. Nothing was written.")
                         .arg(teamName(teamId)));
-    const auto changes = setShirtNumberOf(*record, playerId, shirtNumber, m_loadedIds, naming());
+    const auto changes = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
     if (!changes)
         return fail(QStringLiteral("%1 Nothing was written.").arg(changes.error()));
     return !changes->isEmpty();
@@ -169,13 +183,13 @@ Result<void> PlayerDocument::setShirtNumber(qint32 teamId, qint32 playerId, int 
             .arg(slot)
             .arg(record.rosterSlots[slot].shirtNumber)
             .arg(shirtNumber),
-        setShirtNumberOf(record, playerId, shirtNumber, m_loadedIds, naming()));
+        setShirtNumberOf(record, playerId, shirtNumber, loadedIds(), naming()));
 }
 
 bool PlayerDocument::canMove(qint32 teamId, int slot, RosterDirection direction) const
 {
     const RosterRecord* record = rosterRecordOf(teamId);
-    return record && team::moveInRoster(*record, slot, direction, m_loadedIds).ok();
+    return record && team::moveInRoster(*record, slot, direction, loadedIds()).ok();
 }
 
 Result<void> PlayerDocument::moveInRoster(qint32 teamId, int slot, RosterDirection direction)
@@ -185,12 +199,12 @@ Result<void> PlayerDocument::moveInRoster(qint32 teamId, int slot, RosterDirecti
     if (!record)
         return fail(QStringLiteral("%1: %2 has no roster record in the player file. Nothing was written.")
                         .arg(action, teamName(teamId)));
-    const auto changes = team::moveInRoster(*record, slot, direction, m_loadedIds, naming());
+    const auto changes = team::moveInRoster(*record, slot, direction, loadedIds(), naming());
     // The slot swapped with: the nearest one that holds a loaded player.
     const int step = direction == RosterDirection::Up ? -1 : 1;
     int other = slot + step;
     while (changes && other >= 0 && other < roster_layout::kSlotCount &&
-           !m_loadedIds.contains(record->rosterSlots[other].playerId))
+           !loadedIds().contains(record->rosterSlots[other].playerId))
         other += step;
     const qint32 playerId =
         slot >= 0 && slot < roster_layout::kSlotCount ? record->rosterSlots[slot].playerId : 0;
@@ -209,19 +223,19 @@ Result<void> PlayerDocument::removeFromRoster(qint32 teamId, int slot)
     return writeRosterEdit(
         QStringLiteral("%1: %2 from %3").arg(kRemove, playerName(playerId), teamName(teamId)),
         QStringLiteral("slot %1 emptied, the later slots move up").arg(slot),
-        team::removeFromRoster(*record, slot, m_rosterTable, m_loadedIds, naming()));
+        team::removeFromRoster(*record, slot, m_rosterTable, loadedIds(), naming()));
 }
 
 Result<void> PlayerDocument::transferToTeam(qint32 playerId, qint32 teamId, std::optional<int> shirtNumber,
                                             TransferKind kind)
 {
     const auto changes =
-        team::transferToTeam(m_rosterTable, playerId, teamId, shirtNumber, kind, m_loadedIds, naming());
+        team::transferToTeam(m_rosterTable, playerId, teamId, shirtNumber, kind, loadedIds(), naming());
     QString name = QStringLiteral("%1: %2 to %3").arg(kTransfer, playerName(playerId), teamName(teamId));
     QString detail = kind == TransferKind::Add ? QStringLiteral("added") : QStringLiteral("moved");
     if (changes) {
         const RosterRecord& target = *rosterRecordOf(teamId);
-        const int slot = *firstUnusedSlot(target, m_loadedIds);
+        const int slot = *firstUnusedSlot(target, loadedIds());
         // The number the edit gives him is in the change of the target record's shirt bytes.
         QByteArray after = encodeRosterRecord(target);
         for (const ByteChange& c : *changes)

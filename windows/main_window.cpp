@@ -271,14 +271,23 @@ void MainWindow::load()
     m_ui->timovi_lista->clear();
     m_comboFrom.clear();
     m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
-    m_ui->puni->setValue(0);
+    showProgress(0);
     if (auto loaded = m_players->load(); !loaded) {
         showError(loaded.error());
         return;
     }
-    m_ui->puni->setValue(m_players->players()->count());
+    showProgress(m_players->players()->count());
     m_ui->Frame1->show();
     handOverTeams();
+}
+
+void MainWindow::showProgress(int players)
+{
+    // QProgressBar::setValue paints at once, and with it everything else waiting to be painted
+    // (the player list before its layout); with updates off the bar is painted with the rest.
+    m_ui->puni->setUpdatesEnabled(false);
+    m_ui->puni->setValue(players);
+    m_ui->puni->setUpdatesEnabled(true);
 }
 
 void MainWindow::handOverTeams()

@@ -69,6 +69,7 @@ private:
     void showTeamEditor();
     void updateLoadButton();
     void load();
+    void showProgress(int players);
     void handOverTeams();
     void showTeamList();
     void showRenamedTeam(int row);
