@@ -96,11 +96,13 @@ int main(int argc, char* argv[])
     // A typo: marked as it is typed, and refused by Apply Changes with a message.
     const qsizetype problemsBefore = problems.size();
     QString refusal;
-    if (auto* weight = window.findChild<QLineEdit*>(QStringLiteral("weight"))) {
+    auto* weight = window.findChild<QLineEdit*>(QStringLiteral("weight"));
+    auto* stamina = window.findChild<QLineEdit*>(QStringLiteral("stamina"));
+    const QString weightShown = weight ? weight->text() : QString();
+    const QString staminaShown = stamina ? stamina->text() : QString();
+    if (weight && stamina) {
         weight->setText(QStringLiteral("80kg"));
-        if (auto* stamina = window.findChild<QLineEdit*>(QStringLiteral("stamina"))) {
-            stamina->setText(QStringLiteral("85x"));
-        }
+        stamina->setText(QStringLiteral("85x"));
         window.findChild<QPushButton*>(QStringLiteral("promjena_imena"))->click();
         if (problems.size() == problemsBefore + 1)
             refusal = problems.takeLast();
@@ -112,6 +114,11 @@ int main(int argc, char* argv[])
         QMessageBox message(QMessageBox::Warning, sb::messageTitle(true), refusal, QMessageBox::Ok, &window);
         message.show();
         ok = save(&message, out.filePath(QStringLiteral("typo-message.png"))) && ok;
+    }
+    // The typos put back, as a user would before choosing another player (or be asked about them).
+    if (weight && stamina) {
+        weight->setText(weightShown);
+        stamina->setText(staminaShown);
     }
     // The player shown afresh, for the pictures that follow.
     if (list && list->model() && list->model()->rowCount() > 2) {
