@@ -1,5 +1,7 @@
 #include "format/csv_table.h"
 
+#include <QStringDecoder>
+
 #include <csv.h>
 
 #include <algorithm>
@@ -34,7 +36,13 @@ void endCell(void* data, size_t size, void* context)
         c.badRow = c.rowsEnded;
         c.badCell = bytes.toByteArray();
     }
-    c.row.append(QString::fromUtf8(bytes));
+    // QString::fromUtf8 drops a byte-order mark at the start of its input; inside the sheet one is a
+    // character of its cell (only the file's first mark is not), so that a cell reads as written.
+    if (bytes.startsWith(kByteOrderMark))
+        c.row.append(
+            QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(bytes));
+    else
+        c.row.append(QString::fromUtf8(bytes));
 }
 
 void endRow(int, void* context)

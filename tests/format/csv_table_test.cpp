@@ -55,6 +55,20 @@ TEST(CsvTable, ReadsWhatSpreadsheetsWrite)
     EXPECT_EQ(read("a;b\n\"1,5\";\" x \"\n").rows[0], QStringList({"1,5", " x "}));
 }
 
+TEST(CsvTable, OnlyTheFilesFirstByteOrderMarkIsDropped)
+{
+    // A second mark, at the start of the header or of any cell, is part of its cell both ways.
+    const QString mark(QChar(0xFEFF));
+    const auto table = read("\xEF\xBB\xBF\xEF\xBB\xBF"
+                            "a,b\r\n\xEF\xBB\xBFx,1\r\n");
+    EXPECT_EQ(table.header, QStringList({mark + "a", "b"}));
+    ASSERT_EQ(table.rows.size(), 1);
+    EXPECT_EQ(table.rows[0], QStringList({mark + "x", "1"}));
+    const auto again = read(sb::csv::writeTable(table.header, table.rows));
+    EXPECT_EQ(again.header, table.header);
+    EXPECT_EQ(again.rows, table.rows);
+}
+
 TEST(CsvTable, RefusesBrokenQuotesAndOtherEncodings)
 {
     const auto quote = readTable("a,b\r\nx,1\r\ny\"z,2\r\n");
