@@ -9,13 +9,16 @@ namespace sb {
 namespace {
 
 // QStringDecoder or QStringEncoder for the page: on Windows the ANSI page is the system's.
+// Stateless, as the converters are kept between calls: a text ending in half a surrogate pair
+// must not leave its half waiting for the start of the next text.
 template <class Converter> Converter converterFor(CodePage page)
 {
+    constexpr auto kFlags = QStringConverter::Flag::Stateless;
 #ifdef Q_OS_WIN
     if (page == CodePage::Ansi)
-        return Converter(QStringConverter::System);
+        return Converter(QStringConverter::System, kFlags);
 #endif
-    return Converter(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252");
+    return Converter(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252", kFlags);
 }
 
 QStringDecoder decoderFor(CodePage page)
@@ -61,7 +64,7 @@ QString codePageName(CodePage page)
 QString decodeText(QByteArrayView bytes, CodePage page)
 {
     // Looking a code page up by name costs more than decoding a field, so each thread keeps one
-    // decoder per page; both pages are one byte per character and carry no state between calls.
+    // decoder per page; both pages are one byte per character, and the converters are stateless.
     thread_local QStringDecoder centralEuropean = decoderFor(CodePage::CentralEuropean);
     thread_local QStringDecoder ansi = decoderFor(CodePage::Ansi);
     QStringDecoder& decoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
@@ -85,6 +88,16 @@ Result<QByteArray> encodeText(QStringView text, CodePage page)
     // Decoding back catches any substitute or best-fit byte the converter put in silently.
     if (clean && bytes.size() == text.size() && decodeText(bytes, page) == text)
         return bytes;
+    // Half a surrogate pair would read as U+FFFD below, a character the text does not hold.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return fail(
+                QStringLiteral("the text holds half of a character (U+%1 without its pair), which the "
+                               "%2 cannot hold")
+                    .arg(QString::number(text[i].unicode(), 16).toUpper(), codePageName(page)));
+    }
     for (char32_t c : text.toUcs4())
         if (!fitsPage(c, page))
             return fail(

@@ -135,6 +135,15 @@ TEST(CodePage, ACharacterThePageLacksIsNamedNeverReplaced)
         EXPECT_TRUE(bytes.error().contains(c.named)) << bytes.error().toStdString();
         EXPECT_TRUE(bytes.error().contains(sb::codePageName(c.page))) << bytes.error().toStdString();
     }
+    // Half a surrogate pair is named as what it is, and leaves nothing behind for the next text.
+    for (const sb::CodePage page : {sb::CodePage::CentralEuropean, sb::CodePage::Ansi}) {
+        const QString half = QStringLiteral("ab") + QChar(0xD83D);
+        const auto bytes = sb::encodeText(half, page);
+        ASSERT_FALSE(bytes.ok());
+        EXPECT_TRUE(bytes.error().contains(QStringLiteral("U+D83D without its pair")))
+            << bytes.error().toStdString();
+        EXPECT_EQ(*sb::encodeText(QStringLiteral("Anna"), page), QByteArray("Anna"));
+    }
     // The same characters where the page has them.
     EXPECT_EQ(*sb::encodeText(QStringLiteral("Pawe\u0142"), sb::CodePage::CentralEuropean),
               QByteArray("Pawe\xB3"));
