@@ -35,6 +35,8 @@ inline constexpr qint64 kShortNameAt = 0;
 inline constexpr qint64 kTeamIdAt = 4; // signed 16-bit
 inline constexpr qint64 kTeamIdSize = 2;
 
+// The bytes of an entry that the loader reads: the short name, the gap after it and the identifier.
+inline constexpr qint64 kShortNameEntryReadSize = kTeamIdAt + kTeamIdSize;
 // Dummy entries are left out of the lists; both tests compare bytes exactly.
 inline constexpr char kDummyTeamPrefix[] = "DUMMY";
 inline constexpr char kDummyShortName[] = "DMY";

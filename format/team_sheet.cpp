@@ -114,18 +114,21 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         if (name == team.name && shortName == shownShort)
             return;
 
-        QByteArray span = teamFile.sliced(team.nameOffset, layout::kRenameSpanSize).toByteArray();
+        // From a few bytes before the record, as Change name reads it (see changeName).
+        const qint64 lead = std::min(team.nameOffset, layout::kShortNameEntryReadSize);
+        const qint64 spanAt = team.nameOffset - lead;
+        QByteArray span = teamFile.sliced(spanAt, lead + layout::kRenameSpanSize).toByteArray();
         QByteArray scratch = span;
-        if (const auto refused = changeName(scratch, 0, name, QString()))
+        if (const auto refused = changeName(scratch, lead, name, QString(), spanAt))
             refuse(kNameColumn, refused->reason);
-        if (const auto refused = changeName(scratch, 0, QString(), shortName))
+        if (const auto refused = changeName(scratch, lead, QString(), shortName, spanAt))
             refuse(kShortNameColumn, refused->reason);
         const QByteArray before = span;
-        if (changeName(span, 0, name, shortName))
+        if (changeName(span, lead, name, shortName, spanAt))
             return;
         if (span == before)
             return;
-        sheet::appendChanges(outcome.changes, before, span, team.nameOffset);
+        sheet::appendChanges(outcome.changes, before, span, spanAt);
         ++outcome.changedRecords;
         QStringList fields;
         if (name != team.name)

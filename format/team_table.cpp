@@ -44,6 +44,41 @@ void putField(QByteArray& bytes, qint64 at, const QByteArray& field)
     std::copy(field.cbegin(), field.cend(), bytes.begin() + at);
 }
 
+// The two tables overlap: short-name entries lie across the team records, inside their name slots
+// too. The bytes the loader reads of each entry (file offsets, half open) that fall within the
+// record whose name offset is N: the short name, and for an entry that is no dummy the gap and the
+// identifier after it. `bytes` begin at file offset bytesAt; an entry whose short name lies before
+// them counts as no dummy.
+QList<std::pair<qint64, qint64>> entriesWithin(QByteArrayView bytes, qint64 bytesAt, qint64 n)
+{
+    using namespace layout;
+    QList<std::pair<qint64, qint64>> within;
+    for (qint64 i = 0; i < kShortNameEntryCount; ++i) {
+        const qint64 s = shortNameEntryOffset(i);
+        if (s + kShortNameEntryReadSize <= n || s >= n + kRenameSpanSize)
+            continue;
+        const bool known = s >= bytesAt && s + kShortNameSize <= bytesAt + bytes.size();
+        const bool dummy =
+            known && bytes.sliced(s - bytesAt, kShortNameSize) == QByteArrayView(kDummyShortName);
+        const qint64 from = std::max(s, n);
+        const qint64 to =
+            std::min(s + (dummy ? kShortNameSize : kShortNameEntryReadSize), n + kRenameSpanSize);
+        if (from < to)
+            within.append({from, to});
+    }
+    return within;
+}
+
+// How many bytes of slot 0, from its start, a name may take with its closing zero byte.
+std::optional<qint64> roomIn(const QList<std::pair<qint64, qint64>>& entries, qint64 n)
+{
+    std::optional<qint64> room;
+    for (const auto& [from, to] : entries)
+        if (from < n + layout::kNameSlotSize)
+            room = std::min(room.value_or(layout::kNameSlotSize), from - n);
+    return room;
+}
+
 } // namespace
 
 Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
@@ -76,8 +111,13 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
     return lists;
 }
 
+std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset)
+{
+    return roomIn(entriesWithin(teamFile, 0, recordNameOffset), recordNameOffset);
+}
+
 player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                 QStringView shortName)
+                                 QStringView shortName, qint64 bytesAt)
 {
     using namespace layout;
     if (nameOffset < 0 || nameOffset + kRenameSpanSize > bytes.size())
@@ -94,9 +134,28 @@ player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringVi
     if (auto* refused = std::get_if<player::FieldError>(&shortBytes))
         return *refused;
 
+    // Slot 0 is the name the loader reads: it must end, with a zero byte, before an entry in it.
+    const qint64 n = bytesAt + nameOffset;
+    const auto entries = entriesWithin(bytes, bytesAt, n);
+    if (const auto room = roomIn(entries, n); room && name.size() >= *room)
+        return player::FieldError{
+            kTeamNameField,
+            *room > 1
+                ? QStringLiteral("takes at most %1 characters for this team, as its record holds another "
+                                 "table's short name and team identifier after them; the text has %2")
+                      .arg(*room - 1)
+                      .arg(name.size())
+                : QStringLiteral("cannot be changed for this team, as its record holds another table's "
+                                 "short name and team identifier where the name begins")};
+
+    const QByteArray kept = bytes;
     for (int slot : kWrittenNameSlots)
         putField(bytes, slotOffset(nameOffset, slot), std::get<QByteArray>(nameBytes));
     putField(bytes, nameOffset + kShortNameFieldAt, std::get<QByteArray>(shortBytes));
+    // The short-name entries in the slots keep their bytes: the loader reads them from there.
+    for (const auto& [from, to] : entries)
+        std::copy(kept.cbegin() + (from - bytesAt), kept.cbegin() + (to - bytesAt),
+                  bytes.begin() + (from - bytesAt));
     return std::nullopt;
 }
 

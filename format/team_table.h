@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace sb::team {
 
 // A listed team record: its name (slot 0) and its name offset N.
@@ -42,12 +44,21 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile);
 
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first
-// byte changes: on error the bytes are as they were. With nameOffset 0 it works on the span of
-// layout::kRenameSpanSize bytes read from N, which the caller then writes back at N.
+// byte changes: on error the bytes are as they were. `bytesAt` is the file offset of bytes[0]:
+// with nameOffset L and bytesAt N - L it works on the span of L + layout::kRenameSpanSize bytes
+// read from N - L, which the caller then writes back there (L = kShortNameEntryReadSize takes in
+// a short-name entry that begins before the record, to see whether it is a dummy).
+// The short-name table's entries that lie in the slots keep their bytes (short name, gap and
+// identifier), and a name that would run into one in slot 0 is refused (see nameRoom()).
 // A refusal names the field (kTeamNameField, kShortNameField; none for a record outside the bytes).
 inline constexpr std::string_view kTeamNameField = "team_name";
 inline constexpr std::string_view kShortNameField = "short_name";
 [[nodiscard]] player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                               QStringView shortName);
+                                               QStringView shortName, qint64 bytesAt = 0);
+
+// Where the first bytes of a short-name entry that the loader reads lie in the slot 0 of the
+// record at recordNameOffset, counted from the record's name offset; none when its slot 0 holds
+// none. A name must end before them. (Of a dummy entry only its short name is read.)
+std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset);
 
 } // namespace sb::team

@@ -97,8 +97,24 @@ void checkLoad(QByteArrayView file, const sb::Result<TeamLists>& lists)
     FUZZ_REQUIRE(lists->teams == expected.teams && lists->shortNames == expected.shortNames);
 }
 
-bool isWrittenSlotByte(qint64 nameOffset, qsizetype i)
+// A byte the loader reads of a short-name entry (of a dummy only its short name): a rename keeps it.
+bool isEntryByte(const QByteArray& file, qsizetype i)
 {
+    for (qint64 e = 0; e < layout::kShortNameEntryCount; ++e) {
+        const qint64 s = layout::shortNameEntryOffset(e);
+        const bool dummy =
+            s + layout::kShortNameSize <= file.size() &&
+            QByteArrayView(file).sliced(s, layout::kShortNameSize) == QByteArrayView(layout::kDummyShortName);
+        if (i >= s && i < s + (dummy ? layout::kShortNameSize : layout::kShortNameEntryReadSize))
+            return true;
+    }
+    return false;
+}
+
+bool isWrittenSlotByte(const QByteArray& file, qint64 nameOffset, qsizetype i)
+{
+    if (isEntryByte(file, i))
+        return false;
     for (int slot : layout::kWrittenNameSlots) {
         const qint64 start = layout::slotOffset(nameOffset, slot);
         if (i >= start && i < start + layout::kNameSlotSize)
@@ -108,13 +124,20 @@ bool isWrittenSlotByte(qint64 nameOffset, qsizetype i)
     return i >= shortAt && i < shortAt + layout::kShortNameSize;
 }
 
-// The field holds the text and then zero bytes to its end.
-bool holds(const QByteArray& bytes, qint64 at, qint64 width, const QString& text)
+// The field holds the text and then zero bytes to its end, but for the bytes of short-name
+// entries in it, which hold what they held before.
+bool holds(const QByteArray& bytes, const QByteArray& before, qint64 at, qint64 width, const QString& text)
 {
-    const QByteArrayView field(bytes.constData() + at, width);
-    if (fieldText(field.data(), width) != text)
-        return false;
-    return std::all_of(field.begin() + text.size(), field.end(), [](char c) { return c == 0; });
+    const auto encoded = sb::encodeText(text, sb::CodePage::Ansi);
+    const QByteArray expected = encoded.ok() ? *encoded : QByteArray();
+    for (qint64 i = 0; i < width; ++i) {
+        const char wanted = isEntryByte(before, at + i) ? before[at + i]
+                            : i < expected.size()       ? expected[i]
+                                                        : '\0';
+        if (bytes[at + i] != wanted)
+            return false;
+    }
+    return expected.size() == text.size();
 }
 
 void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before, FuzzedDataProvider& in)
@@ -136,15 +159,17 @@ void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before
         const bool textsFit = fuzz_values::isPlainAscii(name) && name.size() <= layout::kNameSlotSize &&
                               fuzz_values::isPlainAscii(shortName) &&
                               shortName.size() <= layout::kShortNameSize;
-        FUZZ_REQUIRE(!(textsFit && inside));
+        const auto room = sb::team::nameRoom(file, nameOffset);
+        FUZZ_REQUIRE(!(textsFit && inside) || (room && name.size() >= *room));
         return;
     }
     FUZZ_REQUIRE(inside);
     for (qsizetype i = 0; i < file.size(); ++i)
-        FUZZ_REQUIRE(bytes[i] == file[i] || isWrittenSlotByte(nameOffset, i));
+        FUZZ_REQUIRE(bytes[i] == file[i] || isWrittenSlotByte(file, nameOffset, i));
     for (int slot : layout::kWrittenNameSlots)
-        FUZZ_REQUIRE(holds(bytes, layout::slotOffset(nameOffset, slot), layout::kNameSlotSize, name));
-    FUZZ_REQUIRE(holds(bytes, nameOffset + layout::kShortNameFieldAt, layout::kShortNameSize, shortName));
+        FUZZ_REQUIRE(holds(bytes, file, layout::slotOffset(nameOffset, slot), layout::kNameSlotSize, name));
+    FUZZ_REQUIRE(
+        holds(bytes, file, nameOffset + layout::kShortNameFieldAt, layout::kShortNameSize, shortName));
 
     // Loaded again, the renamed record is listed under its new name (unless it now reads as a
     // dummy), and every other record as before.
@@ -160,6 +185,8 @@ void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before
         return rest;
     };
     FUZZ_REQUIRE(others(after->teams) == others(before->teams));
+    // The short-name table is read from bytes a rename keeps.
+    FUZZ_REQUIRE(after->shortNames == before->shortNames);
     const bool listed = std::any_of(after->teams.begin(), after->teams.end(), [&](const TeamEntry& team) {
         return team.nameOffset == nameOffset && team.name == name;
     });

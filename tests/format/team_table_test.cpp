@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace {
 
 using namespace sb::team;
@@ -222,9 +224,45 @@ TEST(ChangeName, WorksOnTheSpanReadFromTheNameOffset)
     QByteArray file = patternedFile();
     const qint64 n = L::nameOffset(5);
     QByteArray span = file.mid(n, L::kRenameSpanSize);
-    ASSERT_FALSE(changeName(span, 0, QStringLiteral("Rapid"), QStringLiteral("RAP")).has_value());
+    ASSERT_FALSE(changeName(span, 0, QStringLiteral("Rapid"), QStringLiteral("RAP"), n).has_value());
     ASSERT_FALSE(changeName(file, n, QStringLiteral("Rapid"), QStringLiteral("RAP")).has_value());
     EXPECT_EQ(span, file.mid(n, L::kRenameSpanSize));
+}
+
+TEST(ChangeName, KeepsTheShortNameEntriesThatLieInItsSlots)
+{
+    // The two tables overlap: entry 5 lies in slot 9 of record 5, entry 19 at byte 20 of record
+    // 18's slot 0, which the loader reads as the name.
+    const qint64 entry5 = L::shortNameEntryOffset(5);
+    const qint64 n5 = L::nameOffset(5);
+    ASSERT_EQ((entry5 - n5) / 70, 9);
+    QByteArray file = patternedFile();
+    const QByteArray before = file;
+    ASSERT_FALSE(changeName(file, n5, QString(70, u'x'), QStringLiteral("XXX")).has_value());
+    EXPECT_EQ(file.mid(entry5, 6), before.mid(entry5, 6));
+    EXPECT_EQ(file.mid(n5 + 70 * 9, entry5 - n5 - 70 * 9), QByteArray(int(entry5 - n5 - 70 * 9), 'x'));
+    EXPECT_EQ(file.mid(entry5 + 6, n5 + 70 * 10 - entry5 - 6),
+              QByteArray(int(n5 + 70 * 10 - entry5 - 6), 'x'));
+    EXPECT_EQ(loadTeamLists(file)->shortNames, loadTeamLists(before)->shortNames);
+
+    const qint64 n18 = L::nameOffset(18);
+    ASSERT_EQ(sb::team::nameRoom(before, n18), L::shortNameEntryOffset(19) - n18);
+    ASSERT_EQ(sb::team::nameRoom(before, n18), 20);
+    EXPECT_EQ(sb::team::nameRoom(before, L::nameOffset(0)), std::nullopt);
+    QByteArray fits = before;
+    ASSERT_FALSE(changeName(fits, n18, QString(19, u'y'), QStringLiteral("YYY")).has_value());
+    const auto lists = loadTeamLists(fits);
+    EXPECT_EQ(lists->shortNames, loadTeamLists(before)->shortNames);
+    EXPECT_TRUE(std::any_of(lists->teams.begin(), lists->teams.end(), [&](const sb::team::TeamEntry& t) {
+        return t.nameOffset == n18 && t.name == QString(19, u'y');
+    }));
+    QByteArray tooLong = before;
+    const auto refused = changeName(tooLong, n18, QString(20, u'y'), QStringLiteral("YYY"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->box, sb::team::kTeamNameField);
+    EXPECT_TRUE(refused->reason.contains(QStringLiteral("at most 19 characters for this team")))
+        << refused->reason.toStdString();
+    EXPECT_EQ(tooLong, before);
 }
 
 TEST(ChangeName, RefusesBadInputAndWritesNothing)

@@ -1,5 +1,10 @@
 #include "team_window_fixture.h"
 
+#include "format/team_table.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <algorithm>
+
 using namespace sbtest;
 
 namespace {
@@ -42,6 +47,38 @@ TEST_F(TeamWindowTest, ChangeNameOfATeamWithoutShortNamePartnerKeepsTheShortName
     EXPECT_EQ(list()->item(195)->text(), QStringLiteral("Rovers"));
     EXPECT_EQ(window->document().lists().shortNames, shortNames);
     EXPECT_TRUE(recorder.log->warned.isEmpty());
+}
+
+TEST_F(TeamWindowTest, ChangeNameOnTheDemoFileKeepsTheShortNameTableThatLiesInTheSlots)
+{
+    // The short-name entries lie across the team records; renaming every listed team, each with
+    // a name as long as its record allows, leaves every short name and identifier as it was.
+    const QByteArray demo = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
+    openLoaded(demo);
+    const auto shortNames = window->document().lists().shortNames;
+    const auto teams = window->document().lists().teams;
+    for (int row = 0; row < int(teams.size()); ++row) {
+        const auto room = sb::team::nameRoom(demo, teams[row].nameOffset);
+        rename(row, QString(int(room ? *room - 1 : 70), u'n'), window->document().shortNameAt(row));
+    }
+    EXPECT_TRUE(recorder.log->warned.isEmpty()) << recorder.log->warned.join(u'\n').toStdString();
+    ASSERT_TRUE(window->document().load().ok());
+    EXPECT_EQ(window->document().lists().shortNames, shortNames);
+    EXPECT_EQ(window->document().lists().teams.size(), teams.size());
+
+    // One character more than the room is refused, by the caption of the box.
+    const int row = int(std::find_if(teams.begin(), teams.end(),
+                                     [&](const sb::team::TeamEntry& t) {
+                                         return sb::team::nameRoom(demo, t.nameOffset).has_value();
+                                     }) -
+                        teams.begin());
+    ASSERT_LT(row, int(teams.size()));
+    const QByteArray before = readFile(workingCopy());
+    rename(row, QString(int(*sb::team::nameRoom(demo, teams[row].nameOffset)), u'n'), QStringLiteral("NNN"));
+    ASSERT_EQ(recorder.log->warned.size(), 1);
+    EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("\"Team Name\" takes at most")))
+        << recorder.log->warned.last().toStdString();
+    EXPECT_EQ(readFile(workingCopy()), before);
 }
 
 TEST_F(TeamWindowTest, ChangeNameRefusesWithoutSelectionOrWithACharacterOutsideTheCodePage)
