@@ -135,6 +135,16 @@ int main(int argc, char* argv[])
             up->click();
     }
     ok = save(&window, out.filePath(QStringLiteral("main-window-roster.png"))) && ok;
+    // Transfer to… for the player shown, cancelled once its picture is taken.
+    if (auto* transferTo = window.findChild<QPushButton*>(QStringLiteral("transferTo"))) {
+        transferTo->click();
+        if (auto* dialog = window.findChild<QDialog*>(QStringLiteral("transferDialog"))) {
+            ok = save(dialog, out.filePath(QStringLiteral("transfer-dialog.png"))) && ok;
+            dialog->reject();
+        } else {
+            problems << QStringLiteral("Transfer to… opened no dialog");
+        }
+    }
     window.playerDocument().undoStack()->undo();
     if (teamsCombo)
         teamsCombo->setCurrentIndex(0);
