@@ -46,7 +46,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     followTypedNumber(m_w.plnumber, EmptyBox::Allowed);
     m_marks = new ShownTextMarks(this);
     for (QLineEdit* box :
-         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing, m_w.plnumber})
         m_marks->watch(box);
 }
 
@@ -188,6 +188,7 @@ void PlayerDetailsView::showShirtNumber()
     const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
     m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
     m_w.plnumber->setText(m_shownNumber);
+    m_marks->remember(m_w.plnumber);
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()

@@ -27,6 +27,14 @@ void ShownTextMarks::remember()
     }
 }
 
+void ShownTextMarks::remember(QLineEdit* box)
+{
+    if (const auto it = m_shown.find(box); it != m_shown.end()) {
+        it.value() = box->text();
+        mark(box);
+    }
+}
+
 bool ShownTextMarks::differs(const QLineEdit* box) const
 {
     const auto it = m_shown.constFind(const_cast<QLineEdit*>(box));

@@ -20,6 +20,8 @@ public:
     void watch(QLineEdit* box);
     // What the boxes hold now is what was shown; the marks go.
     void remember();
+    // The same for one box, the others keeping their marks.
+    void remember(QLineEdit* box);
     bool differs(const QLineEdit* box) const;
     bool anyDiffers() const;
 

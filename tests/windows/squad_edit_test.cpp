@@ -295,6 +295,8 @@ TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
     Editor editor(start);
     editor.selectEntry(0);
     editor.typeNumber(QStringLiteral("12"));
+    // Marked as typed and not applied, as the other boxes are.
+    EXPECT_TRUE(editor.child<QLineEdit>("plnumber")->font().italic());
     editor.recorder.log->replies = {QMessageBox::Apply};
     editor.showPlayer(7);
     ASSERT_EQ(editor.recorder.log->questions.size(), 1);
@@ -302,6 +304,7 @@ TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
     const RosterRows rows = startRows();
     const QList<Slot> a = std::get<2>(rows[0]);
     EXPECT_TRUE(editor.bytes() == withRosters(with(0, {{p(1), 12}, a[1], a[2], a[3], a[4]})));
+    EXPECT_FALSE(editor.child<QLineEdit>("plnumber")->font().italic());
     // His own number shown again asks nothing.
     editor.selectEntry(1);
     editor.showPlayer(7);
