@@ -23,14 +23,19 @@ qint64 recordsWithin(QByteArrayView playerFile, qint64 searchLimit)
     return std::min(searchLimit, (playerFile.size() - kTableOffset) / kRecordSize);
 }
 
-RosterRecord readRecord(QByteArrayView playerFile, qint64 r)
+void readRecordInto(RosterRecord& record, QByteArrayView playerFile, qint64 r)
 {
-    RosterRecord record;
     record.offset = r;
     record.teamId = le::i32(playerFile, r + kTeamIdAt);
     for (int j = 0; j < kSlotCount; ++j)
         record.rosterSlots[j] = {le::i32(playerFile, r + playerIdAt(j)),
                                  le::u8(playerFile, r + shirtNumberAt(j))};
+}
+
+RosterRecord readRecord(QByteArrayView playerFile, qint64 r)
+{
+    RosterRecord record;
+    readRecordInto(record, playerFile, r);
     return record;
 }
 
@@ -57,10 +62,11 @@ QByteArray encodeRosterRecord(const RosterRecord& record)
 QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit)
 {
     const qint64 count = recordsWithin(playerFile, searchLimit);
-    QList<RosterRecord> records;
-    records.reserve(count);
+    // Decoded in place: the table is over a megabyte, too much to copy record by record.
+    QList<RosterRecord> records(count);
+    RosterRecord* out = records.data();
     for (qint64 k = 0; k < count; ++k)
-        records.append(readRecord(playerFile, recordOffset(k)));
+        readRecordInto(out[k], playerFile, recordOffset(k));
     return records;
 }
 
