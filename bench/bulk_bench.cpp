@@ -95,28 +95,25 @@ BENCHMARK(BM_DiffPlayerFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.has("BM_OneRead")) {
-        const double read = reporter.at("BM_OneRead");
-        const struct
-        {
-            const char* name;
-            const char* figure;
-            const char* target;
-        } rows[] = {
-            {"BM_ExportPlayers", "Export of all players to CSV", "under 50 ms"},
-            {"BM_ImportChangedTable", "Import of a full table changing every player, checks included",
-             "under 100 ms"},
-            {"BM_DiffPlayerFiles", "Diff of two player files differing in every player", "under 50 ms"},
-        };
-        for (const auto& row : rows)
-            if (reporter.has(row.name))
-                std::printf("%s: %.1f ms, %.1f times one read of the file (%.1f ms) (target: %s)\n",
-                            row.figure, reporter.at(row.name), reporter.at(row.name) / read, read,
-                            row.target);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
+        if (reporter.has("BM_OneRead")) {
+            const double read = reporter.at("BM_OneRead");
+            const struct
+            {
+                const char* name;
+                const char* figure;
+                const char* target;
+            } rows[] = {
+                {"BM_ExportPlayers", "Export of all players to CSV", "under 50 ms"},
+                {"BM_ImportChangedTable", "Import of a full table changing every player, checks included",
+                 "under 100 ms"},
+                {"BM_DiffPlayerFiles", "Diff of two player files differing in every player", "under 50 ms"},
+            };
+            for (const auto& row : rows)
+                if (reporter.has(row.name))
+                    std::printf("%s: %.1f ms, %.1f times one read of the file (%.1f ms) (target: %s)\n",
+                                row.figure, reporter.at(row.name), reporter.at(row.name) / read, read,
+                                row.target);
+        }
+    });
 }

@@ -59,11 +59,7 @@ int runUnderApplication(int argc, char** argv, const std::function<void(const Fi
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    report(reporter);
-    benchmark::Shutdown();
+    runBenchmarks(argc, argv, report);
     if (teardown)
         teardown();
     return 0;

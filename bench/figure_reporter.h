@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -44,3 +45,15 @@ public:
                 std::printf("%s: %.3f ms (target: %s)\n", f.what, at(f.name), f.target);
     }
 };
+
+// The body of a benchmark program's main(): runs the benchmarks the command line chooses, then
+// `report` prints the figures from their times. The caller makes the Qt application first.
+inline int runBenchmarks(int& argc, char** argv, const std::function<void(const FigureReporter&)>& report)
+{
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -154,13 +154,9 @@ void transferMove(benchmark::State& state)
         return state.SkipWithError(qPrintable(made.error()));
     const QList<RosterRecord> table = d.tableAfter(*made);
     const qint32 playerId = rosterOf(table, d.teamIds[1])->rosterSlots[3].playerId;
-    for (auto _ : state) {
-        auto changes =
-            transferToTeam(table, playerId, d.teamIds[0], std::nullopt, TransferKind::Move, d.loaded);
-        if (!changes)
-            return state.SkipWithError(qPrintable(changes.error()));
-        benchmark::DoNotOptimize(changes);
-    }
+    measureEdit(state, [&] {
+        return transferToTeam(table, playerId, d.teamIds[0], std::nullopt, TransferKind::Move, d.loaded);
+    });
 }
 
 BENCHMARK(showRoster)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
@@ -175,17 +171,14 @@ BENCHMARK(transferMove)->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printFigures(
-        {{"showRoster", "Showing a team's roster (search and lines)", "under 1 ms"},
-         {"placesOfPlayer", "Roster places of a player (the Transfer frame)", "under 1 ms"},
-         {"moveDown", "Roster move", "under 1 ms"},
-         {"removeFirst", "Roster remove (unused slot taken from the whole table)", "under 1 ms"},
-         {"transferMove", "Roster transfer (a move from a full roster)", "under 1 ms"},
-         {"readTable", "Roster table read, every record", "none set"},
-         {"loadedSet", "Roster set of the loaded players' identifiers", "none set"}});
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
+        reporter.printFigures(
+            {{"showRoster", "Showing a team's roster (search and lines)", "under 1 ms"},
+             {"placesOfPlayer", "Roster places of a player (the Transfer frame)", "under 1 ms"},
+             {"moveDown", "Roster move", "under 1 ms"},
+             {"removeFirst", "Roster remove (unused slot taken from the whole table)", "under 1 ms"},
+             {"transferMove", "Roster transfer (a move from a full roster)", "under 1 ms"},
+             {"readTable", "Roster table read, every record", "none set"},
+             {"loadedSet", "Roster set of the loaded players' identifiers", "none set"}});
+    });
 }

@@ -110,17 +110,15 @@ BENCHMARK(gzipUnpack)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* step : {"Pack", "Unpack"}) {
-        const std::string tool = std::string("tool") + step;
-        const std::string gzip = std::string("gzip") + step;
-        if (reporter.has(tool) && reporter.has(gzip))
-            std::printf("%s of the player file: zlib2.dll %.1f ms, gzip %.1f ms: %.2f times gzip's time "
-                        "(target: within 1.5)\n",
-                        step, reporter.at(tool), reporter.at(gzip), reporter.at(tool) / reporter.at(gzip));
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
+        for (const char* step : {"Pack", "Unpack"}) {
+            const std::string tool = std::string("tool") + step;
+            const std::string gzip = std::string("gzip") + step;
+            if (reporter.has(tool) && reporter.has(gzip))
+                std::printf("%s of the player file: zlib2.dll %.1f ms, gzip %.1f ms: %.2f times gzip's time "
+                            "(target: within 1.5)\n",
+                            step, reporter.at(tool), reporter.at(gzip),
+                            reporter.at(tool) / reporter.at(gzip));
+        }
+    });
 }
