@@ -6,6 +6,7 @@
 
 #include "format/little_endian.h"
 #include "format/team_layout.h"
+#include "format/team_table.h"
 
 #include <algorithm>
 #include <array>
@@ -34,29 +35,19 @@ constexpr bool isDummyEntry(int entry)
 {
     return entry == 77 || entry == 120;
 }
-// Entry 77's identifier would lie in record 70's slot 0; a dummy's identifier is never read.
-constexpr qint64 writtenEntryBytes(int entry)
-{
-    return isDummyEntry(entry) ? L::kShortNameSize : 6;
-}
-
-// For each record, the first byte of slot 0 that a short-name entry takes: its name must end
-// before it.
+// For each record, the first byte of slot 0 that a short-name entry takes, by the rule Change name
+// keeps to: its name must end before it. The dummy short names are put in first, as of a dummy
+// only its short name is read (entry 77's identifier would lie in record 70's slot 0).
 std::array<qint64, L::kTeamCount> nameRoom()
 {
+    QByteArray dummies(L::kTeamFileSize, '\0');
+    for (int e = 0; e < L::kShortNameEntryCount; ++e)
+        if (isDummyEntry(e))
+            putText(dummies, L::shortNameEntryOffset(e) + L::kShortNameAt, L::kShortNameSize,
+                    QString::fromLatin1(L::kDummyShortName), CodePage::Ansi);
     std::array<qint64, L::kTeamCount> room;
-    room.fill(L::kNameSlotSize + 1);
-    for (int e = 0; e < L::kShortNameEntryCount; ++e) {
-        if (e == kSharedEntry)
-            continue;
-        const qint64 s = L::shortNameEntryOffset(e);
-        for (qint64 b = s; b < s + writtenEntryBytes(e); ++b) {
-            const qint64 record = (b - L::kFirstNameOffset) / L::kTeamStride;
-            const qint64 within = (b - L::kFirstNameOffset) % L::kTeamStride;
-            if (record < L::kTeamCount && within < L::kNameSlotSize)
-                room[record] = std::min(room[record], within);
-        }
-    }
+    for (int r = 0; r < L::kTeamCount; ++r)
+        room[std::size_t(r)] = team::nameRoom(dummies, L::nameOffset(r)).value_or(L::kNameSlotSize + 1);
     return room;
 }
 
