@@ -1,7 +1,5 @@
 #include "documents/team_document.h"
 
-#include <algorithm>
-
 #include "documents/field_captions.h"
 #include "format/player_record.h"
 #include "format/team_layout.h"
@@ -100,16 +98,14 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
                         .arg(fileTitle()));
 
     const qint64 nameOffset = m_lists.teams[row].nameOffset;
-    // From a few bytes before the record, for a short-name entry that begins there (see changeName).
-    const qint64 lead = std::min(nameOffset, team::layout::kShortNameEntryReadSize);
-    const qint64 spanAt = nameOffset - lead;
+    const team::RenameSpan where = team::renameSpan(nameOffset);
     const WorkingCopy copy(workingCopyPath());
-    auto span = copy.read(spanAt, lead + team::layout::kRenameSpanSize);
+    auto span = copy.read(where.at, where.size);
     if (!span)
         return fail(
             QStringLiteral("The team name cannot be changed: %1. Nothing was written.").arg(span.error()));
     QByteArray bytes = *span;
-    if (auto refused = team::changeName(bytes, lead, name, shortName, spanAt))
+    if (auto refused = team::changeName(bytes, where.lead, name, shortName, where.at))
         return *refused;
 
     const auto range = player::changedRange(*span, bytes);
@@ -117,7 +113,7 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
         return {};
     const QByteArray before = span->sliced(range->offset, range->length);
     const QByteArray after = bytes.sliced(range->offset, range->length);
-    const qint64 at = spanAt + range->offset;
+    const qint64 at = where.at + range->offset;
 
     const QString oldName = m_lists.teams[row].name;
     const QString oldShort = shortNameAt(row);

@@ -114,21 +114,19 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         if (name == team.name && shortName == shownShort)
             return;
 
-        // From a few bytes before the record, as Change name reads it (see changeName).
-        const qint64 lead = std::min(team.nameOffset, layout::kShortNameEntryReadSize);
-        const qint64 spanAt = team.nameOffset - lead;
-        QByteArray span = teamFile.sliced(spanAt, lead + layout::kRenameSpanSize).toByteArray();
+        const RenameSpan where = renameSpan(team.nameOffset);
+        QByteArray span = teamFile.sliced(where.at, where.size).toByteArray();
         QByteArray scratch = span;
-        if (const auto refused = changeName(scratch, lead, name, QString(), spanAt))
+        if (const auto refused = changeName(scratch, where.lead, name, QString(), where.at))
             refuse(kNameColumn, refused->reason);
-        if (const auto refused = changeName(scratch, lead, QString(), shortName, spanAt))
+        if (const auto refused = changeName(scratch, where.lead, QString(), shortName, where.at))
             refuse(kShortNameColumn, refused->reason);
         const QByteArray before = span;
-        if (changeName(span, lead, name, shortName, spanAt))
+        if (changeName(span, where.lead, name, shortName, where.at))
             return;
         if (span == before)
             return;
-        sheet::appendChanges(outcome.changes, before, span, spanAt);
+        sheet::appendChanges(outcome.changes, before, span, where.at);
         ++outcome.changedRecords;
         QStringList fields;
         if (name != team.name)

@@ -111,6 +111,12 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
     return lists;
 }
 
+RenameSpan renameSpan(qint64 recordNameOffset)
+{
+    const qint64 lead = std::clamp<qint64>(recordNameOffset, 0, layout::kShortNameEntryReadSize);
+    return {recordNameOffset - lead, lead, lead + layout::kRenameSpanSize};
+}
+
 std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset)
 {
     return roomIn(entriesWithin(teamFile, 0, recordNameOffset), recordNameOffset);

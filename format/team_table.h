@@ -44,10 +44,8 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile);
 
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first
-// byte changes: on error the bytes are as they were. `bytesAt` is the file offset of bytes[0]:
-// with nameOffset L and bytesAt N - L it works on the span of L + layout::kRenameSpanSize bytes
-// read from N - L, which the caller then writes back there (L = kShortNameEntryReadSize takes in
-// a short-name entry that begins before the record, to see whether it is a dummy).
+// byte changes: on error the bytes are as they were. `bytesAt` is the file offset of bytes[0]: it
+// works on the whole file (bytesAt 0) or on the span renameSpan() gives.
 // The short-name table's entries that lie in the slots keep their bytes (short name, gap and
 // identifier), and a name that would run into one in slot 0 is refused (see nameRoom()).
 // A refusal names the field (kTeamNameField, kShortNameField; none for a record outside the bytes).
@@ -55,6 +53,18 @@ inline constexpr std::string_view kTeamNameField = "team_name";
 inline constexpr std::string_view kShortNameField = "short_name";
 [[nodiscard]] player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
                                                QStringView shortName, qint64 bytesAt = 0);
+
+// Where Change name reads its bytes for the record at recordNameOffset N: from a few bytes before
+// N (up to kShortNameEntryReadSize), which take in a short-name entry that begins before the
+// record, so that changeName() sees whether it is a dummy. Pass `lead` and `at` to changeName() as
+// nameOffset and bytesAt, and write the span back at `at`.
+struct RenameSpan
+{
+    qint64 at = 0;   // file offset of the span's first byte
+    qint64 lead = 0; // N - at
+    qint64 size = 0;
+};
+RenameSpan renameSpan(qint64 recordNameOffset);
 
 // Where the first bytes of a short-name entry that the loader reads lie in the slot 0 of the
 // record at recordNameOffset, counted from the record's name offset; none when its slot 0 holds
