@@ -166,16 +166,21 @@ EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
     if (const QVariant foot = m_w.foot->currentData(); foot.isValid())
         edits.foot = Foot(foot.toInt());
     // A typo is refused before any range is looked at.
-    const std::pair<QLineEdit*, std::string_view> numberBoxes[] = {
-        {m_w.spacing, kSpacingBox},
-        {m_w.age, kAgeBox},
-        {m_w.weight, kWeightBox},
-        {m_w.visina, kHeightBox},
+    const struct
+    {
+        QLineEdit* box;
+        std::string_view field;
+        double* value;
+    } numberBoxes[] = {
+        {m_w.spacing, kSpacingBox, &edits.spacing},
+        {m_w.age, kAgeBox, &edits.age},
+        {m_w.weight, kWeightBox, &edits.weight},
+        {m_w.visina, kHeightBox, &edits.height},
     };
-    double* const numbers[] = {&edits.spacing, &edits.age, &edits.weight, &edits.height};
     EncodeOutcome refused;
-    for (std::size_t i = 0; i < std::size(numberBoxes) && !refused; ++i)
-        refused = readNumberBox(numberBoxes[i].first, numberBoxes[i].second, *numbers[i]);
+    for (const auto& number : numberBoxes)
+        if (!refused)
+            refused = readNumberBox(number.box, number.field, *number.value);
     return refused;
 }
 
