@@ -85,6 +85,12 @@ int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Stre
 
 using Import = Result<sheet::ImportOutcome> (*)(QByteArrayView, QByteArrayView);
 
+// "1 player", "3 players": `what` is the plural.
+QString counted(int count, const QString& what)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? what.chopped(1) : what);
+}
+
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
 int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bool dryRun, Import import,
@@ -116,7 +122,7 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     }
     if (dryRun) {
         listChanges();
-        io.out << outcome->changedRecords << ' ' << what << " would change; dry run, nothing written."
+        io.out << counted(outcome->changedRecords, what) << " would change; dry run, nothing written."
                << Qt::endl;
         return kDone;
     }
@@ -135,7 +141,7 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     if (const auto installed = installer.install(path, *packed); !installed)
         return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
     listChanges();
-    io.out << outcome->changedRecords << ' ' << what << " changed; wrote " << shown(path) << '.' << Qt::endl;
+    io.out << counted(outcome->changedRecords, what) << " changed; wrote " << shown(path) << '.' << Qt::endl;
     return kDone;
 }
 

@@ -34,7 +34,10 @@ ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, 
     // QUndoCommand shows the part before a newline in the history and the part after it in the
     // Undo and Redo actions: the history gets the name with the detail on a line below it (a line
     // separator, which item views break at), the actions the name alone.
-    setText(m_detail.isEmpty() ? name : name + QChar(QChar::LineSeparator) + m_detail + u'\n' + name);
+    // A detail of several lines keeps them all in the history, each on a row of its own.
+    QString shownDetail = m_detail;
+    shownDetail.replace(u'\n', QChar(QChar::LineSeparator));
+    setText(m_detail.isEmpty() ? name : name + QChar(QChar::LineSeparator) + shownDetail + u'\n' + name);
 }
 
 void ByteStep::undo()

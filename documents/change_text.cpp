@@ -86,4 +86,12 @@ QString playerChangeText(QByteArrayView before, QByteArrayView after)
     return out.join(QStringLiteral(", "));
 }
 
+QString changedRowsDetail(const QStringList& changed)
+{
+    constexpr qsizetype kShown = 50;
+    if (changed.size() <= kShown)
+        return changed.join(u'\n');
+    return (changed.first(kShown) << QStringLiteral("and %1 more").arg(changed.size() - kShown)).join(u'\n');
+}
+
 } // namespace sb

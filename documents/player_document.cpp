@@ -239,7 +239,7 @@ Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
     if (import.changes.isEmpty())
         return {};
     const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes); !written)
+    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes); !written)
         return written;
     refreshAfterWrite(import.changes, true);
     return {};

@@ -1,5 +1,6 @@
 #include "documents/team_document.h"
 
+#include "documents/change_text.h"
 #include "documents/field_captions.h"
 #include "format/player_record.h"
 #include "format/team_layout.h"
@@ -169,8 +170,8 @@ Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
     if (import.changes.isEmpty())
         return {};
     const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
-    if (auto written =
-            writeChanges(name, import.changed.join(u'\n'), import.changes, [this](bool) { rereadLists(); });
+    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes,
+                                    [this](bool) { rereadLists(); });
         !written)
         return written;
     rereadLists();

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace sb {
 
@@ -44,6 +47,21 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
+}
+
+// Wide enough for the longest line and tall enough for all of them, within most of the screen.
+QSize listDialogSize(const QWidget& dialog, const QPlainTextEdit& box, const QStringList& lines)
+{
+    const QFontMetrics metrics(box.font());
+    int longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    constexpr int kFrameRoom = 80; // margins, the box's frame and its scroll bar
+    const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int width = std::clamp(longest + kFrameRoom, 640, std::max(640, screen.width() * 9 / 10));
+    const int height = std::clamp(int(lines.size()) * metrics.lineSpacing() + 160, 240,
+                                  std::max(240, screen.height() * 7 / 10));
+    return {width, height};
 }
 
 } // namespace
@@ -83,13 +101,16 @@ Prompts Prompts::interactive()
         auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
         box->setObjectName(QStringLiteral("listLines"));
         box->setReadOnly(true);
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Every line whole: the box is as wide as the longest line where the screen has room, and
+        // a longer line wraps onto the next rows instead of running out of sight.
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         layout->addWidget(intro);
         layout->addWidget(box);
         layout->addWidget(buttons);
-        dialog.resize(640, 360);
+        dialog.resize(listDialogSize(dialog, *box, lines));
         dialog.exec();
     };
     return prompts;

@@ -146,12 +146,12 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     const CliRun dry = cli({"import", "players", game, sheet, "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     EXPECT_TRUE(dry.out.contains(": Age \"")) << dry.out.toStdString();
-    EXPECT_TRUE(dry.out.contains("dry run, nothing written")) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains("1 player would change; dry run, nothing written")) << dry.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
 
     const CliRun run = cli({"import", "players", game, sheet});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("1 players changed")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("1 player changed")) << run.out.toStdString();
     EXPECT_EQ(sbtest::readFile(players + ".bak"), original);
     const auto expected = sb::player::importPlayers(sb::sample::playerFile(), sbtest::readFile(sheet));
     QByteArray edited = sb::sample::playerFile();

@@ -3,10 +3,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +41,38 @@ TEST(Prompts, AMessageBoxIsTitledAndWideEnoughForItsTitle)
         EXPECT_GT(width, titleWidth + 100) << title.toStdString();
     }
     EXPECT_EQ(sb::messageTitle(false), QStringLiteral("squadbench"));
+}
+
+TEST(Prompts, TheListOfRefusedCellsShowsEveryLineWhole)
+{
+    QWidget window;
+    window.show();
+    const QString refusal =
+        QStringLiteral("row 12, \"Special abilities\": \"Marking;Flying\" has \"Flying\"; "
+                       "accepts special abilities separated by \";\" (Dribbling; Tactical "
+                       "Dribble; Positioning; Reaction; Playmaking; Passing), or none");
+    const QStringList lines{refusal, QStringLiteral("row 13, \"Age\": \"abc\" is not a number"),
+                            QString(3000, u'x')};
+    int horizontalRange = -1;
+    int viewportWidth = 0;
+    int refusalWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QPlainTextEdit*>(QStringLiteral("listLines"));
+        ASSERT_NE(box, nullptr);
+        QApplication::processEvents();
+        horizontalRange = box->horizontalScrollBar()->maximum();
+        viewportWidth = box->viewport()->width();
+        refusalWidth = std::min(box->fontMetrics().horizontalAdvance(refusal),
+                                dialog->screen()->availableGeometry().width() * 8 / 10);
+        dialog->close();
+    });
+    sb::Prompts::interactive().showList(&window, QStringLiteral("3 cells were refused."), lines);
+    // Nothing runs out on the right: a line the screen has room for fits on one row, a longer one
+    // wraps.
+    EXPECT_EQ(horizontalRange, 0);
+    EXPECT_GE(viewportWidth, refusalWidth);
 }
 
 } // namespace

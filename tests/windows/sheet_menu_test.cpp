@@ -83,10 +83,38 @@ TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
 
     QUndoStack* history = s.editor.window->playerDocument().undoStack();
     ASSERT_EQ(history->count(), 1);
+    // The history names every changed player, each on a line of its own.
+    const QStringList shown = history->text(0).split(QChar(QChar::LineSeparator));
+    ASSERT_EQ(shown.size(), 3) << history->text(0).toStdString();
+    EXPECT_EQ(shown[0], QStringLiteral("Import players: 2 changed"));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("player 3 ")) &&
+                shown[1].contains(QStringLiteral("\"33\"")));
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("player 4 ")) &&
+                shown[2].contains(QStringLiteral("\"34\"")));
+    EXPECT_EQ(history->undoText(), QStringLiteral("Import players: 2 changed"));
     history->undo();
     EXPECT_EQ(readFile(s.editor.copy()), before);
     history->redo();
     EXPECT_EQ(readFile(s.editor.copy()), expected);
+}
+
+TEST(SheetMenu, TheHistoryListsTheFirstFiftyChangedPlayersAndCountsTheRest)
+{
+    SheetEditor s;
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    const qsizetype weight = column(table, QStringLiteral("Weight"));
+    for (int row = 0; row < 62; ++row)
+        table.rows[row][weight] = QString::number(table.rows[row][weight].toInt() == 70 ? 71 : 70);
+    s.writeSheet(s.sheetPath, table);
+    s.trigger("mnuImportPlayers");
+    QUndoStack* history = s.editor.window->playerDocument().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    const QStringList shown = history->text(0).split(QChar(QChar::LineSeparator));
+    ASSERT_EQ(shown.size(), 52);
+    EXPECT_EQ(shown[0], QStringLiteral("Import players: 62 changed"));
+    EXPECT_TRUE(shown[50].startsWith(QStringLiteral("player 49 "))) << shown[50].toStdString();
+    EXPECT_EQ(shown[51], QStringLiteral("and 12 more"));
 }
 
 TEST(SheetMenu, RefusedCellsAreListedAndNothingIsWritten)
