@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
+#include <optional>
+
 namespace sb::cli {
 
 namespace {
@@ -83,7 +86,8 @@ int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Stre
     return kDone;
 }
 
-using Import = Result<sheet::ImportOutcome> (*)(QByteArrayView, QByteArrayView);
+using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet,
+                                                          const sheet::ImportOptions& options)>;
 
 // "1 player", "3 players": `what` is the plural.
 QString counted(int count, const QString& what)
@@ -93,16 +97,17 @@ QString counted(int count, const QString& what)
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
-int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bool dryRun, Import import,
+int importSheet(const QString& path, FileKind kind, const ImportRun& run, const Import& import,
                 const QString& what, Streams io)
 {
+    const QString& sheetFile = run.sheetFile;
     const auto bytes = readDataFile(path, kind);
     if (!bytes)
         return error(io, bytes.error());
     const auto sheet = readSheet(sheetFile);
     if (!sheet)
         return error(io, sheet.error());
-    const auto outcome = import(*bytes, *sheet);
+    const auto outcome = import(*bytes, *sheet, sheet::ImportOptions{run.acceptConverted});
     if (!outcome)
         return error(io, QStringLiteral("%1: %2").arg(shown(sheetFile), outcome.error()));
     if (!outcome->ok()) {
@@ -112,6 +117,15 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
                << Qt::endl;
         return kRefused;
     }
+    for (const sheet::ConvertedCell& cell : outcome->converted)
+        io.err << "squadbench-cli: warning: " << shown(sheetFile) << ": " << sheet::convertedLine(cell)
+               << (run.acceptConverted ? QStringLiteral("; imported as the sheet has it (--accept-converted)")
+                                       : QStringLiteral("; a spreadsheet seems to have made it a number or a "
+                                                        "date, so the file keeps its text (import it with "
+                                                        "--accept-converted)"))
+               << Qt::endl;
+    for (const QString& warning : outcome->warnings)
+        io.err << "squadbench-cli: warning: " << shown(sheetFile) << ": " << warning << Qt::endl;
     const auto listChanges = [&] {
         for (const QString& line : outcome->changed)
             io.out << line << Qt::endl;
@@ -120,7 +134,7 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
         io.out << "No " << what << " changed; nothing written." << Qt::endl;
         return kDone;
     }
-    if (dryRun) {
+    if (run.dryRun) {
         listChanges();
         io.out << counted(outcome->changedRecords, what) << " would change; dry run, nothing written."
                << Qt::endl;
@@ -145,6 +159,21 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     return kDone;
 }
 
+// The team lists that name the rosters; none when the team file cannot be read, which is told
+// with its consequence unless that is empty.
+std::optional<team::TeamLists> rosterTeams(const Target& target, const QString& consequence, Streams io)
+{
+    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
+    const auto teamBytes = readDataFile(teamPath, FileKind::Team);
+    auto lists = teamBytes ? team::loadTeamLists(*teamBytes, target.teamPage) : fail(teamBytes.error());
+    if (!lists) {
+        if (!consequence.isEmpty())
+            io.err << "squadbench-cli: " << consequence << ": " << lists.error() << Qt::endl;
+        return std::nullopt;
+    }
+    return std::move(lists).value();
+}
+
 } // namespace
 
 int exportPlayers(const Target& target, const QString& outputFile, Streams io)
@@ -155,12 +184,8 @@ int exportPlayers(const Target& target, const QString& outputFile, Streams io)
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    team::TeamLists teams;
-    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
-    if (const auto teamBytes = readDataFile(teamPath, FileKind::Team); !teamBytes)
-        io.err << "squadbench-cli: teams are named by their team ID: " << teamBytes.error() << Qt::endl;
-    else if (auto lists = team::loadTeamLists(*teamBytes); lists)
-        teams = std::move(lists).value();
+    const team::TeamLists teams =
+        rosterTeams(target, QStringLiteral("teams are named by their team ID"), io).value_or(team::TeamLists{});
     return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
 }
 
@@ -172,25 +197,35 @@ int exportTeams(const Target& target, const QString& outputFile, Streams io)
     const auto teams = readDataFile(*path, FileKind::Team);
     if (!teams)
         return error(io, teams.error());
-    return exportSheet(team::exportTeams(*teams), outputFile, io);
+    return exportSheet(team::exportTeams(*teams, target.teamPage), outputFile, io);
 }
 
-int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+int importPlayers(const Target& target, const ImportRun& run, Streams io)
 {
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
         return error(io, path.error());
-    return importSheet(*path, FileKind::Player, sheetFile, dryRun, player::importPlayers,
-                       QStringLiteral("players"), io);
+    // Without them the Teams cells are not compared with the file, which only a warning needs.
+    const auto teams = rosterTeams(target, QString(), io);
+    return importSheet(
+        *path, FileKind::Player, run,
+        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+            return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr);
+        },
+        QStringLiteral("players"), io);
 }
 
-int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+int importTeams(const Target& target, const ImportRun& run, Streams io)
 {
     const auto path = dataFile(target, target.teamFile);
     if (!path)
         return error(io, path.error());
-    return importSheet(*path, FileKind::Team, sheetFile, dryRun, team::importTeams, QStringLiteral("teams"),
-                       io);
+    return importSheet(
+        *path, FileKind::Team, run,
+        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+            return team::importTeams(data, sheet, target.teamPage, options);
+        },
+        QStringLiteral("teams"), io);
 }
 
 int diff(const QString& before, const QString& after, bool asCsv, Streams io)

@@ -21,6 +21,10 @@ const char* const kDescription =
     "\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
     "replaces the old one atomically; the old one is kept as FILE.bak when no backup exists.\n"
+    "A sheet may leave out every column but Index and Player ID (teams: Index and Team ID); a\n"
+    "missing column or an empty cell keeps its field. A text cell that a spreadsheet seems to have\n"
+    "made a number or a date (\"007\" saved as \"7\") is a warning and keeps the file's text, unless\n"
+    "--accept-converted.\n"
     "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ), 2 an error.";
 
 } // namespace
@@ -48,7 +52,19 @@ int main(int argc, char** argv)
                                       QStringLiteral("The team file: unnamed_32.bin (the default) or "
                                                      "unnamed_11.bin."),
                                       QStringLiteral("NAME"), QStringLiteral("unnamed_32.bin"));
-    parser.addOptions({output, dryRun, csv, teamFile});
+    const QCommandLineOption acceptConverted(
+        QStringLiteral("accept-converted"),
+        QStringLiteral("import: take text cells that a spreadsheet seems to have turned into numbers or "
+                       "dates as the sheet has them."));
+    QStringList pageKeys;
+    for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
+        pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, choice.caption);
+    const QCommandLineOption teamCodePage(
+        QStringLiteral("team-code-page"),
+        QStringLiteral("The code page of the team file's names: %1. The default is %2.")
+            .arg(pageKeys.join(QStringLiteral(", ")), sb::teamCodePageChoices().constFirst().key),
+        QStringLiteral("PAGE"), sb::teamCodePageChoices().constFirst().key);
+    parser.addOptions({output, dryRun, csv, teamFile, acceptConverted, teamCodePage});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -80,19 +96,30 @@ int main(int argc, char** argv)
         return usage(
             QStringLiteral("--team-file takes unnamed_32.bin or unnamed_11.bin, not \"%1\"").arg(team));
 
+    const auto page = sb::teamCodePageFromKey(parser.value(teamCodePage));
+    if (!page) {
+        QStringList keys;
+        for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
+            keys << choice.key;
+        return usage(QStringLiteral("--team-code-page takes %1, not \"%2\"")
+                         .arg(keys.join(QStringLiteral(" or ")), parser.value(teamCodePage)));
+    }
+
     const bool isExport = command == u"export";
     if (args.size() != (isExport ? 3 : 4))
         return usage(isExport ? QStringLiteral("export %1 takes a GAME_FOLDER").arg(what)
                               : QStringLiteral("import %1 takes a GAME_FOLDER and a FILE").arg(what));
     if (isExport && parser.isSet(dryRun))
         return usage(QStringLiteral("--dry-run belongs to import"));
+    if (isExport && parser.isSet(acceptConverted))
+        return usage(QStringLiteral("--accept-converted belongs to import"));
     if (!isExport && parser.isSet(output))
         return usage(QStringLiteral("-o belongs to export"));
 
-    const sb::cli::Target target{args[2], team};
+    const sb::cli::Target target{args[2], team, *page};
     if (isExport)
         return what == u"players" ? sb::cli::exportPlayers(target, parser.value(output), io)
                                   : sb::cli::exportTeams(target, parser.value(output), io);
-    return what == u"players" ? sb::cli::importPlayers(target, args[3], parser.isSet(dryRun), io)
-                              : sb::cli::importTeams(target, args[3], parser.isSet(dryRun), io);
+    const sb::cli::ImportRun run{args[3], parser.isSet(dryRun), parser.isSet(acceptConverted)};
+    return what == u"players" ? sb::cli::importPlayers(target, run, io) : sb::cli::importTeams(target, run, io);
 }

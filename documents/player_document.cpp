@@ -226,12 +226,13 @@ Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) con
     return exportPlayers(*file, rosterIndex(*file, teams));
 }
 
-Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv) const
+Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv, const sheet::ImportOptions& options,
+                                                         const team::TeamLists* teams) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importPlayers(*file, csv);
+    return importPlayers(*file, csv, options, teams);
 }
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)

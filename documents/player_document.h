@@ -111,8 +111,10 @@ public:
 
     // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
     Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
-    // A sheet checked against the working copy: its refusals, or the bytes it changes.
-    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv) const;
+    // A sheet checked against the working copy: its refusals, or the bytes it changes. `teams`
+    // name the rosters in the Teams column, to warn of an edit there.
+    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv, const sheet::ImportOptions& options = {},
+                                             const team::TeamLists* teams = nullptr) const;
     // An accepted import: one write of what changed, as one step of the history.
     Result<void> applyImport(const sheet::ImportOutcome& import);
 

@@ -57,8 +57,19 @@ bool fitsPage(char32_t c, CodePage page)
 
 QString codePageName(CodePage page)
 {
-    return page == CodePage::CentralEuropean ? QStringLiteral("Central European code page (Windows-1250)")
-                                             : QStringLiteral("ANSI code page");
+    switch (page) {
+    case CodePage::CentralEuropean:
+        return QStringLiteral("Central European code page (Windows-1250)");
+    case CodePage::Western:
+        return QStringLiteral("Western European code page (Windows-1252)");
+    case CodePage::Ansi:
+        break;
+    }
+#ifdef Q_OS_WIN
+    return QStringLiteral("system's ANSI code page");
+#else
+    return QStringLiteral("Western European code page (Windows-1252)");
+#endif
 }
 
 QString decodeText(QByteArrayView bytes, CodePage page)
@@ -67,7 +78,10 @@ QString decodeText(QByteArrayView bytes, CodePage page)
     // decoder per page; both pages are one byte per character, and the converters are stateless.
     thread_local QStringDecoder centralEuropean = decoderFor(CodePage::CentralEuropean);
     thread_local QStringDecoder ansi = decoderFor(CodePage::Ansi);
-    QStringDecoder& decoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
+    thread_local QStringDecoder western = decoderFor(CodePage::Western);
+    QStringDecoder& decoder = page == CodePage::CentralEuropean ? centralEuropean
+                              : page == CodePage::Western       ? western
+                                                                : ansi;
     decoder.resetState();
     return decoder.decode(bytes);
 }
@@ -78,7 +92,10 @@ Result<QByteArray> encodeText(QStringView text, CodePage page)
     // it cannot encode does not recover with resetState(), so it is replaced then.
     thread_local QStringEncoder centralEuropean = encoderFor(CodePage::CentralEuropean);
     thread_local QStringEncoder ansi = encoderFor(CodePage::Ansi);
-    QStringEncoder& encoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
+    thread_local QStringEncoder western = encoderFor(CodePage::Western);
+    QStringEncoder& encoder = page == CodePage::CentralEuropean ? centralEuropean
+                              : page == CodePage::Western       ? western
+                                                                : ansi;
     if (!encoder.isValid())
         return fail(QStringLiteral("the %1 is not available on this system").arg(codePageName(page)));
     QByteArray bytes = encoder.encode(text);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 namespace sb::player {
@@ -29,8 +28,10 @@ namespace {
 class RowReader
 {
 public:
-    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow, sheet::Refusals& refusals)
-        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(refusals)
+    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow, sheet::ImportOutcome& outcome,
+              const sheet::ImportOptions& options)
+        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(outcome.refusals), m_outcome(outcome),
+          m_options(options)
     {
     }
 
@@ -45,6 +46,16 @@ public:
     void refuse(const QString& column, const QString& accepted)
     {
         m_refusals.append({m_sheetRow, column, text(column), accepted});
+    }
+    // A text cell; `target` keeps the shown text when the cell is empty, or converted by a
+    // spreadsheet and not accepted as such.
+    void text(const QString& column, const QString& shown, QString& target, bool& edited)
+    {
+        const auto text = cell(column);
+        if (!text)
+            return;
+        target = sheet::cellText(*text, shown, m_sheetRow, column, m_options, m_outcome);
+        edited = edited || target != shown;
     }
     // A number cell; the target keeps the shown value when the cell is empty or refused.
     template <class T> void number(const QString& column, T shown, double& target, bool& edited)
@@ -66,6 +77,8 @@ private:
     const QStringList& m_row;
     int m_sheetRow;
     sheet::Refusals& m_refusals;
+    sheet::ImportOutcome& m_outcome;
+    const sheet::ImportOptions& m_options;
 };
 
 std::optional<const PositionCode*> positionByCaption(QStringView text)
@@ -104,13 +117,8 @@ RowEdits shownEdits(const Record& r)
 void readDetails(RowReader& reader, const Record& r, RowEdits& e)
 {
     const PlayerFields& f = r.fields;
-    for (const auto& [column, shown, target] :
-         {std::tuple{&kNameColumn, &f.name, &e.details.name},
-          std::tuple{&kShirtNameColumn, &f.shirtName, &e.details.shirtName}})
-        if (const auto text = reader.cell(*column)) {
-            *target = csv::readText(*text);
-            e.detailsEdited = e.detailsEdited || *target != *shown;
-        }
+    reader.text(kNameColumn, f.name, e.details.name, e.detailsEdited);
+    reader.text(kShirtNameColumn, f.shirtName, e.details.shirtName, e.detailsEdited);
     reader.number(kAgeColumn, f.age, e.details.age, e.detailsEdited);
     reader.number(kHeightColumn, f.height, e.details.height, e.detailsEdited);
     reader.number(kWeightColumn, f.weight, e.details.weight, e.detailsEdited);
@@ -295,6 +303,39 @@ std::optional<qint64> rowRecord(RowReader& reader, QByteArrayView file, std::opt
     return record;
 }
 
+// The cells of the roster columns as export writes them for a player.
+std::pair<QStringList, QStringList> rosterCells(const RosterIndex& rosters, qint32 playerId)
+{
+    const auto places = rosters.constFind(playerId);
+    if (places == rosters.constEnd())
+        return {};
+    QStringList numbers;
+    for (int n : places->numbers)
+        numbers.append(QString::number(n));
+    return {places->teams, numbers};
+}
+
+QStringList teamsInCell(const QString& cell)
+{
+    QStringList teams;
+    for (const QString& piece : cell.split(u';'))
+        if (!piece.trimmed().isEmpty())
+            teams.append(csv::readText(piece.trimmed()));
+    return teams;
+}
+
+// The warning for roster cells that differ from the file: those columns are never read.
+QString unreadCellsWarning(const QStringList& cells)
+{
+    constexpr qsizetype kNamed = 10;
+    QString named = cells.first(std::min(cells.size(), kNamed)).join(QStringLiteral(", "));
+    if (cells.size() > kNamed)
+        named += QStringLiteral(" and %1 more").arg(cells.size() - kNamed);
+    return QStringLiteral("%1 differ from the file but were not imported: the \"%2\" and \"%3\" columns are "
+                          "written by export and never read.")
+        .arg(named, kTeamsColumn, kNumbersColumn);
+}
+
 } // namespace
 
 RosterIndex rosterIndex(QByteArrayView playerFile, const team::TeamLists& teams)
@@ -335,38 +376,49 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
     for (qint64 k = 0; k < kPlayerCount; ++k) {
         const Record r = decodeRecord(*recordSpan(playerFile, k));
         QStringList cells = cellsOf(r, k);
-        const auto places = rosters.constFind(r.fields.id);
-        if (places == rosters.constEnd()) {
-            cells << QString() << QString();
-        } else {
-            QStringList numbers;
-            for (int n : places->numbers)
-                numbers.append(QString::number(n));
-            QStringList teams;
-            for (const QString& team : places->teams)
-                teams.append(csv::guardText(team));
-            cells << teams.join(u';') << numbers.join(u' ');
-        }
+        auto [teams, numbers] = rosterCells(rosters, r.fields.id);
+        for (QString& team : teams)
+            team = csv::guardText(team);
+        cells << teams.join(u';') << numbers.join(u' ');
         sheet.appendRow(cells);
     }
     return sheet.take();
 }
 
-Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv)
+Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
+                                           const sheet::ImportOptions& options, const team::TeamLists* teams)
 {
     if (const auto span = recordSpan(playerFile, 0); !span)
         return span.takeError();
-    QStringList expected = playerSheetHeader();
-    expected.removeAll(kTeamsColumn);
-    expected.removeAll(kNumbersColumn);
+    const QStringList required{kIndexColumn, kIdColumn};
+    QStringList optional = playerSheetHeader();
+    optional.removeAll(kIndexColumn);
+    optional.removeAll(kIdColumn);
     QHash<qint64, int> rowOfRecord;
+    // The roster columns are compared with the file only to warn of an edit there.
+    std::optional<RosterIndex> rosters;
+    QStringList unreadCells;
+    const auto compareRosterCells = [&](RowReader& reader, qint32 playerId, int sheetRow) {
+        const auto teamsCell = reader.cell(kTeamsColumn);
+        const auto numbersCell = reader.cell(kNumbersColumn);
+        if (!(teamsCell && teams) && !numbersCell)
+            return;
+        if (!rosters)
+            rosters = rosterIndex(playerFile, teams ? *teams : team::TeamLists{});
+        const auto [inFile, numbersInFile] = rosterCells(*rosters, playerId);
+        if (teamsCell && teams && teamsInCell(*teamsCell) != inFile)
+            unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kTeamsColumn));
+        if (numbersCell && numbersCell->simplified().split(u' ', Qt::SkipEmptyParts) != numbersInFile)
+            unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kNumbersColumn));
+    };
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
-        RowReader reader(columns, row, sheetRow, outcome.refusals);
+        RowReader reader(columns, row, sheetRow, outcome, options);
         std::optional<Record> decoded;
         const auto record = rowRecord(reader, playerFile, decoded);
         if (!record)
             return;
+        compareRosterCells(reader, decoded->fields.id, sheetRow);
         if (const auto earlier = rowOfRecord.constFind(*record); earlier != rowOfRecord.constEnd()) {
             reader.refuse(
                 kIndexColumn,
@@ -404,7 +456,10 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
                                    .arg(r.fields.id)
                                    .arg(changesText(fieldChanges(r, decodeRecord(edited)))));
     };
-    return sheet::importRows(csv, expected, {kTeamsColumn, kNumbersColumn}, importRow);
+    auto outcome = sheet::importRows(csv, required, optional, importRow);
+    if (outcome && !unreadCells.isEmpty())
+        outcome.value().warnings.append(unreadCellsWarning(unreadCells));
+    return outcome;
 }
 
 } // namespace sb::player

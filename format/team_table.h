@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/code_page.h"
 #include "format/player_record.h"
 #include "format/result.h"
 
@@ -21,11 +22,12 @@ struct TeamEntry
     friend bool operator==(const TeamEntry&, const TeamEntry&) = default;
 };
 
-// A listed short-name entry: the short name and its team identifier.
+// A listed short-name entry: the short name, its team identifier, and where the entry begins (S).
 struct ShortNameEntry
 {
     QString shortName;
     qint16 teamId = 0;
+    qint64 entryOffset = 0;
 
     friend bool operator==(const ShortNameEntry&, const ShortNameEntry&) = default;
 };
@@ -38,9 +40,9 @@ struct TeamLists
     QList<ShortNameEntry> shortNames;
 };
 
-// Reads both tables from the whole team working copy. A copy too short to hold them is an error
-// and gives no lists at all.
-Result<TeamLists> loadTeamLists(QByteArrayView teamFile);
+// Reads both tables from the whole team working copy, its texts in `page`. A copy too short to
+// hold them is an error and gives no lists at all.
+Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page = CodePage::Ansi);
 
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first
@@ -52,7 +54,18 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile);
 inline constexpr std::string_view kTeamNameField = "team_name";
 inline constexpr std::string_view kShortNameField = "short_name";
 [[nodiscard]] player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                               QStringView shortName, qint64 bytesAt = 0);
+                                               QStringView shortName, qint64 bytesAt = 0,
+                                               CodePage page = CodePage::Ansi);
+
+// Change name for team `row` of `lists` on the whole team file: changeName() on its record, and
+// the short name into the short-name entry paired with it as well, whose text the lists show.
+// Refused, with the bytes as they were, when the short name would make that entry a dummy (it
+// would leave the list, and every later team would pair with another's entry), or when the lists
+// would read back otherwise than with this team's new name and short name. On success `lists`
+// holds them.
+[[nodiscard]] player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,
+                                               const QString& name, const QString& shortName,
+                                               CodePage page = CodePage::Ansi);
 
 // Where Change name reads its bytes for the record at recordNameOffset N: from a few bytes before
 // N (up to kShortNameEntryReadSize), which take in a short-name entry that begins before the

@@ -37,7 +37,7 @@ qsizetype column(const QString& name)
 
 sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& file = demo())
 {
-    return sbtest::importTable(importPlayers, file, table);
+    return sbtest::importTable([](auto f, auto csv) { return importPlayers(f, csv); }, file, table);
 }
 
 QByteArray applied(const sb::sheet::ImportOutcome& outcome)
@@ -338,8 +338,8 @@ TEST(PlayerSheet, SheetShapeIsChecked)
             names.append(QStringLiteral("%1:%2").arg(r.row).arg(r.column));
         return names;
     };
-    EXPECT_EQ(columns(import(renamed)), QStringList({"1:Years", "1:Age"}));
-    EXPECT_EQ(columns(import(missing)), QStringList({"1:Hair"}));
+    EXPECT_EQ(columns(import(renamed)), QStringList({"1:Years"}));
+    EXPECT_TRUE(columns(import(missing)).isEmpty());
     EXPECT_EQ(columns(import(doubled)), QStringList({QStringLiteral("%1:Index").arg(L::kPlayerCount + 2)}));
     EXPECT_EQ(columns(import(shortRow)), QStringList({"7:"}));
     EXPECT_TRUE(import(noRoster).refusals.isEmpty());

@@ -24,7 +24,7 @@ sb::csv::Table exported()
 
 sb::sheet::ImportOutcome import(const sb::csv::Table& table)
 {
-    return sbtest::importTable(importTeams, demo(), table);
+    return sbtest::importTable([](auto file, auto csv) { return importTeams(file, csv); }, demo(), table);
 }
 
 QByteArray applied(const sb::sheet::ImportOutcome& outcome)
@@ -66,10 +66,16 @@ TEST(TeamSheet, RenamesWriteWhatChangeNameWrites)
         EXPECT_TRUE(outcome.ok());
         EXPECT_EQ(outcome.changedRecords, 1);
         QByteArray expected = demo();
-        ASSERT_FALSE(changeName(expected, lists.teams[5].nameOffset,
-                                c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
+        TeamLists renamed = lists;
+        ASSERT_FALSE(renameTeam(expected, renamed, 5, c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
                                 c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName));
         EXPECT_EQ(applied(outcome), expected);
+        // Read back as Load reads it, and exported again, the team shows what the sheet said.
+        EXPECT_EQ(loadTeamLists(applied(outcome))->shortNames[5].shortName,
+                  c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName);
+        const auto again = *sb::csv::readTable(exportTeams(applied(outcome)).value());
+        EXPECT_EQ(again.rows[5][2], c.teamName.isEmpty() ? lists.teams[5].name : c.teamName);
+        EXPECT_EQ(again.rows[5][3], c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName);
     }
 }
 
@@ -106,7 +112,13 @@ TEST(TeamSheet, BadRowsAreRefusedAndNothingChanges)
     EXPECT_EQ(import(doubled).refusals.size(), 1);
     auto renamed = exported();
     renamed.header[3] = "Abbreviation";
-    EXPECT_EQ(import(renamed).refusals.size(), 2);
+    EXPECT_EQ(import(renamed).refusals.size(), 1);
+    auto noId = exported();
+    noId.header.removeAt(1);
+    for (auto& row : noId.rows)
+        row.removeAt(1);
+    ASSERT_EQ(import(noId).refusals.size(), 1);
+    EXPECT_EQ(import(noId).refusals[0].column, "Team ID");
     EXPECT_FALSE(importTeams(demo().left(100), sb::csv::writeTable(teamSheetHeader(), {})).ok());
 }
 
