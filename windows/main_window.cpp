@@ -17,6 +17,7 @@
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
+#include "windows/team_code_page_menu.h"
 #include "windows/team_window.h"
 #include "windows/transfer_frame.h"
 #include "windows/unsaved_question.h"
@@ -95,6 +96,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_ui->mnuFile->addAction(save);
     m_ui->mnuFile->addSeparator();
     addSheetActions();
+    restoreTeamCodePage(*m_teams);
+    addTeamCodePageMenu(m_ui->mnuFile, *m_teams, this);
     m_ui->mnuFile->addSeparator();
     m_ui->mnuFile->addAction(quit);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
@@ -157,7 +160,7 @@ void MainWindow::addSheetActions()
          {QStringLiteral("Export players…"),
           [this] { exportPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
         {"mnuImportPlayers",
-         {QStringLiteral("Import players…"), [this] { importPlayerSheet(this, m_prompts, *m_players); }}},
+         {QStringLiteral("Import players…"), [this] { importPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
         {"mnuExportTeams",
          {QStringLiteral("Export teams…"), [this] { exportTeamSheet(this, m_prompts, *m_teams); }}},
         {"mnuImportTeams",

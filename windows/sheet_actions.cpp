@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace sb {
 
@@ -62,8 +64,40 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
     prompts.inform(window, QStringLiteral("The %1 were exported to %2.").arg(sheet.what, native(path)));
 }
 
+// Whether to take the text cells a spreadsheet seems to have turned into numbers or dates: yes,
+// no (the file keeps their text), or none at all (Cancel).
+std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, const QString& what,
+                                    const QList<sheet::ConvertedCell>& cells)
+{
+    constexpr qsizetype kNamed = 10;
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min(cells.size(), kNamed); ++i)
+        lines << sheet::convertedLine(cells[i]);
+    if (cells.size() > kNamed)
+        lines << QStringLiteral("and %1 more").arg(cells.size() - kNamed);
+    const auto answer = prompts.ask(
+        window,
+        QStringLiteral("Import %1: %2 text cells look as if a spreadsheet turned them into numbers or dates:\n\n"
+                       "%3\n\nYes imports them as the sheet has them; No keeps the file's text in them and "
+                       "imports the rest; Cancel imports nothing.")
+            .arg(what)
+            .arg(cells.size())
+            .arg(lines.join(u'\n')),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return true;
+    if (answer == QMessageBox::No)
+        return false;
+    return std::nullopt;
+}
+
+QString warningsText(const sheet::ImportOutcome& outcome)
+{
+    return outcome.warnings.isEmpty() ? QString() : QStringLiteral("\n\n") + outcome.warnings.join(u'\n');
+}
+
 void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
-                 const std::function<Result<sheet::ImportOutcome>(QByteArrayView)>& check,
+                 const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
                  const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
     if (!loaded) {
@@ -81,7 +115,15 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
         return;
     }
     const QByteArray csv = file.readAll();
-    const auto outcome = check(csv);
+    auto outcome = check(csv, {});
+    // The converted cells are asked about once the rest is accepted; taken, they are checked too.
+    if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
+        const auto accept = acceptConverted(window, prompts, sheet.what, outcome->converted);
+        if (!accept)
+            return;
+        if (*accept)
+            outcome = check(csv, sheet::ImportOptions{true});
+    }
     if (!outcome) {
         prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
                                  .arg(sheet.what, native(path), outcome.error()));
@@ -101,18 +143,19 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
     if (outcome->changes.isEmpty()) {
         prompts.inform(window,
                        QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file "
-                                      "holds.")
-                           .arg(sheet.what, native(path)));
+                                      "holds.%3")
+                           .arg(sheet.what, native(path), warningsText(*outcome)));
         return;
     }
     if (auto written = apply(*outcome); !written) {
         prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
         return;
     }
-    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 %4 changed.")
+    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 %4 changed.%5")
                                .arg(sheet.what, native(path))
                                .arg(outcome->changedRecords)
-                               .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
+                               .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what,
+                                    warningsText(*outcome)));
 }
 
 } // namespace
@@ -124,11 +167,13 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
                 [&] { return players.exportSheet(teams.lists()); });
 }
 
-void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players)
+void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players, const TeamDocument& teams)
 {
     importSheet(
         window, prompts, kPlayers, players.players()->count() > 0,
-        [&](QByteArrayView csv) { return players.checkImport(csv); },
+        [&](QByteArrayView csv, const sheet::ImportOptions& options) {
+            return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists());
+        },
         [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
 }
 
@@ -141,7 +186,7 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 {
     importSheet(
         window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
-        [&](QByteArrayView csv) { return teams.checkImport(csv); },
+        [&](QByteArrayView csv, const sheet::ImportOptions& options) { return teams.checkImport(csv, options); },
         [&](const sheet::ImportOutcome& outcome) { return teams.applyImport(outcome); });
 }
 

@@ -12,6 +12,7 @@
 #include "windows/open_file.h"
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
+#include "windows/team_code_page_menu.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
@@ -74,6 +75,8 @@ void TeamWindow::setUp()
     importTeams->setObjectName(QStringLiteral("mnuImportTeams"));
     connect(importTeams, &QAction::triggered, this,
             [this] { importTeamSheet(this, m_prompts, *m_document); });
+    m_ui->mnuFile->addSeparator();
+    addTeamCodePageMenu(m_ui->mnuFile, *m_document, this);
     addEditMenu(this, m_document->undoStack(), nullptr);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
