@@ -122,4 +122,43 @@ TEST(TeamSheet, BadRowsAreRefusedAndNothingChanges)
     EXPECT_FALSE(importTeams(demo().left(100), sb::csv::writeTable(teamSheetHeader(), {})).ok());
 }
 
+TEST(TeamSheet, FewerColumnsConvertedCellsAndAnUnusedMarkAreHandledAsChangeNameWould)
+{
+    TeamLists lists = loadTeamLists(demo()).value();
+    QByteArray file = demo();
+    ASSERT_FALSE(renameTeam(file, lists, 7, lists.teams[7].name, "007"));
+    const auto full = *sb::csv::readTable(exportTeams(file).value());
+    sb::csv::Table table{{"Index", "Team ID", "Short Name"}, {}};
+    for (int k : {7, 8, 9})
+        table.rows.append({full.rows[k][0], full.rows[k][1], full.rows[k][3]});
+    table.rows[0][2] = "7";   // what a spreadsheet makes of "007"
+    table.rows[1][2] = "XYZ"; // an edit
+    const auto run = [&](const sb::csv::Table& t, bool accept) {
+        return importTeams(file, sb::csv::writeTable(t.header, t.rows), sb::CodePage::Ansi,
+                           sb::sheet::ImportOptions{accept})
+            .value();
+    };
+
+    const auto kept = run(table, false);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.converted, (QList<sb::sheet::ConvertedCell>{{2, "Short Name", "007", "7"}}));
+    EXPECT_EQ(kept.changedRecords, 1);
+    const TeamLists afterKept = loadTeamLists(sbtest::applied(file, kept)).value();
+    EXPECT_EQ(afterKept.shortNames[7].shortName, "007");
+    EXPECT_EQ(afterKept.shortNames[8].shortName, "XYZ");
+    EXPECT_EQ(afterKept.teams[8].name, lists.teams[8].name); // the missing column keeps the name
+
+    const auto taken = run(table, true);
+    EXPECT_EQ(taken.changedRecords, 2);
+    EXPECT_EQ(loadTeamLists(sbtest::applied(file, taken))->shortNames[7].shortName, "7");
+
+    // A short name of the unused-entry mark would drop the entry and pair every later team anew.
+    table.rows[2][2] = "DMY";
+    const auto refused = run(table, false);
+    ASSERT_EQ(refused.refusals.size(), 1);
+    EXPECT_EQ(refused.refusals[0].row, 4);
+    EXPECT_EQ(refused.refusals[0].column, "Short Name");
+    EXPECT_TRUE(refused.changes.isEmpty());
+}
+
 } // namespace

@@ -309,3 +309,36 @@ TEST(ChangeName, RefusesARecordOutsideTheBuffer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RenameTeam, WritesThePairedShortNameEntryUnlessItWouldChangeAnotherTeam)
+{
+    // Entry 19 lies at byte 20 of record 18's slot 0; both groups list every record, so team 19
+    // pairs with entry 19.
+    const qint64 n18 = L::nameOffset(18);
+    const qint64 entry19 = L::shortNameEntryOffset(19);
+    ASSERT_EQ(entry19 - n18, 20);
+    QByteArray file = emptyTeamFile();
+    putShortName(file, 19, "ABC");
+    TeamLists lists = load(file);
+    QByteArray renamed = file;
+    ASSERT_FALSE(renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG")));
+    EXPECT_EQ(renamed.mid(entry19, 3), QByteArray("LEG"));
+    EXPECT_EQ(load(renamed).shortNames[19].shortName, QStringLiteral("LEG"));
+    EXPECT_EQ(load(renamed).teams, lists.teams);
+    EXPECT_EQ(lists.shortNames[19].shortName, QStringLiteral("LEG"));
+
+    // A name of team 18 that runs on into the entry would change with it: refused, nothing written.
+    putSlot0(file, 18, QByteArray(20, 'A'));
+    lists = load(file);
+    ASSERT_EQ(lists.teams[18].name, QString(20, u'A') + QStringLiteral("ABC"));
+    renamed = file;
+    const auto refused = renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->box, kShortNameField);
+    EXPECT_TRUE(refused->reason.contains(QStringLiteral("team 18"))) << refused->reason.toStdString();
+    EXPECT_EQ(renamed, file);
+}
+
+} // namespace
