@@ -91,7 +91,8 @@ TEST_F(Cli, HelpAndUsageErrors)
 {
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"export players GAME_FOLDER", "import teams", "diff OLD NEW", "--dry-run"})
+    for (const char* line : {"export players GAME_FOLDER", "import teams", "diff OLD NEW", "--dry-run",
+                             "--accept-converted", "--team-code-page", "western", "central-european"})
         EXPECT_TRUE(help.out.contains(line)) << line;
     for (const QStringList& args : QList<QStringList>{{},
                                                       {"frobnicate"},
@@ -99,6 +100,8 @@ TEST_F(Cli, HelpAndUsageErrors)
                                                       {"import", "players", game},
                                                       {"diff", players},
                                                       {"export", "teams", game, "--team-file", "../x.bin"},
+                                                      {"export", "teams", game, "--team-code-page", "cp1250"},
+                                                      {"export", "teams", game, "--accept-converted"},
                                                       {"--no-such-option"}}) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
@@ -292,6 +295,48 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(cli({"diff", players, temp.file("missing.bin")}).exitCode, 2);
     const QString cut = temp.write("cut.bin", sbtest::readFile(players).left(1000));
     EXPECT_EQ(cli({"diff", cut, players}).exitCode, 2);
+}
+
+TEST_F(Cli, TeamNamesTakeTheChosenCodePage)
+{
+    const QString sheet = editedSheet("teams", 4, "Team Name", "ŁKS Łódź");
+    const CliRun western = cli({"import", "teams", game, sheet});
+    EXPECT_EQ(western.exitCode, 1);
+    EXPECT_TRUE(western.err.contains("Western European code page (Windows-1252)")) << western.err.toStdString();
+
+    // A sheet is imported in the code page it was exported in.
+    const QString centralSheet = temp.file("central.csv");
+    ASSERT_EQ(cli({"export", "teams", game, "-o", centralSheet, "--team-code-page", "central-european"}).exitCode, 0);
+    auto table = *sb::csv::readTable(sbtest::readFile(centralSheet));
+    table.rows[4][2] = "ŁKS Łódź";
+    sbtest::writeFile(centralSheet, sb::csv::writeTable(table.header, table.rows));
+    const CliRun central = cli({"import", "teams", game, centralSheet, "--team-code-page", "central-european"});
+    ASSERT_EQ(central.exitCode, 0) << central.err.toStdString();
+    EXPECT_EQ(sb::team::loadTeamLists(unpacked(teams), sb::CodePage::CentralEuropean)->teams[4].name, "ŁKS Łódź");
+    const CliRun exported = cli({"export", "teams", game, "--team-code-page", "central-european"});
+    EXPECT_EQ(sb::csv::readTable(exported.rawOut)->rows[4][2], "ŁKS Łódź");
+}
+
+TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
+{
+    // A shirt name of digits, as a spreadsheet saves it back: without its leading zeros.
+    const QString sheet = editedSheet("players", 3, "Name on shirt", "007");
+    ASSERT_EQ(cli({"import", "players", game, sheet}).exitCode, 0);
+    auto table = *sb::csv::readTable(sbtest::readFile(sheet));
+    table.rows[3][table.header.indexOf("Name on shirt")] = "7";
+    sbtest::writeFile(sheet, sb::csv::writeTable(table.header, table.rows));
+
+    const CliRun kept = cli({"import", "players", game, sheet, "--dry-run"});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("warning: ") && kept.err.contains("row 5, \"Name on shirt\": \"7\" where the file "
+                                                                    "holds \"007\""))
+        << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.contains("No players changed")) << kept.out.toStdString();
+
+    const CliRun taken = cli({"import", "players", game, sheet, "--accept-converted"});
+    ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
+    EXPECT_EQ(sb::player::playerCells(unpacked(players), 3)->at(3), "7");
 }
 
 } // namespace
