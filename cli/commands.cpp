@@ -184,8 +184,8 @@ int exportPlayers(const Target& target, const QString& outputFile, Streams io)
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    const team::TeamLists teams =
-        rosterTeams(target, QStringLiteral("teams are named by their team ID"), io).value_or(team::TeamLists{});
+    const team::TeamLists teams = rosterTeams(target, QStringLiteral("teams are named by their team ID"), io)
+                                      .value_or(team::TeamLists{});
     return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
 }
 

@@ -121,5 +121,6 @@ int main(int argc, char** argv)
         return what == u"players" ? sb::cli::exportPlayers(target, parser.value(output), io)
                                   : sb::cli::exportTeams(target, parser.value(output), io);
     const sb::cli::ImportRun run{args[3], parser.isSet(dryRun), parser.isSet(acceptConverted)};
-    return what == u"players" ? sb::cli::importPlayers(target, run, io) : sb::cli::importTeams(target, run, io);
+    return what == u"players" ? sb::cli::importPlayers(target, run, io)
+                              : sb::cli::importTeams(target, run, io);
 }

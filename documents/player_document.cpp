@@ -226,7 +226,8 @@ Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) con
     return exportPlayers(*file, rosterIndex(*file, teams));
 }
 
-Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv, const sheet::ImportOptions& options,
+Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
+                                                         const sheet::ImportOptions& options,
                                                          const team::TeamLists* teams) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();

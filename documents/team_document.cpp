@@ -107,9 +107,10 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
     auto lists = team::loadTeamLists(*file, m_codePage);
     if (!lists || lists->teams.size() != m_lists.teams.size() ||
         lists->teams[row].nameOffset != m_lists.teams[row].nameOffset)
-        return fail(QStringLiteral("%1 no longer holds the teams listed; press Load to read it again. Nothing "
-                                   "was written.")
-                        .arg(native(workingCopyPath())));
+        return fail(
+            QStringLiteral("%1 no longer holds the teams listed; press Load to read it again. Nothing "
+                           "was written.")
+                .arg(native(workingCopyPath())));
     QByteArray bytes = *file;
     const QString oldName = lists->teams[row].name;
     const QString oldShort = shortNameAt(row);
@@ -202,14 +203,16 @@ void TeamDocument::rereadLists(bool wholeLists)
     if (!lists)
         return;
     const team::TeamLists old = std::exchange(m_lists, std::move(lists).value());
-    const bool sameRows = old.teams.size() == m_lists.teams.size() && old.shortNames.size() == m_lists.shortNames.size();
+    const bool sameRows =
+        old.teams.size() == m_lists.teams.size() && old.shortNames.size() == m_lists.shortNames.size();
     if (wholeLists || !sameRows)
         emit listsChanged();
     if (!sameRows)
         return;
     // Each renamed team is told, so that every view of the list shows its new name.
     for (int row = 0; row < teamCount(); ++row)
-        if (old.teams[row] != m_lists.teams[row] || shortNameAt(row) != (row < old.shortNames.size() ? old.shortNames[row].shortName : QString()))
+        if (old.teams[row] != m_lists.teams[row] ||
+            shortNameAt(row) != (row < old.shortNames.size() ? old.shortNames[row].shortName : QString()))
             emit teamRenamed(row);
 }
 

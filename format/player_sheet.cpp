@@ -28,10 +28,10 @@ namespace {
 class RowReader
 {
 public:
-    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow, sheet::ImportOutcome& outcome,
-              const sheet::ImportOptions& options)
-        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(outcome.refusals), m_outcome(outcome),
-          m_options(options)
+    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow,
+              sheet::ImportOutcome& outcome, const sheet::ImportOptions& options)
+        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(outcome.refusals),
+          m_outcome(outcome), m_options(options)
     {
     }
 

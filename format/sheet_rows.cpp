@@ -100,7 +100,8 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
         const QStringList& row = table->rows[i];
         const int sheetRow = csv::sheetRow(i);
         // A spreadsheet writes the rows it has formatted, though empty, as rows of empty cells.
-        if (std::all_of(row.cbegin(), row.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); }))
+        if (std::all_of(row.cbegin(), row.cend(),
+                        [](const QString& cell) { return cell.trimmed().isEmpty(); }))
             continue;
         if (row.size() != columns.width())
             outcome.refusals.append(

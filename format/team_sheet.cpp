@@ -115,13 +115,12 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
                                            page);
         const QString nameCell = text(kNameColumn);
         const QString shortCell = text(kShortNameColumn);
-        const QString name =
-            nameCell.isEmpty() ? team.name
-                               : sheet::cellText(nameCell, team.name, sheetRow, kNameColumn, options, outcome);
-        const QString shortName =
-            shortCell.isEmpty()
-                ? shownShort
-                : sheet::cellText(shortCell, shownShort, sheetRow, kShortNameColumn, options, outcome);
+        const QString name = nameCell.isEmpty() ? team.name
+                                                : sheet::cellText(nameCell, team.name, sheetRow, kNameColumn,
+                                                                  options, outcome);
+        const QString shortName = shortCell.isEmpty() ? shownShort
+                                                      : sheet::cellText(shortCell, shownShort, sheetRow,
+                                                                        kShortNameColumn, options, outcome);
         if (name == team.name && shortName == shownShort)
             return;
 
@@ -146,7 +145,8 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         outcome.changed.append(
             QStringLiteral("team %1 \"%2\": %3").arg(k).arg(team.name, fields.join(QStringLiteral(", "))));
     };
-    auto outcome = sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);
+    auto outcome =
+        sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);
     if (outcome && outcome->ok())
         sheet::appendChanges(outcome.value().changes, teamFile, renamed, 0);
     return outcome;

@@ -28,8 +28,9 @@ std::variant<QByteArray, player::FieldError> encodeFor(std::string_view field, Q
                                              .arg(width)
                                              .arg(codePageName(page))};
     case TextFieldError::Kind::OutsideCodePage:
-        return player::FieldError{
-            field, QStringLiteral("takes only characters of the team file's code page: %1").arg(error.codePageReason)};
+        return player::FieldError{field,
+                                  QStringLiteral("takes only characters of the team file's code page: %1")
+                                      .arg(error.codePageReason)};
     case TextFieldError::Kind::TooLong:
         break;
     }
@@ -173,7 +174,8 @@ player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizety
     const bool paired = row < lists.shortNames.size();
     if (paired && shortName == QLatin1String(kDummyShortName))
         return player::FieldError{
-            kShortNameField, QStringLiteral("cannot be %1: the team file marks unused entries so").arg(shortName)};
+            kShortNameField,
+            QStringLiteral("cannot be %1: the team file marks unused entries so").arg(shortName)};
 
     QByteArray renamed = teamFile;
     if (auto refused = changeName(renamed, lists.teams[row].nameOffset, name, shortName, 0, page))

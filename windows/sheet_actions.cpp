@@ -77,9 +77,10 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
         lines << QStringLiteral("and %1 more").arg(cells.size() - kNamed);
     const auto answer = prompts.ask(
         window,
-        QStringLiteral("Import %1: %2 text cells look as if a spreadsheet turned them into numbers or dates:\n\n"
-                       "%3\n\nYes imports them as the sheet has them; No keeps the file's text in them and "
-                       "imports the rest; Cancel imports nothing.")
+        QStringLiteral(
+            "Import %1: %2 text cells look as if a spreadsheet turned them into numbers or dates:\n\n"
+            "%3\n\nYes imports them as the sheet has them; No keeps the file's text in them and "
+            "imports the rest; Cancel imports nothing.")
             .arg(what)
             .arg(cells.size())
             .arg(lines.join(u'\n')),
@@ -96,9 +97,10 @@ QString warningsText(const sheet::ImportOutcome& outcome)
     return outcome.warnings.isEmpty() ? QString() : QStringLiteral("\n\n") + outcome.warnings.join(u'\n');
 }
 
-void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
-                 const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
-                 const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
+void importSheet(
+    QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
+    const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
+    const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
     if (!loaded) {
         prompts.warn(window, sheet.notLoaded);
@@ -167,7 +169,8 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
                 [&] { return players.exportSheet(teams.lists()); });
 }
 
-void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players, const TeamDocument& teams)
+void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                       const TeamDocument& teams)
 {
     importSheet(
         window, prompts, kPlayers, players.players()->count() > 0,
@@ -186,7 +189,9 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 {
     importSheet(
         window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
-        [&](QByteArrayView csv, const sheet::ImportOptions& options) { return teams.checkImport(csv, options); },
+        [&](QByteArrayView csv, const sheet::ImportOptions& options) {
+            return teams.checkImport(csv, options);
+        },
         [&](const sheet::ImportOutcome& outcome) { return teams.applyImport(outcome); });
 }
 

@@ -15,7 +15,8 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
                        const TeamDocument& teams);
 // `teams` name the rosters of the Teams column, which is never read: an edit there is warned of.
 // Text cells a spreadsheet seems to have turned into numbers or dates are asked about.
-void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players, const TeamDocument& teams);
+void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                       const TeamDocument& teams);
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams);
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams);
 

@@ -300,19 +300,24 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
 TEST_F(Cli, TeamNamesTakeTheChosenCodePage)
 {
     const QString sheet = editedSheet("teams", 4, "Team Name", "ŁKS Łódź");
-    const CliRun western = cli({"import", "teams", game, sheet});
+    const CliRun western = cli({"import", "teams", game, sheet, "--team-code-page", "western"});
     EXPECT_EQ(western.exitCode, 1);
-    EXPECT_TRUE(western.err.contains("Western European code page (Windows-1252)")) << western.err.toStdString();
+    EXPECT_TRUE(western.err.contains("Western European code page (Windows-1252)"))
+        << western.err.toStdString();
 
     // A sheet is imported in the code page it was exported in.
     const QString centralSheet = temp.file("central.csv");
-    ASSERT_EQ(cli({"export", "teams", game, "-o", centralSheet, "--team-code-page", "central-european"}).exitCode, 0);
+    ASSERT_EQ(
+        cli({"export", "teams", game, "-o", centralSheet, "--team-code-page", "central-european"}).exitCode,
+        0);
     auto table = *sb::csv::readTable(sbtest::readFile(centralSheet));
     table.rows[4][2] = "ŁKS Łódź";
     sbtest::writeFile(centralSheet, sb::csv::writeTable(table.header, table.rows));
-    const CliRun central = cli({"import", "teams", game, centralSheet, "--team-code-page", "central-european"});
+    const CliRun central =
+        cli({"import", "teams", game, centralSheet, "--team-code-page", "central-european"});
     ASSERT_EQ(central.exitCode, 0) << central.err.toStdString();
-    EXPECT_EQ(sb::team::loadTeamLists(unpacked(teams), sb::CodePage::CentralEuropean)->teams[4].name, "ŁKS Łódź");
+    EXPECT_EQ(sb::team::loadTeamLists(unpacked(teams), sb::CodePage::CentralEuropean)->teams[4].name,
+              "ŁKS Łódź");
     const CliRun exported = cli({"export", "teams", game, "--team-code-page", "central-european"});
     EXPECT_EQ(sb::csv::readTable(exported.rawOut)->rows[4][2], "ŁKS Łódź");
 }
@@ -328,8 +333,9 @@ TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
 
     const CliRun kept = cli({"import", "players", game, sheet, "--dry-run"});
     EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
-    EXPECT_TRUE(kept.err.contains("warning: ") && kept.err.contains("row 5, \"Name on shirt\": \"7\" where the file "
-                                                                    "holds \"007\""))
+    EXPECT_TRUE(kept.err.contains("warning: ") &&
+                kept.err.contains("row 5, \"Name on shirt\": \"7\" where the file "
+                                  "holds \"007\""))
         << kept.err.toStdString();
     EXPECT_TRUE(kept.out.contains("No players changed")) << kept.out.toStdString();
 

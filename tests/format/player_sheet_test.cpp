@@ -384,8 +384,8 @@ TEST(PlayerSheet, ASheetOfFewerColumnsKeepsTheFieldsItLeavesOut)
     const auto full = exported();
     sb::csv::Table table{{"Player ID", "Index", "Age"}, {}};
     for (int record : {5, 6})
-        table.rows.append({full.rows[record][column("Player ID")], full.rows[record][0],
-                           full.rows[record][column("Age")]});
+        table.rows.append(
+            {full.rows[record][column("Player ID")], full.rows[record][0], full.rows[record][column("Age")]});
     table.rows[0][2] = "39";
     table.rows.insert(1, {"", " ", ""}); // a row a spreadsheet left empty
     const auto outcome = import(table);
@@ -426,7 +426,8 @@ TEST(PlayerSheet, AnEditOfTheRosterColumnsIsOneWarningAndChangesNothing)
     EXPECT_TRUE(outcome->warnings[0].contains("row 2 \"Teams\", row 3 \"Shirt numbers\" differ"))
         << outcome->warnings[0].toStdString();
     // The same sheet as exported warns of nothing.
-    const auto unchanged = importPlayers(demo(), exportPlayers(demo(), rosterIndex(demo(), teams)).value(), {}, &teams);
+    const auto unchanged =
+        importPlayers(demo(), exportPlayers(demo(), rosterIndex(demo(), teams)).value(), {}, &teams);
     EXPECT_TRUE(unchanged->warnings.isEmpty());
 }
 

@@ -288,7 +288,8 @@ TEST(ChangeName, RefusesBadInputAndWritesNothing)
     for (const auto& c : cases) {
         QByteArray file = patternedFile();
         const QByteArray before = file;
-        const auto refused = changeName(file, L::nameOffset(1), c.name, c.shortName, 0, sb::CodePage::Western);
+        const auto refused =
+            changeName(file, L::nameOffset(1), c.name, c.shortName, 0, sb::CodePage::Western);
         ASSERT_TRUE(refused.has_value()) << c.name.toStdString();
         EXPECT_EQ(QString::fromLatin1(refused->box.data(), qsizetype(refused->box.size())), c.box);
         EXPECT_TRUE(refused->reason.contains(c.accepts)) << refused->reason.toStdString();

@@ -7,8 +7,12 @@
 #include "format/player_layout.h"
 #include "opened_editor.h"
 #include "temp_folder.h"
+#include "windows/team_code_page_menu.h"
+#include "windows/team_window.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMessageBox>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -152,4 +156,71 @@ TEST(SheetMenu, ARenamedTeamShowsInTheTeamCombo)
     s.trigger("mnuImportTeams");
     EXPECT_EQ(s.editor.window->teamDocument().teamName(0), QStringLiteral("Sheet United"));
     EXPECT_TRUE(s.editor.window->teamDocument().isModified());
+}
+
+TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
+{
+    SheetEditor s;
+    sb::TeamDocument& teams = s.editor.window->teamDocument();
+    ASSERT_FALSE(teams.rename(0, teams.teamName(0), QStringLiteral("007")).refused());
+    s.trigger("mnuExportTeams");
+    sb::csv::Table table = s.exported(s.teamSheetPath);
+    table.rows[0][column(table, QStringLiteral("Short Name"))] = QStringLiteral("7");
+    s.writeSheet(s.teamSheetPath, table);
+    auto& log = *s.editor.recorder.log;
+
+    log.replies = {QMessageBox::No};
+    s.trigger("mnuImportTeams");
+    ASSERT_EQ(log.questions.size(), 1);
+    EXPECT_TRUE(log.questions.last().contains(
+        QStringLiteral("row 2, \"Short Name\": \"7\" where the file holds \"007\"")))
+        << log.questions.last().toStdString();
+    EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
+    EXPECT_TRUE(log.informed.last().contains(QStringLiteral("nothing changed")));
+
+    log.replies = {QMessageBox::Cancel};
+    s.trigger("mnuImportTeams");
+    EXPECT_EQ(log.questions.size(), 2);
+    EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
+
+    log.replies = {QMessageBox::Yes};
+    s.trigger("mnuImportTeams");
+    EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("7"));
+    EXPECT_TRUE(log.informed.last().contains(QStringLiteral("1 team changed")))
+        << log.informed.last().toStdString();
+}
+
+TEST(SheetMenu, TheTeamCodePageIsOneChoiceForBothWindowsAndIsRemembered)
+{
+    SheetEditor s;
+    sb::TeamDocument& teams = s.editor.window->teamDocument();
+    // A name with a letter the two pages read differently: 0xC5 is Å in one, Ĺ in the other.
+    int row = -1;
+    for (int k = 0; k < teams.teamCount() && row < 0; ++k)
+        if (teams.teamName(k).contains(u'Å'))
+            row = k;
+    ASSERT_GE(row, 0);
+    const QString western = teams.teamName(row);
+
+    s.trigger("mnuCodePage_central-european");
+    EXPECT_EQ(teams.codePage(), sb::CodePage::CentralEuropean);
+    QString central = western;
+    central.replace(u'Å', u'Ĺ');
+    EXPECT_EQ(teams.teamName(row), central);
+    EXPECT_EQ(s.editor.child<QComboBox>("timovi_lista")->itemText(row), central);
+    auto* teamWindowChoice =
+        s.editor.window->teamWindow()->findChild<QAction*>(QStringLiteral("mnuCodePage_central-european"));
+    ASSERT_NE(teamWindowChoice, nullptr);
+    EXPECT_TRUE(teamWindowChoice->isChecked());
+
+    // The next start begins with it.
+    sb::TeamDocument next(QString{});
+    sb::restoreTeamCodePage(next);
+    EXPECT_EQ(next.codePage(), sb::CodePage::CentralEuropean);
+
+    s.editor.window->teamWindow()->findChild<QAction*>(QStringLiteral("mnuCodePage_western"))->trigger();
+    EXPECT_EQ(teams.teamName(row), western);
+    EXPECT_TRUE(s.editor.window->findChild<QAction*>(QStringLiteral("mnuCodePage_western"))->isChecked());
+    sb::restoreTeamCodePage(next);
+    EXPECT_EQ(next.codePage(), sb::CodePage::Western);
 }
