@@ -69,8 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkRoundTrip(*table);
     using namespace sb::player::layout;
-    checkImport(players, csv, sb::player::importPlayers, kFirstSpanStart, kPlayerTableEnd);
-    checkImport(teams, csv, sb::team::importTeams, sb::team::layout::kFirstNameOffset,
-                sb::team::layout::kTeamFileSize);
+    checkImport(
+        players, csv, [](auto file, auto sheet) { return sb::player::importPlayers(file, sheet); },
+        kFirstSpanStart, kPlayerTableEnd);
+    checkImport(
+        teams, csv, [](auto file, auto sheet) { return sb::team::importTeams(file, sheet); },
+        sb::team::layout::kFirstNameOffset, sb::team::layout::kTeamFileSize);
     return 0;
 }

@@ -105,6 +105,7 @@ Prompts Prompts::interactive()
         // a longer line wraps onto the next rows instead of running out of sight.
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         layout->addWidget(intro);
