@@ -171,6 +171,12 @@ player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizety
     using namespace layout;
     if (row < 0 || row >= lists.teams.size())
         return player::FieldError{{}, QStringLiteral("there is no team %1 in the list").arg(row)};
+    if (name.startsWith(QLatin1String(kDummyTeamPrefix)))
+        return player::FieldError{
+            kTeamNameField,
+            QStringLiteral("cannot begin with %1: the team file marks unused records so, and the team "
+                           "would leave the list")
+                .arg(QLatin1String(kDummyTeamPrefix))};
     const bool paired = row < lists.shortNames.size();
     if (paired && shortName == QLatin1String(kDummyShortName))
         return player::FieldError{

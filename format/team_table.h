@@ -59,8 +59,9 @@ inline constexpr std::string_view kShortNameField = "short_name";
 
 // Change name for team `row` of `lists` on the whole team file: changeName() on its record, and
 // the short name into the short-name entry paired with it as well, whose text the lists show.
-// Refused, with the bytes as they were, when the short name would make that entry a dummy (it
-// would leave the list, and every later team would pair with another's entry), or when the lists
+// Refused, with the bytes as they were, when the name or the short name would make the record or
+// the entry a dummy (it would leave the list, and every later team would pair with another's
+// entry), or when the lists
 // would read back otherwise than with this team's new name and short name. On success `lists`
 // holds them.
 [[nodiscard]] player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,

@@ -44,13 +44,17 @@ TEST_F(TeamWindowTest, ChangeNameWritesTheTwelveSlotsTheShortNameFieldAndThePair
     EXPECT_EQ(window->document().shortNameAt(0), QStringLiteral("ARS"));
 }
 
-TEST_F(TeamWindowTest, ChangeNameRefusesAShortNameThatWouldMarkTheEntryUnused)
+TEST_F(TeamWindowTest, ChangeNameRefusesNamesThatWouldMarkTheTeamUnused)
 {
     openLoaded(TeamFile{}.bytes());
     const QByteArray before = readFile(workingCopy());
     rename(2, QStringLiteral("Dynamo"), QStringLiteral("DMY"));
     ASSERT_EQ(recorder.log->warned.size(), 1);
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("\"Short Name\"")))
+        << recorder.log->warned.last().toStdString();
+    rename(2, QStringLiteral("DUMMY Dynamo"), QStringLiteral("DYN"));
+    ASSERT_EQ(recorder.log->warned.size(), 2);
+    EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("\"Team Name\"")))
         << recorder.log->warned.last().toStdString();
     EXPECT_EQ(readFile(workingCopy()), before);
 }
