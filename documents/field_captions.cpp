@@ -3,6 +3,7 @@
 #include "format/ability_block.h"
 #include "format/ability_table.h"
 #include "format/player_record.h"
+#include "format/roster_table.h"
 #include "format/table_text.h"
 #include "format/team_table.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRecordC
     {kFaceBox, "Face"},
     {kHairBox, "Hair"},
     {kSpecialSumBox, "Special-ability sum"},
-    {"plnumber", "Number"},
+    {team::kShirtNumberField, "Number"},
     {team::kTeamNameField, "Team Name"},
     {team::kShortNameField, "Short Name"},
 }};

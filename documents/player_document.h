@@ -85,10 +85,6 @@ public:
     // The squad edits. Each checks everything first, writes only the changed bytes in one write,
     // and is one step of the history named by the action, the player and the team. A refusal
     // says why, and then nothing is written.
-    Result<void> setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber);
-    // Whether setShirtNumber() would write anything, or why it would be refused (a reason without
-    // the action's name): for checking the Number box with the other boxes before any write.
-    Result<bool> wouldSetShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber) const;
     Result<void> moveInRoster(qint32 teamId, int slot, team::RosterDirection direction);
     bool canMove(qint32 teamId, int slot, team::RosterDirection direction) const;
     Result<void> removeFromRoster(qint32 teamId, int slot);
@@ -97,17 +93,17 @@ public:
 
     // The edits of the shown player. Each reads his record afresh, checks every value, and writes
     // only the changed bytes, in one write, as one step named by the button and the player.
-    EditOutcome applyChanges(const player::PlayerEdits& edits);
+    // Apply Changes: the details and, when given, his shirt number in the roster shown. The number
+    // is checked with the details before anything is written; when both change, both are one step.
+    EditOutcome applyDetails(const player::PlayerEdits& edits, std::optional<int> shirtNumber);
     EditOutcome applyAbilities(const player::AbilityEdits& edits);
     EditOutcome relink(double faceNumber, double hairNumber);
 
-    // Whether the edit would write anything into the shown record, or be refused: what the button
-    // would do now. False with no player shown.
-    bool wouldChange(const player::PlayerEdits& edits) const;
-    bool wouldChange(const player::AbilityEdits& edits) const;
-    bool wouldChange(double faceNumber, double hairNumber) const;
-    // Whether Apply Changes would refuse a value of the edit.
-    bool refuses(const player::PlayerEdits& edits) const;
+    // Whether the edit differs from the shown record: its button would write bytes, or refuse a
+    // value the record cannot take. False with no player shown.
+    bool differsFromShown(const player::PlayerEdits& edits) const;
+    bool differsFromShown(const player::AbilityEdits& edits) const;
+    bool differsFromShown(double faceNumber, double hairNumber) const;
 
     // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
     Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
@@ -127,17 +123,34 @@ signals:
     void rosterChanged();
 
 private:
+    // A step of the history, checked and not yet written; nothing to write when `after` is empty.
+    struct PendingStep
+    {
+        QString action;
+        QString name;
+        QString detail;
+        ByteChanges before;
+        ByteChanges after;
+    };
+
     Result<QByteArray> readShownSpan(const QString& action) const;
+    // The shown record's changes between `before` and `after` as a step named by the action.
+    PendingStep shownStep(const QString& action, const QByteArray& before, const QByteArray& after) const;
     // Reads the shown record, lets `encode` check and change it, and writes what changed.
     EditOutcome editShown(const QString& action,
                           const std::function<player::EncodeOutcome(QByteArray& span)>& encode);
-    EditOutcome writeShown(const QString& action, const QByteArray& before, const QByteArray& after);
     void refreshAfterWrite(const ByteChanges& written, bool reshow);
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);
     team::RosterNaming naming() const;
     Result<void> writeRosterEdit(const QString& name, const QString& detail,
                                  const Result<ByteChanges>& changes);
+    // The roster bytes the document holds at the places of `changes`.
+    ByteChanges rosterBytesAt(const ByteChanges& changes) const;
+    // The Number edit as a step (none to write when the number is his already); a refusal is a
+    // reason without the action's name.
+    Result<PendingStep> shirtNumberStep(qint32 teamId, qint32 playerId, int shirtNumber) const;
+    Result<void> writePendingStep(const PendingStep& step);
 
     player::PlayerListModel* m_players;
     std::optional<ShownRecord> m_shown;

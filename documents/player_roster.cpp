@@ -144,21 +144,26 @@ Result<void> PlayerDocument::writeRosterEdit(const QString& name, const QString&
         return fail(QStringLiteral("%1: %2 Nothing was written.").arg(action, changes.error()));
     if (changes->isEmpty())
         return {};
-    // The old bytes are those the document holds; the write path checks the file still has them.
-    ByteChanges before;
-    for (const ByteChange& change : *changes) {
-        const qsizetype k = recordIndex(change.offset);
-        const RosterRecord& record = m_rosterTable[k];
-        const QByteArray bytes = encodeRosterRecord(record);
-        before.append({change.offset, bytes.mid(change.offset - record.offset, change.bytes.size())});
-    }
-    if (auto written = writeEdit(name, detail, before, *changes); !written)
+    if (auto written = writeEdit(name, detail, rosterBytesAt(*changes), *changes); !written)
         return fail(QStringLiteral("%1: %2").arg(action, written.error()));
     refreshRoster(*changes);
     return {};
 }
 
-Result<bool> PlayerDocument::wouldSetShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber) const
+ByteChanges PlayerDocument::rosterBytesAt(const ByteChanges& changes) const
+{
+    // The old bytes are those the document holds; the write path checks the file still has them.
+    ByteChanges before;
+    for (const ByteChange& change : changes) {
+        const RosterRecord& record = m_rosterTable[recordIndex(change.offset)];
+        const QByteArray bytes = encodeRosterRecord(record);
+        before.append({change.offset, bytes.mid(change.offset - record.offset, change.bytes.size())});
+    }
+    return before;
+}
+
+Result<PlayerDocument::PendingStep> PlayerDocument::shirtNumberStep(qint32 teamId, qint32 playerId,
+                                                                    int shirtNumber) const
 {
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
@@ -168,22 +173,16 @@ Result<bool> PlayerDocument::wouldSetShirtNumber(qint32 teamId, qint32 playerId,
     const auto changes = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
     if (!changes)
         return fail(QStringLiteral("%1 Nothing was written.").arg(changes.error()));
-    return !changes->isEmpty();
-}
-
-Result<void> PlayerDocument::setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber)
-{
-    if (auto would = wouldSetShirtNumber(teamId, playerId, shirtNumber); !would)
-        return fail(QStringLiteral("%1: %2").arg(kNumber, would.error()));
-    const RosterRecord& record = *rosterRecordOf(teamId);
-    const int slot = *firstSlotOf(record, playerId);
-    return writeRosterEdit(
-        QStringLiteral("%1: %2 in %3").arg(kNumber, playerName(playerId), teamName(teamId)),
-        QStringLiteral("slot %1: No. %2 → No. %3")
-            .arg(slot)
-            .arg(record.rosterSlots[slot].shirtNumber)
-            .arg(shirtNumber),
-        setShirtNumberOf(record, playerId, shirtNumber, loadedIds(), naming()));
+    if (changes->isEmpty())
+        return PendingStep{kNumber, {}, {}, {}, {}};
+    const int slot = *firstSlotOf(*record, playerId);
+    return PendingStep{kNumber,
+                       QStringLiteral("%1: %2 in %3").arg(kNumber, playerName(playerId), teamName(teamId)),
+                       QStringLiteral("slot %1: No. %2 → No. %3")
+                           .arg(slot)
+                           .arg(record->rosterSlots[slot].shirtNumber)
+                           .arg(shirtNumber),
+                       rosterBytesAt(*changes), *changes};
 }
 
 bool PlayerDocument::canMove(qint32 teamId, int slot, RosterDirection direction) const

@@ -31,20 +31,6 @@ sb::Result<QByteArray> readShownRecord(const std::optional<ShownPlayer>& player,
     return span;
 }
 
-sb::Result<void> writeChangedBytes(const ShownPlayer& player, QByteArrayView before, QByteArrayView after,
-                                   const QString& action)
-{
-    const auto changed = changedRange(before, after);
-    if (!changed)
-        return {};
-    auto written = sb::WorkingCopy(player.workingCopyPath)
-                       .write(layout::spanStart(player.nameOffset) + changed->offset,
-                              after.sliced(changed->offset, changed->length));
-    if (!written)
-        return withAction(action, written.takeError());
-    return {};
-}
-
 QString refusedMessage(const QString& action, const FieldError& error, const QString& caption,
                        const std::optional<QString>& held)
 {

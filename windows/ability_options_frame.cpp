@@ -48,7 +48,7 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
 
     for (const SpecialBit& bit : kSpecialBits) {
         connect(checkBox(checkNumber(bit.box.name)), &QCheckBox::toggled, this,
-                [this, weight = bit.weight](bool checked) { m_zbirocjene += checked ? weight : -weight; });
+                [this, weight = bit.weight](bool checked) { m_specialSum += checked ? weight : -weight; });
     }
 
     m_shape = new QFrame(this);

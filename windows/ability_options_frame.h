@@ -24,9 +24,9 @@ public:
     // The box CheckNN of this frame, or null for a box that stands elsewhere.
     QCheckBox* checkBox(int number) const;
 
-    // `zbirocjene`: the sum of the weights of the checked weighted boxes, the special-ability byte
-    // that Apply Abilities writes.
-    int zbirocjene() const { return m_zbirocjene; }
+    // The sum of the weights of the checked weighted boxes (`zbirocjene`), the special-ability
+    // byte that Apply Abilities writes.
+    int specialSum() const { return m_specialSum; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +36,7 @@ private:
     std::array<QCheckBox*, sb::player::kCheckBoxCount> m_boxes{}; // by number, from Check1
     QFrame* m_shape = nullptr;
     QLabel* m_close = nullptr;
-    int m_zbirocjene = 0;
+    int m_specialSum = 0;
 };
 
 } // namespace sb

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace sb {
@@ -29,9 +28,6 @@ QString applyAction()
 {
     return QStringLiteral("Apply Abilities");
 }
-
-// The bar is reset to an empty 0 of 27 by both procedures and never advanced.
-constexpr int kProgressMaximum = 27;
 
 // The frame's size in the main window (6540 x 5430 twips); everything is placed for it.
 constexpr int kPanelWidth = 436;
@@ -130,17 +126,9 @@ void AbilityPanel::check(const CheckBoxInfo& box)
     checkBox(box)->setChecked(true);
 }
 
-int AbilityPanel::zbirocjene() const
+int AbilityPanel::specialSum() const
 {
-    return m_special->zbirocjene();
-}
-
-void AbilityPanel::resetProgress()
-{
-    if (m_puni) {
-        m_puni->setMaximum(kProgressMaximum);
-        m_puni->setValue(0);
-    }
+    return m_special->specialSum();
 }
 
 void AbilityPanel::uncheckAll()
@@ -152,7 +140,6 @@ void AbilityPanel::uncheckAll()
 
 void AbilityPanel::showAbilities(QByteArrayView recordSpan)
 {
-    resetProgress();
     const auto values = decodeAbilities(recordSpan);
     if (!values)
         return;
@@ -185,7 +172,6 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 
 sb::Result<void> AbilityPanel::writeAbilities()
 {
-    resetProgress();
     if (!m_document)
         return sb::fail(
             QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
@@ -215,7 +201,7 @@ EncodeOutcome AbilityPanel::editsFromBoxes(AbilityEdits& edits) const
         refused = readNumberBox(m_ratings[i], kAbilityBytes[i].box, edits.ratings[i]);
     for (int number = 1; number <= kCheckBoxCount; ++number)
         edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
-    edits.specialSum = zbirocjene();
+    edits.specialSum = specialSum();
     return refused;
 }
 
@@ -224,7 +210,7 @@ bool AbilityPanel::hasPendingEdit() const
     if (!m_document || !m_marks->anyDiffers())
         return false;
     AbilityEdits edits;
-    return editsFromBoxes(edits) || m_document->wouldChange(edits);
+    return editsFromBoxes(edits) || m_document->differsFromShown(edits);
 }
 
 } // namespace sb

@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 namespace sb {
 class SpecialOptionsFrame;
@@ -31,7 +30,6 @@ class AbilityPanel : public QGroupBox
 public:
     explicit AbilityPanel(QWidget* parent = nullptr);
 
-    void setProgressBar(QProgressBar* puni) { m_puni = puni; }
     // The document whose shown player Apply Abilities writes.
     void setDocument(PlayerDocument* document) { m_document = document; }
 
@@ -48,8 +46,8 @@ public:
     // A rating box holds a text the user typed that Apply Abilities would write (or refuse).
     bool hasPendingEdit() const;
 
-    // `zbirocjene`, the special-ability sum the weighted boxes keep.
-    int zbirocjene() const;
+    // The special-ability sum the weighted boxes keep (`zbirocjene`).
+    int specialSum() const;
     SpecialOptionsFrame* specialOptions() const { return m_special; }
 
 signals:
@@ -60,7 +58,6 @@ private:
     void addRatingColumn(const auto& column, int x);
     QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
     void check(const sb::player::CheckBoxInfo& box);
-    void resetProgress();
     // The boxes as an edit; a rating box holding a typo is refused (and marked).
     sb::player::EncodeOutcome editsFromBoxes(sb::player::AbilityEdits& edits) const;
 
@@ -69,7 +66,6 @@ private:
     SpecialOptionsFrame* m_special = nullptr;
     QPushButton* m_showSpecial = nullptr;
     QPushButton* m_apply = nullptr;
-    QProgressBar* m_puni = nullptr;
     PlayerDocument* m_document = nullptr;
     ShownTextMarks* m_marks = nullptr;
 };

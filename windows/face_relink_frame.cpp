@@ -159,7 +159,7 @@ bool FaceRelinkFrame::hasPendingEdit() const
         return false;
     double face = 0;
     double hair = 0;
-    return readNumbers(face, hair) || m_document->wouldChange(face, hair);
+    return readNumbers(face, hair) || m_document->differsFromShown(face, hair);
 }
 
 } // namespace sb

@@ -16,8 +16,6 @@ TEST_F(PanelOnDisk, ShowingThenApplyingLeavesTheFileByteIdentical)
         const QByteArray before = fileNow();
         button("Command4")->click();
         ASSERT_EQ(fileNow(), before) << "round " << round;
-        EXPECT_EQ(puni.maximum(), 27);
-        EXPECT_EQ(puni.value(), 0);
     }
 }
 
@@ -45,9 +43,7 @@ TEST_F(PanelOnDisk, ShowsRatingsAndFlagsOfTheRecord)
         EXPECT_TRUE(check(name)->isChecked()) << name;
     for (const char* name : {"Check29", "Check31", "Check33", "Check34", "Check25"})
         EXPECT_FALSE(check(name)->isChecked()) << name;
-    EXPECT_EQ(panel.zbirocjene(), 21);
-    EXPECT_EQ(puni.maximum(), 27);
-    EXPECT_EQ(puni.value(), 0);
+    EXPECT_EQ(panel.specialSum(), 21);
 
     // A second player replaces every box: what the first one had checked is gone.
     QByteArray next = sbtest::filledSpan('\x05');
@@ -56,7 +52,7 @@ TEST_F(PanelOnDisk, ShowsRatingsAndFlagsOfTheRecord)
     for (int number = 1; number <= kCheckBoxCount; ++number)
         EXPECT_FALSE(check("Check" + std::to_string(number))->isChecked()) << number;
     EXPECT_EQ(box("stamina")->text(), "5");
-    EXPECT_EQ(panel.zbirocjene(), 0);
+    EXPECT_EQ(panel.specialSum(), 0);
 }
 
 TEST_F(PanelOnDisk, TypedRatingsAreReadStrictlyAndRoundedHalfToEven)
@@ -206,7 +202,7 @@ TEST_F(PanelOnDisk, OneOnOneStopperCarriedByTheFlagIsWrittenIntoTheSpecialByteTo
     put(span, kSpecialAt, 0x04);
     showRecord(span);
     EXPECT_TRUE(check("Check25")->isChecked());
-    EXPECT_EQ(panel.zbirocjene(), 4 + 128);
+    EXPECT_EQ(panel.specialSum(), 4 + 128);
 
     ASSERT_TRUE(panel.writeAbilities().ok());
     EXPECT_EQ(at(record(), kAbilityBytes[kOneOnOneStopperAbility].at), 128 + 60);

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,7 +39,6 @@ protected:
         std::mt19937 random(7);
         m_file = sbtest::randomBytes(kFileSize, random);
         m_path = m_folder.write(QStringLiteral("unnamed_25.bin.unzlib"), m_file);
-        panel.setProgressBar(&puni);
         panel.show();
     }
 
@@ -96,7 +94,6 @@ protected:
     sbtest::TempFolder m_folder;
     QString m_path;
     QByteArray m_file;
-    QProgressBar puni;
     sb::PlayerDocument document{QString()};
     sb::AbilityPanel panel;
 };

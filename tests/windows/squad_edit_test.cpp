@@ -346,6 +346,40 @@ TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
               QStringLiteral("%1, No. 1").arg(editor.teamName(1)));
 }
 
+TEST(RosterEdit, ADetailAndTheNumberAppliedTogetherAreOneStep)
+{
+    const QByteArray start = withRosters(startRows());
+    Editor editor(start);
+    editor.selectEntry(0);
+    auto* age = editor.child<QLineEdit>("age");
+    const QString oldAge = age->text();
+    const QString newAge = QString::number(oldAge.toInt() == 30 ? 31 : 30);
+    age->setText(newAge);
+    editor.typeNumber(QStringLiteral("9"));
+    editor.click("promjena_imena");
+    ASSERT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.warnings().toStdString();
+    const QByteArray both = editor.bytes();
+
+    QUndoStack* history = editor.document().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    EXPECT_EQ(history->command(0)->actionText(),
+              QStringLiteral("Apply Changes: %1").arg(editor.playerName(1)));
+    const QString told = history->text(0);
+    for (const QString& part : {QStringLiteral("Age %1 → %2").arg(oldAge, newAge),
+                                QStringLiteral("No. 1 → No. 9"), editor.teamName(0)})
+        EXPECT_TRUE(told.contains(part)) << told.toStdString();
+
+    // One undo takes back the record and the roster, and the boxes show them again.
+    history->undo();
+    EXPECT_TRUE(editor.bytes() == start);
+    EXPECT_EQ(age->text(), oldAge);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
+    history->redo();
+    EXPECT_TRUE(editor.bytes() == both);
+    EXPECT_EQ(age->text(), newAge);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("9"));
+}
+
 TEST(RosterEdit, OnTheDemoFolderTransferNeedsARemoveFirst)
 {
     Editor editor;
