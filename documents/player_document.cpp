@@ -37,6 +37,14 @@ ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView af
 
 } // namespace
 
+void ShownRecord::setSpan(QByteArray recordSpan)
+{
+    span = std::move(recordSpan);
+    // Only whole spans are kept, so neither decoder fails.
+    fields = decodePlayer(span).value();
+    abilities = decodeAbilities(span).value();
+}
+
 PlayerDocument::PlayerDocument(const QString& toolPath, QObject* parent,
                                std::shared_ptr<FileInstaller> installer)
     : FileDocument(toolPath, FileKind::Player, std::move(installer), parent),
@@ -112,7 +120,8 @@ Result<void> PlayerDocument::showRecord(qint64 nameOffset, std::optional<int> ro
         forgetShown();
         return span.takeError();
     }
-    m_shown = ShownRecord{nameOffset, row, std::move(span).value()};
+    m_shown = ShownRecord{nameOffset, row, {}, {}, {}};
+    m_shown->setSpan(std::move(span).value());
     emit shownChanged();
     return {};
 }
@@ -329,7 +338,7 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
         if (k < m_players->count())
             m_players->setEntry(int(k), readPlayerEntry(span, n));
         if (m_shown && m_shown->nameOffset == n) {
-            m_shown->span = span;
+            m_shown->setSpan(span);
             shownTouched = true;
         }
     }

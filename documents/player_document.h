@@ -25,12 +25,18 @@ class PlayerListModel;
 }
 
 // The player record shown: where it starts, its list row (none for a record shown by offset
-// alone), and its span (the 228 bytes from N - 50) as last read or written.
+// alone), and its span (the 228 bytes from N - 50) as last read or written, with the fields the
+// span holds, decoded whenever it is read or written, for the views to show.
 struct ShownRecord
 {
     qint64 nameOffset = 0;
     std::optional<int> row;
     QByteArray span;
+    player::PlayerFields fields;
+    player::AbilityValues abilities;
+
+    // A whole record span: the bytes and their fields.
+    void setSpan(QByteArray recordSpan);
 };
 
 // The player file: its data file and working copy, the tool runs for it, the player list, the

@@ -138,29 +138,26 @@ void AbilityPanel::uncheckAll()
         box->setChecked(false);
 }
 
-void AbilityPanel::showAbilities(QByteArrayView recordSpan)
+void AbilityPanel::showAbilities(const AbilityValues& values)
 {
-    const auto values = decodeAbilities(recordSpan);
-    if (!values)
-        return;
     // The ability bytes in the record's order N + 72 .. N + 94, N + 96, N + 97, N + 95, which is
     // the panel's column order; then the long-throw flag, then the special-ability bits. Checking
     // a box already checked ("1-On-1 Stopper" has two stores) changes nothing.
     const auto showColumn = [&](const auto& column) {
         for (const std::size_t i : column) {
-            if (values->checks.isChecked(kAbilityBytes[i].flag))
+            if (values.checks.isChecked(kAbilityBytes[i].flag))
                 check(kAbilityBytes[i].flag);
-            m_ratings[i]->setText(QString::number(values->ratings[i]));
+            m_ratings[i]->setText(QString::number(values.ratings[i]));
         }
     };
     showColumn(kLeftAbilityColumn);
     showColumn(kMiddleAbilityColumn);
     showColumn(kRightAbilityColumn);
     m_marks->remember();
-    if (values->checks.isChecked(kLongThrowBox))
+    if (values.checks.isChecked(kLongThrowBox))
         check(kLongThrowBox);
     for (const SpecialBit& bit : kSpecialBits)
-        if (values->checks.isChecked(bit.box))
+        if (values.checks.isChecked(bit.box))
             check(bit.box);
 }
 

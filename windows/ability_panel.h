@@ -4,7 +4,6 @@
 #include "format/ability_table.h"
 #include "format/result.h"
 
-#include <QByteArrayView>
 #include <QGroupBox>
 
 #include <array>
@@ -35,9 +34,8 @@ public:
 
     // First step of showing a player: every box unchecked, the special-ability sum back to 0.
     void uncheckAll();
-    // Fills the boxes from the record span (the 228 bytes from N - 50) the details view read.
-    // Only ever checks boxes.
-    void showAbilities(QByteArrayView recordSpan);
+    // Fills the boxes from the shown player's ratings and flags. Only ever checks boxes.
+    void showAbilities(const sb::player::AbilityValues& values);
     // The user chose a playing position: its registered-position box is ticked.
     void checkRegisteredPosition(int positionEntry);
     // Apply Abilities: the boxes as one edit of the shown player.

@@ -103,15 +103,12 @@ void FaceRelinkFrame::hairChanged(const QString& text)
     m_lblhair->setText(hairLabel(text));
 }
 
-void FaceRelinkFrame::showFaceAndHair(QByteArrayView recordSpan)
+void FaceRelinkFrame::showFaceAndHair(const PlayerFields& fields)
 {
-    const auto fields = decodePlayer(recordSpan);
-    if (!fields)
-        return;
     // The face's change sets the hair from it; the stored hair then replaces that.
-    m_face->setText(QString::number(faceNumber(fields->faceIndex)));
+    m_face->setText(QString::number(faceNumber(fields.faceIndex)));
     m_lblface->setText(faceLabel(m_face->text()));
-    m_hair->setText(QString::number(hairNumber(fields->hairIndex)));
+    m_hair->setText(QString::number(hairNumber(fields.hairIndex)));
     m_lblhair->setText(hairLabel(m_hair->text()));
     m_marks->remember();
 }
@@ -121,8 +118,7 @@ QString FaceRelinkFrame::text2() const
     const auto* shown = m_document ? &m_document->shown() : nullptr;
     if (!shown || !*shown)
         return {};
-    const auto fields = decodePlayer((*shown)->span);
-    return fields ? linkText(fields->faceLink) : QString();
+    return linkText((*shown)->fields.faceLink);
 }
 
 sb::Result<void> FaceRelinkFrame::relink()

@@ -122,9 +122,7 @@ void PlayerDetailsView::fill()
     const auto& shown = m_document->shown();
     if (!shown)
         return;
-    const auto fields = decodePlayer(shown->span);
-    if (!fields)
-        return;
+    const PlayerFields& fields = shown->fields;
     // A record shown again after undo or redo shows its names as the record holds them.
     if (shown->row) {
         const PlayerListEntry& entry = m_document->players()->entry(*shown->row);
@@ -138,19 +136,19 @@ void PlayerDetailsView::fill()
         }
         m_w.transferPlayerLabel->setText(entry.name);
     }
-    m_w.ageBox->setText(QString::number(fields->age));
-    m_w.heightBox->setText(QString::number(fields->height));
-    m_w.weightBox->setText(QString::number(fields->weight));
-    m_id = QString::number(fields->id);
+    m_w.ageBox->setText(QString::number(fields.age));
+    m_w.heightBox->setText(QString::number(fields.height));
+    m_w.weightBox->setText(QString::number(fields.weight));
+    m_id = QString::number(fields.id);
     m_w.idLabel->setText(m_id);
-    m_w.faceRelink->showFaceAndHair(shown->span);
-    m_w.spacingBox->setText(QString::number(fields->spacing));
-    m_positionCode = QString::number(fields->positionCode);
-    m_w.footCombo->setCurrentIndex(fields->foot ? m_w.footCombo->findData(int(*fields->foot)) : -1);
+    m_w.faceRelink->showFaceAndHair(shown->fields);
+    m_w.spacingBox->setText(QString::number(fields.spacing));
+    m_positionCode = QString::number(fields.positionCode);
+    m_w.footCombo->setCurrentIndex(fields.foot ? m_w.footCombo->findData(int(*fields.foot)) : -1);
     // A code the list shows for a range of codes (WB for 96 to 98) finds its entry by the range.
-    m_w.positionCombo->setCurrentIndex(positionEntryFor(fields->positionCode).value_or(-1));
+    m_w.positionCombo->setCurrentIndex(positionEntryFor(fields.positionCode).value_or(-1));
     m_w.abilities->uncheckAll();
-    m_w.abilities->showAbilities(shown->span);
+    m_w.abilities->showAbilities(shown->abilities);
     showShirtNumber();
     m_shownPositionCode = m_positionCode;
     m_shownFoot = m_w.footCombo->currentIndex();

@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(document.showRecord(kN).ok());
         panel.setDocument(&document);
         panel.uncheckAll();
-        panel.showAbilities(record());
+        panel.showAbilities(document.shown()->abilities);
     }
     void showRecord(const QByteArray& span)
     {

@@ -86,7 +86,7 @@ TEST(RatingColours, ShowingAPlayerColoursTheBoxes)
     span[sb::player::layout::inSpan(kAbilityBytes[0].at)] = char(90);
     span[sb::player::layout::inSpan(kAbilityBytes[9].at)] = char(128 + 75); // flagged 75
     sb::AbilityPanel panel;
-    panel.showAbilities(span);
+    panel.showAbilities(sb::player::decodeAbilities(span).value());
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("attack")), kOrange);
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("dribblespeed")), kGreen);
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("defence")), kWhite);
