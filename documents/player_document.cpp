@@ -319,9 +319,10 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
     }
 
     // A few records are read one by one; an import of many reads the file once.
+    constexpr qsizetype kMostReadOneByOne = 16;
     const WorkingCopy copy(workingCopyPath());
     std::optional<QByteArray> whole;
-    if (records.size() > 16)
+    if (records.size() > kMostReadOneByOne)
         if (auto file = copy.readAll())
             whole = std::move(file).value();
     bool shownTouched = false;

@@ -1,5 +1,6 @@
 #include "documents/shown_record.h"
 
+#include "documents/field_captions.h"
 #include "format/working_copy.h"
 
 namespace sb::player {
@@ -35,10 +36,12 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
                        const std::optional<QString>& held)
 {
     QString message = action + QStringLiteral(": ");
+    const QString reason =
+        error.reasonNaming(error.named.empty() ? QString() : sb::fieldCaption(error.named));
     if (error.box.empty())
-        message += error.reason;
+        message += reason;
     else
-        message += QStringLiteral("the box \"%1\" %2").arg(caption, error.reason);
+        message += QStringLiteral("the box \"%1\" %2").arg(caption, reason);
     // A long paste is quoted by its start and its length, so the message stays readable.
     constexpr qsizetype kQuoted = 40;
     if (held && held->size() <= kQuoted)

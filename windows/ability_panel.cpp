@@ -29,7 +29,7 @@ QString applyAction()
     return QStringLiteral("Apply Abilities");
 }
 
-// The frame's size in the main window (6540 x 5430 twips); everything is placed for it.
+// The frame's size in the main window; everything is placed for it.
 constexpr int kPanelWidth = 436;
 constexpr int kPanelHeight = 362;
 constexpr int kColumnX[] = {6, 149, 292};
@@ -81,9 +81,9 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     m_special->setGeometry(kMargin - 2, kSpecialTop, kPanelWidth - 2 * (kMargin - 2),
                            kSpecialBottom - kSpecialTop);
     m_special->hide();
-    for (int number = 1; number <= kCheckBoxCount; ++number)
-        if (QCheckBox* box = m_special->checkBox(number))
-            m_checks[std::size_t(number - 1)] = box;
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        if (QCheckBox* box = m_special->checkBox(Flag(i)))
+            m_checks[i] = box;
 
     connect(m_showSpecial, &QPushButton::clicked, this, [this] {
         m_special->show();
@@ -99,14 +99,13 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
 {
     int y = kFirstRowY;
     for (const std::size_t i : column) {
-        const AbilityByte& ability = kAbilityBytes[i];
         auto* box = new QLineEdit(this);
-        box->setObjectName(tableText(ability.box));
+        box->setObjectName(tableText(kRatingBoxNames[i]));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
         followTypedNumber(box);
-        auto* caption = new QLabel(tableText(ability.caption), this);
-        caption->setObjectName(QStringLiteral("lbl") + tableText(ability.box));
+        auto* caption = new QLabel(sb::fieldCaption(kAbilityBytes[i].key), this);
+        caption->setObjectName(QStringLiteral("lbl") + tableText(kRatingBoxNames[i]));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
         caption->setBuddy(box);
@@ -116,14 +115,9 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
     }
 }
 
-QCheckBox* AbilityPanel::checkBox(const CheckBoxInfo& box) const
+void AbilityPanel::check(Flag flag)
 {
-    return m_checks[std::size_t(checkNumber(box.name) - 1)];
-}
-
-void AbilityPanel::check(const CheckBoxInfo& box)
-{
-    checkBox(box)->setChecked(true);
+    m_checks[std::size_t(flag)]->setChecked(true);
 }
 
 int AbilityPanel::specialSum() const
@@ -154,11 +148,11 @@ void AbilityPanel::showAbilities(const AbilityValues& values)
     showColumn(kMiddleAbilityColumn);
     showColumn(kRightAbilityColumn);
     m_marks->remember();
-    if (values.checks.isChecked(kLongThrowBox))
-        check(kLongThrowBox);
+    if (values.checks.isChecked(Flag::LongThrow))
+        check(Flag::LongThrow);
     for (const SpecialBit& bit : kSpecialBits)
-        if (values.checks.isChecked(bit.box))
-            check(bit.box);
+        if (values.checks.isChecked(bit.flag))
+            check(bit.flag);
 }
 
 void AbilityPanel::checkRegisteredPosition(int positionEntry)
@@ -180,7 +174,7 @@ sb::Result<void> AbilityPanel::writeAbilities()
     if (const auto& refused = outcome.refused()) {
         QLineEdit* box = nullptr;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (kAbilityBytes[i].box == refused->box)
+            if (kAbilityBytes[i].key == refused->box)
                 box = m_ratings[i];
         return sb::fail(refuseBox(applyAction(), *refused, sb::fieldCaption(refused->box), box));
     }
@@ -195,9 +189,9 @@ EncodeOutcome AbilityPanel::editsFromBoxes(AbilityEdits& edits) const
     // A typo is refused before any range is looked at.
     EncodeOutcome refused;
     for (std::size_t i = 0; i < m_ratings.size() && !refused; ++i)
-        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].box, edits.ratings[i]);
-    for (int number = 1; number <= kCheckBoxCount; ++number)
-        edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
+        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].key, edits.ratings[i]);
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        edits.checks.setChecked(Flag(i), m_checks[i]->isChecked());
     edits.specialSum = specialSum();
     return refused;
 }

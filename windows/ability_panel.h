@@ -1,8 +1,8 @@
 #pragma once
 
 #include "format/ability_block.h"
-#include "format/ability_table.h"
 #include "format/result.h"
+#include "windows/check_box_column.h"
 
 #include <QGroupBox>
 
@@ -32,7 +32,7 @@ public:
     // The document whose shown player Apply Abilities writes.
     void setDocument(PlayerDocument* document) { m_document = document; }
 
-    // First step of showing a player: every box unchecked, the special-ability sum back to 0.
+    // Before a player is shown: every box unchecked, the special-ability sum back to 0.
     void uncheckAll();
     // Fills the boxes from the shown player's ratings and flags. Only ever checks boxes.
     void showAbilities(const sb::player::AbilityValues& values);
@@ -54,13 +54,12 @@ signals:
 
 private:
     void addRatingColumn(const auto& column, int x);
-    QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
-    void check(const sb::player::CheckBoxInfo& box);
+    void check(sb::player::Flag flag);
     // The boxes as an edit; a rating box holding a typo is refused (and marked).
     sb::player::EncodeOutcome editsFromBoxes(sb::player::AbilityEdits& edits) const;
 
     std::array<QLineEdit*, sb::player::kAbilityBytes.size()> m_ratings{}; // as kAbilityBytes
-    std::array<QCheckBox*, sb::player::kCheckBoxCount> m_checks{};        // by number, from Check1
+    sb::player::CheckBoxes m_checks{};
     SpecialOptionsFrame* m_special = nullptr;
     QPushButton* m_showSpecial = nullptr;
     QPushButton* m_apply = nullptr;

@@ -7,7 +7,6 @@
 #include "format/numbers.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
-#include "format/table_text.h"
 #include "windows/ability_panel.h"
 #include "windows/face_relink_frame.h"
 #include "windows/number_box_mark.h"
@@ -30,7 +29,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
 {
     m_w.positionCombo->clear();
     for (const PositionCode& code : kPositionCodes)
-        m_w.positionCombo->addItem(tableText(code.caption), code.storedCode);
+        m_w.positionCombo->addItem(fieldCaption(code.registered), code.storedCode);
     m_w.positionCombo->setCurrentIndex(-1);
     m_w.footCombo->setItemData(0, QVariant::fromValue(int(Foot::Right)));
     m_w.footCombo->setItemData(1, QVariant::fromValue(int(Foot::Left)));

@@ -189,18 +189,18 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
         {"registered positions", 10, "Registered positions", "GK CB CF",
          [](Boxes& b) {
              for (const auto& p : kPositionCodes)
-                 b.abilities.checks.setChecked(p.registered,
-                                               p.caption == "GK" || p.caption == "CB" || p.caption == "CF");
+                 b.abilities.checks.setChecked(p.registered, p.registered == Flag::Goalkeeper ||
+                                                                 p.registered == Flag::CentreBack ||
+                                                                 p.registered == Flag::CentreForward);
              b.applyAbilities();
          }},
         {"special abilities", 11, "Special abilities", "Marking; 1-On-1 Stopper;Long Throw;Penalty Stopper",
          [](Boxes& b) {
-             for (const auto& info : kSpecialLeftColumn)
-                 b.abilities.checks.setChecked(info, false);
-             for (const auto& info : kSpecialRightColumn)
-                 b.abilities.checks.setChecked(
-                     info, info.caption == "Marking" || info.caption == "1-On-1 Stopper" ||
-                               info.caption == "Long Throw" || info.caption == "Penalty Stopper");
+             for (std::size_t i = kRegisteredPositionCount; i < kFlagCount; ++i)
+                 b.abilities.checks.setChecked(Flag(i), false);
+             for (const Flag flag :
+                  {Flag::Marking, Flag::OneOnOneStopper, Flag::LongThrow, Flag::PenaltyStopper})
+                 b.abilities.checks.setChecked(flag, true);
              b.applyAbilities();
          }},
         {"face, with the hair as it is", 12, "Face", "300",

@@ -132,26 +132,27 @@ TEST(AbilityPanelLayout, EveryCaptionIsReadableAndNoControlsOverlap)
     EXPECT_EQ(panel.title(), "Abilities");
     EXPECT_EQ(panel.findChildren<QLineEdit*>().size(), qsizetype(kAbilityBytes.size()));
     QList<QWidget*> controls;
-    for (const AbilityByte& ability : kAbilityBytes) {
-        auto* box = panel.findChild<QLineEdit*>(tableText(ability.box));
-        ASSERT_NE(box, nullptr) << ability.box;
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i) {
+        const std::string_view name = kRatingBoxNames[i];
+        auto* box = panel.findChild<QLineEdit*>(tableText(name));
+        ASSERT_NE(box, nullptr) << name;
         QLabel* caption = nullptr;
         for (QLabel* label : panel.findChildren<QLabel*>())
             if (label->buddy() == box)
                 caption = label;
-        ASSERT_NE(caption, nullptr) << ability.box;
-        EXPECT_EQ(caption->text(), tableText(ability.caption));
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_EQ(caption->text(), sb::fieldCaption(kAbilityBytes[i].key));
         EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
-        EXPECT_LT(caption->geometry().right(), box->geometry().left()) << ability.box;
-        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << ability.box;
+        EXPECT_LT(caption->geometry().right(), box->geometry().left()) << name;
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << name;
         controls << box << caption;
     }
     for (const auto* column : {&kRegisteredLeftColumn, &kRegisteredRightColumn}) {
-        for (const CheckBoxInfo& info : *column) {
-            auto* box = panel.findChild<QCheckBox*>(tableText(info.name));
-            ASSERT_NE(box, nullptr) << info.name;
+        for (const CheckBoxPlace& place : *column) {
+            auto* box = panel.findChild<QCheckBox*>(tableText(place.name));
+            ASSERT_NE(box, nullptr) << place.name;
             EXPECT_EQ(box->parentWidget(), &panel);
-            EXPECT_LE(box->sizeHint().width(), box->width()) << info.name;
+            EXPECT_LE(box->sizeHint().width(), box->width()) << place.name;
             controls << box;
         }
     }

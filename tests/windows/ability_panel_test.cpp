@@ -109,25 +109,25 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
     };
     std::mt19937 random(11);
     for (const Case& c : cases) {
-        const AbilityByte& ability = kAbilityBytes[c.ability];
+        const std::string_view name = kRatingBoxNames[c.ability];
         showRecord(consistentSpan(random));
         // A box refused late in the order must not let the earlier ones through either.
         if (c.ability != 0)
             type("attack", QStringLiteral("1"));
-        type(ability.box, c.typed);
-        setBox(ability.flag.name, c.flagged);
+        type(name, c.typed);
+        setBox(checkName(kAbilityBytes[c.ability].flag), c.flagged);
         const QByteArray before = fileNow();
         QSignalSpy failed(&panel, &sb::AbilityPanel::failed);
 
         button("Command4")->click();
 
-        EXPECT_EQ(fileNow(), before) << ability.box;
-        ASSERT_EQ(failed.count(), 1) << ability.box;
+        EXPECT_EQ(fileNow(), before) << name;
+        ASSERT_EQ(failed.count(), 1) << name;
         const QString message = failed.at(0).at(0).toString();
-        EXPECT_TRUE(
-            message.contains(QStringLiteral("the box \"%1\" accepts").arg(tableText(ability.caption))))
+        EXPECT_TRUE(message.contains(
+            QStringLiteral("the box \"%1\" accepts").arg(sb::fieldCaption(kAbilityBytes[c.ability].key))))
             << message.toStdString();
-        EXPECT_TRUE(sb::isBoxMarked(box(ability.box)));
+        EXPECT_TRUE(sb::isBoxMarked(box(name)));
         EXPECT_TRUE(message.contains(QLatin1String(c.accepts))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.typed)) << message.toStdString();
         EXPECT_FALSE(panel.writeAbilities().ok());
@@ -168,13 +168,14 @@ TEST_F(PanelOnDisk, ApplyTouchesOnlyTheAbilityBlockOutsideItsGaps)
 {
     std::mt19937 random(5);
     showRecord(consistentSpan(random));
-    for (const AbilityByte& ability : kAbilityBytes) {
-        type(ability.box, ability.box == "attack" ? "3" : "0");
-        setBox(ability.flag.name, !check(ability.flag.name)->isChecked());
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i) {
+        type(kRatingBoxNames[i], i == 0 ? "3" : "0");
+        const std::string_view flag = checkName(kAbilityBytes[i].flag);
+        setBox(flag, !check(flag)->isChecked());
     }
-    setBox(kLongThrowBox.name, !check(kLongThrowBox.name)->isChecked());
+    setBox("Check35", !check("Check35")->isChecked());
     for (const SpecialBit& bit : kSpecialBits)
-        setBox(bit.box.name, !check(bit.box.name)->isChecked());
+        setBox(checkName(bit.flag), !check(checkName(bit.flag))->isChecked());
 
     ASSERT_TRUE(panel.writeAbilities().ok());
 
