@@ -314,6 +314,17 @@ TEST(PlayerSheet, EveryBadCellOfARowIsReported)
         << refusalsText(outcome).toStdString();
 }
 
+TEST(PlayerSheet, AFlaggedRatingOutOfRangeNamesItsFlagInTheSheetsWords)
+{
+    auto table = exported();
+    table.rows[4][column("Registered positions")] = "GK";
+    table.rows[4][column("Attack")] = "200";
+    const auto outcome = import(table);
+    ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
+    EXPECT_EQ(outcome.refusals[0].column, "Attack");
+    EXPECT_EQ(outcome.refusals[0].accepted, "accepts ratings from -28 to 127 while \"GK\" is checked");
+}
+
 TEST(PlayerSheet, SheetShapeIsChecked)
 {
     auto renamed = exported();

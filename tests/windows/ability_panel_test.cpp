@@ -100,12 +100,12 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         const char* accepts;
     };
     const Case cases[] = {
-        {3, "300", false, "0 to 99"},     // Stamina
-        {0, "-1", false, "0 to 99"},      // Attack
-        {23, "99.5", false, "0 to 99"},   // Team Work: 100 after rounding
-        {25, "128", true, "-28 to 127"},  // Goalkeeper Skills
-        {9, "-28.6", true, "-28 to 127"}, // Dribble Speed: -29 after rounding
-        {3, "1e3", true, "-28 to 127"},
+        {3, "300", false, "0 to 99"},                                         // Stamina
+        {0, "-1", false, "0 to 99"},                                          // Attack
+        {23, "99.5", false, "0 to 99"},                                       // Team Work: 100 after rounding
+        {25, "128", true, "-28 to 127 while \"Middle Shooting\" is checked"}, // Goalkeeper Skills
+        {9, "-28.6", true, "-28 to 127 while \"WF\" is checked"}, // Dribble Speed: -29 after rounding
+        {3, "1e3", true, "-28 to 127 while \"SB\" is checked"},
     };
     std::mt19937 random(11);
     for (const Case& c : cases) {
@@ -147,7 +147,9 @@ TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused
     const auto result = panel.writeAbilities();
 
     ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().contains("the box \"Long Throw\" cannot be cleared"))
+    EXPECT_TRUE(result.error().contains("the box \"Long Throw\" cannot be cleared: the long-throw byte holds "
+                                        "110, which keeps its flag whatever is taken away; leave \"Long "
+                                        "Throw\" checked"))
         << result.error().toStdString();
     EXPECT_EQ(fileNow(), before);
 }
