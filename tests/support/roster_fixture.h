@@ -9,6 +9,11 @@
 #include "opened_editor.h"
 
 #include "format/working_copy.h"
+#include "windows/main_window.h"
+#include "windows/transfer_dialog.h"
+#include "windows/transfer_frame.h"
+
+#include <QDialogButtonBox>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -109,6 +114,16 @@ struct RosterEditor : OpenedEditor
     }
     void click(const char* button) const { child<QPushButton>(button)->click(); }
     void typeNumber(const QString& text) const { child<QLineEdit>("plnumber")->setText(text); }
+    // Transfer to… on the shown player, through its dialog.
+    void transferTo(int teamIndex, sb::team::TransferKind kind) const
+    {
+        click("transferTo");
+        sb::team::TransferDialog* dialog = window->transfer().dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->chooseTeam(teamIdAt(teamIndex));
+        dialog->chooseKind(kind);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
 };
 
 } // namespace sbtest

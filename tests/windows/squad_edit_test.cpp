@@ -63,17 +63,6 @@ struct Editor : RosterEditor
 
     QString teamName(int index) const { return window->teamDocument().teamName(index); }
     sb::PlayerDocument& document() const { return window->playerDocument(); }
-
-    // Transfer to… on the shown player, through its dialog.
-    void transferTo(int teamIndex, TransferKind kind) const
-    {
-        click("transferTo");
-        sb::team::TransferDialog* dialog = window->transfer().dialog();
-        ASSERT_NE(dialog, nullptr);
-        dialog->chooseTeam(teamIdAt(teamIndex));
-        dialog->chooseKind(kind);
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    }
 };
 
 // One user action on the fixture and the roster records it leaves, or the refusal it meets.
