@@ -191,7 +191,7 @@ Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& tea
     const auto files = readFiles(playerFile, teams);
     if (!files)
         return files.takeError();
-    csv::TableWriter writer(rosterSheetHeader(), files->table.size() * 24);
+    csv::TableWriter writer(rosterSheetHeader());
     for (const RosterRecord* record : files->rosters()) {
         const auto place = files->teamPlace.constFind(record->teamId);
         const QString index = place == files->teamPlace.cend() ? QString() : QString::number(*place);
@@ -293,7 +293,16 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         }
         squad.append({{*playerId, *number}, sheetRow});
 
-        // The names are for the reader; a cell that disagrees with its ID is worth a word.
+        // The names are for the reader; a cell that disagrees with its ID is worth a word. Without
+        // a team list (no team file) the teams have no names or places to compare with.
+        if (const auto name = columns.cell(row, kPlayerColumn);
+            name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(*playerId))
+            warn(kPlayerColumn,
+                 QStringLiteral("is not the name of player ID %1 (\"%2\"); the Player ID counts")
+                     .arg(*playerId)
+                     .arg(files.playerNames.value(*playerId)));
+        if (teams.teams.isEmpty())
+            return;
         const QString listed = files.listedName(record->teamId);
         if (const auto team = columns.cell(row, kTeamColumn);
             team && !team->isEmpty() && csv::readText(*team) != listed)
@@ -301,12 +310,6 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
                                   .arg(record->teamId)
                                   .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
                                                         : QStringLiteral("\"%1\"").arg(listed)));
-        if (const auto name = columns.cell(row, kPlayerColumn);
-            name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(*playerId))
-            warn(kPlayerColumn,
-                 QStringLiteral("is not the name of player ID %1 (\"%2\"); the Player ID counts")
-                     .arg(*playerId)
-                     .arg(files.playerNames.value(*playerId)));
         const auto place = files.teamPlace.constFind(record->teamId);
         const QString index = place == files.teamPlace.cend() ? QString() : QString::number(*place);
         if (const auto given = columns.cell(row, kTeamIndexColumn); given && given->trimmed() != index)

@@ -95,6 +95,11 @@ TEST(RosterSheet, ExportListsEveryLoadedSlotOfEveryTeamsRosterInFileOrder)
     EXPECT_TRUE(again.changes.isEmpty());
     EXPECT_EQ(again.changedRecords, 0);
     EXPECT_TRUE(again.warnings.isEmpty()) << again.warnings.join(u'\n').toStdString();
+
+    // Without a team list (no team file) the team names and places are not compared.
+    const auto unnamedTeams =
+        importRosters(players(), TeamLists{}, sb::csv::writeTable(table.header, table.rows)).value();
+    EXPECT_TRUE(unnamedTeams.ok() && unnamedTeams.changes.isEmpty() && unnamedTeams.warnings.isEmpty());
 }
 
 TEST(RosterSheet, RefusalsNameRowAndColumnAndChangeNothing)
