@@ -156,29 +156,32 @@ team::TeamLists teamListsOf(const Target& target, Streams io)
     return {};
 }
 
+// A sheet made from the player file, with the team lists naming the rosters' teams.
+int exportFromPlayers(const Target& target, const QString& outputFile, Streams io,
+                      const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
+{
+    const auto path = dataFile(target, kPlayerFile);
+    if (!path)
+        return error(io, path.error());
+    const auto players = readDataFile(*path, FileKind::Player);
+    if (!players)
+        return error(io, players.error());
+    return exportSheet(make(*players, teamListsOf(target, io)), outputFile, io);
+}
+
 } // namespace
 
 int exportPlayers(const Target& target, const QString& outputFile, Streams io)
 {
-    const auto path = dataFile(target, kPlayerFile);
-    if (!path)
-        return error(io, path.error());
-    const auto players = readDataFile(*path, FileKind::Player);
-    if (!players)
-        return error(io, players.error());
-    const team::TeamLists teams = teamListsOf(target, io);
-    return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
+    return exportFromPlayers(target, outputFile, io,
+                             [](QByteArrayView players, const team::TeamLists& teams) {
+                                 return player::exportPlayers(players, player::rosterIndex(players, teams));
+                             });
 }
 
 int exportRosters(const Target& target, const QString& outputFile, Streams io)
 {
-    const auto path = dataFile(target, kPlayerFile);
-    if (!path)
-        return error(io, path.error());
-    const auto players = readDataFile(*path, FileKind::Player);
-    if (!players)
-        return error(io, players.error());
-    return exportSheet(team::exportRosters(*players, teamListsOf(target, io)), outputFile, io);
+    return exportFromPlayers(target, outputFile, io, team::exportRosters);
 }
 
 int importRosters(const Target& target, const QString& sheetFile, bool dryRun, Streams io)

@@ -18,21 +18,9 @@ namespace {
 
 using sb::team::TransferKind;
 
-constexpr qint32 kUnloaded = 999999;
-
 qint32 p(int record)
 {
     return idOf(record);
-}
-
-// Team 0 (A) holds five slots, one of a player who is not loaded; team 1 (B) is full.
-RosterRows startRows()
-{
-    QList<Slot> full;
-    for (int j = 0; j < 32; ++j)
-        full << Slot{p(101 + j), j + 1};
-    return {{0, teamIdAt(0), {{p(1), 1}, {p(2), 2}, {kUnloaded, 50}, {p(3), 3}, {p(4), 4}}},
-            {1, teamIdAt(1), full}};
 }
 
 enum Column
@@ -145,7 +133,7 @@ TEST(SquadSheet, EditedSheetsWriteWhatTheRosterControlsWrite)
          },
          [](sb::csv::Table& t) { t.rows.swapItemsAt(rowOf(t, 0, p(2)), rowOf(t, 0, p(3))); }},
     };
-    const QByteArray start = withRosters(startRows());
+    const QByteArray start = withRosters(twoSquads());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SquadEditor byWindow(start);
@@ -164,7 +152,7 @@ TEST(SquadSheet, EditedSheetsWriteWhatTheRosterControlsWrite)
 
 TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
 {
-    const QByteArray start = withRosters(startRows());
+    const QByteArray start = withRosters(twoSquads());
     SquadEditor editor(start);
     sb::csv::Table table = editor.exported();
 
