@@ -348,8 +348,10 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
             continue;
         result.changes.append(*changes);
         ++result.changedRecords;
-        const QString team =
-            QStringLiteral("%1 (team ID %2)").arg(naming.teamName(record->teamId)).arg(record->teamId);
+        const QString listed = files.listedName(record->teamId);
+        const QString team = listed.isEmpty()
+                                 ? naming.teamName(record->teamId)
+                                 : QStringLiteral("%1 (team ID %2)").arg(listed).arg(record->teamId);
         result.changed << squadChange(team, usedSlots(*record, files.loadedIds), squad, naming);
         warnSharedNumbers(team, squad, naming, result.warnings);
     }

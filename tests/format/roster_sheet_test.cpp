@@ -172,8 +172,9 @@ TEST(RosterSheet, RefusalsNameRowAndColumnAndChangeNothing)
             });
         ASSERT_NE(refusal, outcome.refusals.cend())
             << sb::sheet::refusalLine(outcome.refusals.first()).toStdString();
-        if (c.row > 0)
+        if (c.row > 0) {
             EXPECT_EQ(refusal->row, c.row) << sb::sheet::refusalLine(*refusal).toStdString();
+        }
     }
 }
 

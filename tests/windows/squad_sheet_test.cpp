@@ -152,9 +152,16 @@ TEST(SquadSheet, EditedSheetsWriteWhatTheRosterControlsWrite)
 
 TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
 {
-    const QByteArray start = withRosters(twoSquads());
+    // And a roster of a team the team file does not name.
+    constexpr qint32 kUnnamedTeam = 31000;
+    RosterRows rows = twoSquads();
+    rows.append({2, kUnnamedTeam, {{p(200), 9}}});
+    const QByteArray start = withRosters(rows);
     SquadEditor editor(start);
     sb::csv::Table table = editor.exported();
+    const qsizetype unnamed = table.rows.size() - 1;
+    EXPECT_EQ(table.rows[unnamed],
+              (QStringList{"", "31000", "", "0", QString::number(p(200)), editor.playerName(200), "9"}));
 
     // Unchanged, nothing is written and no step is made.
     editor.import(table);
@@ -168,12 +175,17 @@ TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
     for (const int column : {TeamIndex, TeamId, Team})
         table.rows[row][column] = table.rows[0][column];
     table.rows[rowOf(table, 0, p(1))][Number] = QStringLiteral("2");
+    table.rows[unnamed][Number] = QStringLiteral("10");
     editor.import(table);
     ASSERT_EQ(history->count(), 1);
-    EXPECT_EQ(history->command(0)->actionText(), QStringLiteral("Import squads: 2 teams changed"));
+    EXPECT_EQ(history->command(0)->actionText(), QStringLiteral("Import squads: 3 teams changed"));
     const QString detail = static_cast<const sb::ByteStep*>(history->command(0))->detail();
-    EXPECT_TRUE(detail.contains(editor.teamName(0)) && detail.contains(editor.teamName(1)))
+    EXPECT_TRUE(detail.contains(editor.teamName(0)) && detail.contains(editor.teamName(1)) &&
+                detail.contains(QStringLiteral("team ID 31000")))
         << detail.toStdString();
+    EXPECT_EQ(
+        editor.bytes()[sb::team::roster_layout::recordOffset(2) + sb::team::roster_layout::shirtNumberAt(0)],
+        char(10));
     EXPECT_TRUE(detail.contains(QStringLiteral("in %1").arg(editor.playerName(101)))) << detail.toStdString();
     // The shared number is said with the note, and the squad shows the change at once.
     ASSERT_EQ(editor.recorder.log->lists.size(), 1);
