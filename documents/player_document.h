@@ -118,6 +118,13 @@ public:
     // An accepted import: one write of what changed, as one step of the history.
     Result<void> applyImport(const sheet::ImportOutcome& import);
 
+    // The squads as a sheet (CSV), the teams named and placed by `teams`.
+    Result<QByteArray> exportSquads(const team::TeamLists& teams) const;
+    // A squads sheet checked against the working copy: its refusals, or the bytes it changes.
+    Result<sheet::ImportOutcome> checkSquadImport(QByteArrayView csv, const team::TeamLists& teams) const;
+    // An accepted squads import: one write of what changed, one step naming every changed team.
+    Result<void> applySquadImport(const sheet::ImportOutcome& import);
+
     void stepWritten(const ByteChanges& written) override;
 
 signals:

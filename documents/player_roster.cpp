@@ -1,6 +1,7 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "format/roster_sheet.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
 
@@ -253,6 +254,36 @@ Result<void> PlayerDocument::transferToTeam(qint32 playerId, qint32 teamId, std:
         }
     }
     return writeRosterEdit(name, detail, changes);
+}
+
+Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return exportRosters(*file, teams);
+}
+
+Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv,
+                                                              const team::TeamLists& teams) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return importRosters(*file, teams, csv);
+}
+
+Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)
+{
+    if (import.changes.isEmpty())
+        return {};
+    const QString name = import.changedRecords == 1
+                             ? QStringLiteral("Import squads: 1 team changed")
+                             : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
+    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes); !written)
+        return written;
+    refreshAfterWrite(import.changes, true);
+    return {};
 }
 
 } // namespace sb
