@@ -324,7 +324,7 @@ TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
 
 TEST(RosterEdit, ADetailAndTheNumberAppliedTogetherAreOneStep)
 {
-    const QByteArray start = withRosters(startRows());
+    const QByteArray start = withRosters(twoSquads());
     Editor editor(start);
     editor.selectEntry(0);
     auto* age = editor.child<QLineEdit>("age");
