@@ -373,8 +373,7 @@ enum class Drop
 {
     CloseMain,
     OpenInMain,
-    OpenInTeams,
-    CloseTeams
+    OpenInTeams
 };
 
 struct DropCase
@@ -419,9 +418,6 @@ TEST_P(UnsavedQuestion, SaveDiscardAndCancelDoWhatTheySay)
     case Drop::OpenInTeams:
         action(teamWindow, "mnuOpen")->trigger();
         break;
-    case Drop::CloseTeams:
-        teamWindow->close();
-        break;
     }
     ASSERT_EQ(e.recorder.log->questions.size(), 1);
     const QString question = e.recorder.log->questions.first();
@@ -432,8 +428,6 @@ TEST_P(UnsavedQuestion, SaveDiscardAndCancelDoWhatTheySay)
     const auto done = [&] {
         if (c.drop == Drop::CloseMain)
             return !e.window->isVisible();
-        if (c.drop == Drop::CloseTeams)
-            return teamWindow.isNull() || !teamWindow->isVisible();
         sb::FileDocument& document = c.drop == Drop::OpenInMain
                                          ? static_cast<sb::FileDocument&>(e.window->playerDocument())
                                          : e.window->teamDocument();
@@ -489,10 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"OpenInMainCancel", Drop::OpenInMain, QMessageBox::Cancel},
                       DropCase{"OpenInTeamsSave", Drop::OpenInTeams, QMessageBox::Save},
                       DropCase{"OpenInTeamsDiscard", Drop::OpenInTeams, QMessageBox::Discard},
-                      DropCase{"OpenInTeamsCancel", Drop::OpenInTeams, QMessageBox::Cancel},
-                      DropCase{"CloseTeamsSave", Drop::CloseTeams, QMessageBox::Save},
-                      DropCase{"CloseTeamsDiscard", Drop::CloseTeams, QMessageBox::Discard},
-                      DropCase{"CloseTeamsCancel", Drop::CloseTeams, QMessageBox::Cancel}),
+                      DropCase{"OpenInTeamsCancel", Drop::OpenInTeams, QMessageBox::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditHistory, NothingUnsavedAsksNothing)

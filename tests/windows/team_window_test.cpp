@@ -161,7 +161,7 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     list()->setCurrentRow(0);
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_32.bin:"),
-                                                QStringLiteral("Select unnamed_11.bin:")}));
+                                                QStringLiteral("Select unnamed_11.bin or unnamed_32.bin:")}));
     ASSERT_TRUE(sbtest::waitForUnpack(window->document().bridge()).ok());
 
     // The list still shows the clubs: renaming now would write into the other file's records.

@@ -70,8 +70,8 @@ int main(int argc, char* argv[])
 
     QStringList problems;
     sb::Prompts prompts;
-    prompts.chooseFile = [&](QWidget*, const QString&, const QString& fileName) {
-        return game.filePath(fileName);
+    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames) {
+        return game.filePath(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
