@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 using namespace sbtest;
@@ -323,6 +324,41 @@ TEST_F(MainWindowTest, AMissingToolIsReportedAndLoadLoadsNothing)
     EXPECT_FALSE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
 }
 
+// Answers every real file dialog that opens as a user would: goes to the folder, types the name
+// `pick` gives for the dialog (none: the first name its filter shows) and presses Enter. Keeps
+// the titles and filters seen.
+class DialogAnswers
+{
+public:
+    DialogAnswers(const QString& folder, std::function<QString(QFileDialog*)> pick = {})
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, folder, pick] {
+            QFileDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                    dialog = d;
+            if (!dialog)
+                return;
+            titles << dialog->windowTitle();
+            filters << dialog->nameFilters();
+            const QString wanted = pick ? pick(dialog) : dialog->nameFilters().value(0).section(u' ', 0, 0);
+            dialog->setDirectory(folder);
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->clear();
+            QTest::keyClicks(nameBox, wanted);
+            QTest::keyClick(nameBox, Qt::Key_Return);
+        });
+        m_timer.start(50);
+    }
+
+    QStringList titles;
+    QStringList filters;
+
+private:
+    QTimer m_timer;
+};
+
 // The real file dialog, driven as a user would: pick the file it offers and accept.
 TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
 {
@@ -330,39 +366,34 @@ TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
     prompts.chooseFile = &sb::chooseFileWithDialog;
     sb::MainWindow window(prompts, toolPath());
     window.show();
-    QStringList titles;
-    QStringList filters;
-    QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                dialog = d;
-        if (!dialog || !dialog->isVisible())
-            return;
-        titles << dialog->windowTitle();
-        filters << dialog->nameFilters();
-        const QString wanted = dialog->nameFilters().value(0).section(u' ', 0, 0);
-        // Go to the game folder and type the name, as a user would, then press Enter.
-        dialog->setDirectory(folder.path());
-        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(nameBox, nullptr);
-        nameBox->clear();
-        QTest::keyClicks(nameBox, wanted);
-        QTest::keyClick(nameBox, Qt::Key_Return);
-    });
-    answering.start(50);
-    action(&window, "mnuOpen")->trigger();
-    answering.stop();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
-                                   QStringLiteral("Select unnamed_32.bin:")}));
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
-                                    QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
+    {
+        DialogAnswers answers(folder.path());
+        action(&window, "mnuOpen")->trigger();
+        EXPECT_EQ(answers.titles, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
+                                               QStringLiteral("Select unnamed_32.bin:")}));
+        EXPECT_EQ(answers.filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
+                                                QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
+    }
     ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     EXPECT_EQ(window.playerDocument().bridge().dataFile(), playerFile);
     EXPECT_TRUE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
     ASSERT_TRUE(sbtest::waitForUnpack(window.teamWindow()->document().bridge()).ok());
     EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
+
+    // The team window's File, Open shows both team files: unnamed_32.bin can be chosen there.
+    const QString nations = folder.addPacked(QStringLiteral("unnamed_11.bin"), QByteArray(kTeamSize, 'n'));
+    QFile::remove(teamFile + QStringLiteral(".unzlib"));
+    {
+        DialogAnswers answers(folder.path(), [](QFileDialog*) { return QStringLiteral("unnamed_32.bin"); });
+        action(window.teamWindow(), "mnuOpen")->trigger();
+        EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Select unnamed_11.bin or unnamed_32.bin:")});
+        EXPECT_EQ(answers.filters, QStringList{QStringLiteral(
+                                       "unnamed_11.bin or unnamed_32.bin (unnamed_11.bin unnamed_32.bin)")});
+    }
+    ASSERT_TRUE(sbtest::waitForUnpack(window.teamDocument().bridge()).ok());
+    EXPECT_EQ(window.teamDocument().dataFile(), teamFile);
+    EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
+    EXPECT_FALSE(QFile::exists(nations + QStringLiteral(".unzlib")));
 }
 
 } // namespace

@@ -162,6 +162,8 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_32.bin:"),
                                                 QStringLiteral("Select unnamed_11.bin or unnamed_32.bin:")}));
+    EXPECT_EQ(recorder.log->offered.last(),
+              (QStringList{QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")}));
     ASSERT_TRUE(sbtest::waitForUnpack(window->document().bridge()).ok());
 
     // The list still shows the clubs: renaming now would write into the other file's records.
