@@ -53,7 +53,9 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fixClientSize(this, kClientSize);
-    m_ui->Frame3->raise();
+    // The start-up frame lies under the other controls, its hint in the empty place of the
+    // Abilities frame, so that it hides none of them.
+    m_ui->Frame3->lower();
 
     // One model behind the list: 6,450 rows of equal height need no per-row layout.
     m_ui->List1->setModel(m_players->players());

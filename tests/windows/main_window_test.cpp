@@ -91,6 +91,11 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(
         window.centralWidget()->rect().contains(hint->mapTo(window.centralWidget(), hint->rect().center())));
+    // The hint shows whole and hides no part of the frames beside it.
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    const QRect hintPlace(hint->mapTo(window.centralWidget(), QPoint(0, 0)), hint->size());
+    for (const char* frame : {"Frame2", "frameface"})
+        EXPECT_FALSE(hintPlace.intersects(child<QWidget>(&window, frame)->geometry())) << frame;
     // The banner names both buttons that write, and shows whole.
     auto* banner = child<QLabel>(&window, "Label12");
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Changes")));

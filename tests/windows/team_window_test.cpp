@@ -80,6 +80,8 @@ TEST_F(TeamWindowTest, LoadListsTheTeamsWithoutDummiesAndSelectsNothing)
     EXPECT_EQ(listTexts(), teamFile.listed());
     EXPECT_EQ(window->document().lists().shortNames.size(), 199);
     EXPECT_EQ(get<QProgressBar>("puni")->value(), 200);
+    // Then the finished bar empties: it is not left standing as if Load were still at work.
+    EXPECT_TRUE(waitUntil([this] { return get<QProgressBar>("puni")->value() == 0; }));
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 }
 
