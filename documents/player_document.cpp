@@ -69,8 +69,18 @@ void PlayerDocument::openReadOnly(const QString& dataFile, const LockHolder& hol
     FileDocument::openReadOnly(dataFile, holder);
 }
 
+Result<void> PlayerDocument::readyToLoad() const
+{
+    if (!hasDataFile())
+        return fail(
+            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
+    return unpackReady(QStringLiteral("Load"));
+}
+
 Result<void> PlayerDocument::load()
 {
+    if (auto ready = readyToLoad(); !ready)
+        return ready;
     // The shown player goes first, as what follows his row (the roster's number box) reads the
     // list. The list is emptied only when Load fails: a Load that succeeds resets it once.
     forgetShown();
@@ -81,9 +91,6 @@ Result<void> PlayerDocument::load()
     };
     if (auto unpacked = beginLoad(QStringLiteral("Load")); !unpacked)
         return failed(unpacked.error());
-    if (!hasDataFile())
-        return failed(
-            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
 
     const QString path = workingCopyPath();
     const auto file = WorkingCopy(path).readAll();

@@ -57,7 +57,11 @@ public:
     // the file. An error means the tool could not be started.
     Result<void> open(const QString& dataFile);
     void openReadOnly(const QString& dataFile, const LockHolder& holder);
-    // Load: the player list from the working copy, in one read. On failure the list is empty.
+    // Why Load would be refused now (no player file chosen, its unpack running or failed); a
+    // refused Load changes nothing.
+    Result<void> readyToLoad() const;
+    // Load: the player list from the working copy, in one read. Refused, nothing changes; when
+    // the working copy cannot be read, the list is empty.
     Result<void> load();
 
     // Shows row `row` of the list, or the record at `nameOffset`, read in one read. On failure

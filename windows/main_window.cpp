@@ -12,7 +12,9 @@
 #include "windows/ability_panel.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
+#include "windows/finished_progress.h"
 #include "windows/open_file.h"
+#include "windows/pending_edit_question.h"
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
@@ -51,7 +53,9 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fixClientSize(this, kClientSize);
-    m_ui->Frame3->raise();
+    // The start-up frame lies under the other controls, its hint in the empty place of the
+    // Abilities frame, so that it hides none of them.
+    m_ui->Frame3->lower();
 
     // One model behind the list: 6,450 rows of equal height need no per-row layout.
     m_ui->List1->setModel(m_players->players());
@@ -186,12 +190,9 @@ void MainWindow::fillLetterLists()
 TeamWindow* MainWindow::teamWindow()
 {
     if (!m_teamWindow) {
+        // Closing it only hides it: the team document stays loaded, shared with the team combo,
+        // the roster and the Transfer frame.
         m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
-        // Closing the team window unloads it: its file is asked for again at the next File, Open.
-        connect(m_teamWindow, &TeamWindow::closed, m_teams, [this] {
-            m_teams->forgetFile();
-            m_teams->clear();
-        });
         // Loading the team window runs its load handler, which asks for the team file.
         m_teamWindow->askForTeamFile();
     }
@@ -238,7 +239,7 @@ void MainWindow::openPlayerFile()
     m_ui->List2->clear();
 
     const QString chosen = m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
-                                                QStringLiteral("unnamed_25.bin"));
+                                                {QStringLiteral("unnamed_25.bin")});
     activateWindow();
     if (chosen.isEmpty())
         return;
@@ -273,6 +274,15 @@ void MainWindow::updateLoadButton()
 
 void MainWindow::load()
 {
+    // Both files are checked before anything changes: a refused Load keeps the lists, the roster
+    // and the history. A team file still unpacking is waited for below.
+    auto ready = m_players->readyToLoad();
+    if (ready && !m_teams->isUnpacking())
+        ready = m_teams->readyToLoad();
+    if (!ready) {
+        showError(ready.error());
+        return;
+    }
     m_ui->timovi_lista->clear();
     m_comboFrom.clear();
     m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
@@ -282,6 +292,7 @@ void MainWindow::load()
         return;
     }
     showProgress(m_players->players()->count());
+    emptyWhenFinished(m_ui->puni);
     m_ui->Frame1->show();
     handOverTeams();
 }
@@ -357,45 +368,20 @@ void MainWindow::search()
         m_prompts.inform(this, player::nothingFoundMessage(QStringLiteral("player"), text));
 }
 
-bool MainWindow::settlePendingEdits()
+bool MainWindow::settlePendingEdits(const QString& before)
 {
-    const bool details = m_details->hasPendingEdit();
-    const bool abilities = m_ui->Frame1->hasPendingEdit();
-    const bool face = m_ui->frameface->hasPendingEdit();
-    if (!details && !abilities && !face)
-        return true;
+    QList<PendingEdit> pending;
+    if (m_details->hasPendingEdit())
+        pending.append({QStringLiteral("Apply Changes"), [this] { return m_details->applyChanges(); }});
+    if (m_ui->Frame1->hasPendingEdit())
+        pending.append(
+            {QStringLiteral("Apply Abilities"), [this] { return m_ui->Frame1->writeAbilities(); }});
+    if (m_ui->frameface->hasPendingEdit())
+        pending.append({QStringLiteral("Relink"), [this] { return m_ui->frameface->relink(); }});
     const auto& shown = m_players->shown();
     const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
-    QStringList buttons;
-    if (details)
-        buttons << QStringLiteral("Apply Changes");
-    if (abilities)
-        buttons << QStringLiteral("Apply Abilities");
-    if (face)
-        buttons << QStringLiteral("Relink");
-    const QString text = QStringLiteral("The boxes of %1 hold changes that are not applied (%2). Apply them "
-                                        "before showing another player?")
-                             .arg(name, buttons.join(QStringLiteral(", ")));
-    switch (m_prompts.ask(this, text, QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel)) {
-    case QMessageBox::Apply: {
-        sb::Result<void> applied;
-        if (details)
-            applied = m_details->applyChanges();
-        if (applied && abilities)
-            applied = m_ui->Frame1->writeAbilities();
-        if (applied && face)
-            applied = m_ui->frameface->relink();
-        if (!applied) {
-            showError(applied.error());
-            return false;
-        }
-        return true;
-    }
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return sb::settlePendingEdits(this, m_prompts, name, pending, before,
+                                  [this](const QString& message) { showError(message); });
 }
 
 void MainWindow::showSelectedPlayer()
@@ -404,7 +390,8 @@ void MainWindow::showSelectedPlayer()
     if (rows.isEmpty())
         return;
     const QModelIndex wanted = rows.first();
-    if (m_shownIndex.isValid() && wanted != m_shownIndex && !settlePendingEdits()) {
+    if (m_shownIndex.isValid() && wanted != m_shownIndex &&
+        !settlePendingEdits(QStringLiteral("showing another player"))) {
         // The typing stays: the player whose boxes hold it stays selected.
         QItemSelectionModel* selection = m_ui->List1->selectionModel();
         const QSignalBlocker quiet(selection);
@@ -501,6 +488,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                .arg(QStringLiteral(SB_VERSION)));
             return;
         }
+        // Typed text is settled first: applied, it is part of what the next question saves.
+        if (!settlePendingEdits(QStringLiteral("closing")) ||
+            (m_teamWindow && !m_teamWindow->settlePendingEdit(QStringLiteral("closing")))) {
+            event->ignore();
+            return;
+        }
         const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_players, m_teams},
                                               QStringLiteral("closing"), [this] {
                                                   m_closing = true;
@@ -513,7 +506,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // The team window, shown or hidden, goes with the main window.
     if (m_teamWindow)
-        m_teamWindow->closeWithoutAsking();
+        m_teamWindow->hide();
     event->accept();
     QApplication::quit();
 }

@@ -265,6 +265,78 @@ TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
     EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
 }
 
+TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
+{
+    Editor editor(withRosters(startRows()));
+    auto* names = editor.child<QListWidget>("List2");
+    editor.selectEntry(1);
+    ASSERT_EQ(editor.window->details().shownRow(), 2);
+
+    // Removed: he is still shown, and no one else is highlighted.
+    editor.click("removefromteam");
+    EXPECT_EQ(editor.window->details().shownRow(), 2);
+    EXPECT_EQ(names->currentRow(), -1);
+    EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), -1);
+    EXPECT_FALSE(editor.child<QPushButton>("removefromteam")->isEnabled());
+    // Back by undo: his entry is highlighted again.
+    editor.document().undoStack()->undo();
+    EXPECT_EQ(names->currentRow(), 1);
+
+    // A player picked in the player list is highlighted in the roster; one not in it, no one.
+    editor.showPlayer(3);
+    EXPECT_EQ(names->currentRow(), 2);
+    editor.showPlayer(7);
+    EXPECT_EQ(names->currentRow(), -1);
+
+    // A change of player kept back by Cancel at the question leaves the highlight on him.
+    editor.selectEntry(0);
+    editor.window->centralWidget()
+        ->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))
+        ->setText(QStringLiteral("Typed"));
+    editor.recorder.log->replies = {QMessageBox::Cancel};
+    editor.selectEntry(3);
+    EXPECT_EQ(editor.recorder.log->questions.size(), 1);
+    EXPECT_EQ(editor.window->details().shownRow(), 1);
+    EXPECT_EQ(names->currentRow(), 0);
+    EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), 0);
+}
+
+TEST(RosterEdit, TheRosterShowsANameAsSoonAsItIsApplied)
+{
+    Editor editor(withRosters(startRows()));
+    editor.selectEntry(1);
+    editor.window->centralWidget()
+        ->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))
+        ->setText(QStringLiteral("Renamed Two"));
+    editor.click("promjena_imena");
+    EXPECT_EQ(editor.entries("List2").value(1), QStringLiteral("Renamed Two"));
+    editor.document().undoStack()->undo();
+    EXPECT_EQ(editor.entries("List2").value(1), editor.playerName(2));
+    EXPECT_NE(editor.playerName(2), QStringLiteral("Renamed Two"));
+}
+
+TEST(RosterEdit, TransferToStartsOnNoTeam)
+{
+    Editor editor(withRosters(startRows()));
+    editor.showPlayer(1);
+    editor.click("transferTo");
+    sb::team::TransferDialog* dialog = editor.window->transfer().dialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* teams = dialog->findChild<QComboBox*>(QStringLiteral("transferTeam"));
+    QPushButton* transfer = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(teams->currentIndex(), -1);
+    EXPECT_EQ(dialog->teamId(), std::nullopt);
+    EXPECT_FALSE(transfer->isEnabled());
+    const QByteArray before = editor.bytes();
+    dialog->accept();
+    EXPECT_TRUE(editor.bytes() == before);
+
+    editor.click("transferTo");
+    dialog = editor.window->transfer().dialog();
+    dialog->chooseTeam(teamIdAt(2));
+    EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
 TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
 {
     const QByteArray start = withRosters(twoSquads());
