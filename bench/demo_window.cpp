@@ -32,8 +32,8 @@ OpenedDemo openDemo()
 {
     OpenedDemo opened;
     sb::Prompts prompts;
-    prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) {
-        return demo().file(fileName);
+    prompts.chooseFile = [](QWidget*, const QString&, const QStringList& fileNames) {
+        return demo().file(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [problem = opened.problem](QWidget*, const QString& text) { *problem = text; };

@@ -5,6 +5,7 @@
 #include "documents/file_installer.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
+#include "format/roster_sheet.h"
 #include "format/team_sheet.h"
 #include "format/team_table.h"
 
@@ -110,6 +111,9 @@ int importSheet(const QString& path, FileKind kind, const ImportRun& run, const 
     const auto outcome = import(*bytes, *sheet, sheet::ImportOptions{run.acceptConverted});
     if (!outcome)
         return error(io, QStringLiteral("%1: %2").arg(shown(sheetFile), outcome.error()));
+    // Warnings stop nothing; they are said before what was done.
+    for (const QString& warning : outcome->warnings)
+        io.err << shown(sheetFile) << ": warning: " << warning << Qt::endl;
     if (!outcome->ok()) {
         for (const sheet::Refusal& refusal : outcome->refusals)
             io.err << shown(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
@@ -118,14 +122,12 @@ int importSheet(const QString& path, FileKind kind, const ImportRun& run, const 
         return kRefused;
     }
     for (const sheet::ConvertedCell& cell : outcome->converted)
-        io.err << "squadbench-cli: warning: " << shown(sheetFile) << ": " << sheet::convertedLine(cell)
+        io.err << shown(sheetFile) << ": warning: " << sheet::convertedLine(cell)
                << (run.acceptConverted ? QStringLiteral("; imported as the sheet has it (--accept-converted)")
                                        : QStringLiteral("; a spreadsheet seems to have made it a number or a "
                                                         "date, so the file keeps its text (import it with "
                                                         "--accept-converted)"))
                << Qt::endl;
-    for (const QString& warning : outcome->warnings)
-        io.err << "squadbench-cli: warning: " << shown(sheetFile) << ": " << warning << Qt::endl;
     const auto listChanges = [&] {
         for (const QString& line : outcome->changed)
             io.out << line << Qt::endl;
@@ -159,9 +161,11 @@ int importSheet(const QString& path, FileKind kind, const ImportRun& run, const 
     return kDone;
 }
 
-// The team lists that name the rosters; none when the team file cannot be read, which is told
-// with its consequence unless that is empty.
-std::optional<team::TeamLists> rosterTeams(const Target& target, const QString& consequence, Streams io)
+// The team lists that name the rosters' teams; without a readable team file, none, and a note
+// of `consequence` unless that is empty.
+std::optional<team::TeamLists>
+teamListsOf(const Target& target, Streams io,
+            const QString& consequence = QStringLiteral("teams are named by their team ID"))
 {
     const QString teamPath = QDir(target.folder).filePath(target.teamFile);
     const auto teamBytes = readDataFile(teamPath, FileKind::Team);
@@ -174,9 +178,9 @@ std::optional<team::TeamLists> rosterTeams(const Target& target, const QString& 
     return std::move(lists).value();
 }
 
-} // namespace
-
-int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+// A sheet made from the player file, with the team lists naming the rosters' teams.
+int exportFromPlayers(const Target& target, const QString& outputFile, Streams io,
+                      const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
 {
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
@@ -184,9 +188,36 @@ int exportPlayers(const Target& target, const QString& outputFile, Streams io)
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    const team::TeamLists teams = rosterTeams(target, QStringLiteral("teams are named by their team ID"), io)
-                                      .value_or(team::TeamLists{});
-    return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
+    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), outputFile, io);
+}
+
+} // namespace
+
+int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+{
+    return exportFromPlayers(target, outputFile, io,
+                             [](QByteArrayView players, const team::TeamLists& teams) {
+                                 return player::exportPlayers(players, player::rosterIndex(players, teams));
+                             });
+}
+
+int exportRosters(const Target& target, const QString& outputFile, Streams io)
+{
+    return exportFromPlayers(target, outputFile, io, team::exportRosters);
+}
+
+int importRosters(const Target& target, const ImportRun& run, Streams io)
+{
+    const auto path = dataFile(target, kPlayerFile);
+    if (!path)
+        return error(io, path.error());
+    const team::TeamLists teams = teamListsOf(target, io).value_or(team::TeamLists{});
+    return importSheet(
+        *path, FileKind::Player, run,
+        [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
+            return team::importRosters(players, teams, csv);
+        },
+        QStringLiteral("squads"), io);
 }
 
 int exportTeams(const Target& target, const QString& outputFile, Streams io)
@@ -206,7 +237,7 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     // Without them the Teams cells are not compared with the file, which only a warning needs.
-    const auto teams = rosterTeams(target, QString(), io);
+    const auto teams = teamListsOf(target, io, QString());
     return importSheet(
         *path, FileKind::Player, run,
         [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {

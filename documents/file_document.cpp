@@ -118,6 +118,16 @@ Result<void> FileDocument::startUnpack(const QString& dataFile)
     return m_bridge->unpack(dataFile);
 }
 
+Result<void> FileDocument::unpackReady(const QString& action) const
+{
+    if (isUnpacking())
+        return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
+                        .arg(action, fileTitle()));
+    if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
+        return fail(QStringLiteral("%1: %2").arg(action, unpacked.error()));
+    return {};
+}
+
 Result<void> FileDocument::beginLoad(const QString& action)
 {
     const bool wasModified = isModified();
@@ -127,11 +137,6 @@ Result<void> FileDocument::beginLoad(const QString& action)
     m_outOfStep = false;
     if (wasModified != isModified())
         emit modifiedChanged(isModified());
-    if (isUnpacking())
-        return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
-                        .arg(action, fileTitle()));
-    if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
-        return unpacked;
     // A working copy far larger than any data file is no game file; reading it would take gigabytes.
     if (const QFileInfo copy(workingCopyPath()); copy.exists() && copy.size() > kMaximumWorkingCopySize)
         return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a data file of the game holds "

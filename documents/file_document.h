@@ -70,8 +70,11 @@ signals:
 protected:
     // File, Open: the history goes and the unpack is started. An error: the tool could not start.
     Result<void> startUnpack(const QString& dataFile);
-    // Load: the history goes (unsaved writes stay unsaved); the working copy must be unpacked and
-    // of a size a data file of this kind can have.
+    // Why Load cannot start now: the unpack is still running or has failed. A refused Load
+    // changes nothing.
+    Result<void> unpackReady(const QString& action) const;
+    // Load goes ahead: the history goes (unsaved writes stay unsaved); the working copy must be of
+    // a size a data file of this kind can have.
     Result<void> beginLoad(const QString& action);
     // After reading the working copy whole: changes from now on are someone else's.
     void stampWorkingCopy();

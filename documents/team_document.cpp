@@ -43,13 +43,20 @@ void TeamDocument::clear()
     emit listsChanged();
 }
 
-Result<void> TeamDocument::load()
+Result<void> TeamDocument::readyToLoad() const
 {
-    // Emptied first, so that a failed load leaves no half or stale lists behind.
-    clear();
     if (!hasDataFile())
         return fail(
             QStringLiteral("No team file has been chosen yet: choose one with File, Open, then Load."));
+    return unpackReady(QStringLiteral("The team list cannot be loaded"));
+}
+
+Result<void> TeamDocument::load()
+{
+    if (auto ready = readyToLoad(); !ready)
+        return ready;
+    // Emptied first, so that a failed load leaves no half or stale lists behind.
+    clear();
     if (auto unpacked = beginLoad(QStringLiteral("The team list cannot be loaded")); !unpacked)
         return unpacked;
 

@@ -24,7 +24,11 @@ public:
 
     // File, Open: has the tool unpack the file. The lists stay as they are until the next Load.
     Result<void> open(const QString& dataFile);
-    // Load: both lists from the working copy, in one read. On failure the lists are empty.
+    // Why Load would be refused now (no team file chosen, its unpack running or failed); a
+    // refused Load changes nothing.
+    Result<void> readyToLoad() const;
+    // Load: both lists from the working copy, in one read. Refused, nothing changes; when the
+    // working copy cannot be read, the lists are empty.
     Result<void> load();
     // Empties both lists.
     void clear();

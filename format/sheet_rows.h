@@ -62,8 +62,7 @@ struct ImportOutcome
     int changedRecords = 0;
     // Text cells that look converted by a spreadsheet: taken only with acceptConverted.
     QList<ConvertedCell> converted;
-    // What the user should know though nothing was refused, a line each.
-    QStringList warnings;
+    QStringList warnings; // what the user should know, though nothing was refused for it
 
     bool ok() const { return refusals.isEmpty(); }
 };

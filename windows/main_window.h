@@ -64,7 +64,8 @@ private:
     bool refuseWhileSaving(const QString& what);
     bool anySaveRunning() const;
     QList<FileDocument*> unsavedForSave() const;
-    bool settlePendingEdits();
+    // Asks about typed, unapplied text before `before` ("closing"); true when it may go on.
+    bool settlePendingEdits(const QString& before);
     void showModified();
     void showTeamEditor();
     void updateLoadButton();

@@ -16,9 +16,11 @@
 
 namespace sb {
 
-QString chooseFileWithDialog(QWidget* parent, const QString& title, const QString& fileName)
+QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames)
 {
-    QFileDialog dialog(parent, title, QDir::currentPath(), QStringLiteral("%1 (%1)").arg(fileName));
+    const QString filter =
+        QStringLiteral("%1 (%2)").arg(fileNames.join(QStringLiteral(" or ")), fileNames.join(u' '));
+    QFileDialog dialog(parent, title, QDir::currentPath(), filter);
     dialog.setObjectName(QStringLiteral("cmdOpen"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -17,6 +17,11 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
 // Text cells a spreadsheet seems to have turned into numbers or dates are asked about.
 void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
                        const TeamDocument& teams);
+// The squads: one row per roster slot; an import writes the whole squads it lists.
+void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
+                      const TeamDocument& teams);
+void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                      const TeamDocument& teams);
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams);
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams);
 

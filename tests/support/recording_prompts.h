@@ -18,6 +18,7 @@ struct RecordingPrompts
     {
         QMap<QString, QString> answers; // file name asked for -> full path ("" cancels)
         QStringList asked;              // dialog titles, in order
+        QList<QStringList> offered;     // the file names each file dialog showed, in order
         QStringList informed;
         QStringList warned;
         QStringList questions;                      // every question asked, in order
@@ -31,9 +32,10 @@ struct RecordingPrompts
     {
         sb::Prompts p;
         auto shared = log;
-        p.chooseFile = [shared](QWidget*, const QString& title, const QString& fileName) {
+        p.chooseFile = [shared](QWidget*, const QString& title, const QStringList& fileNames) {
             shared->asked << title;
-            return shared->answers.value(fileName);
+            shared->offered << fileNames;
+            return shared->answers.value(fileNames.value(0));
         };
         p.inform = [shared](QWidget*, const QString& text) { shared->informed << text; };
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QUndoStack>
 
@@ -223,4 +224,24 @@ TEST(SheetMenu, TheTeamCodePageIsOneChoiceForBothWindowsAndIsRemembered)
     EXPECT_TRUE(s.editor.window->findChild<QAction*>(QStringLiteral("mnuCodePage_western"))->isChecked());
     sb::restoreTeamCodePage(next);
     EXPECT_EQ(next.codePage(), sb::CodePage::Western);
+}
+
+TEST(SheetMenu, AnImportedNameShowsInTheRosterAtOnce)
+{
+    SheetEditor s;
+    const sb::PlayerDocument& players = s.editor.window->playerDocument();
+    const auto team = s.editor.window->teamDocument().teamIdAt(0);
+    ASSERT_TRUE(team.has_value());
+    const QList<sb::team::RosterEntry> roster = players.rosterOf(*team);
+    ASSERT_FALSE(roster.isEmpty());
+    const int record = int(roster.first().playerIndex);
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    table.rows[record][column(table, QStringLiteral("Player Name"))] = QStringLiteral("Sheet Renamed");
+    s.writeSheet(s.sheetPath, table);
+
+    s.trigger("mnuImportPlayers");
+    auto* names = s.editor.child<QListWidget>("List2");
+    ASSERT_GT(names->count(), 0);
+    EXPECT_EQ(names->item(0)->text(), QStringLiteral("Sheet Renamed"));
 }
