@@ -21,6 +21,11 @@ FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_p
         if (ok)
             markSaved();
     });
+    m_bridge->setSaveCheck([this]() -> Result<void> {
+        if (m_readOnlyBecause)
+            return fail(readOnlyReason());
+        return m_stamp.check();
+    });
     connect(m_undo, &QUndoStack::cleanChanged, this, [this] { emit modifiedChanged(isModified()); });
     // The stack moves its index once a whole undo, redo or jump is over.
     connect(m_undo, &QUndoStack::indexChanged, this, [this] { m_failureTold = false; });
@@ -92,6 +97,36 @@ std::optional<LockHolder> FileDocument::takeLock(const QString& dataFile)
     return std::nullopt;
 }
 
+Result<void> FileDocument::takeLockOver(const QString& dataFile)
+{
+    auto lock = std::make_unique<DataFileLock>(QFileInfo(dataFile).absoluteFilePath());
+    if (auto taken = lock->takeOver(); !taken)
+        return taken;
+    m_lock = std::move(lock);
+    return {};
+}
+
+QString FileDocument::readOnlyReason() const
+{
+    return QStringLiteral("%1 is open read-only here, because another editor holds it: %2 has it open. "
+                          "Nothing can be written or saved here.")
+        .arg(QDir::toNativeSeparators(dataFile()),
+             m_readOnlyBecause ? m_readOnlyBecause->describe() : QString());
+}
+
+void FileDocument::recover(const QString& dataFile)
+{
+    m_readOnlyBecause.reset();
+    m_undo->clear();
+    m_outOfStep = false;
+    dropShown();
+    m_bridge->adoptWorkingCopy(dataFile);
+    stampWorkingCopy();
+    // The last session's edits are in the working copy and nowhere else until SAVE.
+    m_unsavedBeyondHistory = true;
+    emit modifiedChanged(true);
+}
+
 void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
 {
     const bool wasModified = isModified();
@@ -99,6 +134,7 @@ void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holde
     m_outOfStep = false;
     m_unsavedBeyondHistory = false;
     m_lock.reset();
+    dropShown();
     m_readOnlyBecause = holder;
     useWorkingCopy(dataFile);
     if (wasModified)
@@ -132,13 +168,21 @@ Result<void> FileDocument::beginLoad(const QString& action)
                         .arg(action, fileTitle()));
     if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
         return unpacked;
-    // A working copy far larger than any data file is no game file; reading it would take gigabytes.
-    if (const QFileInfo copy(workingCopyPath()); copy.exists() && copy.size() > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a data file of the game holds "
-                                   "(at most %4); it is not read.")
+    // A working copy of another kind's size (a player file chosen as the team file) or far larger
+    // than any data file is not read: its fields would be garbage, or it would take gigabytes.
+    const QFileInfo copy(workingCopyPath());
+    if (!copy.exists())
+        return {};
+    // Shorter copies are the loaders' to refuse: they say which table is cut.
+    const qint64 maximum = maximumWorkingCopySize(m_bridge->fileKind());
+    if (copy.size() > maximum)
+        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a %4 of the game holds (at most %5); "
+                                   "it is not read.")
                         .arg(action, QDir::toNativeSeparators(workingCopyPath()))
                         .arg(copy.size())
-                        .arg(kMaximumWorkingCopySize));
+                        .arg(m_bridge->fileKind() == FileKind::Team ? QStringLiteral("team file")
+                                                                    : QStringLiteral("data file"))
+                        .arg(maximum));
     return {};
 }
 
@@ -169,8 +213,7 @@ Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChan
 {
     const QString path = workingCopyPath();
     if (m_readOnlyBecause)
-        return fail(QStringLiteral("%1 is open read-only here, because %2 has it open. Nothing was written.")
-                        .arg(QDir::toNativeSeparators(dataFile()), m_readOnlyBecause->describe()));
+        return fail(readOnlyReason());
     if (m_outOfStep)
         return fail(QStringLiteral("%1 no longer holds what the history says; press Load to read it again. "
                                    "Nothing was written.")

@@ -52,6 +52,11 @@ public:
     // Opens the working copy beside `dataFile` as it is, unpacking nothing, for reading only:
     // another program has the file open. Every write and SAVE is refused.
     void openReadOnly(const QString& dataFile, const LockHolder& holder);
+    // Takes over a lock whose file cannot be read, as the user asked.
+    Result<void> takeLockOver(const QString& dataFile);
+    // Opens the working copy a session that ended without saving left beside `dataFile`, as it is
+    // and marked unsaved: SAVE puts it in place of the data file.
+    void recover(const QString& dataFile);
     bool isReadOnly() const { return m_readOnlyBecause.has_value(); }
 
     // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
@@ -68,6 +73,8 @@ signals:
     void failed(const QString& message);
 
 protected:
+    // What a document shows of the file it had, gone when another is opened without an unpack.
+    virtual void dropShown() {}
     // File, Open: the history goes and the unpack is started. An error: the tool could not start.
     Result<void> startUnpack(const QString& dataFile);
     // Load: the history goes (unsaved writes stay unsaved); the working copy must be unpacked and
@@ -84,6 +91,8 @@ protected:
                            const ByteChanges& after, std::function<void(bool undone)> afterStep = {});
 
 private:
+    QString readOnlyReason() const;
+
     ToolBridge* m_bridge;
     QUndoStack* m_undo;
     WorkingCopyStamp m_stamp;

@@ -50,7 +50,6 @@ public:
     // File, Open: empties the list, the shown player and the history, and has the tool unpack
     // the file. An error means the tool could not be started.
     Result<void> open(const QString& dataFile);
-    void openReadOnly(const QString& dataFile, const LockHolder& holder);
     // Load: the player list from the working copy, in one read. On failure the list is empty.
     Result<void> load();
 
@@ -125,6 +124,9 @@ signals:
     // Loaded, or a write, undo or redo changed bytes of the roster table, or another team's
     // roster is shown.
     void rosterChanged();
+
+protected:
+    void dropShown() override;
 
 private:
     Result<QByteArray> readShownSpan(const QString& action) const;
