@@ -5,9 +5,27 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QUndoStack>
 
 namespace sb {
+
+namespace {
+QSet<const FileDocument*>& liveDocuments()
+{
+    static QSet<const FileDocument*> documents;
+    return documents;
+}
+} // namespace
+
+QStringList FileDocument::openFiles()
+{
+    QStringList files;
+    for (const FileDocument* document : liveDocuments())
+        if (document->hasDataFile())
+            files << document->dataFile() << document->workingCopyPath();
+    return files;
+}
 
 FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_ptr<FileInstaller> installer,
                            QObject* parent)
@@ -15,6 +33,7 @@ FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_p
                                           : new ToolBridge(toolPath, this)),
       m_undo(new QUndoStack(this))
 {
+    liveDocuments().insert(this);
     m_bridge->setFileKind(kind);
     connect(m_bridge, &ToolBridge::unpackFinished, this, &FileDocument::unpackFinished);
     connect(m_bridge, &ToolBridge::saveFinished, this, [this](bool ok) {
@@ -33,6 +52,7 @@ FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_p
 
 FileDocument::~FileDocument()
 {
+    liveDocuments().remove(this);
     // The steps refer to this document; they go before it does.
     m_undo->disconnect(this);
     m_undo->clear();
@@ -83,11 +103,17 @@ void FileDocument::forgetFile()
         emit modifiedChanged(false);
 }
 
+bool FileDocument::holdsLockOf(const QString& dataFile) const
+{
+    return m_lock && m_lock->isLocked() &&
+           m_lock->lockPath() == DataFileLock::lockPathFor(QFileInfo(dataFile).absoluteFilePath());
+}
+
 std::optional<LockHolder> FileDocument::takeLock(const QString& dataFile)
 {
     const QString path = QFileInfo(dataFile).absoluteFilePath();
     // Opened here again: the lock this editor holds already is the one.
-    if (m_lock && m_lock->isLocked() && m_lock->lockPath() == DataFileLock::lockPathFor(path))
+    if (holdsLockOf(path))
         return std::nullopt;
     auto lock = std::make_unique<DataFileLock>(path);
     if (!lock->acquire() && lock->holder())

@@ -41,6 +41,10 @@ public:
     bool hasDataFile() const;
     bool isUnpacking() const;
 
+    // The data files open in this program's documents and their working copies, which nothing
+    // else this program writes may overwrite (an exported sheet).
+    static QStringList openFiles();
+
     // Works on the working copy beside `dataFile` as it is, unpacking nothing.
     void useWorkingCopy(const QString& dataFile);
     // No data file any more; its history, unsaved state and lock go with it.
@@ -49,6 +53,8 @@ public:
     // Takes the lock beside `dataFile` (FILE.lock), held while the file is open here. When another
     // running program holds it, says which and takes nothing.
     std::optional<LockHolder> takeLock(const QString& dataFile);
+    // Whether this document holds the lock of `dataFile` already (it is open here).
+    bool holdsLockOf(const QString& dataFile) const;
     // Opens the working copy beside `dataFile` as it is, unpacking nothing, for reading only:
     // another program has the file open. Every write and SAVE is refused.
     void openReadOnly(const QString& dataFile, const LockHolder& holder);

@@ -56,7 +56,8 @@ public:
     const QString& toolPath() const { return m_toolPath; }
     const QString& dataFile() const { return m_dataFile; }
     QString fileTitle() const;
-    QString workingCopyPath() const { return m_dataFile + tool::kWorkingCopySuffix; }
+    QString workingCopyPath() const { return workingCopyPathFor(m_dataFile); }
+    static QString workingCopyPathFor(const QString& dataFile) { return dataFile + tool::kWorkingCopySuffix; }
     QString packedPath() const { return workingCopyPath() + tool::kPackedSuffix; }
     bool hasDataFile() const { return !m_dataFile.isEmpty(); }
 
