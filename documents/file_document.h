@@ -26,8 +26,8 @@ class FileDocument : public QObject, public ByteStepTarget
     Q_OBJECT
 
 public:
-    // `installer` puts packed files in place; the editor gives all its documents one, so that a
-    // data file is backed up once per run of the editor. Without one the document has its own.
+    // `installer` puts packed files in place (the editor gives all its documents one, and a test
+    // watches its steps through it). Without one the document has its own.
     FileDocument(const QString& toolPath, FileKind kind, std::shared_ptr<FileInstaller> installer,
                  QObject* parent);
     ~FileDocument() override;

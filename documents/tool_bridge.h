@@ -40,8 +40,7 @@ public:
         Failed
     };
 
-    // A bridge of its own installer; the editor passes one installer to all its bridges so that a
-    // data file is backed up once per run of the editor.
+    // A bridge of its own installer, or of one shared with other bridges.
     explicit ToolBridge(QString toolPath, QObject* parent = nullptr);
     ToolBridge(QString toolPath, std::shared_ptr<FileInstaller> installer, QObject* parent = nullptr);
     ~ToolBridge() override;

@@ -115,7 +115,8 @@ TEST_F(Cli, HelpAndUsageErrors)
 {
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"export players GAME_FOLDER", "import teams", "diff OLD NEW", "--dry-run"})
+    for (const char* line : {"export players GAME_FOLDER", "import teams", "diff OLD NEW", "--dry-run",
+                             "--break-lock", "never replaced"})
         EXPECT_TRUE(help.out.contains(line)) << line;
     for (const QStringList& args : QList<QStringList>{{},
                                                       {"frobnicate"},
