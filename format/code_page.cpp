@@ -1,35 +1,106 @@
 #include "format/code_page.h"
 
+#include "format/windows_code_pages.h"
+
 #include <QList>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#ifdef Q_OS_WIN
 #include <QStringDecoder>
 #include <QStringEncoder>
+#endif
 
 namespace sb {
 
 namespace {
 
-// QStringDecoder or QStringEncoder for the page: on Windows the ANSI page is the system's.
-// Stateless, as the converters are kept between calls: a text ending in half a surrogate pair
-// must not leave its half waiting for the start of the next text.
-template <class Converter> Converter converterFor(CodePage page)
+// The characters of an upper half sorted, each with its byte, for encoding by binary search.
+struct CharacterByte
 {
-    constexpr auto kFlags = QStringConverter::Flag::Stateless;
+    char16_t character;
+    char byte;
+};
+using ByteTable = std::array<CharacterByte, 128>;
+
+constexpr ByteTable bytesOf(const codepage::UpperHalf& half)
+{
+    ByteTable table{};
+    for (std::size_t i = 0; i < half.size(); ++i)
+        table[i] = {half[i], char(0x80 + i)};
+    std::sort(table.begin(), table.end(),
+              [](const CharacterByte& a, const CharacterByte& b) { return a.character < b.character; });
+    return table;
+}
+
+constexpr ByteTable kWindows1250Bytes = bytesOf(codepage::kWindows1250);
+constexpr ByteTable kWindows1252Bytes = bytesOf(codepage::kWindows1252);
+
+struct OwnPage
+{
+    const codepage::UpperHalf& characters;
+    const ByteTable& bytes;
+};
+
+// Our own table for the page, so that every system writes the same bytes. On Windows the team
+// file's ANSI page stays the system's, the one the user's other programs write.
+std::optional<OwnPage> ownPage(CodePage page)
+{
 #ifdef Q_OS_WIN
     if (page == CodePage::Ansi)
-        return Converter(QStringConverter::System, kFlags);
+        return std::nullopt;
 #endif
-    return Converter(page == CodePage::CentralEuropean ? "windows-1250" : "windows-1252", kFlags);
+    if (page == CodePage::CentralEuropean)
+        return OwnPage{codepage::kWindows1250, kWindows1250Bytes};
+    return OwnPage{codepage::kWindows1252, kWindows1252Bytes};
 }
 
-QStringDecoder decoderFor(CodePage page)
+std::optional<char> byteOf(char32_t c, const OwnPage& page)
 {
-    return converterFor<QStringDecoder>(page);
+    if (c < 0x80)
+        return char(c);
+    const auto it =
+        std::lower_bound(page.bytes.cbegin(), page.bytes.cend(), c,
+                         [](const CharacterByte& entry, char32_t key) { return entry.character < key; });
+    if (it == page.bytes.cend() || it->character != c)
+        return std::nullopt;
+    return it->byte;
 }
 
-QStringEncoder encoderFor(CodePage page)
+#ifdef Q_OS_WIN
+// The system's ANSI page through Qt. Stateless, as the converters are kept between calls: a text
+// ending in half a surrogate pair must not leave its half waiting for the start of the next text.
+template <class Converter> Converter systemConverter()
 {
-    return converterFor<QStringEncoder>(page);
+    return Converter(QStringConverter::System, QStringConverter::Flag::Stateless);
 }
+
+QString decodeSystem(QByteArrayView bytes)
+{
+    // Looking a code page up costs more than decoding a field, so each thread keeps its decoder.
+    thread_local QStringDecoder decoder = systemConverter<QStringDecoder>();
+    decoder.resetState();
+    return decoder.decode(bytes);
+}
+
+// The text's bytes, or none when the converter fails or puts in a substitute or best-fit byte
+// silently (decoding back catches those).
+std::optional<QByteArray> encodeSystem(QStringView text)
+{
+    // A converter that has met a character it cannot encode does not recover with resetState(),
+    // so it is replaced then.
+    thread_local QStringEncoder encoder = systemConverter<QStringEncoder>();
+    QByteArray bytes = encoder.encode(text);
+    const bool clean = !encoder.hasError();
+    if (!clean)
+        encoder = systemConverter<QStringEncoder>();
+    if (clean && bytes.size() == text.size() && decodeSystem(bytes) == text)
+        return bytes;
+    return std::nullopt;
+}
+#endif
 
 // One character as a string; QString::fromUcs4 would take U+FEFF for a byte-order mark and drop it.
 QString single(char32_t c)
@@ -47,10 +118,31 @@ QString describe(char32_t c)
 // True when the character is one byte of the page that decodes back to the same character.
 bool fitsPage(char32_t c, CodePage page)
 {
-    const QString one = single(c);
-    QStringEncoder encoder = encoderFor(page);
-    const QByteArray bytes = encoder.encode(one);
-    return !encoder.hasError() && bytes.size() == 1 && decodeText(bytes, page) == one;
+    if (const auto own = ownPage(page))
+        return byteOf(c, *own).has_value();
+#ifdef Q_OS_WIN
+    const auto bytes = encodeSystem(single(c));
+    return bytes && bytes->size() == 1;
+#else
+    return false;
+#endif
+}
+
+std::optional<QByteArray> encodeWhole(QStringView text, CodePage page)
+{
+    const auto own = ownPage(page);
+#ifdef Q_OS_WIN
+    if (!own)
+        return encodeSystem(text);
+#endif
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto byte = byteOf(text[i].unicode(), *own);
+        if (!byte)
+            return std::nullopt;
+        bytes[i] = *byte;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -63,31 +155,24 @@ QString codePageName(CodePage page)
 
 QString decodeText(QByteArrayView bytes, CodePage page)
 {
-    // Looking a code page up by name costs more than decoding a field, so each thread keeps one
-    // decoder per page; both pages are one byte per character, and the converters are stateless.
-    thread_local QStringDecoder centralEuropean = decoderFor(CodePage::CentralEuropean);
-    thread_local QStringDecoder ansi = decoderFor(CodePage::Ansi);
-    QStringDecoder& decoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
-    decoder.resetState();
-    return decoder.decode(bytes);
+    const auto own = ownPage(page);
+#ifdef Q_OS_WIN
+    if (!own)
+        return decodeSystem(bytes);
+#endif
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const quint8 byte = quint8(bytes[i]);
+        out[i] = byte < 0x80 ? char16_t(byte) : own->characters[byte - 0x80];
+    }
+    return text;
 }
 
 Result<QByteArray> encodeText(QStringView text, CodePage page)
 {
-    // Kept per thread for the same reason as the decoders. A converter that has met a character
-    // it cannot encode does not recover with resetState(), so it is replaced then.
-    thread_local QStringEncoder centralEuropean = encoderFor(CodePage::CentralEuropean);
-    thread_local QStringEncoder ansi = encoderFor(CodePage::Ansi);
-    QStringEncoder& encoder = page == CodePage::CentralEuropean ? centralEuropean : ansi;
-    if (!encoder.isValid())
-        return fail(QStringLiteral("the %1 is not available on this system").arg(codePageName(page)));
-    QByteArray bytes = encoder.encode(text);
-    const bool clean = !encoder.hasError();
-    if (!clean)
-        encoder = encoderFor(page);
-    // Decoding back catches any substitute or best-fit byte the converter put in silently.
-    if (clean && bytes.size() == text.size() && decodeText(bytes, page) == text)
-        return bytes;
+    if (auto bytes = encodeWhole(text, page))
+        return std::move(*bytes);
     // Half a surrogate pair would read as U+FFFD below, a character the text does not hold.
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())

@@ -1,8 +1,13 @@
 #include "format/code_page.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <iconv.h>
+#endif
 
 #include <optional>
 #include <vector>
@@ -21,6 +26,7 @@ const Page kPages[] = {
     {sb::CodePage::Ansi, "CP1252", {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
 };
 
+#ifndef Q_OS_WIN
 // What glibc makes of one byte of the page; none when it rejects the byte.
 std::optional<char32_t> referenceDecode(const char* page, unsigned char byte)
 {
@@ -39,6 +45,7 @@ std::optional<char32_t> referenceDecode(const char* page, unsigned char byte)
         return std::nullopt;
     return out;
 }
+#endif
 
 QByteArray allBytes()
 {
@@ -52,28 +59,41 @@ class CodePageTest : public testing::TestWithParam<Page>
 {
 };
 
-TEST_P(CodePageTest, EveryByteDecodesAsTheReferenceDoesAndEncodesBack)
+TEST_P(CodePageTest, EveryByteDecodesAsTheReferenceDoes)
 {
     const Page& p = GetParam();
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the reference, glibc's iconv, is not on Windows";
+#else
     iconv_t probe = iconv_open("UTF-32LE", p.iconvName);
     ASSERT_NE(probe, iconv_t(-1)) << "glibc has no " << p.iconvName << " converter to compare with";
     iconv_close(probe);
 
     std::vector<int> rejected;
     for (int b = 0; b < 256; ++b) {
-        const QByteArray byte(1, char(b));
-        const QString ours = sb::decodeText(byte, p.page);
+        const QString ours = sb::decodeText(QByteArray(1, char(b)), p.page);
         ASSERT_EQ(ours.size(), 1) << "byte " << b;
         if (const auto reference = referenceDecode(p.iconvName, quint8(b)))
             EXPECT_EQ(ours.at(0).unicode(), *reference) << "byte " << b;
         else
             rejected.push_back(b);
+    }
+    EXPECT_EQ(rejected, p.undefinedBytes);
+#endif
+}
+
+TEST_P(CodePageTest, EveryByteEncodesBack)
+{
+    const Page& p = GetParam();
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        const QString ours = sb::decodeText(byte, p.page);
+        ASSERT_EQ(ours.size(), 1) << "byte " << b;
         // A stored name must survive being shown and applied unchanged, defined byte or not.
         const auto back = sb::encodeText(ours, p.page);
         ASSERT_TRUE(back.ok()) << "byte " << b << ": " << back.error().toStdString();
         EXPECT_EQ(*back, byte) << "byte " << b;
     }
-    EXPECT_EQ(rejected, p.undefinedBytes);
 
     const QByteArray all = allBytes();
     const QString text = sb::decodeText(all, p.page);
@@ -81,6 +101,38 @@ TEST_P(CodePageTest, EveryByteDecodesAsTheReferenceDoesAndEncodesBack)
     const auto encoded = sb::encodeText(text, p.page);
     ASSERT_TRUE(encoded.ok()) << encoded.error().toStdString();
     EXPECT_EQ(*encoded, all);
+}
+
+// Qt's ICU converters, which the Linux build used before the pages were tables of our own: the
+// same character for every byte, and the same byte for every character either of them maps.
+TEST_P(CodePageTest, MatchesQtsIcuConverter)
+{
+    const Page& p = GetParam();
+    const char* name = p.page == sb::CodePage::CentralEuropean ? "windows-1250" : "windows-1252";
+    if (!QStringDecoder(name).isValid())
+        GTEST_SKIP() << "this Qt is built without ICU, so it has no " << name << " converter to compare with";
+    const auto flags = QStringConverter::Flag::Stateless;
+    QStringDecoder decoder(name, flags);
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray byte(1, char(b));
+        EXPECT_EQ(sb::decodeText(byte, p.page), decoder.decode(byte)) << "byte " << b;
+    }
+    int mapped = 0;
+    for (char32_t c = 0; c < 0x110000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QString one = QStringView(QChar::fromUcs4(c)).toString();
+        QStringEncoder encoder(name, flags);
+        const QByteArray icu = encoder.encode(one);
+        const bool icuMaps = !encoder.hasError() && icu.size() == 1 && decoder.decode(icu) == one;
+        const auto ours = sb::encodeText(one, p.page);
+        ASSERT_EQ(ours.ok(), icuMaps) << "U+" << std::hex << uint(c);
+        if (icuMaps) {
+            EXPECT_EQ(*ours, icu) << "U+" << std::hex << uint(c);
+            ++mapped;
+        }
+    }
+    EXPECT_EQ(mapped, 256);
 }
 
 TEST_P(CodePageTest, NoCharacterIsEncodedAsASubstitute)
