@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
+#include <algorithm>
 #include <tuple>
 
 #include <grp.h>
@@ -370,6 +373,41 @@ TEST_F(Cli, TemporaryFilesOfEndedRunsAreRemovedAndOthersKept)
     EXPECT_FALSE(QFile::exists(left));
     EXPECT_TRUE(QFile::exists(running));
     EXPECT_TRUE(QFile::exists(other));
+}
+
+// After the rename the folder itself is flushed, so that a power cut after "wrote" cannot bring the
+// old file back. Seen in the system calls the program makes.
+TEST_F(Cli, TheFolderIsFlushedAfterTheDataFileIsRenamedIntoPlace)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QString sheet = editedSheet("players", 2, "Age", "33");
+    const QString log = temp.file(QStringLiteral("calls.log"));
+    QProcess traced;
+    traced.start(strace, {"-f", "-qq", "-e", "trace=openat,rename,renameat,renameat2,fsync", "-o", log,
+                          builtProgram(), "import", "players", game, sheet});
+    ASSERT_TRUE(traced.waitForFinished(60000));
+    if (traced.exitCode() != 0 && !QFile::exists(log))
+        GTEST_SKIP() << "strace cannot trace here: " << traced.readAllStandardError().toStdString();
+    ASSERT_EQ(traced.exitCode(), 0) << traced.readAllStandardError().toStdString();
+    const QStringList calls = QString::fromUtf8(sbtest::readFile(log)).split(u'\n');
+    const auto renamed = std::find_if(calls.begin(), calls.end(), [&](const QString& call) {
+        return call.contains("rename") && call.contains(".part\", \"" + players + "\"") &&
+               call.endsWith("= 0");
+    });
+    ASSERT_NE(renamed, calls.end()) << sbtest::readFile(log).toStdString();
+    const QRegularExpression folderOpened(
+        QStringLiteral(R"(openat\(AT_FDCWD, "%1", [^)]*O_DIRECTORY[^)]*\) = (\d+))")
+            .arg(QRegularExpression::escape(QFileInfo(game).absoluteFilePath())));
+    QString folderFd;
+    bool flushed = false;
+    for (auto call = renamed; call != calls.end() && !flushed; ++call) {
+        if (const auto match = folderOpened.match(*call); match.hasMatch())
+            folderFd = match.captured(1);
+        flushed = !folderFd.isEmpty() && call->contains(QStringLiteral("fsync(%1)").arg(folderFd));
+    }
+    EXPECT_TRUE(flushed) << "no fsync of the folder after the rename";
 }
 
 TEST_F(Cli, ImportsAtTheSameTimeNeverLoseAChangeTheySayTheyWrote)
