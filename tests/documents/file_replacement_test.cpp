@@ -48,8 +48,9 @@ TEST(FileReplacement, PlantedLinksAreNeverWrittenThrough)
         const QString data = game.write(QStringLiteral("d.bin"), "data");
         ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0644), 0);
         const QString name = game.file(QStringLiteral("d.bin.bak"));
-        if (c.linkAtName)
+        if (c.linkAtName) {
             ASSERT_TRUE(QFile::link(outside, name));
+        }
         if (c.linksAtTemporaries)
             for (const QString& prefix : {name, outside})
                 for (int n = 0; n < 3; ++n)
