@@ -6,6 +6,7 @@
 #include "documents/sheet_file.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
+#include "format/roster_sheet.h"
 #include "format/team_sheet.h"
 #include "format/team_table.h"
 
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <functional>
 
 namespace sb::cli {
 
@@ -67,7 +70,7 @@ int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Stre
     return kDone;
 }
 
-using Import = Result<sheet::ImportOutcome> (*)(QByteArrayView, QByteArrayView);
+using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet)>;
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
@@ -100,6 +103,9 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, co
     const auto outcome = import(*bytes, *sheet);
     if (!outcome)
         return error(io, QStringLiteral("%1: %2").arg(shown(sheetFile), outcome.error()));
+    // Warnings stop nothing; they are said before what was done.
+    for (const QString& warning : outcome->warnings)
+        io.err << shown(sheetFile) << ": warning: " << warning << Qt::endl;
     if (!outcome->ok()) {
         for (const sheet::Refusal& refusal : outcome->refusals)
             io.err << shown(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
@@ -140,9 +146,20 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, co
     return kDone;
 }
 
-} // namespace
+// The team lists that name the rosters' teams; without a readable team file, none, and a note.
+team::TeamLists teamListsOf(const Target& target, Streams io)
+{
+    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
+    if (const auto teamBytes = readDataFile(teamPath, FileKind::Team); !teamBytes)
+        io.err << "squadbench-cli: teams are named by their team ID: " << teamBytes.error() << Qt::endl;
+    else if (auto lists = team::loadTeamLists(*teamBytes); lists)
+        return std::move(lists).value();
+    return {};
+}
 
-int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+// A sheet made from the player file, with the team lists naming the rosters' teams.
+int exportFromPlayers(const Target& target, const QString& outputFile, Streams io,
+                      const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
 {
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
@@ -150,13 +167,34 @@ int exportPlayers(const Target& target, const QString& outputFile, Streams io)
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    team::TeamLists teams;
-    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
-    if (const auto teamBytes = readDataFile(teamPath, FileKind::Team); !teamBytes)
-        io.err << "squadbench-cli: teams are named by their team ID: " << teamBytes.error() << Qt::endl;
-    else if (auto lists = team::loadTeamLists(*teamBytes); lists)
-        teams = std::move(lists).value();
-    return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
+    return exportSheet(make(*players, teamListsOf(target, io)), outputFile, io);
+}
+
+} // namespace
+
+int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+{
+    return exportFromPlayers(target, outputFile, io,
+                             [](QByteArrayView players, const team::TeamLists& teams) {
+                                 return player::exportPlayers(players, player::rosterIndex(players, teams));
+                             });
+}
+
+int exportRosters(const Target& target, const QString& outputFile, Streams io)
+{
+    return exportFromPlayers(target, outputFile, io, team::exportRosters);
+}
+
+int importRosters(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+{
+    const auto path = dataFile(target, kPlayerFile);
+    if (!path)
+        return error(io, path.error());
+    const team::TeamLists teams = teamListsOf(target, io);
+    return importSheet(
+        *path, FileKind::Player, sheetFile, target, dryRun,
+        [&](QByteArrayView players, QByteArrayView csv) { return team::importRosters(players, teams, csv); },
+        QStringLiteral("squads"), io);
 }
 
 int exportTeams(const Target& target, const QString& outputFile, Streams io)

@@ -28,8 +28,11 @@ struct Target
 // Writes the sheet to outputFile, or to standard output when it is empty.
 int exportPlayers(const Target& target, const QString& outputFile, Streams io);
 int exportTeams(const Target& target, const QString& outputFile, Streams io);
+int exportRosters(const Target& target, const QString& outputFile, Streams io);
 int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
 int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
+// The squads sheet: the rosters of the player file, the teams named by the team file.
+int importRosters(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
 int diff(const QString& before, const QString& after, bool asCsv, Streams io);
 
 } // namespace sb::cli

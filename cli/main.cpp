@@ -16,9 +16,15 @@ const char* const kDescription =
     "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as CSV\n"
     "  import players GAME_FOLDER FILE [--dry-run] check every cell, then write unnamed_25.bin\n"
     "  import teams GAME_FOLDER FILE [--dry-run]   check every cell, then write the team file\n"
+    "  export rosters GAME_FOLDER [-o FILE]        every squad of unnamed_25.bin as CSV, one row\n"
+    "                                              per player in a roster\n"
+    "  import rosters GAME_FOLDER FILE [--dry-run] the squads the sheet lists, whole and in order,\n"
+    "                                              into unnamed_25.bin\n"
     "  diff OLD NEW [--csv]                        what differs between two player files,\n"
     "                                              packed or unpacked\n"
     "\n"
+    "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
+    "the rosters sheet.\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
     "replaces the old one atomically. The game's original is kept as FILE.bak: written before the file\n"
     "is first replaced and never replaced after, unless it is empty, cut short or does not unpack\n"
@@ -79,8 +85,8 @@ int main(int argc, char** argv)
         return usage(command.isEmpty() ? QStringLiteral("no command given")
                                        : QStringLiteral("unknown command \"%1\"").arg(command));
     const QString what = args.value(1);
-    if (what != u"players" && what != u"teams")
-        return usage(QStringLiteral("%1 takes players or teams").arg(command));
+    if (what != u"players" && what != u"teams" && what != u"rosters")
+        return usage(QStringLiteral("%1 takes players, teams or rosters").arg(command));
     const QString team = parser.value(teamFile);
     if (team != u"unnamed_32.bin" && team != u"unnamed_11.bin")
         return usage(
@@ -98,9 +104,14 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("--break-lock belongs to import"));
 
     const sb::cli::Target target{args[2], team, parser.isSet(breakLock)};
-    if (isExport)
-        return what == u"players" ? sb::cli::exportPlayers(target, parser.value(output), io)
-                                  : sb::cli::exportTeams(target, parser.value(output), io);
-    return what == u"players" ? sb::cli::importPlayers(target, args[3], parser.isSet(dryRun), io)
-                              : sb::cli::importTeams(target, args[3], parser.isSet(dryRun), io);
+    if (isExport) {
+        const auto exporter = what == u"players" ? sb::cli::exportPlayers
+                              : what == u"teams" ? sb::cli::exportTeams
+                                                 : sb::cli::exportRosters;
+        return exporter(target, parser.value(output), io);
+    }
+    const auto importer = what == u"players" ? sb::cli::importPlayers
+                          : what == u"teams" ? sb::cli::importTeams
+                                             : sb::cli::importRosters;
+    return importer(target, args[3], parser.isSet(dryRun), io);
 }

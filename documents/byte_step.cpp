@@ -39,7 +39,10 @@ ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, 
     // QUndoCommand shows the part before a newline in the history and the part after it in the
     // Undo and Redo actions: the history gets the name with the detail on a line below it (a line
     // separator, which item views break at), the actions the name alone.
-    setText(m_detail.isEmpty() ? name : name + QChar(QChar::LineSeparator) + m_detail + u'\n' + name);
+    // A detail of several lines keeps them apart the same way, so the actions still get the name.
+    QString shown = m_detail;
+    shown.replace(u'\n', QChar(QChar::LineSeparator));
+    setText(shown.isEmpty() ? name : name + QChar(QChar::LineSeparator) + shown + u'\n' + name);
 }
 
 void ByteStep::undo()

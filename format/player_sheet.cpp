@@ -8,6 +8,7 @@
 #include "format/player_record.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"
+#include "format/sheet_words.h"
 #include "format/table_text.h"
 
 #include <QSet>
@@ -68,7 +69,7 @@ private:
     sheet::Refusals& m_refusals;
 };
 
-std::optional<const PositionCode*> positionByCaption(QStringView text)
+std::optional<const PositionCode*> positionByWord(QStringView text)
 {
     const auto entry = registeredList().find(text);
     return entry ? std::optional(&kPositionCodes[std::size_t(*entry)]) : std::nullopt;
@@ -118,7 +119,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
 
     if (const auto text = reader.cell(kPositionColumn)) {
         // As in the position combo: an entry that already shows the stored code keeps that code.
-        if (const auto position = positionByCaption(text->trimmed())) {
+        if (const auto position = positionByWord(text->trimmed())) {
             if (!(*position)->shows(f.positionCode))
                 e.details.positionCode = (*position)->storedCode;
         } else if (const auto code = sb::sheet::cellNumber(*text)) {
@@ -126,7 +127,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
         } else {
             reader.refuse(kPositionColumn, QStringLiteral("accepts a position (%1) or a position code from 0 "
                                                           "to 255")
-                                               .arg(positionCaptions().join(u' ')));
+                                               .arg(positionWords().join(u' ')));
         }
         e.detailsEdited = e.detailsEdited || e.details.positionCode != f.positionCode;
     }
@@ -148,7 +149,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
 void readList(RowReader& reader, const QString& column, const QStringList& names, const BoxList& list,
               CheckStates& checks)
 {
-    std::vector<bool> named(list.boxes.size(), false);
+    std::vector<bool> named(list.flags.size(), false);
     if (!(names.size() == 1 && names.front().compare(kNone, Qt::CaseInsensitive) == 0))
         for (const QString& name : names) {
             const auto at = list.find(name);
@@ -158,20 +159,20 @@ void readList(RowReader& reader, const QString& column, const QStringList& names
             }
             named[std::size_t(*at)] = true;
         }
-    for (std::size_t i = 0; i < list.boxes.size(); ++i)
-        checks.setChecked(list.numbers[i], named[i]);
+    for (std::size_t i = 0; i < list.flags.size(); ++i)
+        checks.setChecked(list.flags[i], named[i]);
 }
 
 void readAbilities(RowReader& reader, const Record& r, RowEdits& e)
 {
-    static const QStringList captions = [] {
+    static const QStringList headers = [] {
         QStringList names;
-        for (const AbilityByte& ability : kAbilityBytes)
-            names.append(tableText(ability.caption));
+        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+            names.append(ratingColumnHeader(i));
         return names;
     }();
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        reader.number(captions[qsizetype(i)], r.abilities.ratings[i], e.abilities.ratings[i],
+        reader.number(headers[qsizetype(i)], r.abilities.ratings[i], e.abilities.ratings[i],
                       e.abilitiesEdited);
 
     if (const auto text = reader.cell(kRegisteredColumn))
@@ -201,11 +202,11 @@ const QString& columnOfBox(std::string_view box)
             {tableText(kHeightBox), kHeightColumn},
             {tableText(kFaceBox), kFaceColumn},
             {tableText(kHairBox), kHairColumn},
-            {tableText(kLongThrowBox.name), kSpecialColumn},
-            {tableText(kSpecialSumBox), kSpecialColumn},
+            {tableText(flagKey(Flag::LongThrow)), kSpecialColumn},
+            {tableText(kSpecialSumField), kSpecialColumn},
         };
-        for (const AbilityByte& ability : kAbilityBytes)
-            map.insert(tableText(ability.box), tableText(ability.caption));
+        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+            map.insert(tableText(kAbilityBytes[i].key), ratingColumnHeader(i));
         return map;
     }();
     static const QString none;
@@ -236,11 +237,11 @@ bool keepField(std::string_view box, const Record& r, RowEdits& e)
         e.face = shown.face;
     else if (box == kHairBox)
         e.hair = shown.hair;
-    else if (box == kLongThrowBox.name)
-        e.abilities.checks.setChecked(kLongThrowBox, r.abilities.checks.isChecked(kLongThrowBox));
+    else if (box == flagKey(Flag::LongThrow))
+        e.abilities.checks.setChecked(Flag::LongThrow, r.abilities.checks.isChecked(Flag::LongThrow));
     else {
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (box == kAbilityBytes[i].box) {
+            if (box == kAbilityBytes[i].key) {
                 e.abilities.ratings[i] = shown.abilities.ratings[i];
                 return true;
             }
@@ -265,7 +266,8 @@ void encodeAll(QByteArray& span, RowReader& reader, const Record& r, RowEdits& e
         if (std::find(refused.begin(), refused.end(), error->box) != refused.end())
             return;
         refused.push_back(error->box);
-        reader.refuse(columnOfBox(error->box), error->reason);
+        const auto named = flagOfKey(error->named);
+        reader.refuse(columnOfBox(error->box), error->reasonNaming(named ? flagWord(*named) : QString()));
         if (!keepField(error->box, r, e))
             return;
     }

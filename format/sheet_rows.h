@@ -39,6 +39,7 @@ struct ImportOutcome
     ByteChanges changes;
     QStringList changed; // one line per changed record, for the user
     int changedRecords = 0;
+    QStringList warnings; // what the user should know, though nothing was refused for it
 
     bool ok() const { return refusals.isEmpty(); }
 };

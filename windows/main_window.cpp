@@ -57,22 +57,21 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_ui->List1->setModel(m_players->players());
     m_ui->List1->setUniformItemSizes(true);
     m_ui->List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ui->Frame1->setProgressBar(m_ui->puni);
     m_ui->Frame1->setDocument(m_players);
     m_ui->frameface->setDocument(m_players);
 
     player::PlayerDetailsWidgets details;
-    details.nazivigraca = m_ui->nazivigraca;
-    details.nazivigraca_dres = m_ui->nazivigraca_dres;
-    details.lblID = m_ui->lblID;
-    details.age = m_ui->age;
-    details.visina = m_ui->visina;
-    details.weight = m_ui->weight;
-    details.position = m_ui->position;
-    details.foot = m_ui->foot;
-    details.spacing = m_ui->spacing;
-    details.plnumber = m_ui->plnumber;
-    details.lblprebaciigrac = m_ui->lblprebaciigrac;
+    details.nameBox = m_ui->nazivigraca;
+    details.shirtNameBox = m_ui->nazivigraca_dres;
+    details.idLabel = m_ui->lblID;
+    details.ageBox = m_ui->age;
+    details.heightBox = m_ui->visina;
+    details.weightBox = m_ui->weight;
+    details.positionCombo = m_ui->position;
+    details.footCombo = m_ui->foot;
+    details.spacingBox = m_ui->spacing;
+    details.numberBox = m_ui->plnumber;
+    details.transferPlayerLabel = m_ui->lblprebaciigrac;
     details.abilities = m_ui->Frame1;
     details.faceRelink = m_ui->frameface;
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
@@ -158,6 +157,12 @@ void MainWindow::addSheetActions()
           [this] { exportPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
         {"mnuImportPlayers",
          {QStringLiteral("Import players…"), [this] { importPlayerSheet(this, m_prompts, *m_players); }}},
+        {"mnuExportSquads",
+         {QStringLiteral("Export squads…"),
+          [this] { exportSquadSheet(this, m_prompts, *m_players, *m_teams); }}},
+        {"mnuImportSquads",
+         {QStringLiteral("Import squads…"),
+          [this] { importSquadSheet(this, m_prompts, *m_players, *m_teams); }}},
         {"mnuExportTeams",
          {QStringLiteral("Export teams…"), [this] { exportTeamSheet(this, m_prompts, *m_teams); }}},
         {"mnuImportTeams",

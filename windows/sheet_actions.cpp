@@ -33,6 +33,7 @@ struct Sheet
 const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players.csv"),
                      QStringLiteral("There are no players to export or import yet: open the player file with "
                                     "File, Open and press Load first.")};
+const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads.csv"), kPlayers.notLoaded};
 const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams.csv"),
                    QStringLiteral("There are no teams to export or import yet: load the team list first.")};
 
@@ -104,21 +105,26 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                          lines);
         return;
     }
+    // Warnings do not stop an import; they come with the note that says what was done.
+    const auto tell = [&](const QString& text) {
+        if (outcome->warnings.isEmpty())
+            prompts.inform(window, text);
+        else
+            prompts.showList(window, QStringLiteral("%1 Please check:").arg(text), outcome->warnings);
+    };
     if (outcome->changes.isEmpty()) {
-        prompts.inform(window,
-                       QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file "
-                                      "holds.")
-                           .arg(sheet.what, native(path)));
+        tell(QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file holds.")
+                 .arg(sheet.what, native(path)));
         return;
     }
     if (auto written = apply(*outcome); !written) {
         prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
         return;
     }
-    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 %4 changed.")
-                               .arg(sheet.what, native(path))
-                               .arg(outcome->changedRecords)
-                               .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
+    tell(QStringLiteral("Import %1 from %2: %3 %4 changed.")
+             .arg(sheet.what, native(path))
+             .arg(outcome->changedRecords)
+             .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
 }
 
 } // namespace
@@ -149,6 +155,22 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
         window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
         [&](QByteArrayView csv) { return teams.checkImport(csv); },
         [&](const sheet::ImportOutcome& outcome) { return teams.applyImport(outcome); });
+}
+
+void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
+                      const TeamDocument& teams)
+{
+    exportSheet(window, prompts, kSquads, players.players()->count() > 0,
+                [&] { return players.exportSquads(teams.lists()); });
+}
+
+void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                      const TeamDocument& teams)
+{
+    importSheet(
+        window, prompts, kSquads, players.players()->count() > 0,
+        [&](QByteArrayView csv) { return players.checkSquadImport(csv, teams.lists()); },
+        [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
 }
 
 } // namespace sb

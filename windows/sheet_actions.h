@@ -14,6 +14,11 @@ struct Prompts;
 void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                        const TeamDocument& teams);
 void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players);
+// The squads: one row per roster slot; an import writes the whole squads it lists.
+void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
+                      const TeamDocument& teams);
+void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                      const TeamDocument& teams);
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams);
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams);
 

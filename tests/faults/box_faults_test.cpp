@@ -5,9 +5,9 @@
 #include "fault_fixture.h"
 #include "record_span.h"
 
-#include "format/ability_table.h"
 #include "format/table_text.h"
 #include "format/team_layout.h"
+#include "windows/ability_widgets.h"
 #include "windows/team_window.h"
 
 #include "documents/field_captions.h"
@@ -206,9 +206,9 @@ QString named(const char* caption)
 
 QString abilityCaption(std::string_view box)
 {
-    for (const sb::player::AbilityByte& ability : sb::player::kAbilityBytes)
-        if (ability.box == box)
-            return sb::player::tableText(ability.caption);
+    for (std::size_t i = 0; i < sb::player::kRatingBoxNames.size(); ++i)
+        if (sb::player::kRatingBoxNames[i] == box)
+            return sb::fieldCaption(sb::player::kAbilityBytes[i].key);
     return {};
 }
 

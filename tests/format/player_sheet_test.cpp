@@ -189,18 +189,18 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
         {"registered positions", 10, "Registered positions", "GK CB CF",
          [](Boxes& b) {
              for (const auto& p : kPositionCodes)
-                 b.abilities.checks.setChecked(p.registered,
-                                               p.caption == "GK" || p.caption == "CB" || p.caption == "CF");
+                 b.abilities.checks.setChecked(p.registered, p.registered == Flag::Goalkeeper ||
+                                                                 p.registered == Flag::CentreBack ||
+                                                                 p.registered == Flag::CentreForward);
              b.applyAbilities();
          }},
         {"special abilities", 11, "Special abilities", "Marking; 1-On-1 Stopper;Long Throw;Penalty Stopper",
          [](Boxes& b) {
-             for (const auto& info : kSpecialLeftColumn)
-                 b.abilities.checks.setChecked(info, false);
-             for (const auto& info : kSpecialRightColumn)
-                 b.abilities.checks.setChecked(
-                     info, info.caption == "Marking" || info.caption == "1-On-1 Stopper" ||
-                               info.caption == "Long Throw" || info.caption == "Penalty Stopper");
+             for (std::size_t i = kRegisteredPositionCount; i < kFlagCount; ++i)
+                 b.abilities.checks.setChecked(Flag(i), false);
+             for (const Flag flag :
+                  {Flag::Marking, Flag::OneOnOneStopper, Flag::LongThrow, Flag::PenaltyStopper})
+                 b.abilities.checks.setChecked(flag, true);
              b.applyAbilities();
          }},
         {"face, with the hair as it is", 12, "Face", "300",
@@ -312,6 +312,17 @@ TEST(PlayerSheet, EveryBadCellOfARowIsReported)
     columns.sort();
     EXPECT_EQ(columns, QStringList({"Age", "Attack", "Foot", "Height"}))
         << refusalsText(outcome).toStdString();
+}
+
+TEST(PlayerSheet, AFlaggedRatingOutOfRangeNamesItsFlagInTheSheetsWords)
+{
+    auto table = exported();
+    table.rows[4][column("Registered positions")] = "GK";
+    table.rows[4][column("Attack")] = "200";
+    const auto outcome = import(table);
+    ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
+    EXPECT_EQ(outcome.refusals[0].column, "Attack");
+    EXPECT_EQ(outcome.refusals[0].accepted, "accepts ratings from -28 to 127 while \"GK\" is checked");
 }
 
 TEST(PlayerSheet, SheetShapeIsChecked)
