@@ -3,6 +3,7 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/sheet_file.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
 #include "format/roster_sheet.h"
@@ -43,21 +44,6 @@ Result<QString> dataFile(const Target& target, const QString& name)
     return QDir(target.folder).filePath(name);
 }
 
-Result<QByteArray> readSheet(const QString& path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return fail(QStringLiteral("%1 does not exist").arg(shown(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(shown(path), file.errorString()));
-    // A sheet of every player is a few megabytes; anything far larger is not one.
-    if (file.size() > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("%1 holds %2 bytes, far more than a sheet of the game's players")
-                        .arg(shown(path))
-                        .arg(file.size()));
-    return file.readAll();
-}
-
 // A sheet goes to a file of its own: never over one of the game's data files or their copies.
 Result<void> writeOutput(const QString& path, const QByteArray& bytes)
 {
@@ -67,10 +53,8 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes)
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"bin" || suffix == u"bak" || suffix == u"unzlib" || suffix == u"zlib")
-        return fail(QStringLiteral("%1 looks like a game data file; write the sheet to a .csv file")
-                        .arg(shown(path)));
+    if (auto target = checkSheetTarget(path, {}); !target)
+        return target;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(shown(path), file.errorString()));
@@ -90,13 +74,30 @@ using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, Q
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
-int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bool dryRun, Import import,
-                const QString& what, Streams io)
+int importSheet(const QString& path, FileKind kind, const QString& sheetFile, const Target& target,
+                bool dryRun, Import import, const QString& what, Streams io)
 {
+    // Taken before the data file is read and held until it is replaced, so that two imports at
+    // once cannot both start from the same version and lose one's changes.
+    DataFileLock lock(path);
+    if (!dryRun) {
+        auto locked = lock.acquire();
+        if (!locked && lock.holder() && lock.holder()->unknown && target.breakLock)
+            locked = lock.takeOver();
+        if (!locked) {
+            const bool unknown = lock.holder() && lock.holder()->unknown;
+            return error(io,
+                         QStringLiteral("nothing written: %1%2")
+                             .arg(locked.error(),
+                                  unknown ? QStringLiteral("; if no editor has it open, run the command "
+                                                           "again with --break-lock to take the lock over")
+                                          : QString()));
+        }
+    }
     const auto bytes = readDataFile(path, kind);
     if (!bytes)
         return error(io, bytes.error());
-    const auto sheet = readSheet(sheetFile);
+    const auto sheet = readSheetFile(sheetFile);
     if (!sheet)
         return error(io, sheet.error());
     const auto outcome = import(*bytes, *sheet);
@@ -127,9 +128,6 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
         return kDone;
     }
 
-    DataFileLock lock(path);
-    if (const auto locked = lock.acquire(); !locked)
-        return error(io, QStringLiteral("nothing written: %1").arg(locked.error()));
     QByteArray changed = *bytes;
     sheet::applyChanges(changed, outcome->changes);
     const auto packed = pack(changed);
@@ -138,8 +136,11 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
         return error(io, verified.error());
     FileInstaller installer;
-    if (const auto installed = installer.install(path, *packed); !installed)
+    const auto installed = installer.install(path, kind, *packed);
+    if (!installed)
         return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+    if (!installed->isEmpty())
+        io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();
     io.out << outcome->changedRecords << ' ' << what << " changed; wrote " << shown(path) << '.' << Qt::endl;
     return kDone;
@@ -191,7 +192,7 @@ int importRosters(const Target& target, const QString& sheetFile, bool dryRun, S
         return error(io, path.error());
     const team::TeamLists teams = teamListsOf(target, io);
     return importSheet(
-        *path, FileKind::Player, sheetFile, dryRun,
+        *path, FileKind::Player, sheetFile, target, dryRun,
         [&](QByteArrayView players, QByteArrayView csv) { return team::importRosters(players, teams, csv); },
         QStringLiteral("squads"), io);
 }
@@ -212,7 +213,7 @@ int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, S
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
         return error(io, path.error());
-    return importSheet(*path, FileKind::Player, sheetFile, dryRun, player::importPlayers,
+    return importSheet(*path, FileKind::Player, sheetFile, target, dryRun, player::importPlayers,
                        QStringLiteral("players"), io);
 }
 
@@ -221,8 +222,8 @@ int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Str
     const auto path = dataFile(target, target.teamFile);
     if (!path)
         return error(io, path.error());
-    return importSheet(*path, FileKind::Team, sheetFile, dryRun, team::importTeams, QStringLiteral("teams"),
-                       io);
+    return importSheet(*path, FileKind::Team, sheetFile, target, dryRun, team::importTeams,
+                       QStringLiteral("teams"), io);
 }
 
 int diff(const QString& before, const QString& after, bool asCsv, Streams io)

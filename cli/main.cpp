@@ -26,7 +26,9 @@ const char* const kDescription =
     "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
     "the rosters sheet.\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
-    "replaces the old one atomically; the old one is kept as FILE.bak when no backup exists.\n"
+    "replaces the old one atomically. The game's original is kept as FILE.bak: written before the file\n"
+    "is first replaced and never replaced after, unless it is empty, cut short or does not unpack\n"
+    "(then it is replaced, with a note).\n"
     "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ), 2 an error.";
 
 } // namespace
@@ -54,7 +56,11 @@ int main(int argc, char** argv)
                                       QStringLiteral("The team file: unnamed_32.bin (the default) or "
                                                      "unnamed_11.bin."),
                                       QStringLiteral("NAME"), QStringLiteral("unnamed_32.bin"));
-    parser.addOptions({output, dryRun, csv, teamFile});
+    const QCommandLineOption breakLock(
+        QStringLiteral("break-lock"),
+        QStringLiteral("import: take over a lock file (FILE.lock) that cannot be "
+                       "read; only when no editor has the file open."));
+    parser.addOptions({output, dryRun, csv, teamFile, breakLock});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -94,8 +100,10 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("--dry-run belongs to import"));
     if (!isExport && parser.isSet(output))
         return usage(QStringLiteral("-o belongs to export"));
+    if (isExport && parser.isSet(breakLock))
+        return usage(QStringLiteral("--break-lock belongs to import"));
 
-    const sb::cli::Target target{args[2], team};
+    const sb::cli::Target target{args[2], team, parser.isSet(breakLock)};
     if (isExport) {
         const auto exporter = what == u"players" ? sb::cli::exportPlayers
                               : what == u"teams" ? sb::cli::exportTeams

@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/sheet_file.h"
 #include "documents/team_document.h"
 #include "format/sheet_rows.h"
 #include "windows/prompts.h"
@@ -53,6 +54,11 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                      QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
         return;
     }
+    if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
+        prompts.warn(window,
+                     QStringLiteral("Export %1: %2. Nothing was written.").arg(sheet.what, target.error()));
+        return;
+    }
     // Written beside and renamed over, so a failure never leaves half a sheet.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*csv) != csv->size() || !file.commit()) {
@@ -75,14 +81,14 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                                              sheet.suggested, false);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompts.warn(window, QStringLiteral("Import %1: %2 cannot be read: %3. Nothing was written.")
-                                 .arg(sheet.what, native(path), file.errorString()));
+    // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
+    const auto csv = readSheetFile(path);
+    if (!csv) {
+        prompts.warn(window,
+                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, csv.error()));
         return;
     }
-    const QByteArray csv = file.readAll();
-    const auto outcome = check(csv);
+    const auto outcome = check(*csv);
     if (!outcome) {
         prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
                                  .arg(sheet.what, native(path), outcome.error()));
