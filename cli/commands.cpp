@@ -3,6 +3,7 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/sheet_file.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
 #include "format/roster_sheet.h"
@@ -44,21 +45,6 @@ Result<QString> dataFile(const Target& target, const QString& name)
     return QDir(target.folder).filePath(name);
 }
 
-Result<QByteArray> readSheet(const QString& path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return fail(QStringLiteral("%1 does not exist").arg(shown(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(shown(path), file.errorString()));
-    // A sheet of every player is a few megabytes; anything far larger is not one.
-    if (file.size() > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("%1 holds %2 bytes, far more than a sheet of the game's players")
-                        .arg(shown(path))
-                        .arg(file.size()));
-    return file.readAll();
-}
-
 // A sheet goes to a file of its own: never over one of the game's data files or their copies.
 Result<void> writeOutput(const QString& path, const QByteArray& bytes)
 {
@@ -68,10 +54,8 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes)
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"bin" || suffix == u"bak" || suffix == u"unzlib" || suffix == u"zlib")
-        return fail(QStringLiteral("%1 looks like a game data file; write the sheet to a .csv file")
-                        .arg(shown(path)));
+    if (auto target = checkSheetTarget(path, {}); !target)
+        return target;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(shown(path), file.errorString()));
@@ -98,14 +82,31 @@ QString counted(int count, const QString& what)
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
-int importSheet(const QString& path, FileKind kind, const ImportRun& run, const Import& import,
-                const QString& what, Streams io)
+int importSheet(const QString& path, FileKind kind, const Target& target, const ImportRun& run,
+                const Import& import, const QString& what, Streams io)
 {
     const QString& sheetFile = run.sheetFile;
+    // Taken before the data file is read and held until it is replaced, so that two imports at
+    // once cannot both start from the same version and lose one's changes.
+    DataFileLock lock(path);
+    if (!run.dryRun) {
+        auto locked = lock.acquire();
+        if (!locked && lock.holder() && lock.holder()->unknown && target.breakLock)
+            locked = lock.takeOver();
+        if (!locked) {
+            const bool unknown = lock.holder() && lock.holder()->unknown;
+            return error(io,
+                         QStringLiteral("nothing written: %1%2")
+                             .arg(locked.error(),
+                                  unknown ? QStringLiteral("; if no editor has it open, run the command "
+                                                           "again with --break-lock to take the lock over")
+                                          : QString()));
+        }
+    }
     const auto bytes = readDataFile(path, kind);
     if (!bytes)
         return error(io, bytes.error());
-    const auto sheet = readSheet(sheetFile);
+    const auto sheet = readSheetFile(sheetFile);
     if (!sheet)
         return error(io, sheet.error());
     const auto outcome = import(*bytes, *sheet, sheet::ImportOptions{run.acceptConverted});
@@ -143,9 +144,6 @@ int importSheet(const QString& path, FileKind kind, const ImportRun& run, const 
         return kDone;
     }
 
-    DataFileLock lock(path);
-    if (const auto locked = lock.acquire(); !locked)
-        return error(io, QStringLiteral("nothing written: %1").arg(locked.error()));
     QByteArray changed = *bytes;
     sheet::applyChanges(changed, outcome->changes);
     const auto packed = pack(changed);
@@ -154,8 +152,11 @@ int importSheet(const QString& path, FileKind kind, const ImportRun& run, const 
     if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
         return error(io, verified.error());
     FileInstaller installer;
-    if (const auto installed = installer.install(path, *packed); !installed)
+    const auto installed = installer.install(path, kind, *packed);
+    if (!installed)
         return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+    if (!installed->isEmpty())
+        io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();
     io.out << counted(outcome->changedRecords, what) << " changed; wrote " << shown(path) << '.' << Qt::endl;
     return kDone;
@@ -213,7 +214,7 @@ int importRosters(const Target& target, const ImportRun& run, Streams io)
         return error(io, path.error());
     const team::TeamLists teams = teamListsOf(target, io).value_or(team::TeamLists{});
     return importSheet(
-        *path, FileKind::Player, run,
+        *path, FileKind::Player, target, run,
         [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
             return team::importRosters(players, teams, csv);
         },
@@ -236,11 +237,12 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
         return error(io, path.error());
-    // Without them the Teams cells are not compared with the file, which only a warning needs.
-    const auto teams = teamListsOf(target, io, QString());
     return importSheet(
-        *path, FileKind::Player, run,
+        *path, FileKind::Player, target, run,
         [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+            // Read once the player file is locked and read; without them the Teams cells are not
+            // compared with the file, which only a warning needs.
+            const auto teams = teamListsOf(target, io, QString());
             return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr);
         },
         QStringLiteral("players"), io);
@@ -252,7 +254,7 @@ int importTeams(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     return importSheet(
-        *path, FileKind::Team, run,
+        *path, FileKind::Team, target, run,
         [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
             return team::importTeams(data, sheet, target.teamPage, options);
         },

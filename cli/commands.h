@@ -23,7 +23,8 @@ struct Streams
 struct Target
 {
     QString folder;
-    QString teamFile; // the team file's name within the folder
+    QString teamFile;       // the team file's name within the folder
+    bool breakLock = false; // a lock file that cannot be read is taken over
     CodePage teamPage = defaultTeamCodePage();
 };
 

@@ -26,7 +26,9 @@ const char* const kDescription =
     "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
     "the rosters sheet.\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
-    "replaces the old one atomically; the old one is kept as FILE.bak when no backup exists.\n"
+    "replaces the old one atomically. The game's original is kept as FILE.bak: written before the file\n"
+    "is first replaced and never replaced after, unless it is empty, cut short or does not unpack\n"
+    "(then it is replaced, with a note).\n"
     "A sheet may leave out every column but Index and Player ID (teams: Index and Team ID); a\n"
     "missing column or an empty cell keeps its field. A text cell that a spreadsheet seems to have\n"
     "made a number or a date (\"007\" saved as \"7\") is a warning and keeps the file's text, unless\n"
@@ -70,7 +72,11 @@ int main(int argc, char** argv)
         QStringLiteral("The code page of the team file's names: %1. The default is %2.")
             .arg(pageKeys.join(QStringLiteral(", ")), sb::teamCodePageChoices().constFirst().key),
         QStringLiteral("PAGE"), sb::teamCodePageChoices().constFirst().key);
-    parser.addOptions({output, dryRun, csv, teamFile, acceptConverted, teamCodePage});
+    const QCommandLineOption breakLock(
+        QStringLiteral("break-lock"),
+        QStringLiteral("import: take over a lock file (FILE.lock) that cannot be "
+                       "read; only when no editor has the file open."));
+    parser.addOptions({output, dryRun, csv, teamFile, breakLock, acceptConverted, teamCodePage});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -121,8 +127,10 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("--accept-converted belongs to import"));
     if (!isExport && parser.isSet(output))
         return usage(QStringLiteral("-o belongs to export"));
+    if (isExport && parser.isSet(breakLock))
+        return usage(QStringLiteral("--break-lock belongs to import"));
 
-    const sb::cli::Target target{args[2], team, *page};
+    const sb::cli::Target target{args[2], team, parser.isSet(breakLock), *page};
     if (isExport) {
         const auto exporter = what == u"players" ? sb::cli::exportPlayers
                               : what == u"teams" ? sb::cli::exportTeams

@@ -13,13 +13,18 @@ void WorkingCopyStamp::take(const QString& path)
     m_modified = info.exists() ? info.lastModified() : QDateTime();
 }
 
-Result<void> WorkingCopyStamp::check() const
+bool WorkingCopyStamp::changed() const
 {
     if (m_path.isEmpty())
-        return {};
+        return false;
     const QFileInfo info(m_path);
     const qint64 size = info.exists() ? info.size() : -1;
-    if (size != m_size || (info.exists() ? info.lastModified() : QDateTime()) != m_modified)
+    return size != m_size || (info.exists() ? info.lastModified() : QDateTime()) != m_modified;
+}
+
+Result<void> WorkingCopyStamp::check() const
+{
+    if (changed())
         return fail(QStringLiteral("%1 was changed outside the editor since it was read; press Load to "
                                    "read it again. Nothing was written.")
                         .arg(QDir::toNativeSeparators(m_path)));

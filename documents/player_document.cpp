@@ -62,11 +62,10 @@ Result<void> PlayerDocument::open(const QString& dataFile)
     return startUnpack(dataFile);
 }
 
-void PlayerDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
+void PlayerDocument::dropShown()
 {
     m_players->clear();
     forgetShown();
-    FileDocument::openReadOnly(dataFile, holder);
 }
 
 Result<void> PlayerDocument::readyToLoad() const

@@ -56,7 +56,6 @@ public:
     // File, Open: empties the list, the shown player and the history, and has the tool unpack
     // the file. An error means the tool could not be started.
     Result<void> open(const QString& dataFile);
-    void openReadOnly(const QString& dataFile, const LockHolder& holder);
     // Why Load would be refused now (no player file chosen, its unpack running or failed); a
     // refused Load changes nothing.
     Result<void> readyToLoad() const;
@@ -140,6 +139,9 @@ signals:
     // Loaded, or a write, undo or redo changed bytes of the roster table, or another team's
     // roster is shown.
     void rosterChanged();
+
+protected:
+    void dropShown() override;
 
 private:
     // A step of the history, checked and not yet written; nothing to write when `after` is empty.

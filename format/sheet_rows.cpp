@@ -8,11 +8,31 @@
 
 namespace sb::sheet {
 
+namespace {
+
+// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
+// and cut after a few words, so that a huge cell neither floods the message nor takes long to show.
+QString quotedCell(const QString& text)
+{
+    constexpr qsizetype kShown = 60;
+    QString shown = text.left(kShown);
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    if (text.size() > kShown)
+        shown += QStringLiteral("… (%1 characters)").arg(text.size());
+    return shown;
+}
+
+} // namespace
+
 QString refusalLine(const Refusal& refusal)
 {
     return QStringLiteral("row %1, \"%2\": \"%3\" %4")
         .arg(refusal.row)
-        .arg(refusal.column, refusal.text, refusal.accepted);
+        .arg(refusal.column, quotedCell(refusal.text), refusal.accepted);
 }
 
 QString convertedLine(const ConvertedCell& cell)

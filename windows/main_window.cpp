@@ -247,9 +247,8 @@ void MainWindow::openPlayerFile()
     activateWindow();
     if (chosen.isEmpty())
         return;
-    openChosenFile(
-        this, m_prompts, *m_players, chosen, [this](const QString& file) { return m_players->open(file); },
-        [this](const QString& file, const LockHolder& holder) { m_players->openReadOnly(file, holder); });
+    openChosenFile(this, m_prompts, *m_players, chosen,
+                   [this](const QString& file) { return m_players->open(file); });
     updateLoadButton();
     // The team window is loaded with the player file; it asks for its own file when it has none,
     // or when the unpack of the one it has failed.

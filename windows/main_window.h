@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Ui::Form1> m_ui;
     Prompts m_prompts;
     QString m_toolPath;
-    // One installer for both files: each data file is backed up once per run of the editor.
+    // One installer for both files.
     std::shared_ptr<FileInstaller> m_installer;
     PlayerDocument* m_players;
     TeamDocument* m_teams;

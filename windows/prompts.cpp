@@ -1,5 +1,6 @@
 #include "windows/prompts.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -85,6 +87,21 @@ Prompts Prompts::interactive()
         box.setObjectName(QStringLiteral("question"));
         box.setDefaultButton(buttons & QMessageBox::Save ? QMessageBox::Save : QMessageBox::Apply);
         return QMessageBox::StandardButton(box.exec());
+    };
+    prompts.choose = [](QWidget* parent, const QString& text, const QStringList& choices) {
+        QMessageBox box(QMessageBox::Question,
+                        parent ? parent->windowTitle().remove(QStringLiteral("[*]")) : QString(), text,
+                        QMessageBox::NoButton, parent);
+        box.setObjectName(QStringLiteral("question"));
+        QList<QAbstractButton*> buttons;
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            buttons << box.addButton(choices[i], i + 1 == choices.size() ? QMessageBox::RejectRole
+                                                                         : QMessageBox::AcceptRole);
+        if (!buttons.isEmpty())
+            box.setEscapeButton(buttons.last());
+        box.exec();
+        const qsizetype chosen = buttons.indexOf(box.clickedButton());
+        return int(chosen < 0 ? choices.size() - 1 : chosen);
     };
     prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
                              bool forSaving) {

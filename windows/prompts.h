@@ -24,6 +24,9 @@ struct Prompts
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons)>
         ask;
+    // A question whose answers are words of its own ("Overwrite it", "Cancel"): the index of the one
+    // chosen. The last choice is the one that does nothing, which closing the box also gives.
+    std::function<int(QWidget* parent, const QString& text, const QStringList& choices)> choose;
     // A spreadsheet file (CSV) to write (`forSaving`) or to read, `suggested` offered as its name;
     // an empty text when the user cancels.
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested, bool forSaving)>

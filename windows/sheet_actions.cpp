@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/sheet_file.h"
 #include "documents/team_document.h"
 #include "format/sheet_rows.h"
 #include "windows/prompts.h"
@@ -55,6 +56,11 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                      QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
         return;
     }
+    if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
+        prompts.warn(window,
+                     QStringLiteral("Export %1: %2. Nothing was written.").arg(sheet.what, target.error()));
+        return;
+    }
     // Written beside and renamed over, so a failure never leaves half a sheet.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*csv) != csv->size() || !file.commit()) {
@@ -76,19 +82,20 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
         lines << sheet::convertedLine(cells[i]);
     if (cells.size() > kNamed)
         lines << QStringLiteral("and %1 more").arg(cells.size() - kNamed);
-    const auto answer = prompts.ask(
+    const QString take = QStringLiteral("Take them as the sheet has them");
+    const QString keep = QStringLiteral("Keep the file's text");
+    const int answer = prompts.choose(
         window,
-        QStringLiteral(
-            "Import %1: %2 text cells look as if a spreadsheet turned them into numbers or dates:\n\n"
-            "%3\n\nYes imports them as the sheet has them; No keeps the file's text in them and "
-            "imports the rest; Cancel imports nothing.")
+        QStringLiteral("Import %1: %2 text cells look as if a spreadsheet turned them into numbers "
+                       "or dates:\n\n%3\n\nTake them as the sheet has them, or keep the "
+                       "file's text in them and import the rest?")
             .arg(what)
             .arg(cells.size())
             .arg(lines.join(u'\n')),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes)
+        {take, keep, QStringLiteral("Cancel")});
+    if (answer == 0)
         return true;
-    if (answer == QMessageBox::No)
+    if (answer == 1)
         return false;
     return std::nullopt;
 }
@@ -106,21 +113,21 @@ void importSheet(
                                              sheet.suggested, false);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompts.warn(window, QStringLiteral("Import %1: %2 cannot be read: %3. Nothing was written.")
-                                 .arg(sheet.what, native(path), file.errorString()));
+    // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
+    const auto csv = readSheetFile(path);
+    if (!csv) {
+        prompts.warn(window,
+                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, csv.error()));
         return;
     }
-    const QByteArray csv = file.readAll();
-    auto outcome = check(csv, {});
+    auto outcome = check(*csv, {});
     // The converted cells are asked about once the rest is accepted; taken, they are checked too.
     if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
         const auto accept = acceptConverted(window, prompts, sheet.what, outcome->converted);
         if (!accept)
             return;
         if (*accept)
-            outcome = check(csv, sheet::ImportOptions{true});
+            outcome = check(*csv, sheet::ImportOptions{true});
     }
     if (!outcome) {
         prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")

@@ -102,9 +102,8 @@ bool TeamWindow::chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDoc
     const QString chosen = prompts.chooseFile(parent, title, fileNames);
     if (chosen.isEmpty())
         return false;
-    return openChosenFile(
-        parent, prompts, document, chosen, [&document](const QString& file) { return document.open(file); },
-        [&document](const QString& file, const LockHolder& holder) { document.openReadOnly(file, holder); });
+    return openChosenFile(parent, prompts, document, chosen,
+                          [&document](const QString& file) { return document.open(file); });
 }
 
 void TeamWindow::askForTeamFile()

@@ -1,6 +1,7 @@
 // The message boxes users see: a title that fits, and shown whole however short the text.
 #include "windows/prompts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -73,6 +74,39 @@ TEST(Prompts, TheListOfRefusedCellsShowsEveryLineWhole)
     // wraps.
     EXPECT_EQ(horizontalRange, 0);
     EXPECT_GE(viewportWidth, refusalWidth);
+}
+
+// A question with words of its own: its buttons carry those words in order, a click answers with
+// its index, and closing the box (Escape) gives the last one, which does nothing.
+TEST(Prompts, AQuestionWithItsOwnWordsAnswersTheIndexChosen)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("squadbench 0.0"));
+    window.show();
+    const sb::Prompts prompts = sb::Prompts::interactive();
+    const QStringList words{QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Cancel")};
+    for (const int pressed : {0, 1, -1}) {
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons())
+                shown << button->text();
+            if (pressed < 0) {
+                box->reject();
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == words[pressed])
+                    button->click();
+        });
+        const int chosen = prompts.choose(&window, QStringLiteral("Recover them?"), words);
+        EXPECT_EQ(chosen, pressed < 0 ? 2 : pressed);
+        shown.sort();
+        QStringList expected = words;
+        expected.sort();
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 } // namespace

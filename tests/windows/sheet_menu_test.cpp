@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -170,7 +169,7 @@ TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
     s.writeSheet(s.teamSheetPath, table);
     auto& log = *s.editor.recorder.log;
 
-    log.replies = {QMessageBox::No};
+    log.choices = {QStringLiteral("Keep the file's text")};
     s.trigger("mnuImportTeams");
     ASSERT_EQ(log.questions.size(), 1);
     EXPECT_TRUE(log.questions.last().contains(
@@ -179,12 +178,12 @@ TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
     EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
     EXPECT_TRUE(log.informed.last().contains(QStringLiteral("nothing changed")));
 
-    log.replies = {QMessageBox::Cancel};
+    log.choices = {QStringLiteral("Cancel")};
     s.trigger("mnuImportTeams");
     EXPECT_EQ(log.questions.size(), 2);
     EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
 
-    log.replies = {QMessageBox::Yes};
+    log.choices = {QStringLiteral("Take them as the sheet has them")};
     s.trigger("mnuImportTeams");
     EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("7"));
     EXPECT_TRUE(log.informed.last().contains(QStringLiteral("1 team changed")))

@@ -267,7 +267,7 @@ TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
 
 TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
 {
-    Editor editor(withRosters(startRows()));
+    Editor editor(withRosters(twoSquads()));
     auto* names = editor.child<QListWidget>("List2");
     editor.selectEntry(1);
     ASSERT_EQ(editor.window->details().shownRow(), 2);
@@ -303,7 +303,7 @@ TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
 
 TEST(RosterEdit, TheRosterShowsANameAsSoonAsItIsApplied)
 {
-    Editor editor(withRosters(startRows()));
+    Editor editor(withRosters(twoSquads()));
     editor.selectEntry(1);
     editor.window->centralWidget()
         ->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))
@@ -317,7 +317,7 @@ TEST(RosterEdit, TheRosterShowsANameAsSoonAsItIsApplied)
 
 TEST(RosterEdit, TransferToStartsOnNoTeam)
 {
-    Editor editor(withRosters(startRows()));
+    Editor editor(withRosters(twoSquads()));
     editor.showPlayer(1);
     editor.click("transferTo");
     sb::team::TransferDialog* dialog = editor.window->transfer().dialog();
