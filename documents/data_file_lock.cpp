@@ -1,6 +1,7 @@
 #include "documents/data_file_lock.h"
 
 #include <QDir>
+#include <QThread>
 
 namespace sb {
 
@@ -40,7 +41,16 @@ Result<void> DataFileLock::acquire()
     switch (m_lock.error()) {
     case QLockFile::LockFailedError: {
         LockHolder holder;
-        if (m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application)) {
+        // A lock file its holder has just made is empty until the holder has written its details:
+        // look again for a moment before calling it unreadable.
+        bool read = m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application);
+        for (int attempt = 0; !read && attempt < 10; ++attempt) {
+            QThread::msleep(20);
+            if (m_lock.tryLock(0))
+                return {};
+            read = m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application);
+        }
+        if (read) {
             m_holder = holder;
             return fail(QStringLiteral("%1 is open in %2.").arg(file, holder.describe()));
         }
