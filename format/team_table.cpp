@@ -111,12 +111,6 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page)
     return lists;
 }
 
-RenameSpan renameSpan(qint64 recordNameOffset)
-{
-    const qint64 lead = std::clamp<qint64>(recordNameOffset, 0, layout::kShortNameEntryReadSize);
-    return {recordNameOffset - lead, lead, lead + layout::kRenameSpanSize};
-}
-
 std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset)
 {
     return roomIn(entriesWithin(teamFile, 0, recordNameOffset), recordNameOffset);

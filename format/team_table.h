@@ -47,7 +47,8 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page = CodePag
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first
 // byte changes: on error the bytes are as they were. `bytesAt` is the file offset of bytes[0]: it
-// works on the whole file (bytesAt 0) or on the span renameSpan() gives.
+// works on the whole file (bytesAt 0) or on a span of it that holds the record; an entry whose
+// short name lies before the span counts as no dummy.
 // The short-name table's entries that lie in the slots keep their bytes (short name, gap and
 // identifier), and a name that would run into one in slot 0 is refused (see nameRoom()).
 // A refusal names the field (kTeamNameField, kShortNameField; none for a record outside the bytes).
@@ -61,24 +62,11 @@ inline constexpr std::string_view kShortNameField = "short_name";
 // the short name into the short-name entry paired with it as well, whose text the lists show.
 // Refused, with the bytes as they were, when the name or the short name would make the record or
 // the entry a dummy (it would leave the list, and every later team would pair with another's
-// entry), or when the lists
-// would read back otherwise than with this team's new name and short name. On success `lists`
-// holds them.
+// entry), or when the lists would read back otherwise than with this team's new name and short
+// name. On success `lists` holds them.
 [[nodiscard]] player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,
                                                const QString& name, const QString& shortName,
                                                CodePage page = CodePage::Ansi);
-
-// Where Change name reads its bytes for the record at recordNameOffset N: from a few bytes before
-// N (up to kShortNameEntryReadSize), which take in a short-name entry that begins before the
-// record, so that changeName() sees whether it is a dummy. Pass `lead` and `at` to changeName() as
-// nameOffset and bytesAt, and write the span back at `at`.
-struct RenameSpan
-{
-    qint64 at = 0;   // file offset of the span's first byte
-    qint64 lead = 0; // N - at
-    qint64 size = 0;
-};
-RenameSpan renameSpan(qint64 recordNameOffset);
 
 // Where the first bytes of a short-name entry that the loader reads lie in the slot 0 of the
 // record at recordNameOffset, counted from the record's name offset; none when its slot 0 holds
