@@ -120,8 +120,9 @@ Result<void> PlayerDocument::showRecord(qint64 nameOffset, std::optional<int> ro
     const QString name = row ? m_players->entry(*row).name : QString::number(nameOffset);
     auto span =
         readShownRecord(ShownPlayer{workingCopyPath(), nameOffset}, QStringLiteral("Showing %1").arg(name));
-    if (span && spanProblem(*span))
-        span = fail(QStringLiteral("Showing %1: %2").arg(name, *spanProblem(*span)));
+    if (span)
+        if (auto whole = checkSpan(*span); !whole)
+            span = fail(QStringLiteral("Showing %1: %2").arg(name, whole.error()));
     if (!span) {
         forgetShown();
         return span.takeError();
@@ -148,21 +149,21 @@ Result<QByteArray> PlayerDocument::readShownSpan(const QString& action) const
     return readShownRecord(player, action);
 }
 
-EditOutcome PlayerDocument::editShown(const QString& action,
-                                      const std::function<EncodeOutcome(QByteArray& span)>& encode)
+EditResult PlayerDocument::editShown(const QString& action,
+                                     const std::function<Result<void, FieldError>(QByteArray& span)>& encode)
 {
     auto before = readShownSpan(action);
     if (!before)
         return before.takeError();
     QByteArray after = *before;
-    if (auto refused = encode(after))
-        return *refused;
+    if (auto encoded = encode(after); !encoded)
+        return encoded.takeError();
     if (auto written = writePendingStep(shownStep(action, *before, after)); !written)
         return written.takeError();
     return {};
 }
 
-EditOutcome PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber)
+EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber)
 {
     const std::optional<qint32> playerId = shownPlayerId();
     PendingStep number;
@@ -182,8 +183,8 @@ EditOutcome PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional
     if (!before)
         return before.takeError();
     QByteArray after = *before;
-    if (auto refused = encodePlayer(after, edits))
-        return *refused;
+    if (auto encoded = encodePlayer(after, edits); !encoded)
+        return encoded.takeError();
     PendingStep details = shownStep(kApplyChanges, *before, after);
     if (number.after.isEmpty() || details.after.isEmpty()) {
         if (auto written = writePendingStep(number.after.isEmpty() ? details : number); !written)
@@ -203,12 +204,12 @@ EditOutcome PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional
     return {};
 }
 
-EditOutcome PlayerDocument::applyAbilities(const AbilityEdits& edits)
+EditResult PlayerDocument::applyAbilities(const AbilityEdits& edits)
 {
     return editShown(kApplyAbilities, [&](QByteArray& span) { return encodeAbilities(span, edits); });
 }
 
-EditOutcome PlayerDocument::relink(double faceNumber, double hairNumber)
+EditResult PlayerDocument::relink(double faceNumber, double hairNumber)
 {
     // The span is read whole, so its link word is there to read.
     return editShown(kRelink, [&](QByteArray& span) {
@@ -219,13 +220,14 @@ EditOutcome PlayerDocument::relink(double faceNumber, double hairNumber)
 
 namespace {
 
-// Whether `encode` refuses the shown span or changes a byte of it.
+// Whether `encode` (which says whether it took the edit) refuses the shown span or changes a byte
+// of it.
 template <class Encode> bool encodesOtherBytes(const std::optional<ShownRecord>& shown, Encode encode)
 {
     if (!shown)
         return false;
     QByteArray after = shown->span;
-    if (encode(after))
+    if (!encode(after))
         return true;
     return after != shown->span;
 }
@@ -234,21 +236,19 @@ template <class Encode> bool encodesOtherBytes(const std::optional<ShownRecord>&
 
 bool PlayerDocument::differsFromShown(const PlayerEdits& edits) const
 {
-    return encodesOtherBytes(m_shown,
-                             [&](QByteArray& span) { return encodePlayer(span, edits).has_value(); });
+    return encodesOtherBytes(m_shown, [&](QByteArray& span) { return encodePlayer(span, edits).ok(); });
 }
 
 bool PlayerDocument::differsFromShown(const AbilityEdits& edits) const
 {
-    return encodesOtherBytes(m_shown,
-                             [&](QByteArray& span) { return encodeAbilities(span, edits).has_value(); });
+    return encodesOtherBytes(m_shown, [&](QByteArray& span) { return encodeAbilities(span, edits).ok(); });
 }
 
 bool PlayerDocument::differsFromShown(double faceNumber, double hairNumber) const
 {
     return encodesOtherBytes(m_shown, [&](QByteArray& span) {
         const auto fields = decodePlayer(span);
-        return !fields || encodeRelink(span, linkText(fields->faceLink), faceNumber, hairNumber).has_value();
+        return fields && encodeRelink(span, linkText(fields->faceLink), faceNumber, hairNumber).ok();
     });
 }
 

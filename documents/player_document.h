@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/edit_outcome.h"
+#include "documents/edit_error.h"
 #include "documents/file_document.h"
 #include "format/ability_block.h"
 #include "format/player_record.h"
@@ -104,9 +104,9 @@ public:
     // only the changed bytes, in one write, as one step named by the button and the player.
     // Apply Changes: the details and, when given, his shirt number in the roster shown. The number
     // is checked with the details before anything is written; when both change, both are one step.
-    EditOutcome applyDetails(const player::PlayerEdits& edits, std::optional<int> shirtNumber);
-    EditOutcome applyAbilities(const player::AbilityEdits& edits);
-    EditOutcome relink(double faceNumber, double hairNumber);
+    EditResult applyDetails(const player::PlayerEdits& edits, std::optional<int> shirtNumber);
+    EditResult applyAbilities(const player::AbilityEdits& edits);
+    EditResult relink(double faceNumber, double hairNumber);
 
     // Whether the edit differs from the shown record: its button would write bytes, or refuse a
     // value the record cannot take. False with no player shown.
@@ -158,8 +158,8 @@ private:
     // The shown record's changes between `before` and `after` as a step named by the action.
     PendingStep shownStep(const QString& action, const QByteArray& before, const QByteArray& after) const;
     // Reads the shown record, lets `encode` check and change it, and writes what changed.
-    EditOutcome editShown(const QString& action,
-                          const std::function<player::EncodeOutcome(QByteArray& span)>& encode);
+    EditResult editShown(const QString& action,
+                         const std::function<Result<void, FieldError>(QByteArray& span)>& encode);
     void refreshAfterWrite(const ByteChanges& written, bool reshow);
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);

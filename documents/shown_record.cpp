@@ -38,7 +38,7 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
     QString message = action + QStringLiteral(": ");
     const QString reason =
         error.reasonNaming(error.named.empty() ? QString() : sb::fieldCaption(error.named));
-    if (error.box.empty())
+    if (error.field.empty())
         message += reason;
     else
         message += QStringLiteral("the box \"%1\" %2").arg(caption, reason);

@@ -92,7 +92,7 @@ QString TeamDocument::shortNameAt(int index) const
     return index >= 0 && index < m_lists.shortNames.size() ? m_lists.shortNames[index].shortName : QString();
 }
 
-EditOutcome TeamDocument::rename(int row, const QString& name, const QString& shortName)
+EditResult TeamDocument::rename(int row, const QString& name, const QString& shortName)
 {
     if (row < 0 || row >= m_lists.teams.size())
         return fail(
@@ -122,8 +122,8 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
     const QString oldName = lists->teams[row].name;
     const QString oldShort = shortNameAt(row);
     team::TeamLists renamed = std::move(lists).value();
-    if (auto refused = team::renameTeam(bytes, renamed, row, name, shortName, m_codePage))
-        return *refused;
+    if (auto renamedTeam = team::renameTeam(bytes, renamed, row, name, shortName, m_codePage); !renamedTeam)
+        return renamedTeam.takeError();
 
     ByteChanges after;
     sheet::appendChanges(after, *file, bytes, 0);

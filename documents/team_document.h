@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/edit_outcome.h"
+#include "documents/edit_error.h"
 #include "documents/file_document.h"
 #include "format/code_page.h"
 #include "format/result.h"
@@ -50,7 +50,7 @@ public:
 
     // Change name: the twelve name slots and the short-name field of team `row`, and the short
     // name of the short-name entry paired with it, in one write, as one step of the history.
-    EditOutcome rename(int row, const QString& name, const QString& shortName);
+    EditResult rename(int row, const QString& name, const QString& shortName);
 
     // The team list as a sheet (CSV).
     Result<QByteArray> exportSheet() const;

@@ -12,6 +12,70 @@ namespace {
 constexpr int kLowestFlaggedRating = kHighestPlainRating + 1 - kFlagValue;
 constexpr int kHighestFlaggedRating = 255 - kFlagValue;
 
+// The block as the record stores it; a value its field refuses is added to `refused`.
+struct AbilityBytes
+{
+    std::array<quint8, kAbilityBytes.size()> ratings{};
+    quint8 special = 0;
+    quint8 penalty = 0;
+    quint8 longThrow = 0;
+};
+
+AbilityBytes abilityBytes(QByteArrayView span, const AbilityEdits& edits, FieldErrors& refused)
+{
+    const auto byteAt = [&](qint64 fromName) { return sb::le::u8(span, inSpan(fromName)); };
+    AbilityBytes bytes;
+    for (const std::size_t i : kRatingCheckOrder) {
+        const AbilityByte& ability = kAbilityBytes[i];
+        const bool flag = edits.checks.isChecked(ability.flag);
+        if (const auto byte = encodeRating(edits.ratings[i], flag))
+            bytes.ratings[i] = *byte;
+        else if (!flag)
+            refused.append(
+                {ability.key, QStringLiteral("accepts ratings from 0 to %1").arg(kHighestPlainRating)});
+        else
+            refused.append({ability.key,
+                            QStringLiteral("accepts ratings from %1 to %2 while \"")
+                                    .arg(kLowestFlaggedRating)
+                                    .arg(kHighestFlaggedRating) +
+                                QStringLiteral("%1\" is checked"),
+                            flagKey(ability.flag)});
+    }
+
+    if (const auto sum = sb::toWhole(edits.specialSum, 0, 255))
+        bytes.special = quint8(*sum);
+    else
+        refused.append({kSpecialSumField, QStringLiteral("accepts sums from 0 to 255")});
+
+    bytes.longThrow = byteAt(kLongThrowAt);
+    const bool throwChecked = edits.checks.isChecked(Flag::LongThrow);
+    if (throwChecked && bytes.longThrow <= kHighestPlainRating) {
+        bytes.longThrow += kFlagValue;
+    } else if (!throwChecked && bytes.longThrow > kHighestPlainRating) {
+        // 100..127 carry the flag with nothing beneath it, so taking 128 away would wrap; and from
+        // 228..255 it would leave 100..127, which still reads as checked.
+        if (bytes.longThrow < kFlagValue || bytes.longThrow - kFlagValue > kHighestPlainRating)
+            refused.append({flagKey(Flag::LongThrow),
+                            QStringLiteral("cannot be cleared: the long-throw byte holds %1, which keeps "
+                                           "its flag whatever is taken away; leave \"")
+                                    .arg(bytes.longThrow) +
+                                QStringLiteral("%1\" checked"),
+                            flagKey(Flag::LongThrow)});
+        else
+            bytes.longThrow -= kFlagValue;
+    }
+
+    // Only the bit is read back, so the mark is added below 99 and taken only from a byte that
+    // holds it whole (61..63 with the box unchecked stay as they are).
+    bytes.penalty = byteAt(kPenaltyStopperAt);
+    const bool penaltyChecked = edits.checks.isChecked(kSpecialBits[kPenaltyStopperBit].flag);
+    if (penaltyChecked && bytes.penalty < kHighestPlainRating)
+        bytes.penalty += kPenaltyStopperMark;
+    else if (!penaltyChecked && bytes.penalty >= kPenaltyStopperMark)
+        bytes.penalty -= kPenaltyStopperMark;
+    return bytes;
+}
+
 } // namespace
 
 std::optional<quint8> encodeRating(double rating, bool flag)
@@ -25,8 +89,8 @@ std::optional<quint8> encodeRating(double rating, bool flag)
 
 sb::Result<AbilityValues> decodeAbilities(QByteArrayView span)
 {
-    if (auto problem = spanProblem(span))
-        return sb::fail(*problem);
+    if (auto whole = checkSpan(span); !whole)
+        return whole.takeError();
     const auto byteAt = [&](qint64 fromName) { return sb::le::u8(span, inSpan(fromName)); };
 
     AbilityValues values;
@@ -55,68 +119,29 @@ int specialSum(const CheckStates& checks)
     return sum;
 }
 
-EncodeOutcome encodeAbilities(QByteArray& span, const AbilityEdits& edits)
+FieldErrors checkAbilities(QByteArrayView span, const AbilityEdits& edits)
 {
-    if (auto problem = spanProblem(span))
-        return FieldError{{}, *problem};
-    const auto byteAt = [&](qint64 fromName) { return sb::le::u8(span, inSpan(fromName)); };
+    if (auto whole = checkSpan(span); !whole)
+        return {FieldError{{}, whole.error()}};
+    FieldErrors refused;
+    abilityBytes(span, edits, refused);
+    return refused;
+}
 
-    std::array<quint8, kAbilityBytes.size()> bytes{};
-    for (const std::size_t i : kRatingCheckOrder) {
-        const AbilityByte& ability = kAbilityBytes[i];
-        const bool flag = edits.checks.isChecked(ability.flag);
-        const auto byte = encodeRating(edits.ratings[i], flag);
-        if (byte) {
-            bytes[i] = *byte;
-            continue;
-        }
-        if (!flag)
-            return FieldError{ability.key,
-                              QStringLiteral("accepts ratings from 0 to %1").arg(kHighestPlainRating)};
-        return FieldError{ability.key,
-                          QStringLiteral("accepts ratings from %1 to %2 while \"")
-                                  .arg(kLowestFlaggedRating)
-                                  .arg(kHighestFlaggedRating) +
-                              QStringLiteral("%1\" is checked"),
-                          flagKey(ability.flag)};
-    }
-
-    const auto sum = sb::toWhole(edits.specialSum, 0, 255);
-    if (!sum)
-        return FieldError{kSpecialSumField, QStringLiteral("accepts sums from 0 to 255")};
-
-    quint8 longThrow = byteAt(kLongThrowAt);
-    const bool throwChecked = edits.checks.isChecked(Flag::LongThrow);
-    if (throwChecked && longThrow <= kHighestPlainRating) {
-        longThrow += kFlagValue;
-    } else if (!throwChecked && longThrow > kHighestPlainRating) {
-        // 100..127 carry the flag with nothing beneath it, so taking 128 away would wrap; and from
-        // 228..255 it would leave 100..127, which still reads as checked.
-        if (longThrow < kFlagValue || longThrow - kFlagValue > kHighestPlainRating)
-            return FieldError{flagKey(Flag::LongThrow),
-                              QStringLiteral("cannot be cleared: the long-throw byte holds %1, which keeps "
-                                             "its flag whatever is taken away; leave \"")
-                                      .arg(longThrow) +
-                                  QStringLiteral("%1\" checked"),
-                              flagKey(Flag::LongThrow)};
-        longThrow -= kFlagValue;
-    }
-
-    // Only the bit is read back, so the mark is added below 99 and taken only from a byte that
-    // holds it whole (61..63 with the box unchecked stay as they are).
-    quint8 penalty = byteAt(kPenaltyStopperAt);
-    const bool penaltyChecked = edits.checks.isChecked(kSpecialBits[kPenaltyStopperBit].flag);
-    if (penaltyChecked && penalty < kHighestPlainRating)
-        penalty += kPenaltyStopperMark;
-    else if (!penaltyChecked && penalty >= kPenaltyStopperMark)
-        penalty -= kPenaltyStopperMark;
-
+Result<void, FieldError> encodeAbilities(QByteArray& span, const AbilityEdits& edits)
+{
+    if (auto whole = checkSpan(span); !whole)
+        return FieldError{{}, whole.error()};
+    FieldErrors refused;
+    const AbilityBytes bytes = abilityBytes(span, edits, refused);
+    if (!refused.isEmpty())
+        return refused.front();
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        sb::le::putU8(span, inSpan(kAbilityBytes[i].at), bytes[i]);
-    sb::le::putU8(span, inSpan(kSpecialAt), quint8(*sum));
-    sb::le::putU8(span, inSpan(kPenaltyStopperAt), penalty);
-    sb::le::putU8(span, inSpan(kLongThrowAt), longThrow);
-    return std::nullopt;
+        sb::le::putU8(span, inSpan(kAbilityBytes[i].at), bytes.ratings[i]);
+    sb::le::putU8(span, inSpan(kSpecialAt), bytes.special);
+    sb::le::putU8(span, inSpan(kPenaltyStopperAt), bytes.penalty);
+    sb::le::putU8(span, inSpan(kLongThrowAt), bytes.longThrow);
+    return {};
 }
 
 } // namespace sb::player

@@ -65,8 +65,14 @@ struct AbilityEdits
     double specialSum = 0; // the sum the view keeps
 };
 
-// Checks every rating, the sum and the long-throw flag, then writes N + 72 .. N + 97 and
-// N + 100 .. N + 102 into `span`; N + 98 and N + 99 are never touched.
-[[nodiscard]] EncodeOutcome encodeAbilities(QByteArray& span, const AbilityEdits& edits);
+// Every value of `edits` the record in `span` cannot take, in the order they are checked: the
+// ratings in kRatingCheckOrder, the sum, then the long-throw flag (whether its byte can be
+// cleared). None when it can take them all; a span shorter than a record is refused as a whole.
+FieldErrors checkAbilities(QByteArrayView span, const AbilityEdits& edits);
+
+// Writes N + 72 .. N + 97 and N + 100 .. N + 102 into `span` when checkAbilities() refuses
+// nothing; otherwise the first refusal, and `span` is as it was. N + 98 and N + 99 are never
+// touched.
+Result<void, FieldError> encodeAbilities(QByteArray& span, const AbilityEdits& edits);
 
 } // namespace sb::player

@@ -150,6 +150,28 @@ QString cellText(const Record& r, qint64 record, qsizetype column)
 
 } // namespace
 
+// The fields whose values a column of their own holds.
+constexpr std::pair<Column, std::string_view> kFieldColumns[] = {
+    {NameCell, kNameBox},       {ShirtNameCell, kShirtNameBox},
+    {AgeCell, kAgeBox},         {HeightCell, kHeightBox},
+    {WeightCell, kWeightBox},   {PositionCell, kPositionCodeBox},
+    {SpacingCell, kSpacingBox}, {FaceCell, kFaceBox},
+    {HairCell, kHairBox},       {SpecialCell, kSpecialSumField},
+};
+
+Column columnOf(std::string_view field)
+{
+    for (const auto& [column, key] : kFieldColumns)
+        if (key == field)
+            return column;
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+        if (kAbilityBytes[i].key == field)
+            return Column(FirstRatingCell + qsizetype(i));
+    if (const auto flag = flagOfKey(field))
+        return std::size_t(*flag) < kRegisteredPositionCount ? RegisteredCell : SpecialCell;
+    return IndexCell;
+}
+
 QStringList cellsOf(const Record& r, qint64 record)
 {
     QStringList cells;
@@ -254,7 +276,7 @@ Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record)
 
 QList<FieldChange> fieldChanges(QByteArrayView before, QByteArrayView after)
 {
-    if (spanProblem(before) || spanProblem(after))
+    if (!checkSpan(before) || !checkSpan(after))
         return {};
     return fieldChanges(decodeRecord(before), decodeRecord(after));
 }

@@ -101,6 +101,11 @@ enum Column : qsizetype
     RecordCellCount
 };
 
+// The column whose cell a field takes its value from: each detail, face, hair and rating its own,
+// a flag its list's, the special-ability sum the special abilities'; Index for none (the record as
+// a whole).
+Column columnOf(std::string_view field);
+
 // The cells of a record, Index to Hair.
 QStringList cellsOf(const Record& r, qint64 record);
 QList<FieldChange> fieldChanges(const Record& before, const Record& after);

@@ -6,6 +6,7 @@
 #include "format/text_field.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sb::player {
 
@@ -24,7 +25,7 @@ std::optional<quint8> biasedByte(double shown, int bias)
 
 struct ByteField
 {
-    std::string_view box;
+    std::string_view field;
     qint64 at;
     int bias;
     const char* plural; // "ages", for "accepts ages from -17 to 238"
@@ -36,61 +37,107 @@ constexpr ByteField kAgeField{kAgeBox, kAgeAt, kAgeBias, "ages"};
 constexpr ByteField kWeightField{kWeightBox, kWeightAt, 0, "weights"};
 constexpr ByteField kHeightField{kHeightBox, kHeightAt, kHeightBias, "heights"};
 
-FieldError rangeError(std::string_view box, const char* plural, qint64 lowest, qint64 highest)
+FieldError rangeError(std::string_view field, const char* plural, qint64 lowest, qint64 highest)
 {
-    return {box,
+    return {field,
             QStringLiteral("accepts %1 from %2 to %3").arg(QLatin1String(plural)).arg(lowest).arg(highest)};
 }
 
-struct EncodedText
+// The field's bytes, zero bytes to its end included; empty, with the refusal added, when the
+// text does not fit.
+QByteArray nameBytes(std::string_view field, qint64 width, const QString& text, FieldErrors& refused)
 {
-    qint64 at;
-    QByteArray bytes;
-};
-
-std::optional<FieldError> encodeName(std::string_view box, qint64 at, qint64 width, const QString& text,
-                                     EncodedText& out)
-{
-    auto field = sb::encodeTextField(text, width, sb::CodePage::CentralEuropean);
-    if (!field) {
-        const sb::TextFieldError& error = *field.error;
-        switch (error.kind) {
-        case sb::TextFieldError::Kind::ZeroCharacter:
-            return FieldError{box, QStringLiteral("does not accept a zero character")};
-        case sb::TextFieldError::Kind::OutsideCodePage:
-            return FieldError{box, QStringLiteral("accepts only Central European characters; ") +
-                                       error.codePageReason};
-        case sb::TextFieldError::Kind::TooLong:
-            return FieldError{box, QStringLiteral("accepts at most %1 characters; the name has %2")
-                                       .arg(width)
-                                       .arg(error.length)};
-        }
+    auto bytes = sb::encodeTextField(text, width, sb::CodePage::CentralEuropean);
+    if (bytes)
+        return std::move(bytes).value();
+    const sb::TextFieldError& error = bytes.error();
+    switch (error.kind) {
+    case sb::TextFieldError::Kind::ZeroCharacter:
+        refused.append({field, QStringLiteral("does not accept a zero character")});
+        break;
+    case sb::TextFieldError::Kind::OutsideCodePage:
+        refused.append(
+            {field, QStringLiteral("accepts only Central European characters; ") + error.codePageReason});
+        break;
+    case sb::TextFieldError::Kind::TooLong:
+        refused.append(
+            {field,
+             QStringLiteral("accepts at most %1 characters; the name has %2").arg(width).arg(error.length)});
+        break;
     }
-    out = {at, std::move(field.bytes)};
-    return std::nullopt;
+    return {};
 }
 
-// The bytes are the whole field, zero bytes included.
-void putText(QByteArray& span, const EncodedText& text)
+void putText(QByteArray& span, qint64 at, const QByteArray& field)
 {
-    std::copy(text.bytes.cbegin(), text.bytes.cend(), span.begin() + inSpan(text.at));
+    std::copy(field.cbegin(), field.cend(), span.begin() + inSpan(at));
+}
+
+constexpr const ByteField* kNumberFields[] = {&kPositionField, &kSpacingField, &kAgeField, &kWeightField,
+                                              &kHeightField};
+
+// The details as the record stores them; a value its field refuses is added to `refused`.
+struct DetailBytes
+{
+    QByteArray name;
+    QByteArray shirtName;
+    std::array<quint8, std::size(kNumberFields)> numbers{};
+};
+
+DetailBytes detailBytes(const PlayerEdits& edits, FieldErrors& refused)
+{
+    DetailBytes bytes;
+    bytes.name = nameBytes(kNameBox, kNameSize, edits.name, refused);
+    bytes.shirtName = nameBytes(kShirtNameBox, kShirtNameSize, edits.shirtName, refused);
+    const double numbers[] = {edits.positionCode, edits.spacing, edits.age, edits.weight, edits.height};
+    static_assert(std::size(numbers) == std::size(kNumberFields));
+    for (std::size_t i = 0; i < std::size(kNumberFields); ++i) {
+        const ByteField& field = *kNumberFields[i];
+        if (const auto byte = biasedByte(numbers[i], field.bias))
+            bytes.numbers[i] = *byte;
+        else
+            refused.append(rangeError(field.field, field.plural, field.bias, 255 + field.bias));
+    }
+    return bytes;
+}
+
+struct FaceIndexes
+{
+    qint16 face = 0;
+    qint16 hair = 0;
+};
+
+FaceIndexes faceIndexes(double faceNumber, double hairNumber, FieldErrors& refused)
+{
+    FaceIndexes indexes;
+    if (const auto face = sb::toInt16(faceNumber - kFaceNumberBias))
+        indexes.face = *face;
+    else
+        refused.append(rangeError(kFaceBox, "face numbers", kLowestFaceOrHairIndex + kFaceNumberBias,
+                                  kHighestFaceOrHairIndex + kFaceNumberBias));
+    if (const auto hair = sb::toInt16(hairNumber - kHairNumberBias))
+        indexes.hair = *hair;
+    else
+        refused.append(rangeError(kHairBox, "hair numbers", kLowestFaceOrHairIndex + kHairNumberBias,
+                                  kHighestFaceOrHairIndex + kHairNumberBias));
+    return indexes;
 }
 
 } // namespace
 
-std::optional<QString> spanProblem(QByteArrayView span)
+Result<void> checkSpan(QByteArrayView span)
 {
     if (span.size() >= kSpanLength)
-        return std::nullopt;
-    return QStringLiteral("the record holds %1 bytes; a player record has %2")
-        .arg(span.size())
-        .arg(kSpanLength);
+        return {};
+    return sb::fail(QStringLiteral("the record holds %1 bytes; a player record has %2")
+                        .arg(span.size())
+                        .arg(kSpanLength));
 }
 
 sb::Result<PlayerFields> decodePlayer(QByteArrayView span)
 {
-    if (auto problem = spanProblem(span))
-        return sb::fail(*problem);
+    if (auto whole = checkSpan(span); !whole)
+        return whole.takeError();
     const auto byteAt = [&](qint64 fromName) { return sb::le::u8(span, inSpan(fromName)); };
 
     PlayerFields fields;
@@ -112,43 +159,34 @@ sb::Result<PlayerFields> decodePlayer(QByteArrayView span)
     return fields;
 }
 
-EncodeOutcome encodePlayer(QByteArray& span, const PlayerEdits& edits)
+FieldErrors checkPlayer(const PlayerEdits& edits)
 {
-    if (auto problem = spanProblem(span))
-        return FieldError{{}, *problem};
+    FieldErrors refused;
+    detailBytes(edits, refused);
+    return refused;
+}
 
-    // Every value is converted before the first byte changes, in the order the view writes them.
-    EncodedText name;
-    EncodedText shirtName;
-    if (auto error = encodeName(kNameBox, kNameAt, kNameSize, edits.name, name))
-        return error;
-    if (auto error = encodeName(kShirtNameBox, kShirtNameAt, kShirtNameSize, edits.shirtName, shirtName))
-        return error;
+Result<void, FieldError> encodePlayer(QByteArray& span, const PlayerEdits& edits)
+{
+    if (auto whole = checkSpan(span); !whole)
+        return FieldError{{}, whole.error()};
+    // Every value is converted before the first byte changes.
+    FieldErrors refused;
+    const DetailBytes bytes = detailBytes(edits, refused);
+    if (!refused.isEmpty())
+        return refused.front();
 
-    const std::pair<const ByteField*, double> numbers[] = {
-        {&kPositionField, edits.positionCode}, {&kSpacingField, edits.spacing}, {&kAgeField, edits.age},
-        {&kWeightField, edits.weight},         {&kHeightField, edits.height},
-    };
-    quint8 bytes[std::size(numbers)] = {};
-    for (std::size_t i = 0; i < std::size(numbers); ++i) {
-        const ByteField& field = *numbers[i].first;
-        const auto byte = biasedByte(numbers[i].second, field.bias);
-        if (!byte)
-            return rangeError(field.box, field.plural, field.bias, 255 + field.bias);
-        bytes[i] = *byte;
-    }
-
-    putText(span, name);
-    putText(span, shirtName);
-    for (std::size_t i = 0; i < std::size(numbers); ++i)
-        sb::le::putU8(span, inSpan(numbers[i].first->at), bytes[i]);
+    putText(span, kNameAt, bytes.name);
+    putText(span, kShirtNameAt, bytes.shirtName);
+    for (std::size_t i = 0; i < std::size(kNumberFields); ++i)
+        sb::le::putU8(span, inSpan(kNumberFields[i]->at), bytes.numbers[i]);
     if (edits.foot) {
         quint8 foot = sb::le::u8(span, inSpan(kFootAt)) & quint8(~kFootLeftBit);
         if (*edits.foot == Foot::Left)
             foot |= kFootLeftBit;
         sb::le::putU8(span, inSpan(kFootAt), foot);
     }
-    return std::nullopt;
+    return {};
 }
 
 QString linkText(quint16 linkWord)
@@ -162,28 +200,31 @@ QString relinkedText(QStringView oldLinkText)
     return QLatin1String(kRelinkPrefix) + kept;
 }
 
-EncodeOutcome encodeRelink(QByteArray& span, QStringView oldLinkText, double faceNumber, double hairNumber)
+FieldErrors checkRelink(double faceNumber, double hairNumber)
 {
-    if (auto problem = spanProblem(span))
-        return FieldError{{}, *problem};
+    FieldErrors refused;
+    faceIndexes(faceNumber, hairNumber, refused);
+    return refused;
+}
 
-    const auto faceIndex = sb::toInt16(faceNumber - kFaceNumberBias);
-    if (!faceIndex)
-        return rangeError(kFaceBox, "face numbers", kLowestFaceOrHairIndex + kFaceNumberBias,
-                          kHighestFaceOrHairIndex + kFaceNumberBias);
-    const auto hairIndex = sb::toInt16(hairNumber - kHairNumberBias);
-    if (!hairIndex)
-        return rangeError(kHairBox, "hair numbers", kLowestFaceOrHairIndex + kHairNumberBias,
-                          kHighestFaceOrHairIndex + kHairNumberBias);
+Result<void, FieldError> encodeRelink(QByteArray& span, QStringView oldLinkText, double faceNumber,
+                                      double hairNumber)
+{
+    if (auto whole = checkSpan(span); !whole)
+        return FieldError{{}, whole.error()};
+    FieldErrors refused;
+    const FaceIndexes indexes = faceIndexes(faceNumber, hairNumber, refused);
+    if (!refused.isEmpty())
+        return refused.front();
     // The prefix and one more character always fit the word; a character that is no hexadecimal
     // digit adds nothing.
     const auto word = sb::hexToDec(relinkedText(oldLinkText));
     Q_ASSERT(word && *word >= 0 && *word <= 0xFFFF);
 
     sb::le::putU16(span, inSpan(kFaceLinkAt), quint16(word.value_or(0)));
-    sb::le::putI16(span, inSpan(kFaceIndexAt), *faceIndex);
-    sb::le::putI16(span, inSpan(kHairIndexAt), *hairIndex);
-    return std::nullopt;
+    sb::le::putI16(span, inSpan(kFaceIndexAt), indexes.face);
+    sb::le::putI16(span, inSpan(kHairIndexAt), indexes.hair);
+    return {};
 }
 
 std::optional<ChangedRange> changedRange(QByteArrayView before, QByteArrayView after)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/field_error.h"
 #include "format/player_layout.h"
 #include "format/result.h"
 
@@ -27,28 +28,8 @@ inline constexpr std::string_view kHeightBox = "height";
 inline constexpr std::string_view kFaceBox = "face";
 inline constexpr std::string_view kHairBox = "hair";
 
-// A value an encoder refused: the field that holds it and what the field accepts,
-// e.g. {"age", "accepts ages from -17 to 238"}; the caller names the field in its own words.
-// Nothing was changed.
-struct FieldError
-{
-    std::string_view box;
-    QString reason;
-    // Another field the reason names, as "%1" (the flag that bounds a rating); the caller puts
-    // that field's name there in its own words.
-    std::string_view named = {};
-
-    QString reasonNaming(const QString& namedField) const
-    {
-        return named.empty() ? reason : reason.arg(namedField);
-    }
-};
-
-// Encoders change the caller's copy of the span only when every value is accepted.
-using EncodeOutcome = std::optional<FieldError>;
-
-// Why a buffer cannot be a record span (it is shorter than a record), or none.
-std::optional<QString> spanProblem(QByteArrayView span);
+// Why a buffer cannot be a record span: it is shorter than a record.
+Result<void> checkSpan(QByteArrayView span);
 
 enum class Foot
 {
@@ -89,9 +70,14 @@ struct PlayerEdits
     double height = 0;
 };
 
-// Checks every value, then writes the names, position code, spacing, age, foot, weight and
-// height into `span`. The identifier and the face fields are left alone.
-[[nodiscard]] EncodeOutcome encodePlayer(QByteArray& span, const PlayerEdits& edits);
+// Every value of `edits` its field cannot take, in the order they are checked: the names, then the
+// position code, spacing, age, weight and height. None when the record can take them all.
+FieldErrors checkPlayer(const PlayerEdits& edits);
+
+// Writes the names, position code, spacing, age, foot, weight and height into `span` when
+// checkPlayer() refuses none; otherwise the first refusal, and `span` is as it was. The
+// identifier and the face fields are left alone.
+Result<void, FieldError> encodePlayer(QByteArray& span, const PlayerEdits& edits);
 
 // Face and hair: the record keeps indexes, the user sees file numbers.
 constexpr int faceNumber(qint16 faceIndex)
@@ -108,9 +94,13 @@ QString linkText(quint16 linkWord);
 // prefix and "0" when the old text is shorter than four characters.
 QString relinkedText(QStringView oldLinkText);
 
-// Relink: checks both numbers, then writes the relinked word and both indexes into `span`.
-[[nodiscard]] EncodeOutcome encodeRelink(QByteArray& span, QStringView oldLinkText, double faceNumber,
-                                         double hairNumber);
+// The face and hair numbers whose index does not fit, face first; none when both fit.
+FieldErrors checkRelink(double faceNumber, double hairNumber);
+
+// Relink: writes the relinked word and both indexes into `span` when checkRelink() refuses
+// neither number; otherwise the first refusal, and `span` is as it was.
+Result<void, FieldError> encodeRelink(QByteArray& span, QStringView oldLinkText, double faceNumber,
+                                      double hairNumber);
 
 // The bytes that differ between two buffers of one length, so a change is written in one write.
 struct ChangedRange

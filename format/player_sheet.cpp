@@ -197,90 +197,6 @@ void readAbilities(RowReader& reader, const Record& r, RowEdits& e)
     e.abilitiesEdited = e.abilitiesEdited || !(e.abilities.checks == r.abilities.checks);
 }
 
-const QString& columnOfBox(std::string_view box)
-{
-    static const QHash<QString, QString> columns = [] {
-        QHash<QString, QString> map{
-            {tableText(kNameBox), kNameColumn},
-            {tableText(kShirtNameBox), kShirtNameColumn},
-            {tableText(kPositionCodeBox), kPositionColumn},
-            {tableText(kSpacingBox), kSpacingColumn},
-            {tableText(kAgeBox), kAgeColumn},
-            {tableText(kWeightBox), kWeightColumn},
-            {tableText(kHeightBox), kHeightColumn},
-            {tableText(kFaceBox), kFaceColumn},
-            {tableText(kHairBox), kHairColumn},
-            {tableText(flagKey(Flag::LongThrow)), kSpecialColumn},
-            {tableText(kSpecialSumField), kSpecialColumn},
-        };
-        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            map.insert(tableText(kAbilityBytes[i].key), ratingColumnHeader(i));
-        return map;
-    }();
-    static const QString none;
-    const auto it = columns.constFind(tableText(box));
-    return it == columns.constEnd() ? none : *it;
-}
-
-// Puts a refused field back to what the record holds, so the next try finds the next refusal.
-bool keepField(std::string_view box, const Record& r, RowEdits& e)
-{
-    const PlayerFields& f = r.fields;
-    const RowEdits shown = shownEdits(r);
-    if (box == kNameBox)
-        e.details.name = f.name;
-    else if (box == kShirtNameBox)
-        e.details.shirtName = f.shirtName;
-    else if (box == kPositionCodeBox)
-        e.details.positionCode = shown.details.positionCode;
-    else if (box == kSpacingBox)
-        e.details.spacing = shown.details.spacing;
-    else if (box == kAgeBox)
-        e.details.age = shown.details.age;
-    else if (box == kWeightBox)
-        e.details.weight = shown.details.weight;
-    else if (box == kHeightBox)
-        e.details.height = shown.details.height;
-    else if (box == kFaceBox)
-        e.face = shown.face;
-    else if (box == kHairBox)
-        e.hair = shown.hair;
-    else if (box == flagKey(Flag::LongThrow))
-        e.abilities.checks.setChecked(Flag::LongThrow, r.abilities.checks.isChecked(Flag::LongThrow));
-    else {
-        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (box == kAbilityBytes[i].key) {
-                e.abilities.ratings[i] = shown.abilities.ratings[i];
-                return true;
-            }
-        return false;
-    }
-    return true;
-}
-
-// Runs one encoder until it accepts, refusing and restoring each field it names.
-template <class Encode>
-void encodeAll(QByteArray& span, RowReader& reader, const Record& r, RowEdits& e, Encode encode)
-{
-    std::vector<std::string_view> refused;
-    for (;;) {
-        QByteArray attempt = span;
-        const EncodeOutcome error = encode(attempt);
-        if (!error) {
-            span = std::move(attempt);
-            return;
-        }
-        // A field refused even as the record holds it cannot be put right here: stop at it.
-        if (std::find(refused.begin(), refused.end(), error->box) != refused.end())
-            return;
-        refused.push_back(error->box);
-        const auto named = flagOfKey(error->named);
-        reader.refuse(columnOfBox(error->box), error->reasonNaming(named ? flagWord(*named) : QString()));
-        if (!keepField(error->box, r, e))
-            return;
-    }
-}
-
 // Checks the row's Index and Player ID; the record it names, or none.
 std::optional<qint64> rowRecord(RowReader& reader, QByteArrayView file, std::optional<Record>& decoded)
 {
@@ -438,16 +354,22 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         reader.number(kFaceColumn, faceNumber(r.fields.faceIndex), e.face, e.relinkEdited);
         reader.number(kHairColumn, hairNumber(r.fields.hairIndex), e.hair, e.relinkEdited);
 
+        // Each part of the record is written when all its values pass; when one is refused, every
+        // refusal of that part is told.
+        const auto refuseAll = [&](const FieldErrors& refused) {
+            for (const FieldError& error : refused) {
+                const auto named = flagOfKey(error.named);
+                reader.refuse(playerSheetHeader()[columnOf(error.field)],
+                              error.reasonNaming(named ? flagWord(*named) : QString()));
+            }
+        };
         QByteArray edited = span.toByteArray();
-        if (e.detailsEdited)
-            encodeAll(edited, reader, r, e, [&](QByteArray& s) { return encodePlayer(s, e.details); });
-        if (e.abilitiesEdited)
-            encodeAll(edited, reader, r, e, [&](QByteArray& s) { return encodeAbilities(s, e.abilities); });
-        if (e.relinkEdited) {
-            const QString link = linkText(r.fields.faceLink);
-            encodeAll(edited, reader, r, e,
-                      [&](QByteArray& s) { return encodeRelink(s, link, e.face, e.hair); });
-        }
+        if (e.detailsEdited && !encodePlayer(edited, e.details))
+            refuseAll(checkPlayer(e.details));
+        if (e.abilitiesEdited && !encodeAbilities(edited, e.abilities))
+            refuseAll(checkAbilities(edited, e.abilities));
+        if (e.relinkEdited && !encodeRelink(edited, linkText(r.fields.faceLink), e.face, e.hair))
+            refuseAll(checkRelink(e.face, e.hair));
         if (outcome.refusals.size() > refusedBefore || edited == span)
             return;
         sheet::appendChanges(outcome.changes, span, edited, spanStart(nameOffset(*record)));

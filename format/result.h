@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -19,11 +20,20 @@ inline Error fail(QString message)
     return Error{std::move(message)};
 }
 
-template <class T> class [[nodiscard]] Result
+// A value, or why there is none. With the plain Error, error() is its message, the one thing
+// callers want of it; with any other error type it is the error itself.
+template <class T, class E = Error> class [[nodiscard]] Result
 {
 public:
-    Result(T value) : m_state(std::move(value)) {}
-    Result(Error error) : m_state(std::move(error)) {}
+    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    Result(E error) : m_state(std::in_place_index<1>, std::move(error)) {}
+    // An error that converts to E (an Error or a FieldError where E holds either).
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, E> && std::is_convertible_v<F, E> &&
+             !std::is_convertible_v<F, T>) Result(F&& error)
+        : Result(E(std::forward<F>(error)))
+    {
+    }
 
     bool ok() const { return m_state.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -34,34 +44,47 @@ public:
     const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
 
-    const QString& error() const { return std::get<1>(m_state).message; }
-    Error takeError() const { return std::get<1>(m_state); }
+    const QString& error() const requires std::is_same_v<E, Error> { return std::get<1>(m_state).message; }
+    const E& error() const requires(!std::is_same_v<E, Error>) { return std::get<1>(m_state); }
+    E takeError() const { return std::get<1>(m_state); }
 
 private:
-    std::variant<T, Error> m_state;
+    std::variant<T, E> m_state;
 };
 
-template <> class [[nodiscard]] Result<void>
+// Done, or why not.
+template <class E> class [[nodiscard]] Result<void, E>
 {
 public:
     Result() = default;
-    Result(Error error) : m_error(std::move(error)) {}
+    Result(E error) : m_error(std::move(error)) {}
+    template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, E> && std::is_convertible_v<F, E>) Result(F&& error)
+        : m_error(E(std::forward<F>(error)))
+    {
+    }
 
     bool ok() const { return !m_error.has_value(); }
     explicit operator bool() const { return ok(); }
-    const QString& error() const
+
+    const QString& error() const requires std::is_same_v<E, Error>
     {
         Q_ASSERT(m_error.has_value());
         return m_error->message;
     }
-    Error takeError() const
+    const E& error() const requires(!std::is_same_v<E, Error>)
+    {
+        Q_ASSERT(m_error.has_value());
+        return *m_error;
+    }
+    E takeError() const
     {
         Q_ASSERT(m_error.has_value());
         return *m_error;
     }
 
 private:
-    std::optional<Error> m_error;
+    std::optional<E> m_error;
 };
 
 } // namespace sb

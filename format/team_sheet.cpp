@@ -17,6 +17,12 @@ const QString kIdColumn = QStringLiteral("Team ID");
 const QString kNameColumn = QStringLiteral("Team Name");
 const QString kShortNameColumn = QStringLiteral("Short Name");
 
+// The column of a field Change name refuses; the record as a whole is refused by its index.
+const QString& columnOf(std::string_view field)
+{
+    return field == kTeamNameField ? kNameColumn : field == kShortNameField ? kShortNameColumn : kIndexColumn;
+}
+
 // What the team window shows for list entry k: the name, and the short name and identifier of
 // the short-name entry at the same place, when there is one.
 struct ShownTeam
@@ -124,18 +130,11 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         if (name == team.name && shortName == shownShort)
             return;
 
-        // A refusal changes nothing, so each field is tried on its own to report both.
-        const auto refusedBy = [&](const QString& newName, const QString& newShort) {
-            return renameTeam(renamed, renamedLists, k, newName, newShort, page);
-        };
-        if (const auto refused = refusedBy(name, shortName)) {
-            const bool byName = refused->box == kTeamNameField;
-            refuse(byName ? kNameColumn : kShortNameColumn, refused->reason);
-            if (byName)
-                if (const auto alsoRefused = refusedBy(team.name, shortName))
-                    refuse(kShortNameColumn, alsoRefused->reason);
+        const FieldErrors refused = checkRename(renamed, renamedLists, k, name, shortName, page);
+        for (const FieldError& error : refused)
+            refuse(columnOf(error.field), error.reason);
+        if (!refused.isEmpty() || !renameTeam(renamed, renamedLists, k, name, shortName, page))
             return;
-        }
         ++outcome.changedRecords;
         QStringList fields;
         if (name != team.name)

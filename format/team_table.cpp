@@ -7,35 +7,40 @@
 #include "format/text_field.h"
 
 #include <algorithm>
-#include <variant>
+#include <optional>
 
 namespace sb::team {
 
 namespace {
 
-// The field's bytes, or which field refused the text and why.
-std::variant<QByteArray, player::FieldError> encodeFor(std::string_view field, QStringView text, qint64 width,
-                                                       CodePage page)
+// The field's bytes, or why the field refuses the text.
+Result<QByteArray, FieldError> encodeFor(std::string_view field, QStringView text, qint64 width,
+                                         CodePage page)
 {
     auto encoded = encodeTextField(text, width, page);
     if (encoded)
-        return std::move(encoded.bytes);
-    const TextFieldError& error = *encoded.error;
+        return std::move(encoded).value();
+    const TextFieldError& error = encoded.error();
     switch (error.kind) {
     case TextFieldError::Kind::ZeroCharacter:
-        return player::FieldError{field, QStringLiteral("does not accept a zero character; it takes up to %1 "
-                                                        "characters of the team file's code page, the %2")
-                                             .arg(width)
-                                             .arg(codePageName(page))};
+        return FieldError{field, QStringLiteral("does not accept a zero character; it takes up to %1 "
+                                                "characters of the team file's code page, the %2")
+                                     .arg(width)
+                                     .arg(codePageName(page))};
     case TextFieldError::Kind::OutsideCodePage:
-        return player::FieldError{field,
-                                  QStringLiteral("takes only characters of the team file's code page: %1")
-                                      .arg(error.codePageReason)};
+        return FieldError{field, QStringLiteral("takes only characters of the team file's code page: %1")
+                                     .arg(error.codePageReason)};
     case TextFieldError::Kind::TooLong:
         break;
     }
-    return player::FieldError{
+    return FieldError{
         field, QStringLiteral("takes at most %1 characters; the text has %2").arg(width).arg(error.length)};
+}
+
+bool isRefused(const FieldErrors& refused, std::string_view field)
+{
+    return std::any_of(refused.cbegin(), refused.cend(),
+                       [field](const FieldError& error) { return error.field == field; });
 }
 
 // The bytes are the whole field, zero bytes included.
@@ -116,97 +121,163 @@ std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset)
     return roomIn(entriesWithin(teamFile, 0, recordNameOffset), recordNameOffset);
 }
 
-player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                 QStringView shortName, qint64 bytesAt, CodePage page)
+namespace {
+
+// Change name on the record at nameOffset of `bytes`, which begin at file offset bytesAt: adds the
+// first refusal of each field not refused yet to `refused`, in the order the checks run (both
+// texts must fit their fields, then the name must end before an entry in slot 0), and writes the
+// fields that pass. A record outside the bytes is refused as a whole and nothing is written.
+void changeRecord(QByteArray& bytes, qint64 nameOffset, QStringView name, QStringView shortName,
+                  qint64 bytesAt, CodePage page, FieldErrors& refused)
 {
     using namespace layout;
-    if (nameOffset < 0 || nameOffset + kRenameSpanSize > bytes.size())
-        return player::FieldError{
-            {},
-            QStringLiteral("the team record at %1 does not lie within the %2 bytes of the "
-                           "team working copy")
-                .arg(nameOffset)
-                .arg(bytes.size())};
-    auto nameBytes = encodeFor(kTeamNameField, name, kNameSlotSize, page);
-    if (auto* refused = std::get_if<player::FieldError>(&nameBytes))
-        return *refused;
-    auto shortBytes = encodeFor(kShortNameField, shortName, kShortNameSize, page);
-    if (auto* refused = std::get_if<player::FieldError>(&shortBytes))
-        return *refused;
+    if (nameOffset < 0 || nameOffset + kRenameSpanSize > bytes.size()) {
+        refused.append({{},
+                        QStringLiteral("the team record at %1 does not lie within the %2 bytes of the "
+                                       "team working copy")
+                            .arg(nameOffset)
+                            .arg(bytes.size())});
+        return;
+    }
+    const auto encoded = [&](std::string_view field, QStringView text, qint64 width) {
+        std::optional<QByteArray> fieldBytes;
+        if (isRefused(refused, field))
+            return fieldBytes;
+        auto encodedText = encodeFor(field, text, width, page);
+        if (encodedText)
+            fieldBytes = std::move(encodedText).value();
+        else
+            refused.append(encodedText.takeError());
+        return fieldBytes;
+    };
+    std::optional<QByteArray> nameBytes = encoded(kTeamNameField, name, kNameSlotSize);
+    const std::optional<QByteArray> shortBytes = encoded(kShortNameField, shortName, kShortNameSize);
 
     // Slot 0 is the name the loader reads: it must end, with a zero byte, before an entry in it.
     const qint64 n = bytesAt + nameOffset;
     const auto entries = entriesWithin(bytes, bytesAt, n);
-    if (const auto room = roomIn(entries, n); room && name.size() >= *room)
-        return player::FieldError{
-            kTeamNameField,
-            *room > 1
-                ? QStringLiteral("takes at most %1 characters for this team, as its record holds another "
-                                 "table's short name and team identifier after them; the text has %2")
-                      .arg(*room - 1)
-                      .arg(name.size())
-                : QStringLiteral("cannot be changed for this team, as its record holds another table's "
-                                 "short name and team identifier where the name begins")};
+    if (const auto room = roomIn(entries, n); nameBytes && room && name.size() >= *room) {
+        refused.append(
+            {kTeamNameField,
+             *room > 1
+                 ? QStringLiteral("takes at most %1 characters for this team, as its record holds another "
+                                  "table's short name and team identifier after them; the text has %2")
+                       .arg(*room - 1)
+                       .arg(name.size())
+                 : QStringLiteral("cannot be changed for this team, as its record holds another table's "
+                                  "short name and team identifier where the name begins")});
+        nameBytes.reset();
+    }
 
-    const QByteArray kept = bytes;
-    for (int slot : kWrittenNameSlots)
-        putField(bytes, slotOffset(nameOffset, slot), std::get<QByteArray>(nameBytes));
-    putField(bytes, nameOffset + kShortNameFieldAt, std::get<QByteArray>(shortBytes));
     // The short-name entries in the slots keep their bytes: the loader reads them from there.
+    QList<QByteArray> kept;
     for (const auto& [from, to] : entries)
-        std::copy(kept.cbegin() + (from - bytesAt), kept.cbegin() + (to - bytesAt),
-                  bytes.begin() + (from - bytesAt));
-    return std::nullopt;
+        kept.append(bytes.sliced(from - bytesAt, to - from));
+    if (nameBytes)
+        for (int slot : kWrittenNameSlots)
+            putField(bytes, slotOffset(nameOffset, slot), *nameBytes);
+    if (shortBytes)
+        putField(bytes, nameOffset + kShortNameFieldAt, *shortBytes);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        putField(bytes, entries[i].first - bytesAt, kept[i]);
 }
 
-player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row, const QString& name,
-                                 const QString& shortName, CodePage page)
+// Change name for team `row` of `lists`, every field checked: each field's first refusal (none
+// for a team outside the list), and where there are none the renamed file and lists.
+struct Rename
+{
+    FieldErrors refused;
+    QByteArray file;
+    TeamLists lists;
+};
+
+Rename planRename(QByteArrayView teamFile, const TeamLists& lists, qsizetype row, const QString& name,
+                  const QString& shortName, CodePage page)
 {
     using namespace layout;
-    if (row < 0 || row >= lists.teams.size())
-        return player::FieldError{{}, QStringLiteral("there is no team %1 in the list").arg(row)};
+    Rename plan;
+    if (row < 0 || row >= lists.teams.size()) {
+        plan.refused.append({{}, QStringLiteral("there is no team %1 in the list").arg(row)});
+        return plan;
+    }
     if (name.startsWith(QLatin1String(kDummyTeamPrefix)))
-        return player::FieldError{
-            kTeamNameField,
-            QStringLiteral("cannot begin with %1: the team file marks unused records so, and the team "
-                           "would leave the list")
-                .arg(QLatin1String(kDummyTeamPrefix))};
+        plan.refused.append(
+            {kTeamNameField,
+             QStringLiteral("cannot begin with %1: the team file marks unused records so, and "
+                            "the team would leave the list")
+                 .arg(QLatin1String(kDummyTeamPrefix))});
     const bool paired = row < lists.shortNames.size();
     if (paired && shortName == QLatin1String(kDummyShortName))
-        return player::FieldError{
-            kShortNameField,
-            QStringLiteral("cannot be %1: the team file marks unused entries so").arg(shortName)};
+        plan.refused.append(
+            {kShortNameField,
+             QStringLiteral("cannot be %1: the team file marks unused entries so").arg(shortName)});
 
-    QByteArray renamed = teamFile;
-    if (auto refused = changeName(renamed, lists.teams[row].nameOffset, name, shortName, 0, page))
-        return refused;
-    TeamLists expected = lists;
-    expected.teams[row].name = name;
+    plan.file = teamFile.toByteArray();
+    changeRecord(plan.file, lists.teams[row].nameOffset, name, shortName, 0, page, plan.refused);
+    const bool wholeRecordRefused = isRefused(plan.refused, std::string_view());
+    if (wholeRecordRefused || isRefused(plan.refused, kShortNameField))
+        return plan;
+
+    // The short name is checked with the name the team will have: the new one, or its own when
+    // the new one is refused.
+    plan.lists = lists;
+    if (!isRefused(plan.refused, kTeamNameField))
+        plan.lists.teams[row].name = name;
     if (paired) {
-        // changeName() checked that the short name fits its field; the entry's field is as wide.
-        const ShortNameEntry& entry = lists.shortNames[row];
-        putField(renamed, entry.entryOffset + kShortNameAt,
-                 std::get<QByteArray>(encodeFor(kShortNameField, shortName, kShortNameSize, page)));
-        expected.shortNames[row].shortName = shortName;
+        // changeRecord() found that the short name fits its field; the entry's field is as wide.
+        putField(plan.file, lists.shortNames[row].entryOffset + kShortNameAt,
+                 encodeFor(kShortNameField, shortName, kShortNameSize, page).value());
+        plan.lists.shortNames[row].shortName = shortName;
     }
     // The two tables overlap: the entry's bytes may lie in another team's name.
-    auto readBack = loadTeamLists(renamed, page);
-    if (!readBack || readBack->teams != expected.teams || readBack->shortNames != expected.shortNames) {
-        for (qsizetype k = 0; readBack && k < expected.teams.size() && k < readBack->teams.size(); ++k)
-            if (k != row && readBack->teams[k] != expected.teams[k])
-                return player::FieldError{
-                    kShortNameField,
-                    QStringLiteral("cannot be written for this team: its short-name entry lies in the name "
-                                   "of team %1 (\"%2\"), which it would change")
-                        .arg(k)
-                        .arg(expected.teams[k].name)};
-        return player::FieldError{kShortNameField,
-                                  QStringLiteral("cannot be written for this team: the team list would not "
-                                                 "read back as it is with the new name")};
-    }
-    teamFile = std::move(renamed);
-    lists = std::move(expected);
-    return std::nullopt;
+    const auto readBack = loadTeamLists(plan.file, page);
+    if (readBack && readBack->teams == plan.lists.teams && readBack->shortNames == plan.lists.shortNames)
+        return plan;
+    for (qsizetype k = 0; readBack && k < plan.lists.teams.size() && k < readBack->teams.size(); ++k)
+        if (k != row && readBack->teams[k] != plan.lists.teams[k]) {
+            plan.refused.append(
+                {kShortNameField,
+                 QStringLiteral("cannot be written for this team: its short-name entry lies in the name "
+                                "of team %1 (\"%2\"), which it would change")
+                     .arg(k)
+                     .arg(plan.lists.teams[k].name)});
+            return plan;
+        }
+    plan.refused.append(
+        {kShortNameField, QStringLiteral("cannot be written for this team: the team list would "
+                                         "not read back as it is with the new name")});
+    return plan;
+}
+
+} // namespace
+
+Result<void, FieldError> changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
+                                    QStringView shortName, qint64 bytesAt, CodePage page)
+{
+    FieldErrors refused;
+    QByteArray changed = bytes;
+    changeRecord(changed, nameOffset, name, shortName, bytesAt, page, refused);
+    if (!refused.isEmpty())
+        return refused.front();
+    bytes = std::move(changed);
+    return {};
+}
+
+FieldErrors checkRename(QByteArrayView teamFile, const TeamLists& lists, qsizetype row, const QString& name,
+                        const QString& shortName, CodePage page)
+{
+    return planRename(teamFile, lists, row, name, shortName, page).refused;
+}
+
+Result<void, FieldError> renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,
+                                    const QString& name, const QString& shortName, CodePage page)
+{
+    Rename plan = planRename(teamFile, lists, row, name, shortName, page);
+    if (!plan.refused.isEmpty())
+        return plan.refused.front();
+    teamFile = std::move(plan.file);
+    lists = std::move(plan.lists);
+    return {};
 }
 
 } // namespace sb::team

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "format/code_page.h"
-#include "format/player_record.h"
+#include "format/field_error.h"
 #include "format/result.h"
 
 #include <QByteArray>
@@ -46,27 +46,34 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page = CodePag
 
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first
-// byte changes: on error the bytes are as they were. `bytesAt` is the file offset of bytes[0]: it
-// works on the whole file (bytesAt 0) or on a span of it that holds the record; an entry whose
-// short name lies before the span counts as no dummy.
+// byte changes: on a refusal (the first, when there are several) the bytes are as they were.
+// `bytesAt` is the file offset of bytes[0]: it works on the whole file (bytesAt 0) or on a span
+// of it that holds the record; an entry whose short name lies before the span counts as no dummy.
 // The short-name table's entries that lie in the slots keep their bytes (short name, gap and
 // identifier), and a name that would run into one in slot 0 is refused (see nameRoom()).
 // A refusal names the field (kTeamNameField, kShortNameField; none for a record outside the bytes).
 inline constexpr std::string_view kTeamNameField = "team_name";
 inline constexpr std::string_view kShortNameField = "short_name";
-[[nodiscard]] player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                               QStringView shortName, qint64 bytesAt = 0,
-                                               CodePage page = CodePage::Ansi);
+Result<void, FieldError> changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
+                                    QStringView shortName, qint64 bytesAt = 0,
+                                    CodePage page = CodePage::Ansi);
+
+// Every refusal of Change name for team `row` of `lists` on the whole team file, in one pass: at
+// most one for each field, in the order the checks run; none when renameTeam() would write. A
+// name or short name that would make the record or the entry a dummy is refused (it would leave
+// the list, and every later team would pair with another's entry), and so is a short name with
+// which the lists would read back otherwise than with this team's name and short name (its
+// entry lies in another team's name). A refusal with no field is a team outside the list.
+FieldErrors checkRename(QByteArrayView teamFile, const TeamLists& lists, qsizetype row, const QString& name,
+                        const QString& shortName, CodePage page = CodePage::Ansi);
 
 // Change name for team `row` of `lists` on the whole team file: changeName() on its record, and
 // the short name into the short-name entry paired with it as well, whose text the lists show.
-// Refused, with the bytes as they were, when the name or the short name would make the record or
-// the entry a dummy (it would leave the list, and every later team would pair with another's
-// entry), or when the lists would read back otherwise than with this team's new name and short
-// name. On success `lists` holds them.
-[[nodiscard]] player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,
-                                               const QString& name, const QString& shortName,
-                                               CodePage page = CodePage::Ansi);
+// When checkRename() finds a refusal, the first is given and the bytes are as they were; on
+// success `lists` holds the new name and short name.
+Result<void, FieldError> renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,
+                                    const QString& name, const QString& shortName,
+                                    CodePage page = CodePage::Ansi);
 
 // Where the first bytes of a short-name entry that the loader reads lie in the slot 0 of the
 // record at recordNameOffset, counted from the record's name offset; none when its slot 0 holds

@@ -7,8 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <optional>
-
 namespace sb {
 
 // A fixed-width text: the bytes before the first zero byte, or the whole field when it has none.
@@ -29,19 +27,10 @@ struct TextFieldError
     QString codePageReason;
 };
 
-// A text encoded for its field: exactly `width` bytes, or the reason it does not fit.
-struct EncodedTextField
-{
-    QByteArray bytes;
-    std::optional<TextFieldError> error;
-
-    explicit operator bool() const { return !error; }
-};
-
-// The text's bytes, then zero bytes to the end of the field. Fails when the text has a zero
-// character, has a character the code page lacks, or is longer than the field; the checks run in
-// that order.
-EncodedTextField encodeTextField(QStringView text, qsizetype width, CodePage page);
+// The text's bytes, then zero bytes to the end of the field: exactly `width` bytes. Fails when the
+// text has a zero character, has a character the code page lacks, or is longer than the field;
+// the checks run in that order.
+Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page);
 
 // A plain sentence for an error, for callers with no box of their own to name.
 QString describeTextFieldError(const TextFieldError& error);

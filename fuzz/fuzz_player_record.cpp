@@ -70,13 +70,13 @@ void zeroAfterText(QByteArray& span, qint64 fromName, qint64 width)
 
 void checkShortSpan(const QByteArray& span)
 {
-    FUZZ_REQUIRE(spanProblem(span).has_value());
+    FUZZ_REQUIRE(!checkSpan(span).ok());
     FUZZ_REQUIRE(!decodePlayer(ExactCopy(span)).ok());
     FUZZ_REQUIRE(!decodeAbilities(ExactCopy(span)).ok());
     QByteArray copy = span;
-    FUZZ_REQUIRE(encodePlayer(copy, PlayerEdits{}).has_value() && copy == span);
-    FUZZ_REQUIRE(encodeAbilities(copy, AbilityEdits{}).has_value() && copy == span);
-    FUZZ_REQUIRE(encodeRelink(copy, u"D81A", 258, 3832).has_value() && copy == span);
+    FUZZ_REQUIRE(!encodePlayer(copy, PlayerEdits{}).ok() && copy == span);
+    FUZZ_REQUIRE(!encodeAbilities(copy, AbilityEdits{}).ok() && copy == span);
+    FUZZ_REQUIRE(!encodeRelink(copy, u"D81A", 258, 3832).ok() && copy == span);
 }
 
 // ---- identity and physical fields
@@ -92,7 +92,7 @@ void checkPlayerRoundTrip(const QByteArray& span)
     const PlayerEdits edits{f.name,        f.shirtName, double(f.positionCode), double(f.spacing),
                             double(f.age), f.foot,      double(f.weight),       double(f.height)};
     QByteArray written = span;
-    FUZZ_REQUIRE(!encodePlayer(written, edits).has_value() && endIntact(written));
+    FUZZ_REQUIRE(encodePlayer(written, edits).ok() && endIntact(written));
 
     QByteArray expected = span;
     zeroAfterText(expected, layout::kNameAt, layout::kNameSize);
@@ -129,10 +129,14 @@ void checkTypedPlayer(const QByteArray& span, FuzzedDataProvider& in)
     const bool numbersFit = position >= 0 && spacing >= 0 && age >= 0 && weight >= 0 && height >= 0;
 
     QByteArray written = span;
-    const auto refused = encodePlayer(written, edits);
+    const auto encoded = encodePlayer(written, edits);
     FUZZ_REQUIRE(endIntact(written));
-    if (refused) {
-        FUZZ_REQUIRE(written == span && !refused->reason.isEmpty());
+    // The encoder refuses exactly what the validator finds, the first of it.
+    const sb::FieldErrors refusals = checkPlayer(edits);
+    FUZZ_REQUIRE(refusals.isEmpty() == encoded.ok());
+    if (!encoded) {
+        FUZZ_REQUIRE(written == span && !encoded.error().reason.isEmpty());
+        FUZZ_REQUIRE(refusals.front().field == encoded.error().field);
         // Printable ASCII that fits the fields can only be refused for a number.
         const bool namesFit =
             fuzz_values::isPlainAscii(edits.name) && edits.name.size() <= layout::kNameSize &&
@@ -175,12 +179,15 @@ void checkRelink(const QByteArray& span, FuzzedDataProvider& in)
     const double hair = fuzz_values::number(in) + (in.ConsumeBool() ? layout::kHairNumberBias : 0);
 
     QByteArray written = span;
-    const auto refused = encodeRelink(written, oldText, face, hair);
+    const auto encoded = encodeRelink(written, oldText, face, hair);
     FUZZ_REQUIRE(endIntact(written));
     const auto faceIndex = sb::toInt16(face - layout::kFaceNumberBias);
     const auto hairIndex = sb::toInt16(hair - layout::kHairNumberBias);
-    if (refused) {
-        FUZZ_REQUIRE(written == span && !refused->reason.isEmpty());
+    const sb::FieldErrors refusals = sb::player::checkRelink(face, hair);
+    FUZZ_REQUIRE(refusals.size() == int(!faceIndex.ok()) + int(!hairIndex.ok()));
+    FUZZ_REQUIRE(refusals.isEmpty() == encoded.ok());
+    if (!encoded) {
+        FUZZ_REQUIRE(written == span && !encoded.error().reason.isEmpty());
         FUZZ_REQUIRE(!faceIndex.ok() || !hairIndex.ok());
         return;
     }
@@ -232,7 +239,7 @@ void checkAbilityRoundTrip(const QByteArray& span)
     edits.specialSum = specialSum(decoded->checks);
 
     QByteArray written = span;
-    FUZZ_REQUIRE(!encodeAbilities(written, edits).has_value() && endIntact(written));
+    FUZZ_REQUIRE(encodeAbilities(written, edits).ok() && endIntact(written));
 
     // "1-On-1 Stopper" is checked from either store and written to both, so two stores that
     // disagree both come out set; every other byte but the penalty stopper's stays.
@@ -280,11 +287,14 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
         fits && sum >= 0 && !(!throwChecked && longThrow > 99 && (longThrow < 128 || longThrow - 128 > 99));
 
     QByteArray written = span;
-    const auto refused = encodeAbilities(written, edits);
+    const auto encoded = encodeAbilities(written, edits);
     FUZZ_REQUIRE(endIntact(written));
-    FUZZ_REQUIRE(refused.has_value() == !fits);
-    if (refused) {
-        FUZZ_REQUIRE(written == span && !refused->reason.isEmpty());
+    FUZZ_REQUIRE(encoded.ok() == fits);
+    const sb::FieldErrors refusals = checkAbilities(span, edits);
+    FUZZ_REQUIRE(refusals.isEmpty() == fits);
+    if (!encoded) {
+        FUZZ_REQUIRE(written == span && !encoded.error().reason.isEmpty());
+        FUZZ_REQUIRE(refusals.front().field == encoded.error().field);
         return;
     }
     requireOnlyChanged(span, written, {kAbilityBytesField, kFlagBytesField});

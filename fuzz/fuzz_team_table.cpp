@@ -151,11 +151,11 @@ void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before
     const QString shortName = fuzz_values::text(in, 4);
 
     QByteArray bytes = file;
-    const auto refused = changeName(bytes, nameOffset, name, shortName);
+    const auto changed = changeName(bytes, nameOffset, name, shortName);
     FUZZ_REQUIRE(endIntact(bytes));
     const bool inside = nameOffset >= 0 && nameOffset + layout::kRenameSpanSize <= file.size();
-    if (refused) {
-        FUZZ_REQUIRE(bytes == file && !refused->reason.isEmpty());
+    if (!changed) {
+        FUZZ_REQUIRE(bytes == file && !changed.error().reason.isEmpty());
         // Printable ASCII that fits the fields can only be refused for a record outside the bytes.
         const bool textsFit = fuzz_values::isPlainAscii(name) && name.size() <= layout::kNameSlotSize &&
                               fuzz_values::isPlainAscii(shortName) &&
@@ -205,8 +205,14 @@ void checkRenameTeam(const QByteArray& file, const sb::Result<TeamLists>& before
     const QString shortName = fuzz_values::text(in, 4);
     QByteArray bytes = file;
     TeamLists lists = *before;
-    if (const auto refused = sb::team::renameTeam(bytes, lists, row, name, shortName)) {
-        FUZZ_REQUIRE(bytes == file && lists.teams == before->teams && !refused->reason.isEmpty());
+    // The rename refuses exactly what the validator finds, the first of it.
+    const sb::FieldErrors refusals = sb::team::checkRename(file, *before, row, name, shortName);
+    const auto renamed = sb::team::renameTeam(bytes, lists, row, name, shortName);
+    FUZZ_REQUIRE(refusals.isEmpty() == renamed.ok());
+    if (!renamed) {
+        FUZZ_REQUIRE(bytes == file && lists.teams == before->teams && !renamed.error().reason.isEmpty());
+        FUZZ_REQUIRE(refusals.front().field == renamed.error().field &&
+                     refusals.front().reason == renamed.error().reason);
         return;
     }
     const auto after = loadTeamLists(ExactCopy(bytes));

@@ -168,40 +168,44 @@ sb::Result<void> AbilityPanel::writeAbilities()
             QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
 
     // With no player shown the document says so before any box is read.
-    AbilityEdits edits;
-    const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt;
-    const sb::EditOutcome outcome = typo ? sb::EditOutcome(*typo) : m_document->applyAbilities(edits);
-    if (const auto& refused = outcome.refused()) {
+    const auto edits = m_document->shown() ? editsFromBoxes() : AbilityEdits();
+    const sb::EditResult applied = edits ? m_document->applyAbilities(*edits) : edits.takeError();
+    if (!applied) {
+        const sb::FieldError* refused = applied.error().refused();
+        if (!refused)
+            return *applied.error().failure();
         QLineEdit* box = nullptr;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (kAbilityBytes[i].key == refused->box)
+            if (kAbilityBytes[i].key == refused->field)
                 box = m_ratings[i];
-        return sb::fail(refuseBox(applyAction(), *refused, sb::fieldCaption(refused->box), box));
+        return sb::fail(refuseBox(applyAction(), *refused, sb::fieldCaption(refused->field), box));
     }
-    if (const auto& error = outcome.error())
-        return *error;
     m_marks->remember();
     return {};
 }
 
-EncodeOutcome AbilityPanel::editsFromBoxes(AbilityEdits& edits) const
+sb::Result<AbilityEdits, sb::FieldError> AbilityPanel::editsFromBoxes() const
 {
     // A typo is refused before any range is looked at.
-    EncodeOutcome refused;
-    for (std::size_t i = 0; i < m_ratings.size() && !refused; ++i)
-        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].key, edits.ratings[i]);
+    AbilityEdits edits;
+    for (std::size_t i = 0; i < m_ratings.size(); ++i) {
+        const auto typed = readNumberBox(m_ratings[i], kAbilityBytes[i].key);
+        if (!typed)
+            return typed.takeError();
+        edits.ratings[i] = *typed;
+    }
     for (std::size_t i = 0; i < kFlagCount; ++i)
         edits.checks.setChecked(Flag(i), m_checks[i]->isChecked());
     edits.specialSum = specialSum();
-    return refused;
+    return edits;
 }
 
 bool AbilityPanel::hasPendingEdit() const
 {
     if (!m_document || !m_marks->anyDiffers())
         return false;
-    AbilityEdits edits;
-    return editsFromBoxes(edits) || m_document->differsFromShown(edits);
+    const auto edits = editsFromBoxes();
+    return !edits || m_document->differsFromShown(*edits);
 }
 
 } // namespace sb

@@ -56,7 +56,7 @@ private:
     void addRatingColumn(const auto& column, int x);
     void check(sb::player::Flag flag);
     // The boxes as an edit; a rating box holding a typo is refused (and marked).
-    sb::player::EncodeOutcome editsFromBoxes(sb::player::AbilityEdits& edits) const;
+    sb::Result<sb::player::AbilityEdits, sb::FieldError> editsFromBoxes() const;
 
     std::array<QLineEdit*, sb::player::kAbilityBytes.size()> m_ratings{}; // as kAbilityBytes
     sb::player::CheckBoxes m_checks{};

@@ -130,36 +130,38 @@ sb::Result<void> FaceRelinkFrame::relink()
     if (!m_document)
         return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
                             .arg(relinkAction()));
-    double face = 0;
-    double hair = 0;
     // With no player shown the document says so before any box is read.
-    const EncodeOutcome typo = m_document->shown() ? readNumbers(face, hair) : std::nullopt;
-    const sb::EditOutcome outcome = typo ? sb::EditOutcome(*typo) : m_document->relink(face, hair);
-    if (const auto& refused = outcome.refused()) {
-        QLineEdit* box = refused->box == kFaceBox ? m_face : refused->box == kHairBox ? m_hair : nullptr;
-        return sb::fail(refuseBox(relinkAction(), *refused, sb::fieldCaption(refused->box), box));
+    const auto numbers = m_document->shown() ? readNumbers() : FaceAndHair();
+    const sb::EditResult applied =
+        numbers ? m_document->relink(numbers->face, numbers->hair) : numbers.takeError();
+    if (!applied) {
+        const sb::FieldError* refused = applied.error().refused();
+        if (!refused)
+            return *applied.error().failure();
+        QLineEdit* box = refused->field == kFaceBox ? m_face : refused->field == kHairBox ? m_hair : nullptr;
+        return sb::fail(refuseBox(relinkAction(), *refused, sb::fieldCaption(refused->field), box));
     }
-    if (const auto& error = outcome.error())
-        return *error;
     m_marks->remember();
     return {};
 }
 
-EncodeOutcome FaceRelinkFrame::readNumbers(double& face, double& hair) const
+sb::Result<FaceRelinkFrame::FaceAndHair, sb::FieldError> FaceRelinkFrame::readNumbers() const
 {
-    EncodeOutcome refused = readNumberBox(m_face, kFaceBox, face);
-    if (!refused)
-        refused = readNumberBox(m_hair, kHairBox, hair);
-    return refused;
+    const auto face = readNumberBox(m_face, kFaceBox);
+    if (!face)
+        return face.takeError();
+    const auto hair = readNumberBox(m_hair, kHairBox);
+    if (!hair)
+        return hair.takeError();
+    return FaceAndHair{*face, *hair};
 }
 
 bool FaceRelinkFrame::hasPendingEdit() const
 {
     if (!m_document || !m_marks->anyDiffers())
         return false;
-    double face = 0;
-    double hair = 0;
-    return readNumbers(face, hair) || m_document->differsFromShown(face, hair);
+    const auto numbers = readNumbers();
+    return !numbers || m_document->differsFromShown(numbers->face, numbers->hair);
 }
 
 } // namespace sb

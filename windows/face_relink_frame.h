@@ -48,7 +48,12 @@ private:
     void faceChanged(const QString& text);
     void hairChanged(const QString& text);
     // Both boxes as numbers; a typo is refused (and its box marked).
-    sb::player::EncodeOutcome readNumbers(double& face, double& hair) const;
+    struct FaceAndHair
+    {
+        double face = 0;
+        double hair = 0;
+    };
+    sb::Result<FaceAndHair, sb::FieldError> readNumbers() const;
 
     QLabel* m_lblface = nullptr;
     QLineEdit* m_face = nullptr;

@@ -111,22 +111,17 @@ void followTypedNumber(QLineEdit* box, EmptyBox empty)
     QObject::connect(box, &QLineEdit::textEdited, box, [follow](const QString& text) { follow(text, true); });
 }
 
-sb::player::EncodeOutcome readNumberBox(QLineEdit* box, std::string_view name, double& number, EmptyBox empty)
+Result<double, FieldError> readNumberBox(QLineEdit* box, std::string_view field)
 {
-    const QString text = box->text();
-    if (empty == EmptyBox::Allowed && text.trimmed().isEmpty())
-        return std::nullopt;
-    const auto typed = sb::typedNumber(text);
+    const auto typed = sb::typedNumber(box->text());
     if (!typed) {
         setBoxMarked(box, QStringLiteral("This box ") + typoReason() + u'.');
-        return sb::player::FieldError{name, typoReason()};
+        return FieldError{field, typoReason()};
     }
-    number = *typed;
-    return std::nullopt;
+    return *typed;
 }
 
-QString refuseBox(const QString& action, const sb::player::FieldError& refused, const QString& caption,
-                  QLineEdit* box)
+QString refuseBox(const QString& action, const FieldError& refused, const QString& caption, QLineEdit* box)
 {
     const QString message = sb::player::refusedMessage(
         action, refused, caption, box ? std::optional<QString>(box->text()) : std::nullopt);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "format/player_record.h"
+#include "format/field_error.h"
+#include "format/result.h"
 
 #include <QString>
 
@@ -29,14 +30,12 @@ bool isBoxMarked(const QLineEdit* box);
 // the user has emptied the box), taken away as soon as it is one again.
 void followTypedNumber(QLineEdit* box, EmptyBox empty = EmptyBox::NeedsValue);
 
-// The number `box` holds into `number`; a text that is not a number is refused in the words of
-// the encoders' refusals, naming the box as `name`, and the box is marked.
-[[nodiscard]] sb::player::EncodeOutcome readNumberBox(QLineEdit* box, std::string_view name, double& number,
-                                                      EmptyBox empty = EmptyBox::NeedsValue);
+// The number `box` holds; a text that is not a number (an empty one too) is refused in the words
+// of the encoders' refusals, naming `field`, and the box is marked.
+Result<double, FieldError> readNumberBox(QLineEdit* box, std::string_view field);
 
 // The message for a refused value (see sb::player::refusedMessage), which quotes the text of
 // `box`, when the value came from one, and marks the box with it.
-QString refuseBox(const QString& action, const sb::player::FieldError& refused, const QString& caption,
-                  QLineEdit* box);
+QString refuseBox(const QString& action, const FieldError& refused, const QString& caption, QLineEdit* box);
 
 } // namespace sb

@@ -58,8 +58,8 @@ bool PlayerDetailsView::hasPendingEdit() const
         return true;
     if (!touched)
         return false;
-    PlayerEdits edits;
-    return editsFromBoxes(edits) || m_document->differsFromShown(edits);
+    const auto edits = editsFromBoxes();
+    return !edits || m_document->differsFromShown(*edits);
 }
 
 std::optional<int> PlayerDetailsView::shownRow() const
@@ -154,8 +154,9 @@ void PlayerDetailsView::fill()
     m_marks->remember();
 }
 
-EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
+sb::Result<PlayerEdits, sb::FieldError> PlayerDetailsView::editsFromBoxes() const
 {
+    PlayerEdits edits;
     edits.name = m_w.nameBox->text();
     edits.shirtName = m_w.shirtNameBox->text();
     edits.positionCode = sb::leadingNumber(m_positionCode);
@@ -173,11 +174,13 @@ EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
         {m_w.weightBox, kWeightBox, &edits.weight},
         {m_w.heightBox, kHeightBox, &edits.height},
     };
-    EncodeOutcome refused;
-    for (const auto& number : numberBoxes)
-        if (!refused)
-            refused = readNumberBox(number.box, number.field, *number.value);
-    return refused;
+    for (const auto& number : numberBoxes) {
+        const auto typed = readNumberBox(number.box, number.field);
+        if (!typed)
+            return typed.takeError();
+        *number.value = *typed;
+    }
+    return edits;
 }
 
 void PlayerDetailsView::showShirtNumber()
@@ -195,17 +198,17 @@ void PlayerDetailsView::showShirtNumber()
 sb::Result<void> PlayerDetailsView::applyChanges()
 {
     // With no player shown the document says so before any box is read.
-    PlayerEdits edits;
-    if (const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt)
-        return sb::fail(refusal(*typo));
+    const auto edits = m_document->shown() ? editsFromBoxes() : PlayerEdits();
+    if (!edits)
+        return sb::fail(refusal(edits.error()));
     const auto number = team::typedShirtNumber(m_w.numberBox, kApplyChanges);
     if (!number)
         return number.takeError();
-    const EditOutcome outcome = m_document->applyDetails(edits, *number);
-    if (const auto& refused = outcome.refused())
-        return sb::fail(refusal(*refused));
-    if (const auto& error = outcome.error())
-        return *error;
+    if (const EditResult applied = m_document->applyDetails(*edits, *number); !applied) {
+        if (const sb::FieldError* refused = applied.error().refused())
+            return sb::fail(refusal(*refused));
+        return *applied.error().failure();
+    }
     if (const auto& shown = m_document->shown(); shown && shown->row)
         m_w.transferPlayerLabel->setText(m_document->players()->entry(*shown->row).name);
     // What the boxes hold is now what the record holds.
@@ -215,11 +218,11 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     return {};
 }
 
-QString PlayerDetailsView::refusal(const FieldError& refused) const
+QString PlayerDetailsView::refusal(const sb::FieldError& refused) const
 {
-    if (refused.box == kPositionCodeBox)
-        return refusedMessage(kApplyChanges, refused, fieldCaption(refused.box), m_positionCode);
-    return refuseBox(kApplyChanges, refused, fieldCaption(refused.box), boxFor(refused.box));
+    if (refused.field == kPositionCodeBox)
+        return refusedMessage(kApplyChanges, refused, fieldCaption(refused.field), m_positionCode);
+    return refuseBox(kApplyChanges, refused, fieldCaption(refused.field), boxFor(refused.field));
 }
 
 QLineEdit* PlayerDetailsView::boxFor(std::string_view field) const

@@ -68,9 +68,9 @@ private:
     void clearBoxes();
     QLineEdit* boxFor(std::string_view field) const;
     // The message for a refused value, with the box that held it marked.
-    QString refusal(const FieldError& refused) const;
+    QString refusal(const sb::FieldError& refused) const;
     // The boxes as an edit; a number box holding a typo is refused (and marked).
-    EncodeOutcome editsFromBoxes(PlayerEdits& edits) const;
+    sb::Result<PlayerEdits, sb::FieldError> editsFromBoxes() const;
 
     PlayerDetailsWidgets m_w;
     PlayerDocument* m_document;

@@ -11,21 +11,18 @@ namespace sb::team {
 
 sb::Result<std::optional<int>> typedShirtNumber(QLineEdit* box, const QString& action)
 {
-    double typed = 0;
     if (box->text().trimmed().isEmpty())
         return std::optional<int>();
-    sb::player::EncodeOutcome refused = readNumberBox(box, kShirtNumberField, typed, EmptyBox::Allowed);
-    std::optional<qint64> number;
-    if (!refused) {
-        if (const auto whole = sb::toWhole(typed, 0, 255))
-            number = *whole;
-        else
-            refused = sb::player::FieldError{kShirtNumberField,
-                                             QStringLiteral("accepts shirt numbers from 0 to 255")};
-    }
-    if (refused)
-        return sb::fail(refuseBox(action, *refused, sb::fieldCaption(kShirtNumberField), box));
-    return std::optional<int>(int(*number));
+    const auto refuse = [&](const FieldError& refused) {
+        return sb::fail(refuseBox(action, refused, sb::fieldCaption(kShirtNumberField), box));
+    };
+    const auto typed = readNumberBox(box, kShirtNumberField);
+    if (!typed)
+        return refuse(typed.error());
+    const auto whole = sb::toWhole(*typed, 0, 255);
+    if (!whole)
+        return refuse({kShirtNumberField, QStringLiteral("accepts shirt numbers from 0 to 255")});
+    return std::optional<int>(int(*whole));
 }
 
 } // namespace sb::team

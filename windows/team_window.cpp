@@ -203,17 +203,17 @@ Result<void> TeamWindow::renameSelected()
     const int row = m_ui->List1->currentRow();
     const QString name = m_ui->nazivigraca->text();
     const QString shortName = m_ui->nazivigraca_dres->text();
-    const EditOutcome renamed = m_document->rename(row, name, shortName);
-    if (const auto& refused = renamed.refused()) {
-        std::optional<QString> held;
-        if (!refused->box.empty())
-            held = refused->box == team::kTeamNameField ? name : shortName;
-        return fail(player::refusedMessage(QStringLiteral("Change name"), *refused,
-                                           fieldCaption(refused->box), held));
-    }
-    if (const auto& error = renamed.error())
-        return fail(error->message);
-    return {};
+    const EditResult renamed = m_document->rename(row, name, shortName);
+    if (renamed)
+        return {};
+    const FieldError* refused = renamed.error().refused();
+    if (!refused)
+        return *renamed.error().failure();
+    std::optional<QString> held;
+    if (!refused->field.empty())
+        held = refused->field == team::kTeamNameField ? name : shortName;
+    return fail(
+        player::refusedMessage(QStringLiteral("Change name"), *refused, fieldCaption(refused->field), held));
 }
 
 bool TeamWindow::hasPendingEdit() const

@@ -111,7 +111,7 @@ TEST(AbilityBlock, OneOnOneStopperIsCheckedFromEitherStoreAndWrittenToBoth)
         EXPECT_TRUE(v.checks.isChecked(bitFlag(7)));
         EXPECT_EQ(v.ratings[kLongPassSpeed], 60);
 
-        ASSERT_FALSE(encodeAbilities(span, editsOf(v)));
+        ASSERT_TRUE(encodeAbilities(span, editsOf(v)).ok());
         EXPECT_EQ(at(span, kAbilityBytes[kLongPassSpeed].at), 188);
         EXPECT_EQ(at(span, kSpecialAt), 129);
     }
@@ -128,7 +128,7 @@ TEST(AbilityBlock, LongThrowFlagIsAddedAndTakenAway)
         put(span, kLongThrowAt, before);
         AbilityEdits edits = editsOf(decoded(span));
         edits.checks.setChecked(Flag::LongThrow, checked);
-        ASSERT_FALSE(encodeAbilities(span, edits)) << before;
+        ASSERT_TRUE(encodeAbilities(span, edits).ok()) << before;
         EXPECT_EQ(at(span, kLongThrowAt), after) << before << (checked ? " checked" : "");
     }
 }
@@ -145,7 +145,7 @@ TEST(AbilityBlock, PenaltyStopperMarkIsAddedAndTakenAway)
         AbilityEdits edits = editsOf(decoded(span));
         edits.checks.setChecked(bitFlag(kPenaltyStopperBit), checked);
         edits.specialSum = specialSum(edits.checks);
-        ASSERT_FALSE(encodeAbilities(span, edits));
+        ASSERT_TRUE(encodeAbilities(span, edits).ok());
         EXPECT_EQ(at(span, kPenaltyStopperAt), after) << before << (checked ? " checked" : "");
         EXPECT_EQ(at(span, kSpecialAt), checked ? 64 : 0);
     }
@@ -161,7 +161,7 @@ TEST(AbilityBlock, WritesRatingsFlagsAndTheSumButNothingOutsideTheBlock)
     edits.ratings[1] = 75;
     edits.checks.setChecked(Flag::Penalties, true);
     edits.specialSum = 21; // the sum, not the boxes, is the special-ability byte
-    ASSERT_FALSE(encodeAbilities(span, edits));
+    ASSERT_TRUE(encodeAbilities(span, edits).ok());
 
     EXPECT_EQ(at(span, 72), 227);
     EXPECT_EQ(at(span, 73), 75);
@@ -204,10 +204,11 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
         edits.ratings[5] = 50; // a valid change that must not be written either
         c.edit(edits);
         const auto error = encodeAbilities(span, edits);
-        ASSERT_TRUE(error) << c.box;
-        EXPECT_EQ(error->box, c.box);
-        EXPECT_EQ(error->named, c.named);
-        EXPECT_TRUE(error->reason.contains(QLatin1String(c.reason))) << error->reason.toStdString();
+        ASSERT_FALSE(error.ok()) << c.box;
+        EXPECT_EQ(error.error().field, c.box);
+        EXPECT_EQ(error.error().named, c.named);
+        EXPECT_TRUE(error.error().reason.contains(QLatin1String(c.reason)))
+            << error.error().reason.toStdString();
         EXPECT_EQ(span, before);
     }
 }
@@ -222,8 +223,8 @@ TEST(AbilityBlock, ALongThrowFlagThatCannotBeClearedIsRefused)
         AbilityEdits edits = editsOf(decoded(span));
         edits.checks.setChecked(Flag::LongThrow, false);
         const auto error = encodeAbilities(span, edits);
-        ASSERT_TRUE(error) << stored;
-        EXPECT_EQ(error->box, flagKey(Flag::LongThrow));
+        ASSERT_FALSE(error.ok()) << stored;
+        EXPECT_EQ(error.error().field, flagKey(Flag::LongThrow));
         EXPECT_EQ(span, before);
     }
 }
@@ -234,7 +235,7 @@ TEST(AbilityBlock, WritingBackWhatWasShownChangesNoByteWhereTheStoresAgree)
     for (int round = 0; round < 500; ++round) {
         QByteArray span = sbtest::consistentSpan(random);
         const QByteArray before = span;
-        ASSERT_FALSE(encodeAbilities(span, editsOf(decoded(span))));
+        ASSERT_TRUE(encodeAbilities(span, editsOf(decoded(span))).ok());
         ASSERT_EQ(span, before) << "round " << round;
     }
 }
@@ -243,7 +244,7 @@ TEST(AbilityBlock, AShortSpanIsAnErrorNotARead)
 {
     QByteArray span(kSpanLength - 1, '\0');
     EXPECT_FALSE(decodeAbilities(span).ok());
-    EXPECT_TRUE(encodeAbilities(span, {}));
+    EXPECT_FALSE(encodeAbilities(span, {}).ok());
     EXPECT_EQ(span, QByteArray(kSpanLength - 1, '\0'));
 }
 

@@ -84,7 +84,7 @@ TEST(PlayerRecord, NamesFillTheirFieldWithZerosAndNothingPastIt)
     PlayerEdits edits = editsOf(decoded(span));
     edits.name = "Ana";
     edits.shirtName = QString::fromUtf8("Čo");
-    ASSERT_FALSE(encodePlayer(span, edits));
+    ASSERT_TRUE(encodePlayer(span, edits).ok());
 
     EXPECT_EQ(span.mid(inSpan(kNameAt), kNameSize), QByteArray("Ana") + QByteArray(43, '\0'));
     EXPECT_EQ(span.mid(inSpan(kShirtNameAt), kShirtNameSize), QByteArray("\xc8o") + QByteArray(14, '\0'));
@@ -94,7 +94,7 @@ TEST(PlayerRecord, NamesFillTheirFieldWithZerosAndNothingPastIt)
     // Names that fill their fields have no zero byte and read back whole.
     edits.name = QString(kNameSize, u'x');
     edits.shirtName = QString(kShirtNameSize, u'y');
-    ASSERT_FALSE(encodePlayer(span, edits));
+    ASSERT_TRUE(encodePlayer(span, edits).ok());
     EXPECT_EQ(decoded(span).name, edits.name);
     EXPECT_EQ(decoded(span).shirtName, edits.shirtName);
     EXPECT_EQ(at(span, 62), 0x55);
@@ -130,7 +130,7 @@ TEST(PlayerRecord, NumbersAreRoundedHalfToEvenAfterTheFieldsRule)
         QByteArray span = sbtest::filledSpan('\0');
         PlayerEdits edits = editsOf(decoded(span));
         edits.*c.box = c.value;
-        ASSERT_FALSE(encodePlayer(span, edits)) << c.value;
+        ASSERT_TRUE(encodePlayer(span, edits).ok()) << c.value;
         EXPECT_EQ(at(span, c.field), c.byte) << "value " << c.value;
     }
 }
@@ -146,7 +146,7 @@ TEST(PlayerRecord, FootWritesBitZeroOnlyAndOnlyWhenAFootIsGiven)
         put(span, kFootAt, before);
         PlayerEdits edits = editsOf(decoded(span));
         edits.foot = foot;
-        ASSERT_FALSE(encodePlayer(span, edits));
+        ASSERT_TRUE(encodePlayer(span, edits).ok());
         EXPECT_EQ(at(span, kFootAt), after) << "foot byte " << before;
     }
 }
@@ -188,9 +188,10 @@ TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
         edits.foot = Foot::Left;
         c.edit(edits);
         const auto error = encodePlayer(span, edits);
-        ASSERT_TRUE(error) << c.box;
-        EXPECT_EQ(error->box, c.box);
-        EXPECT_TRUE(error->reason.contains(QLatin1String(c.reason))) << error->reason.toStdString();
+        ASSERT_FALSE(error.ok()) << c.box;
+        EXPECT_EQ(error.error().field, c.box);
+        EXPECT_TRUE(error.error().reason.contains(QLatin1String(c.reason)))
+            << error.error().reason.toStdString();
         EXPECT_EQ(span, before) << c.box;
     }
 }
@@ -210,7 +211,7 @@ TEST(PlayerRecord, WritingBackWhatWasShownChangesNoByte)
                 put(span, fieldAt + i, i < used ? letter(random) : 0);
         }
         const QByteArray before = span;
-        ASSERT_FALSE(encodePlayer(span, editsOf(decoded(span))));
+        ASSERT_TRUE(encodePlayer(span, editsOf(decoded(span))).ok());
         ASSERT_EQ(span, before) << "round " << round;
     }
 }
@@ -224,11 +225,11 @@ TEST(PlayerRecord, RelinkKeepsTheLowestDigitOfAFourDigitLinkWord)
         QByteArray span = sbtest::filledSpan('\0');
         span.replace(inSpan(kFaceLinkAt), 2, QByteArray(reinterpret_cast<const char*>(&before), 2));
         const PlayerFields f = decoded(span);
-        ASSERT_FALSE(
-            encodeRelink(span, linkText(f.faceLink), faceNumber(f.faceIndex), hairNumber(f.hairIndex)));
+        ASSERT_TRUE(
+            encodeRelink(span, linkText(f.faceLink), faceNumber(f.faceIndex), hairNumber(f.hairIndex)).ok());
         EXPECT_EQ(decoded(span).faceLink, after) << std::hex << before;
         // A second Relink writes the same word again.
-        ASSERT_FALSE(encodeRelink(span, linkText(decoded(span).faceLink), 258, 3832));
+        ASSERT_TRUE(encodeRelink(span, linkText(decoded(span).faceLink), 258, 3832).ok());
         EXPECT_EQ(decoded(span).faceLink, after);
     }
     EXPECT_EQ(linkText(0), "0");
@@ -240,7 +241,7 @@ TEST(PlayerRecord, RelinkWritesBothIndexesAndNothingElse)
 {
     QByteArray span = sbtest::filledSpan('\x33');
     const QByteArray before = span;
-    ASSERT_FALSE(encodeRelink(span, u"D81A", 300, 3874));
+    ASSERT_TRUE(encodeRelink(span, u"D81A", 300, 3874).ok());
     EXPECT_EQ(decoded(span).faceIndex, 42);
     EXPECT_EQ(decoded(span).hairIndex, 42);
     const auto changed = changedRange(before, span);
@@ -248,7 +249,7 @@ TEST(PlayerRecord, RelinkWritesBothIndexesAndNothingElse)
     EXPECT_EQ(changed->offset, inSpan(kFaceLinkAt));
     EXPECT_EQ(changed->length, 6);
 
-    ASSERT_FALSE(encodeRelink(span, u"D81A", -32510, 36599));
+    ASSERT_TRUE(encodeRelink(span, u"D81A", -32510, 36599).ok());
     EXPECT_EQ(decoded(span).faceIndex, -32768);
     EXPECT_EQ(decoded(span).hairIndex, 32767);
 }
@@ -265,9 +266,9 @@ TEST(PlayerRecord, RelinkRefusesNumbersWhoseIndexDoesNotFit)
         QByteArray span = sbtest::filledSpan('\x33');
         const QByteArray before = span;
         const auto error = encodeRelink(span, u"1234", face, hair);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->box, box);
-        EXPECT_EQ(error->reason, QLatin1String(reason));
+        ASSERT_FALSE(error.ok());
+        EXPECT_EQ(error.error().field, box);
+        EXPECT_EQ(error.error().reason, QLatin1String(reason));
         EXPECT_EQ(span, before);
     }
 }
@@ -289,8 +290,8 @@ TEST(PlayerRecord, AShortSpanIsAnErrorNotARead)
 {
     QByteArray span(kSpanLength - 1, '\0');
     EXPECT_FALSE(decodePlayer(span).ok());
-    EXPECT_TRUE(encodePlayer(span, {}));
-    EXPECT_TRUE(encodeRelink(span, u"0", 258, 3832));
+    EXPECT_FALSE(encodePlayer(span, {}).ok());
+    EXPECT_FALSE(encodeRelink(span, u"0", 258, 3832).ok());
     EXPECT_EQ(span, QByteArray(kSpanLength - 1, '\0'));
 }
 

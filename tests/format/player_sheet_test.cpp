@@ -70,11 +70,11 @@ struct Boxes
         abilities.checks = a.checks;
         abilities.specialSum = specialSum(a.checks);
     }
-    void applyChanges() { ASSERT_FALSE(encodePlayer(span, details)); }
+    void applyChanges() { ASSERT_TRUE(encodePlayer(span, details).ok()); }
     void applyAbilities()
     {
         abilities.specialSum = specialSum(abilities.checks);
-        ASSERT_FALSE(encodeAbilities(span, abilities));
+        ASSERT_TRUE(encodeAbilities(span, abilities).ok());
     }
     QByteArray file(qint64 record) const
     {
@@ -206,12 +206,12 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
         {"face, with the hair as it is", 12, "Face", "300",
          [](Boxes& b) {
              const PlayerFields f = decodePlayer(b.span).value();
-             ASSERT_FALSE(encodeRelink(b.span, linkText(f.faceLink), 300, hairNumber(f.hairIndex)));
+             ASSERT_TRUE(encodeRelink(b.span, linkText(f.faceLink), 300, hairNumber(f.hairIndex)).ok());
          }},
         {"hair, with the face as it is", 13, "Hair", "4000",
          [](Boxes& b) {
              const PlayerFields f = decodePlayer(b.span).value();
-             ASSERT_FALSE(encodeRelink(b.span, linkText(f.faceLink), faceNumber(f.faceIndex), 4000));
+             ASSERT_TRUE(encodeRelink(b.span, linkText(f.faceLink), faceNumber(f.faceIndex), 4000).ok());
          }},
         {"an empty cell", 12, "Player Name", "", [](Boxes&) {}},
     };

@@ -67,8 +67,9 @@ TEST(TeamSheet, RenamesWriteWhatChangeNameWrites)
         EXPECT_EQ(outcome.changedRecords, 1);
         QByteArray expected = demo();
         TeamLists renamed = lists;
-        ASSERT_FALSE(renameTeam(expected, renamed, 5, c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
-                                c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName));
+        ASSERT_TRUE(renameTeam(expected, renamed, 5, c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
+                               c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName)
+                        .ok());
         EXPECT_EQ(applied(outcome), expected);
         // Read back as Load reads it, and exported again, the team shows what the sheet said.
         EXPECT_EQ(loadTeamLists(applied(outcome))->shortNames[5].shortName,
@@ -126,7 +127,7 @@ TEST(TeamSheet, FewerColumnsConvertedCellsAndAnUnusedMarkAreHandledAsChangeNameW
 {
     TeamLists lists = loadTeamLists(demo()).value();
     QByteArray file = demo();
-    ASSERT_FALSE(renameTeam(file, lists, 7, lists.teams[7].name, "007"));
+    ASSERT_TRUE(renameTeam(file, lists, 7, lists.teams[7].name, "007").ok());
     const auto full = *sb::csv::readTable(exportTeams(file).value());
     sb::csv::Table table{{"Index", "Team ID", "Short Name"}, {}};
     for (int k : {7, 8, 9})

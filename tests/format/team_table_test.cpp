@@ -203,7 +203,7 @@ TEST(ChangeName, WritesTwelveSlotsAndTheShortNameFieldByteForByte)
             const qint64 n = L::nameOffset(record);
             QByteArray file = patternedFile();
             const QByteArray expected = expectedAfterRename(file, n, c.nameBytes, c.shortBytes);
-            ASSERT_FALSE(changeName(file, n, c.name, c.shortName).has_value());
+            ASSERT_TRUE(changeName(file, n, c.name, c.shortName).ok());
             EXPECT_EQ(file, expected) << "record " << record;
         }
     }
@@ -214,7 +214,7 @@ TEST(ChangeName, LeavesSlots5_6_12_13AsTheyWere)
     QByteArray file = patternedFile();
     const QByteArray before = file;
     const qint64 n = L::nameOffset(3);
-    ASSERT_FALSE(changeName(file, n, QStringLiteral("Polonia"), QStringLiteral("POL")).has_value());
+    ASSERT_TRUE(changeName(file, n, QStringLiteral("Polonia"), QStringLiteral("POL")).ok());
     for (int slot : {5, 6, 12, 13})
         EXPECT_EQ(file.mid(n + 70 * slot, 70), before.mid(n + 70 * slot, 70)) << "slot " << slot;
 }
@@ -224,8 +224,8 @@ TEST(ChangeName, WorksOnTheSpanReadFromTheNameOffset)
     QByteArray file = patternedFile();
     const qint64 n = L::nameOffset(5);
     QByteArray span = file.mid(n, L::kRenameSpanSize);
-    ASSERT_FALSE(changeName(span, 0, QStringLiteral("Rapid"), QStringLiteral("RAP"), n).has_value());
-    ASSERT_FALSE(changeName(file, n, QStringLiteral("Rapid"), QStringLiteral("RAP")).has_value());
+    ASSERT_TRUE(changeName(span, 0, QStringLiteral("Rapid"), QStringLiteral("RAP"), n).ok());
+    ASSERT_TRUE(changeName(file, n, QStringLiteral("Rapid"), QStringLiteral("RAP")).ok());
     EXPECT_EQ(span, file.mid(n, L::kRenameSpanSize));
 }
 
@@ -238,7 +238,7 @@ TEST(ChangeName, KeepsTheShortNameEntriesThatLieInItsSlots)
     ASSERT_EQ((entry5 - n5) / 70, 9);
     QByteArray file = patternedFile();
     const QByteArray before = file;
-    ASSERT_FALSE(changeName(file, n5, QString(70, u'x'), QStringLiteral("XXX")).has_value());
+    ASSERT_TRUE(changeName(file, n5, QString(70, u'x'), QStringLiteral("XXX")).ok());
     EXPECT_EQ(file.mid(entry5, 6), before.mid(entry5, 6));
     EXPECT_EQ(file.mid(n5 + 70 * 9, entry5 - n5 - 70 * 9), QByteArray(int(entry5 - n5 - 70 * 9), 'x'));
     EXPECT_EQ(file.mid(entry5 + 6, n5 + 70 * 10 - entry5 - 6),
@@ -250,7 +250,7 @@ TEST(ChangeName, KeepsTheShortNameEntriesThatLieInItsSlots)
     ASSERT_EQ(sb::team::nameRoom(before, n18), 20);
     EXPECT_EQ(sb::team::nameRoom(before, L::nameOffset(0)), std::nullopt);
     QByteArray fits = before;
-    ASSERT_FALSE(changeName(fits, n18, QString(19, u'y'), QStringLiteral("YYY")).has_value());
+    ASSERT_TRUE(changeName(fits, n18, QString(19, u'y'), QStringLiteral("YYY")).ok());
     const auto lists = loadTeamLists(fits);
     EXPECT_EQ(lists->shortNames, loadTeamLists(before)->shortNames);
     EXPECT_TRUE(std::any_of(lists->teams.begin(), lists->teams.end(), [&](const sb::team::TeamEntry& t) {
@@ -258,10 +258,10 @@ TEST(ChangeName, KeepsTheShortNameEntriesThatLieInItsSlots)
     }));
     QByteArray tooLong = before;
     const auto refused = changeName(tooLong, n18, QString(20, u'y'), QStringLiteral("YYY"));
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->box, sb::team::kTeamNameField);
-    EXPECT_TRUE(refused->reason.contains(QStringLiteral("at most 19 characters for this team")))
-        << refused->reason.toStdString();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().field, sb::team::kTeamNameField);
+    EXPECT_TRUE(refused.error().reason.contains(QStringLiteral("at most 19 characters for this team")))
+        << refused.error().reason.toStdString();
     EXPECT_EQ(tooLong, before);
 }
 
@@ -290,9 +290,10 @@ TEST(ChangeName, RefusesBadInputAndWritesNothing)
         const QByteArray before = file;
         const auto refused =
             changeName(file, L::nameOffset(1), c.name, c.shortName, 0, sb::CodePage::Western);
-        ASSERT_TRUE(refused.has_value()) << c.name.toStdString();
-        EXPECT_EQ(QString::fromLatin1(refused->box.data(), qsizetype(refused->box.size())), c.box);
-        EXPECT_TRUE(refused->reason.contains(c.accepts)) << refused->reason.toStdString();
+        ASSERT_FALSE(refused.ok()) << c.name.toStdString();
+        EXPECT_EQ(QString::fromLatin1(refused.error().field.data(), qsizetype(refused.error().field.size())),
+                  c.box);
+        EXPECT_TRUE(refused.error().reason.contains(c.accepts)) << refused.error().reason.toStdString();
         EXPECT_EQ(file, before);
     }
 }
@@ -302,11 +303,11 @@ TEST(ChangeName, RefusesARecordOutsideTheBuffer)
     for (qint64 n : {qint64(-1), L::kTeamFileSize - L::kRenameSpanSize + 1, L::kTeamFileSize}) {
         QByteArray file = patternedFile();
         const QByteArray before = file;
-        EXPECT_TRUE(changeName(file, n, QStringLiteral("A"), QStringLiteral("B")).has_value()) << n;
+        EXPECT_FALSE(changeName(file, n, QStringLiteral("A"), QStringLiteral("B")).ok()) << n;
         EXPECT_EQ(file, before);
     }
     QByteArray span(L::kRenameSpanSize - 1, '\1');
-    EXPECT_TRUE(changeName(span, 0, QStringLiteral("A"), QStringLiteral("B")).has_value());
+    EXPECT_FALSE(changeName(span, 0, QStringLiteral("A"), QStringLiteral("B")).ok());
 }
 
 } // namespace
@@ -324,7 +325,7 @@ TEST(RenameTeam, WritesThePairedShortNameEntryUnlessItWouldChangeAnotherTeam)
     putShortName(file, 19, "ABC");
     TeamLists lists = load(file);
     QByteArray renamed = file;
-    ASSERT_FALSE(renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG")));
+    ASSERT_TRUE(renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG")).ok());
     EXPECT_EQ(renamed.mid(entry19, 3), QByteArray("LEG"));
     EXPECT_EQ(load(renamed).shortNames[19].shortName, QStringLiteral("LEG"));
     EXPECT_EQ(load(renamed).teams, lists.teams);
@@ -336,9 +337,10 @@ TEST(RenameTeam, WritesThePairedShortNameEntryUnlessItWouldChangeAnotherTeam)
     ASSERT_EQ(lists.teams[18].name, QString(20, u'A') + QStringLiteral("ABC"));
     renamed = file;
     const auto refused = renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG"));
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->box, kShortNameField);
-    EXPECT_TRUE(refused->reason.contains(QStringLiteral("team 18"))) << refused->reason.toStdString();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().field, kShortNameField);
+    EXPECT_TRUE(refused.error().reason.contains(QStringLiteral("team 18")))
+        << refused.error().reason.toStdString();
     EXPECT_EQ(renamed, file);
 }
 

@@ -30,7 +30,7 @@ TEST(EncodeTextField, PadsWithZerosToTheWidth)
     for (const auto& [text, field] : cases) {
         const auto encoded = sb::encodeTextField(text, 6, CodePage::Ansi);
         ASSERT_TRUE(encoded) << text.toStdString();
-        EXPECT_EQ(encoded.bytes, field);
+        EXPECT_EQ(*encoded, field);
     }
 }
 
@@ -56,12 +56,11 @@ TEST(EncodeTextField, SaysWhichCheckFailed)
     for (const Case& c : cases) {
         const auto encoded = sb::encodeTextField(c.text, 6, CodePage::Ansi);
         ASSERT_FALSE(encoded) << c.text.toStdString();
-        EXPECT_TRUE(encoded.bytes.isEmpty());
-        EXPECT_EQ(encoded.error->kind, c.kind) << c.text.toStdString();
-        EXPECT_EQ(encoded.error->width, 6);
-        EXPECT_EQ(encoded.error->length, c.length);
-        EXPECT_TRUE(encoded.error->codePageReason.contains(QLatin1String(c.reasonHas)))
-            << encoded.error->codePageReason.toStdString();
+        EXPECT_EQ(encoded.error().kind, c.kind) << c.text.toStdString();
+        EXPECT_EQ(encoded.error().width, 6);
+        EXPECT_EQ(encoded.error().length, c.length);
+        EXPECT_TRUE(encoded.error().codePageReason.contains(QLatin1String(c.reasonHas)))
+            << encoded.error().codePageReason.toStdString();
     }
 }
 

@@ -162,7 +162,7 @@ TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
 {
     SheetEditor s;
     sb::TeamDocument& teams = s.editor.window->teamDocument();
-    ASSERT_FALSE(teams.rename(0, teams.teamName(0), QStringLiteral("007")).refused());
+    ASSERT_TRUE(teams.rename(0, teams.teamName(0), QStringLiteral("007")).ok());
     s.trigger("mnuExportTeams");
     sb::csv::Table table = s.exported(s.teamSheetPath);
     table.rows[0][column(table, QStringLiteral("Short Name"))] = QStringLiteral("7");
