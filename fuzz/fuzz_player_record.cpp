@@ -4,8 +4,9 @@
 //
 // Round trips: the decoded values encoded again give back the span, except the name fields'
 // bytes after their first zero, which become zeros, and the abilities' two adjusted bytes, which
-// follow their rules. Typed values: an encoder refuses, leaving the span as it was, or writes
-// only its own bytes, and decoding gives back the values (rounded half to even).
+// follow their rules; a stored name holding a control character is refused. Typed values: an encoder refuses,
+// leaving the span as it was, or writes only its own bytes, and decoding gives back the values (rounded half
+// to even).
 
 #include "fuzz_buffers.h"
 #include "fuzz_check.h"
@@ -92,7 +93,19 @@ void checkPlayerRoundTrip(const QByteArray& span)
     const PlayerEdits edits{f.name,        f.shirtName, double(f.positionCode), double(f.spacing),
                             double(f.age), f.foot,      double(f.weight),       double(f.height)};
     QByteArray written = span;
-    FUZZ_REQUIRE(encodePlayer(written, edits).ok() && endIntact(written));
+    const auto encoded = encodePlayer(written, edits);
+    FUZZ_REQUIRE(endIntact(written));
+    // A control character in a stored name is one no box can type back: the name is refused.
+    const auto holdsControl = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    };
+    if (holdsControl(f.name) || holdsControl(f.shirtName)) {
+        FUZZ_REQUIRE(!encoded.ok() && written == span);
+        FUZZ_REQUIRE(encoded.error().field == (holdsControl(f.name) ? kNameBox : kShirtNameBox));
+        return;
+    }
+    FUZZ_REQUIRE(encoded.ok());
 
     QByteArray expected = span;
     zeroAfterText(expected, layout::kNameAt, layout::kNameSize);

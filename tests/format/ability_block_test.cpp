@@ -213,6 +213,33 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
     }
 }
 
+// One pass finds every refused value: the ratings in the order they are checked, the sum, then the
+// long-throw flag; the encoder gives the first of them and writes nothing.
+TEST(AbilityBlock, TheCheckListsEveryRefusedValue)
+{
+    QByteArray span = sbtest::filledSpan('\0');
+    put(span, kLongThrowAt, 110);
+    const QByteArray before = span;
+    EXPECT_TRUE(checkAbilities(span, editsOf(decoded(span))).isEmpty());
+    AbilityEdits edits = editsOf(decoded(span));
+    edits.ratings[23] = edits.ratings[25] = 300;
+    edits.specialSum = 256;
+    edits.checks.setChecked(Flag::LongThrow, false);
+    std::vector<std::string_view> fields;
+    for (const sb::FieldError& error : checkAbilities(span, edits))
+        fields.push_back(error.field);
+    EXPECT_EQ(fields, (std::vector<std::string_view>{"goalkeeper_skills", "team_work", "special_sum",
+                                                     flagKey(Flag::LongThrow)}));
+    const auto encoded = encodeAbilities(span, edits);
+    ASSERT_FALSE(encoded.ok());
+    EXPECT_EQ(encoded.error().field, "goalkeeper_skills");
+    EXPECT_EQ(span, before);
+
+    const sb::FieldErrors shortSpan = checkAbilities(span.left(kSpanLength - 1), edits);
+    ASSERT_EQ(shortSpan.size(), 1);
+    EXPECT_TRUE(shortSpan.front().field.empty());
+}
+
 // 100..127 have nothing beneath the flag; from 228..255 taking 128 away still leaves a flag.
 TEST(AbilityBlock, ALongThrowFlagThatCannotBeClearedIsRefused)
 {

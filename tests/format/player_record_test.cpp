@@ -196,6 +196,37 @@ TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
     }
 }
 
+// One pass finds every refused value, in the order the fields are checked; the encoder gives the
+// first of them and writes nothing.
+TEST(PlayerRecord, TheChecksListEveryRefusedValue)
+{
+    const auto fieldsOf = [](const sb::FieldErrors& refused) {
+        std::vector<std::string_view> fields;
+        for (const sb::FieldError& error : refused)
+            fields.push_back(error.field);
+        return fields;
+    };
+    QByteArray span = sbtest::filledSpan('\x21');
+    const QByteArray before = span;
+    EXPECT_TRUE(checkPlayer(editsOf(decoded(span))).isEmpty());
+    PlayerEdits edits = editsOf(decoded(span));
+    edits.height = 404;
+    edits.shirtName = QString(17, u'a');
+    edits.age = -18;
+    edits.name = QString::fromUtf8("Snow☃");
+    const sb::FieldErrors refused = checkPlayer(edits);
+    EXPECT_EQ(fieldsOf(refused), (std::vector<std::string_view>{"name", "shirt_name", "age", "height"}));
+    const auto encoded = encodePlayer(span, edits);
+    ASSERT_FALSE(encoded.ok());
+    EXPECT_EQ(encoded.error().field, "name");
+    EXPECT_EQ(encoded.error().reason, refused.front().reason);
+    EXPECT_EQ(span, before);
+
+    EXPECT_EQ(fieldsOf(checkRelink(33026, 36600)), (std::vector<std::string_view>{"face", "hair"}));
+    EXPECT_EQ(fieldsOf(checkRelink(258, 36600)), (std::vector<std::string_view>{"hair"}));
+    EXPECT_TRUE(checkRelink(258, 3832).isEmpty());
+}
+
 TEST(PlayerRecord, WritingBackWhatWasShownChangesNoByte)
 {
     std::mt19937 random(7);

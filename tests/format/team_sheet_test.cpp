@@ -108,6 +108,17 @@ TEST(TeamSheet, BadRowsAreRefusedAndNothingChanges)
         EXPECT_EQ(outcome.refusals[0].column, c.refusedColumn);
         EXPECT_TRUE(outcome.changes.isEmpty());
     }
+    // Both cells of a row refused: both are told.
+    auto both = exported();
+    both.rows[4][2] = QString(71, u'x');
+    both.rows[4][3] = "DMY";
+    const auto twice = import(both);
+    QStringList columns;
+    for (const auto& refusal : twice.refusals)
+        columns.append(refusal.column);
+    columns.sort();
+    EXPECT_EQ(columns, QStringList({"Short Name", "Team Name"}));
+
     auto doubled = exported();
     doubled.rows.append(doubled.rows[0]);
     EXPECT_EQ(import(doubled).refusals.size(), 1);
