@@ -50,15 +50,15 @@ QString playerChangeText(QByteArrayView before, QByteArrayView after)
         return {};
 
     QStringList out;
-    compare(out, kNameBox, quoted(was->name), quoted(now->name));
-    compare(out, kShirtNameBox, quoted(was->shirtName), quoted(now->shirtName));
-    compare(out, kAgeBox, was->age, now->age);
-    compare(out, kHeightBox, was->height, now->height);
-    compare(out, kWeightBox, was->weight, now->weight);
-    compare(out, kPositionCodeBox, was->positionCode, now->positionCode);
+    compare(out, kNameField, quoted(was->name), quoted(now->name));
+    compare(out, kShirtNameField, quoted(was->shirtName), quoted(now->shirtName));
+    compare(out, kAgeField, was->age, now->age);
+    compare(out, kHeightField, was->height, now->height);
+    compare(out, kWeightField, was->weight, now->weight);
+    compare(out, kPositionCodeField, was->positionCode, now->positionCode);
     if (was->footByte != now->footByte)
         out << QStringLiteral("Foot %1 → %2").arg(footText(*was), footText(*now));
-    compare(out, kSpacingBox, was->spacing, now->spacing);
+    compare(out, kSpacingField, was->spacing, now->spacing);
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
         compare(out, kAbilityBytes[i].key, wasAbilities->ratings[i], nowAbilities->ratings[i]);
 
@@ -79,8 +79,8 @@ QString playerChangeText(QByteArrayView before, QByteArrayView after)
         tell(bit.flag);
     tell(Flag::LongThrow);
 
-    compare(out, kFaceBox, faceNumber(was->faceIndex), faceNumber(now->faceIndex));
-    compare(out, kHairBox, hairNumber(was->hairIndex), hairNumber(now->hairIndex));
+    compare(out, kFaceField, faceNumber(was->faceIndex), faceNumber(now->faceIndex));
+    compare(out, kHairField, hairNumber(was->hairIndex), hairNumber(now->hairIndex));
     if (was->faceLink != now->faceLink)
         out << QStringLiteral("Face link %1 → %2").arg(linkText(was->faceLink), linkText(now->faceLink));
     return out.join(QStringLiteral(", "));

@@ -152,11 +152,10 @@ QString cellText(const Record& r, qint64 record, qsizetype column)
 
 // The fields whose values a column of their own holds.
 constexpr std::pair<Column, std::string_view> kFieldColumns[] = {
-    {NameCell, kNameBox},       {ShirtNameCell, kShirtNameBox},
-    {AgeCell, kAgeBox},         {HeightCell, kHeightBox},
-    {WeightCell, kWeightBox},   {PositionCell, kPositionCodeBox},
-    {SpacingCell, kSpacingBox}, {FaceCell, kFaceBox},
-    {HairCell, kHairBox},       {SpecialCell, kSpecialSumField},
+    {NameCell, kNameField},          {ShirtNameCell, kShirtNameField}, {AgeCell, kAgeField},
+    {HeightCell, kHeightField},      {WeightCell, kWeightField},       {PositionCell, kPositionCodeField},
+    {SpacingCell, kSpacingField},    {FaceCell, kFaceField},           {HairCell, kHairField},
+    {SpecialCell, kSpecialSumField},
 };
 
 Column columnOf(std::string_view field)

@@ -31,11 +31,11 @@ struct ByteField
     const char* plural; // "ages", for "accepts ages from -17 to 238"
 };
 
-constexpr ByteField kPositionField{kPositionCodeBox, kPositionAt, 0, "position codes"};
-constexpr ByteField kSpacingField{kSpacingBox, kSpacingAt, kSpacingBias, "spacings"};
-constexpr ByteField kAgeField{kAgeBox, kAgeAt, kAgeBias, "ages"};
-constexpr ByteField kWeightField{kWeightBox, kWeightAt, 0, "weights"};
-constexpr ByteField kHeightField{kHeightBox, kHeightAt, kHeightBias, "heights"};
+constexpr ByteField kPositionByte{kPositionCodeField, kPositionAt, 0, "position codes"};
+constexpr ByteField kSpacingByte{kSpacingField, kSpacingAt, kSpacingBias, "spacings"};
+constexpr ByteField kAgeByte{kAgeField, kAgeAt, kAgeBias, "ages"};
+constexpr ByteField kWeightByte{kWeightField, kWeightAt, 0, "weights"};
+constexpr ByteField kHeightByte{kHeightField, kHeightAt, kHeightBias, "heights"};
 
 FieldError rangeError(std::string_view field, const char* plural, qint64 lowest, qint64 highest)
 {
@@ -73,30 +73,30 @@ void putText(QByteArray& span, qint64 at, const QByteArray& field)
     std::copy(field.cbegin(), field.cend(), span.begin() + inSpan(at));
 }
 
-constexpr const ByteField* kNumberFields[] = {&kPositionField, &kSpacingField, &kAgeField, &kWeightField,
-                                              &kHeightField};
+constexpr const ByteField* kNumberBytes[] = {&kPositionByte, &kSpacingByte, &kAgeByte, &kWeightByte,
+                                             &kHeightByte};
 
 // The details as the record stores them; a value its field refuses is added to `refused`.
 struct DetailBytes
 {
     QByteArray name;
     QByteArray shirtName;
-    std::array<quint8, std::size(kNumberFields)> numbers{};
+    std::array<quint8, std::size(kNumberBytes)> numbers{};
 };
 
 DetailBytes detailBytes(const PlayerEdits& edits, FieldErrors& refused)
 {
     DetailBytes bytes;
-    bytes.name = nameBytes(kNameBox, kNameSize, edits.name, refused);
-    bytes.shirtName = nameBytes(kShirtNameBox, kShirtNameSize, edits.shirtName, refused);
+    bytes.name = nameBytes(kNameField, kNameSize, edits.name, refused);
+    bytes.shirtName = nameBytes(kShirtNameField, kShirtNameSize, edits.shirtName, refused);
     const double numbers[] = {edits.positionCode, edits.spacing, edits.age, edits.weight, edits.height};
-    static_assert(std::size(numbers) == std::size(kNumberFields));
-    for (std::size_t i = 0; i < std::size(kNumberFields); ++i) {
-        const ByteField& field = *kNumberFields[i];
-        if (const auto byte = biasedByte(numbers[i], field.bias))
+    static_assert(std::size(numbers) == std::size(kNumberBytes));
+    for (std::size_t i = 0; i < std::size(kNumberBytes); ++i) {
+        const ByteField& number = *kNumberBytes[i];
+        if (const auto byte = biasedByte(numbers[i], number.bias))
             bytes.numbers[i] = *byte;
         else
-            refused.append(rangeError(field.field, field.plural, field.bias, 255 + field.bias));
+            refused.append(rangeError(number.field, number.plural, number.bias, 255 + number.bias));
     }
     return bytes;
 }
@@ -113,12 +113,12 @@ FaceIndexes faceIndexes(double faceNumber, double hairNumber, FieldErrors& refus
     if (const auto face = sb::toInt16(faceNumber - kFaceNumberBias))
         indexes.face = *face;
     else
-        refused.append(rangeError(kFaceBox, "face numbers", kLowestFaceOrHairIndex + kFaceNumberBias,
+        refused.append(rangeError(kFaceField, "face numbers", kLowestFaceOrHairIndex + kFaceNumberBias,
                                   kHighestFaceOrHairIndex + kFaceNumberBias));
     if (const auto hair = sb::toInt16(hairNumber - kHairNumberBias))
         indexes.hair = *hair;
     else
-        refused.append(rangeError(kHairBox, "hair numbers", kLowestFaceOrHairIndex + kHairNumberBias,
+        refused.append(rangeError(kHairField, "hair numbers", kLowestFaceOrHairIndex + kHairNumberBias,
                                   kHighestFaceOrHairIndex + kHairNumberBias));
     return indexes;
 }
@@ -178,8 +178,8 @@ Result<void, FieldError> encodePlayer(QByteArray& span, const PlayerEdits& edits
 
     putText(span, kNameAt, bytes.name);
     putText(span, kShirtNameAt, bytes.shirtName);
-    for (std::size_t i = 0; i < std::size(kNumberFields); ++i)
-        sb::le::putU8(span, inSpan(kNumberFields[i]->at), bytes.numbers[i]);
+    for (std::size_t i = 0; i < std::size(kNumberBytes); ++i)
+        sb::le::putU8(span, inSpan(kNumberBytes[i]->at), bytes.numbers[i]);
     if (edits.foot) {
         quint8 foot = sb::le::u8(span, inSpan(kFootAt)) & quint8(~kFootLeftBit);
         if (*edits.foot == Foot::Left)

@@ -18,15 +18,15 @@ namespace sb::player {
 
 // The fields of a record that a refused value names (the ability fields take their identifiers
 // from the ability table).
-inline constexpr std::string_view kNameBox = "name";
-inline constexpr std::string_view kShirtNameBox = "shirt_name";
-inline constexpr std::string_view kPositionCodeBox = "position_code";
-inline constexpr std::string_view kSpacingBox = "spacing";
-inline constexpr std::string_view kAgeBox = "age";
-inline constexpr std::string_view kWeightBox = "weight";
-inline constexpr std::string_view kHeightBox = "height";
-inline constexpr std::string_view kFaceBox = "face";
-inline constexpr std::string_view kHairBox = "hair";
+inline constexpr std::string_view kNameField = "name";
+inline constexpr std::string_view kShirtNameField = "shirt_name";
+inline constexpr std::string_view kPositionCodeField = "position_code";
+inline constexpr std::string_view kSpacingField = "spacing";
+inline constexpr std::string_view kAgeField = "age";
+inline constexpr std::string_view kWeightField = "weight";
+inline constexpr std::string_view kHeightField = "height";
+inline constexpr std::string_view kFaceField = "face";
+inline constexpr std::string_view kHairField = "hair";
 
 // Why a buffer cannot be a record span: it is shorter than a record.
 Result<void> checkSpan(QByteArrayView span);

@@ -55,21 +55,21 @@ ByteChanges changesTo(const RosterRecord& record, const Slots& edited)
     return changes;
 }
 
-std::optional<Error> checkSlot(int slot)
+Result<void> checkSlot(int slot)
 {
     if (slot < 0 || slot >= kSlotCount)
         return fail(QStringLiteral("A roster has places 0 to %1; there is no place %2.")
                         .arg(kSlotCount - 1)
                         .arg(slot));
-    return std::nullopt;
+    return {};
 }
 
-std::optional<Error> checkShirtNumber(int shirtNumber)
+Result<void> checkShirtNumber(int shirtNumber)
 {
     if (shirtNumber < 0 || shirtNumber > 255)
         return fail(
             QStringLiteral("A shirt number is a whole number from 0 to 255; %1 is not.").arg(shirtNumber));
-    return std::nullopt;
+    return {};
 }
 
 // The slot of a loaded player other than playerId who wears the number in the record.
@@ -210,10 +210,10 @@ std::optional<RosterSlot> commonUnusedSlot(std::span<const RosterRecord> table, 
 Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
                                    const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
-    if (auto error = checkSlot(slot))
-        return *error;
-    if (auto error = checkShirtNumber(shirtNumber))
-        return *error;
+    if (auto checked = checkSlot(slot); !checked)
+        return checked.takeError();
+    if (auto checked = checkShirtNumber(shirtNumber); !checked)
+        return checked.takeError();
     // The number he already has changes nothing, even where another player wears it too.
     if (record.rosterSlots[slot].shirtNumber == shirtNumber)
         return ByteChanges();
@@ -238,8 +238,8 @@ Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId
 Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
                                  const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
-    if (auto error = checkSlot(slot))
-        return *error;
+    if (auto checked = checkSlot(slot); !checked)
+        return checked.takeError();
     if (!isUsed(record.rosterSlots[slot], loadedIds))
         return noPlayerThere(record, naming);
     const int step = direction == RosterDirection::Up ? -1 : 1;
@@ -261,8 +261,8 @@ Result<ByteChanges> removeFromRoster(const RosterRecord& record, int slot,
                                      std::span<const RosterRecord> table, const QSet<qint32>& loadedIds,
                                      const RosterNaming& naming)
 {
-    if (auto error = checkSlot(slot))
-        return *error;
+    if (auto checked = checkSlot(slot); !checked)
+        return checked.takeError();
     if (!isUsed(record.rosterSlots[slot], loadedIds))
         return noPlayerThere(record, naming);
     const auto edited = withoutSlots(
@@ -293,8 +293,8 @@ Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 p
 
     int number = 0;
     if (shirtNumber) {
-        if (auto error = checkShirtNumber(*shirtNumber))
-            return *error;
+        if (auto checked = checkShirtNumber(*shirtNumber); !checked)
+            return checked.takeError();
         if (const auto wearer = wearerOf(target->rosterSlots, *shirtNumber, playerId, loadedIds))
             return numberTaken(*shirtNumber, target->rosterSlots[*wearer].playerId, teamId, naming);
         number = *shirtNumber;

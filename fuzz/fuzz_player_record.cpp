@@ -102,7 +102,7 @@ void checkPlayerRoundTrip(const QByteArray& span)
     };
     if (holdsControl(f.name) || holdsControl(f.shirtName)) {
         FUZZ_REQUIRE(!encoded.ok() && written == span);
-        FUZZ_REQUIRE(encoded.error().field == (holdsControl(f.name) ? kNameBox : kShirtNameBox));
+        FUZZ_REQUIRE(encoded.error().field == (holdsControl(f.name) ? kNameField : kShirtNameField));
         return;
     }
     FUZZ_REQUIRE(encoded.ok());

@@ -138,7 +138,9 @@ sb::Result<void> FaceRelinkFrame::relink()
         const sb::FieldError* refused = applied.error().refused();
         if (!refused)
             return *applied.error().failure();
-        QLineEdit* box = refused->field == kFaceBox ? m_face : refused->field == kHairBox ? m_hair : nullptr;
+        QLineEdit* box = refused->field == kFaceField   ? m_face
+                         : refused->field == kHairField ? m_hair
+                                                        : nullptr;
         return sb::fail(refuseBox(relinkAction(), *refused, sb::fieldCaption(refused->field), box));
     }
     m_marks->remember();
@@ -147,10 +149,10 @@ sb::Result<void> FaceRelinkFrame::relink()
 
 sb::Result<FaceRelinkFrame::FaceAndHair, sb::FieldError> FaceRelinkFrame::readNumbers() const
 {
-    const auto face = readNumberBox(m_face, kFaceBox);
+    const auto face = readNumberBox(m_face, kFaceField);
     if (!face)
         return face.takeError();
-    const auto hair = readNumberBox(m_hair, kHairBox);
+    const auto hair = readNumberBox(m_hair, kHairField);
     if (!hair)
         return hair.takeError();
     return FaceAndHair{*face, *hair};

@@ -169,10 +169,10 @@ sb::Result<PlayerEdits, sb::FieldError> PlayerDetailsView::editsFromBoxes() cons
         std::string_view field;
         double* value;
     } numberBoxes[] = {
-        {m_w.spacingBox, kSpacingBox, &edits.spacing},
-        {m_w.ageBox, kAgeBox, &edits.age},
-        {m_w.weightBox, kWeightBox, &edits.weight},
-        {m_w.heightBox, kHeightBox, &edits.height},
+        {m_w.spacingBox, kSpacingField, &edits.spacing},
+        {m_w.ageBox, kAgeField, &edits.age},
+        {m_w.weightBox, kWeightField, &edits.weight},
+        {m_w.heightBox, kHeightField, &edits.height},
     };
     for (const auto& number : numberBoxes) {
         const auto typed = readNumberBox(number.box, number.field);
@@ -220,7 +220,7 @@ sb::Result<void> PlayerDetailsView::applyChanges()
 
 QString PlayerDetailsView::refusal(const sb::FieldError& refused) const
 {
-    if (refused.field == kPositionCodeBox)
+    if (refused.field == kPositionCodeField)
         return refusedMessage(kApplyChanges, refused, fieldCaption(refused.field), m_positionCode);
     return refuseBox(kApplyChanges, refused, fieldCaption(refused.field), boxFor(refused.field));
 }
@@ -228,8 +228,8 @@ QString PlayerDetailsView::refusal(const sb::FieldError& refused) const
 QLineEdit* PlayerDetailsView::boxFor(std::string_view field) const
 {
     const std::pair<std::string_view, QLineEdit*> boxes[] = {
-        {kNameBox, m_w.nameBox},     {kShirtNameBox, m_w.shirtNameBox}, {kAgeBox, m_w.ageBox},
-        {kHeightBox, m_w.heightBox}, {kWeightBox, m_w.weightBox},       {kSpacingBox, m_w.spacingBox},
+        {kNameField, m_w.nameBox},     {kShirtNameField, m_w.shirtNameBox}, {kAgeField, m_w.ageBox},
+        {kHeightField, m_w.heightBox}, {kWeightField, m_w.weightBox},       {kSpacingField, m_w.spacingBox},
     };
     for (const auto& [name, box] : boxes)
         if (name == field)
