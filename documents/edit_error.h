@@ -20,6 +20,15 @@ public:
     // The message of another failure; none for a refused value.
     const Error* failure() const { return std::get_if<Error>(&m_error); }
 
+    // What the window tells the user: a refused value in the words `wordRefusal` gives it (with
+    // the field's caption), another failure as it is.
+    template <class WordRefusal> Error message(WordRefusal wordRefusal) const
+    {
+        if (const FieldError* error = refused())
+            return fail(wordRefusal(*error));
+        return *failure();
+    }
+
 private:
     std::variant<FieldError, Error> m_error;
 };

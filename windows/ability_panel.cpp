@@ -170,16 +170,14 @@ sb::Result<void> AbilityPanel::writeAbilities()
     // With no player shown the document says so before any box is read.
     const auto edits = m_document->shown() ? editsFromBoxes() : AbilityEdits();
     const sb::EditResult applied = edits ? m_document->applyAbilities(*edits) : edits.takeError();
-    if (!applied) {
-        const sb::FieldError* refused = applied.error().refused();
-        if (!refused)
-            return *applied.error().failure();
-        QLineEdit* box = nullptr;
-        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (kAbilityBytes[i].key == refused->field)
-                box = m_ratings[i];
-        return sb::fail(refuseBox(applyAction(), *refused, sb::fieldCaption(refused->field), box));
-    }
+    if (!applied)
+        return applied.error().message([this](const sb::FieldError& refused) {
+            QLineEdit* box = nullptr;
+            for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+                if (kAbilityBytes[i].key == refused.field)
+                    box = m_ratings[i];
+            return refuseBox(applyAction(), refused, sb::fieldCaption(refused.field), box);
+        });
     m_marks->remember();
     return {};
 }

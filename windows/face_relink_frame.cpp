@@ -134,15 +134,13 @@ sb::Result<void> FaceRelinkFrame::relink()
     const auto numbers = m_document->shown() ? readNumbers() : FaceAndHair();
     const sb::EditResult applied =
         numbers ? m_document->relink(numbers->face, numbers->hair) : numbers.takeError();
-    if (!applied) {
-        const sb::FieldError* refused = applied.error().refused();
-        if (!refused)
-            return *applied.error().failure();
-        QLineEdit* box = refused->field == kFaceField   ? m_face
-                         : refused->field == kHairField ? m_hair
-                                                        : nullptr;
-        return sb::fail(refuseBox(relinkAction(), *refused, sb::fieldCaption(refused->field), box));
-    }
+    if (!applied)
+        return applied.error().message([this](const sb::FieldError& refused) {
+            QLineEdit* box = refused.field == kFaceField   ? m_face
+                             : refused.field == kHairField ? m_hair
+                                                           : nullptr;
+            return refuseBox(relinkAction(), refused, sb::fieldCaption(refused.field), box);
+        });
     m_marks->remember();
     return {};
 }

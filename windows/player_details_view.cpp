@@ -204,11 +204,8 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     const auto number = team::typedShirtNumber(m_w.numberBox, kApplyChanges);
     if (!number)
         return number.takeError();
-    if (const EditResult applied = m_document->applyDetails(*edits, *number); !applied) {
-        if (const sb::FieldError* refused = applied.error().refused())
-            return sb::fail(refusal(*refused));
-        return *applied.error().failure();
-    }
+    if (const EditResult applied = m_document->applyDetails(*edits, *number); !applied)
+        return applied.error().message([this](const sb::FieldError& refused) { return refusal(refused); });
     if (const auto& shown = m_document->shown(); shown && shown->row)
         m_w.transferPlayerLabel->setText(m_document->players()->entry(*shown->row).name);
     // What the boxes hold is now what the record holds.

@@ -206,14 +206,13 @@ Result<void> TeamWindow::renameSelected()
     const EditResult renamed = m_document->rename(row, name, shortName);
     if (renamed)
         return {};
-    const FieldError* refused = renamed.error().refused();
-    if (!refused)
-        return *renamed.error().failure();
-    std::optional<QString> held;
-    if (!refused->field.empty())
-        held = refused->field == team::kTeamNameField ? name : shortName;
-    return fail(
-        player::refusedMessage(QStringLiteral("Change name"), *refused, fieldCaption(refused->field), held));
+    return renamed.error().message([&](const FieldError& refused) {
+        std::optional<QString> held;
+        if (!refused.field.empty())
+            held = refused.field == team::kTeamNameField ? name : shortName;
+        return player::refusedMessage(QStringLiteral("Change name"), refused, fieldCaption(refused.field),
+                                      held);
+    });
 }
 
 bool TeamWindow::hasPendingEdit() const
