@@ -16,8 +16,8 @@
 // (the 228 bytes from N - 50, read in one read) and the values the details view shows.
 namespace sb::player {
 
-// The fields of a record that a refused value names (the ability fields take their identifiers
-// from the ability table).
+// The identifiers of a record's fields, as a refused value names them (the ability fields take
+// theirs from the ability table).
 inline constexpr std::string_view kNameField = "name";
 inline constexpr std::string_view kShirtNameField = "shirt_name";
 inline constexpr std::string_view kPositionCodeField = "position_code";

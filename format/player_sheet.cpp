@@ -9,7 +9,6 @@
 #include "format/position_codes.h"
 #include "format/roster_table.h"
 #include "format/sheet_words.h"
-#include "format/table_text.h"
 
 #include <QSet>
 

@@ -18,9 +18,10 @@ const QStringList& teamSheetHeader();
 // in the list has no short-name entry has empty Team ID and Short Name cells.
 Result<QByteArray> exportTeams(QByteArrayView teamFile, CodePage page = CodePage::Ansi);
 
-// Checks every row as Change name does (renameTeam()); only when all are accepted, the bytes that
-// change. A row equal to the list changes nothing; an empty cell, or a column the sheet does not
-// have, keeps the name or short name shown (only Index and Team ID must stand in it).
+// Checks every row as Change name does (checkRename(), every refusal of a row told); only when
+// all are accepted, the bytes that change. A row equal to the list changes nothing; an empty cell, or a
+// column the sheet does not have, keeps the name or short name shown (only Index and Team ID must stand in
+// it).
 Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv,
                                          CodePage page = CodePage::Ansi,
                                          const sheet::ImportOptions& options = {});

@@ -47,12 +47,12 @@ signals:
 private:
     void faceChanged(const QString& text);
     void hairChanged(const QString& text);
-    // Both boxes as numbers; a typo is refused (and its box marked).
     struct FaceAndHair
     {
         double face = 0;
         double hair = 0;
     };
+    // Both boxes as numbers; a typo is refused (and its box marked).
     sb::Result<FaceAndHair, sb::FieldError> readNumbers() const;
 
     QLabel* m_lblface = nullptr;
