@@ -130,11 +130,12 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         if (name == team.name && shortName == shownShort)
             return;
 
-        const FieldErrors refused = checkRename(renamed, renamedLists, k, name, shortName, page);
-        for (const FieldError& error : refused)
-            refuse(columnOf(error.field), error.reason);
-        if (!refused.isEmpty() || !renameTeam(renamed, renamedLists, k, name, shortName, page))
+        // A refused rename writes nothing; then every refusal of the row is told.
+        if (!renameTeam(renamed, renamedLists, k, name, shortName, page)) {
+            for (const FieldError& error : checkRename(renamed, renamedLists, k, name, shortName, page))
+                refuse(columnOf(error.field), error.reason);
             return;
+        }
         ++outcome.changedRecords;
         QStringList fields;
         if (name != team.name)
