@@ -220,8 +220,7 @@ EditResult PlayerDocument::relink(double faceNumber, double hairNumber)
 
 namespace {
 
-// Whether `encode` (which says whether it took the edit) refuses the shown span or changes a byte
-// of it.
+// Whether `encode` refuses the shown span (it answers false) or changes a byte of it.
 template <class Encode> bool encodesOtherBytes(const std::optional<ShownRecord>& shown, Encode encode)
 {
     if (!shown)
