@@ -62,6 +62,11 @@ Result<void> PlayerDocument::open(const QString& dataFile)
     return startUnpack(dataFile);
 }
 
+void PlayerDocument::emptyList()
+{
+    m_players->clear();
+}
+
 void PlayerDocument::dropShown()
 {
     m_players->clear();
@@ -162,17 +167,18 @@ EditOutcome PlayerDocument::editShown(const QString& action,
     return {};
 }
 
-EditOutcome PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber)
+EditOutcome PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber,
+                                         std::optional<qint32> rosterTeam)
 {
     const std::optional<qint32> playerId = shownPlayerId();
     PendingStep number;
     if (shirtNumber) {
-        if (!playerId || !m_rosterTeam)
+        if (!playerId || !rosterTeam)
             return fail(
                 QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has no "
                                "place to go. Nothing was written.")
                     .arg(kApplyChanges, fieldCaption(team::kShirtNumberField)));
-        auto step = shirtNumberStep(*m_rosterTeam, *playerId, *shirtNumber);
+        auto step = shirtNumberStep(*rosterTeam, *playerId, *shirtNumber);
         if (!step)
             return fail(QStringLiteral("%1: %2").arg(kApplyChanges, step.error()));
         number = std::move(step).value();

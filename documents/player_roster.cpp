@@ -1,6 +1,7 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/team_document.h"
 #include "format/roster_sheet.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
@@ -113,23 +114,17 @@ QString PlayerDocument::playerName(qint32 playerId) const
 
 QString PlayerDocument::teamName(qint32 teamId) const
 {
-    if (m_teamName) {
-        const QString name = m_teamName(teamId);
+    if (m_teamList) {
+        const QString name = m_teamList->nameOfTeam(teamId);
         if (!name.isEmpty())
             return name;
     }
     return QStringLiteral("team %1").arg(teamId);
 }
 
-void PlayerDocument::setTeamNames(std::function<QString(qint32 teamId)> name)
+void PlayerDocument::nameTeamsFrom(const TeamDocument* teams)
 {
-    m_teamName = std::move(name);
-}
-
-void PlayerDocument::setRosterTeam(std::optional<qint32> teamId)
-{
-    m_rosterTeam = teamId;
-    emit rosterChanged();
+    m_teamList = teams;
 }
 
 RosterNaming PlayerDocument::naming() const

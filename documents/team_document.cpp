@@ -87,6 +87,14 @@ std::optional<qint16> TeamDocument::teamIdAt(int index) const
     return m_lists.shortNames[index].teamId;
 }
 
+QString TeamDocument::nameOfTeam(qint32 teamId) const
+{
+    for (int i = 0; i < teamCount(); ++i)
+        if (teamIdAt(i) == teamId)
+            return teamName(i);
+    return QString();
+}
+
 QString TeamDocument::shortNameAt(int index) const
 {
     return index >= 0 && index < m_lists.shortNames.size() ? m_lists.shortNames[index].shortName : QString();

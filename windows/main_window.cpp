@@ -19,6 +19,7 @@
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
+#include "windows/shown_roster.h"
 #include "windows/team_code_page_menu.h"
 #include "windows/team_window.h"
 #include "windows/transfer_frame.h"
@@ -45,8 +46,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
       m_toolPath(toolPath.isEmpty() ? ToolBridge::defaultToolPath() : std::move(toolPath)),
       m_installer(std::make_shared<FileInstaller>()),
       m_players(new PlayerDocument(m_toolPath, this, m_installer)),
-      m_teams(new TeamDocument(m_toolPath, this, m_installer)), m_saveRun(new SaveRun(this)),
-      m_undoGroup(new QUndoGroup(this))
+      m_teams(new TeamDocument(m_toolPath, this, m_installer)), m_shownRoster(new team::ShownRoster(this)),
+      m_saveRun(new SaveRun(this)), m_undoGroup(new QUndoGroup(this))
 {
     setFont(windowFont());
     m_ui->setupUi(this);
@@ -79,7 +80,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     details.transferPlayerLabel = m_ui->lblprebaciigrac;
     details.abilities = m_ui->Frame1;
     details.faceRelink = m_ui->frameface;
-    m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
+    m_details = new player::PlayerDetailsView(std::move(details), m_players, m_shownRoster, this);
     setUpRoster();
 
     // One history per file: the main window's Undo acts on the player file, the team window's on
@@ -237,8 +238,8 @@ void MainWindow::fileOpen()
 
 void MainWindow::openPlayerFile()
 {
-    // Step 1 holds even when the dialog is then cancelled.
-    m_players->players()->clear();
+    // The lists are emptied even when the dialog is then cancelled.
+    m_players->emptyList();
     m_ui->timovi_lista->clear();
     m_ui->List2->clear();
 
@@ -418,16 +419,10 @@ void MainWindow::setUpRoster()
     roster.remove = m_ui->removefromteam;
     roster.moveUp = m_ui->moveup;
     roster.moveDown = m_ui->movedown;
-    m_roster = new team::RosterView(roster, m_players, this);
+    m_roster = new team::RosterView(roster, m_players, m_shownRoster, this);
     m_transfer = new team::TransferFrame(m_ui->playerTeams, m_ui->transferTo, m_ui->plnumber, m_players,
                                          m_teams, this);
-    // Rosters name their teams as the team list in use does.
-    m_players->setTeamNames([this](qint32 teamId) {
-        for (int i = 0; i < m_teams->teamCount(); ++i)
-            if (m_teams->teamIdAt(i) == teamId)
-                return m_teams->teamName(i);
-        return QString();
-    });
+    m_players->nameTeamsFrom(m_teams);
     connect(m_roster, &team::RosterView::playerChosen, this, &MainWindow::selectListedPlayer);
     connect(m_roster, &team::RosterView::failed, this, &MainWindow::showError);
     connect(m_transfer, &team::TransferFrame::failed, this, &MainWindow::showError);

@@ -26,6 +26,7 @@ class PlayerDetailsView;
 } // namespace player
 namespace team {
 class RosterView;
+class ShownRoster;
 class TransferFrame;
 } // namespace team
 } // namespace sb
@@ -90,6 +91,7 @@ private:
     PlayerDocument* m_players;
     TeamDocument* m_teams;
     QPointer<TeamWindow> m_teamWindow;
+    team::ShownRoster* m_shownRoster;
     player::PlayerDetailsView* m_details;
     team::RosterView* m_roster;
     team::TransferFrame* m_transfer;

@@ -11,6 +11,7 @@
 #include "windows/face_relink_frame.h"
 #include "windows/number_box_mark.h"
 #include "windows/shirt_number_box.h"
+#include "windows/shown_roster.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,8 +25,9 @@ const QString kApplyChanges = QStringLiteral("Apply Changes");
 
 } // namespace
 
-PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, QObject* parent)
-    : QObject(parent), m_w(std::move(widgets)), m_document(document)
+PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document,
+                                     const team::ShownRoster* roster, QObject* parent)
+    : QObject(parent), m_w(std::move(widgets)), m_document(document), m_roster(roster)
 {
     m_w.positionCombo->clear();
     for (const PositionCode& code : kPositionCodes)
@@ -39,6 +41,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     connect(m_w.positionCombo, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
     connect(m_document, &PlayerDocument::rosterChanged, this, &PlayerDetailsView::showShirtNumber);
+    connect(m_roster, &team::ShownRoster::changed, this, &PlayerDetailsView::showShirtNumber);
     for (QLineEdit* box : {m_w.ageBox, m_w.heightBox, m_w.weightBox, m_w.spacingBox})
         followTypedNumber(box);
     followTypedNumber(m_w.numberBox, EmptyBox::Allowed);
@@ -184,7 +187,7 @@ void PlayerDetailsView::showShirtNumber()
 {
     // His number in the roster shown, at the first slot holding him; empty when he is not in it.
     const std::optional<qint32> playerId = m_document->shownPlayerId();
-    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const std::optional<qint32> teamId = m_roster->teamId();
     const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
     const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
     m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
@@ -201,7 +204,7 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     const auto number = team::typedShirtNumber(m_w.numberBox, kApplyChanges);
     if (!number)
         return number.takeError();
-    const EditOutcome outcome = m_document->applyDetails(edits, *number);
+    const EditOutcome outcome = m_document->applyDetails(edits, *number, m_roster->teamId());
     if (const auto& refused = outcome.refused())
         return sb::fail(refusal(*refused));
     if (const auto& error = outcome.error())
