@@ -1,5 +1,6 @@
 #include "documents/player_document.h"
 
+#include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
 #include "documents/player_list_model.h"
@@ -21,9 +22,9 @@ namespace {
 
 using namespace sb::player;
 
-const QString kApplyChanges = QStringLiteral("Apply Changes");
-const QString kApplyAbilities = QStringLiteral("Apply Abilities");
-const QString kRelink = QStringLiteral("Relink");
+using action::kApplyAbilities;
+using action::kApplyChanges;
+using action::kRelink;
 
 // The bytes that differ between a span as read and as encoded, as one change at the span's place.
 ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView after, ByteChanges& old)

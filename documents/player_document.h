@@ -166,8 +166,8 @@ private:
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);
     team::RosterNaming naming() const;
-    Result<void> writeRosterEdit(const QString& name, const QString& detail,
-                                 const Result<ByteChanges>& changes);
+    // Writes a squad edit as one step named by the action and the edit; a refusal says why.
+    Result<void> writeRosterEdit(const QString& action, const Result<team::RosterEdit>& edit);
     // The roster bytes the document holds at the places of `changes`.
     ByteChanges rosterBytesAt(const ByteChanges& changes) const;
     // The Number edit as a step (none to write when the number is his already); a refusal is a

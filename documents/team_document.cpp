@@ -1,5 +1,6 @@
 #include "documents/team_document.h"
 
+#include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
 #include "format/player_record.h"
@@ -147,8 +148,9 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
     for (const QString& part : told)
         if (!part.isEmpty())
             detail << part;
-    auto written = writeEdit(QStringLiteral("Change name: %1").arg(name), detail.join(QStringLiteral(", ")),
-                             before, after, [this](bool) { rereadLists(false); });
+    auto written =
+        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name), detail.join(QStringLiteral(", ")),
+                  before, after, [this](bool) { rereadLists(false); });
     if (!written)
         return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
     setRow(row, name, shortName);

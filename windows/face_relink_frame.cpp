@@ -1,5 +1,6 @@
 #include "windows/face_relink_frame.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
@@ -19,11 +20,6 @@ namespace sb {
 using namespace sb::player;
 
 namespace {
-
-QString relinkAction()
-{
-    return QStringLiteral("Relink");
-}
 
 // The hair file of face file f is f + 3574.
 constexpr int kHairAfterFace = layout::kHairNumberBias - layout::kFaceNumberBias;
@@ -129,7 +125,7 @@ sb::Result<void> FaceRelinkFrame::relink()
 {
     if (!m_document)
         return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
-                            .arg(relinkAction()));
+                            .arg(action::kRelink));
     double face = 0;
     double hair = 0;
     // With no player shown the document says so before any box is read.
@@ -137,7 +133,7 @@ sb::Result<void> FaceRelinkFrame::relink()
     const sb::EditOutcome outcome = typo ? sb::EditOutcome(*typo) : m_document->relink(face, hair);
     if (const auto& refused = outcome.refused()) {
         QLineEdit* box = refused->box == kFaceBox ? m_face : refused->box == kHairBox ? m_hair : nullptr;
-        return sb::fail(refuseBox(relinkAction(), *refused, sb::fieldCaption(refused->box), box));
+        return sb::fail(refuseBox(action::kRelink, *refused, sb::fieldCaption(refused->box), box));
     }
     if (const auto& error = outcome.error())
         return *error;

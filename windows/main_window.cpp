@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "documents/action_names.h"
 #include "documents/file_installer.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -376,12 +377,11 @@ bool MainWindow::settlePendingEdits(const QString& before)
 {
     QList<PendingEdit> pending;
     if (m_details->hasPendingEdit())
-        pending.append({QStringLiteral("Apply Changes"), [this] { return m_details->applyChanges(); }});
+        pending.append({action::kApplyChanges, [this] { return m_details->applyChanges(); }});
     if (m_ui->Frame1->hasPendingEdit())
-        pending.append(
-            {QStringLiteral("Apply Abilities"), [this] { return m_ui->Frame1->writeAbilities(); }});
+        pending.append({action::kApplyAbilities, [this] { return m_ui->Frame1->writeAbilities(); }});
     if (m_ui->frameface->hasPendingEdit())
-        pending.append({QStringLiteral("Relink"), [this] { return m_ui->frameface->relink(); }});
+        pending.append({action::kRelink, [this] { return m_ui->frameface->relink(); }});
     const auto& shown = m_players->shown();
     const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
     return sb::settlePendingEdits(this, m_prompts, name, pending, before,

@@ -1,5 +1,6 @@
 #include "windows/player_details_view.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -21,7 +22,7 @@ namespace sb::player {
 
 namespace {
 
-const QString kApplyChanges = QStringLiteral("Apply Changes");
+using action::kApplyChanges;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "windows/team_window.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_search.h"
 #include "documents/save_run.h"
@@ -208,8 +209,7 @@ Result<void> TeamWindow::renameSelected()
         std::optional<QString> held;
         if (!refused->box.empty())
             held = refused->box == team::kTeamNameField ? name : shortName;
-        return fail(player::refusedMessage(QStringLiteral("Change name"), *refused,
-                                           fieldCaption(refused->box), held));
+        return fail(player::refusedMessage(action::kChangeName, *refused, fieldCaption(refused->box), held));
     }
     if (const auto& error = renamed.error())
         return fail(error->message);
@@ -227,7 +227,7 @@ bool TeamWindow::settlePendingEdit(const QString& before)
 {
     QList<PendingEdit> pending;
     if (hasPendingEdit())
-        pending.append({QStringLiteral("Change name"), [this] { return renameSelected(); }});
+        pending.append({action::kChangeName, [this] { return renameSelected(); }});
     return settlePendingEdits(this, m_prompts, m_document->teamName(m_ui->List1->currentRow()), pending,
                               before, [this](const QString& message) { showError(message); });
 }
