@@ -13,15 +13,16 @@
 #include "windows/ability_panel.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
+#include "windows/file_menu.h"
 #include "windows/finished_progress.h"
 #include "windows/open_file.h"
 #include "windows/pending_edit_question.h"
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
+#include "windows/running_saves.h"
 #include "windows/save_button.h"
-#include "windows/sheet_actions.h"
 #include "windows/shown_roster.h"
-#include "windows/team_code_page_menu.h"
+#include "windows/team_combo.h"
 #include "windows/team_window.h"
 #include "windows/transfer_frame.h"
 #include "windows/unsaved_question.h"
@@ -90,21 +91,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_undoGroup->addStack(m_teams->undoStack());
     m_undoGroup->setActiveStack(m_players->undoStack());
     addEditMenu(this, m_players->undoStack(), m_ui->mnuTeamEdit);
-    auto* save = new QAction(QStringLiteral("Save"), this);
-    save->setObjectName(QStringLiteral("mnuSave"));
-    save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
-    auto* quit = new QAction(QStringLiteral("Quit"), this);
-    quit->setObjectName(QStringLiteral("mnuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &QWidget::close);
-    m_ui->mnuFile->addAction(save);
-    m_ui->mnuFile->addSeparator();
-    addSheetActions();
-    restoreTeamCodePage(*m_teams);
-    addTeamCodePageMenu(m_ui->mnuFile, *m_teams, this);
-    m_ui->mnuFile->addSeparator();
-    m_ui->mnuFile->addAction(quit);
+    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
@@ -117,17 +104,12 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
         if (auto applied = m_details->applyChanges(); !applied)
             showError(applied.error());
     });
-    connect(m_ui->timovi_lista, &QComboBox::currentIndexChanged, this, &MainWindow::showRoster);
     connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
     wireSaveButton(
         m_ui->Command1, m_saveRun, [this] { return unsavedForSave(); }, this, m_prompts);
-    connect(m_saveRun, &SaveRun::finished, this, [this] {
-        if (m_closeWhenSaved) {
-            m_closeWhenSaved = false;
-            close();
-        }
-    });
+    // Made after SAVE's wiring: a close waiting for the save comes after its outcome is told.
+    m_saves = new RunningSaves(m_saveRun, {m_players, m_teams}, this);
     connect(m_players, &PlayerDocument::modifiedChanged, this, &MainWindow::showModified);
 
     connect(m_players, &PlayerDocument::unpackFinished, this, &MainWindow::updateLoadButton);
@@ -141,49 +123,13 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
         if (m_handOverWaiting)
             handOverTeams();
     });
-    connect(m_teams, &TeamDocument::teamRenamed, this, &MainWindow::showRenamedTeam);
     connect(m_teams, &TeamDocument::failed, this, &MainWindow::showError);
-    for (FileDocument* document :
-         {static_cast<FileDocument*>(m_players), static_cast<FileDocument*>(m_teams)})
-        connect(&document->bridge(), &ToolBridge::saveFinished, this, [this] {
-            if (m_closeWhenSaved && !anySaveRunning()) {
-                m_closeWhenSaved = false;
-                close();
-            }
-        });
 
     // Start-up: the hidden button fills the letter lists.
     m_ui->slova->click();
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::addSheetActions()
-{
-    const std::pair<const char*, std::pair<QString, std::function<void()>>> actions[] = {
-        {"mnuExportPlayers",
-         {QStringLiteral("Export players…"),
-          [this] { exportPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
-        {"mnuImportPlayers",
-         {QStringLiteral("Import players…"),
-          [this] { importPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
-        {"mnuExportSquads",
-         {QStringLiteral("Export squads…"),
-          [this] { exportSquadSheet(this, m_prompts, *m_players, *m_teams); }}},
-        {"mnuImportSquads",
-         {QStringLiteral("Import squads…"),
-          [this] { importSquadSheet(this, m_prompts, *m_players, *m_teams); }}},
-        {"mnuExportTeams",
-         {QStringLiteral("Export teams…"), [this] { exportTeamSheet(this, m_prompts, *m_teams); }}},
-        {"mnuImportTeams",
-         {QStringLiteral("Import teams…"), [this] { importTeamSheet(this, m_prompts, *m_teams); }}},
-    };
-    for (const auto& [name, entry] : actions) {
-        QAction* action = m_ui->mnuFile->addAction(entry.first);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, entry.second);
-    }
-}
 
 void MainWindow::fillLetterLists()
 {
@@ -214,14 +160,9 @@ QList<FileDocument*> MainWindow::unsavedForSave() const
     return documents;
 }
 
-bool MainWindow::anySaveRunning() const
-{
-    return m_saveRun->isRunning() || m_players->bridge().isSaving() || m_teams->bridge().isSaving();
-}
-
 bool MainWindow::refuseWhileSaving(const QString& what)
 {
-    if (!anySaveRunning())
+    if (!m_saves->any())
         return false;
     showError(QStringLiteral("A save is under way; %1 when it has finished.").arg(what));
     return true;
@@ -241,7 +182,7 @@ void MainWindow::openPlayerFile()
 {
     // The lists are emptied even when the dialog is then cancelled.
     m_players->emptyList();
-    m_ui->timovi_lista->clear();
+    m_teamCombo->clear();
     m_ui->List2->clear();
 
     const QString chosen = m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
@@ -288,8 +229,7 @@ void MainWindow::load()
         showError(ready.error());
         return;
     }
-    m_ui->timovi_lista->clear();
-    m_comboFrom.clear();
+    m_teamCombo->clear();
     m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
     showProgress(0);
     if (auto loaded = m_players->load(); !loaded) {
@@ -321,33 +261,7 @@ void MainWindow::handOverTeams()
         showError(loaded.error());
         return;
     }
-    showTeamList();
-}
-
-void MainWindow::showTeamList()
-{
-    QStringList names;
-    for (int i = 0; i < m_teams->teamCount(); ++i)
-        names << m_teams->teamName(i);
-    {
-        // Filled quietly, so that selecting the first team is the one change that shows a roster.
-        const QSignalBlocker quiet(m_ui->timovi_lista);
-        m_ui->timovi_lista->clear();
-        m_ui->timovi_lista->addItems(names);
-        m_ui->timovi_lista->setCurrentIndex(-1);
-    }
-    m_comboFrom = m_teams->loadedFrom();
-    m_ui->timovi_lista->setEnabled(!names.isEmpty());
-    m_ui->timovi_lista->setCurrentIndex(0);
-}
-
-void MainWindow::showRenamedTeam(int row)
-{
-    if (m_comboFrom.isEmpty() || m_comboFrom != m_teams->loadedFrom() || row >= m_ui->timovi_lista->count())
-        return;
-    m_ui->timovi_lista->setItemText(row, m_teams->teamName(row));
-    if (row == m_ui->timovi_lista->currentIndex())
-        showRoster(row);
+    m_teamCombo->showTeams();
 }
 
 void MainWindow::search()
@@ -420,6 +334,7 @@ void MainWindow::setUpRoster()
     roster.moveUp = m_ui->moveup;
     roster.moveDown = m_ui->movedown;
     m_roster = new team::RosterView(roster, m_players, m_shownRoster, this);
+    m_teamCombo = new team::TeamCombo(m_ui->timovi_lista, m_teams, m_shownRoster, this);
     m_transfer = new team::TransferFrame(m_ui->playerTeams, m_ui->transferTo, m_ui->plnumber, m_players,
                                          m_teams, this);
     m_players->nameTeamsFrom(m_teams);
@@ -453,18 +368,6 @@ void MainWindow::showPlayerMenu(const QPoint& at)
     menu->popup(m_ui->List1->viewport()->mapToGlobal(at));
 }
 
-void MainWindow::showRoster(int teamIndex)
-{
-    if (teamIndex < 0 || m_comboFrom.isEmpty()) {
-        m_roster->clear();
-        return;
-    }
-    std::optional<qint32> teamId;
-    if (const auto id = m_teams->teamIdAt(teamIndex))
-        teamId = *id;
-    m_roster->showTeam(m_ui->timovi_lista->itemText(teamIndex), teamId);
-}
-
 void MainWindow::showError(const QString& message)
 {
     m_prompts.warn(this, message);
@@ -479,9 +382,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         // A save under way is never dropped: the window closes when it has ended.
-        if (anySaveRunning()) {
+        if (m_saves->any()) {
             event->ignore();
-            m_closeWhenSaved = true;
+            m_saves->closeWhenEnded([this] { close(); });
             setWindowTitle(QStringLiteral("squadbench %1[*] (closing when SAVE has finished)")
                                .arg(QStringLiteral(SB_VERSION)));
             return;

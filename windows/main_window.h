@@ -18,6 +18,7 @@ namespace sb {
 class FileDocument;
 class FileInstaller;
 class PlayerDocument;
+class RunningSaves;
 class SaveRun;
 class TeamDocument;
 class TeamWindow;
@@ -27,6 +28,7 @@ class PlayerDetailsView;
 namespace team {
 class RosterView;
 class ShownRoster;
+class TeamCombo;
 class TransferFrame;
 } // namespace team
 } // namespace sb
@@ -59,11 +61,9 @@ protected:
 
 private:
     void fillLetterLists();
-    void addSheetActions();
     void fileOpen();
     void openPlayerFile();
     bool refuseWhileSaving(const QString& what);
-    bool anySaveRunning() const;
     QList<FileDocument*> unsavedForSave() const;
     // Asks about typed, unapplied text before `before` ("closing"); true when it may go on.
     bool settlePendingEdits(const QString& before);
@@ -73,11 +73,8 @@ private:
     void load();
     void showProgress(int players);
     void handOverTeams();
-    void showTeamList();
-    void showRenamedTeam(int row);
     void search();
     void showSelectedPlayer();
-    void showRoster(int teamIndex);
     void setUpRoster();
     void selectListedPlayer(int row);
     void showPlayerMenu(const QPoint& at);
@@ -94,17 +91,16 @@ private:
     team::ShownRoster* m_shownRoster;
     player::PlayerDetailsView* m_details;
     team::RosterView* m_roster;
+    team::TeamCombo* m_teamCombo;
     team::TransferFrame* m_transfer;
     SaveRun* m_saveRun;
+    RunningSaves* m_saves;
     QUndoGroup* m_undoGroup;
     // The row shown, to go back to when the user keeps his typing.
     QPersistentModelIndex m_shownIndex;
     bool m_closing = false;
-    bool m_closeWhenSaved = false;
     // Load waits for the team file's unpack before it hands the team list over.
     bool m_handOverWaiting = false;
-    // The team file whose list the combo shows.
-    QString m_comboFrom;
 };
 
 } // namespace sb

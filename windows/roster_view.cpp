@@ -48,16 +48,6 @@ RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, ShownRos
     updateButtons();
 }
 
-void RosterView::clear()
-{
-    m_shown->show(QString(), std::nullopt);
-}
-
-void RosterView::showTeam(const QString& teamName, std::optional<qint32> teamId)
-{
-    m_shown->show(teamName, teamId);
-}
-
 void RosterView::fill()
 {
     const std::optional<qint32> teamId = m_shown->teamId();

@@ -46,12 +46,6 @@ public:
     RosterView(RosterWidgets widgets, PlayerDocument* document, ShownRoster* shown,
                QObject* parent = nullptr);
 
-    // Shows the roster of the team named `teamName` whose identifier is `teamId` (none when the
-    // team list has no identifier at that place: no roster). The caption is set either way.
-    void showTeam(const QString& teamName, std::optional<qint32> teamId);
-    // No team selected: empty lists under a bare caption.
-    void clear();
-
     // The entry selected in both lists, if any.
     std::optional<int> selectedEntry() const;
     void selectEntry(int entry);
