@@ -4,7 +4,6 @@
 #include "documents/file_installer.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "documents/player_search.h"
 #include "documents/save_run.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
@@ -18,6 +17,7 @@
 #include "windows/open_file.h"
 #include "windows/pending_edit_question.h"
 #include "windows/player_details_view.h"
+#include "windows/player_list_view.h"
 #include "windows/roster_view.h"
 #include "windows/running_saves.h"
 #include "windows/save_button.h"
@@ -61,10 +61,6 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     // Abilities frame, so that it hides none of them.
     m_ui->Frame3->lower();
 
-    // One model behind the list: 6,450 rows of equal height need no per-row layout.
-    m_ui->List1->setModel(m_players->players());
-    m_ui->List1->setUniformItemSizes(true);
-    m_ui->List1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->Frame1->setDocument(m_players);
     m_ui->frameface->setDocument(m_players);
 
@@ -84,6 +80,11 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     details.faceRelink = m_ui->frameface;
     m_details = new player::PlayerDetailsView(std::move(details), m_players, m_shownRoster, this);
     setUpRoster();
+    m_list = new player::PlayerListView(
+        {m_ui->List1, m_ui->trazi_tim, m_ui->Command9, m_ui->puni}, m_players, m_details, m_transfer,
+        m_prompts, [this] { return settlePendingEdits(QStringLiteral("showing another player")); }, this);
+    connect(m_list, &player::PlayerListView::failed, this, &MainWindow::showError);
+    connect(m_roster, &team::RosterView::playerChosen, m_list, &player::PlayerListView::selectRow);
 
     // One history per file: the main window's Undo acts on the player file, the team window's on
     // the team file.
@@ -96,10 +97,6 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
-    connect(m_ui->Command9, &QPushButton::clicked, this, &MainWindow::search);
-    connect(m_ui->trazi_tim, &QLineEdit::returnPressed, this, &MainWindow::search);
-    connect(m_ui->List1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &MainWindow::showSelectedPlayer);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
         if (auto applied = m_details->applyChanges(); !applied)
             showError(applied.error());
@@ -264,29 +261,6 @@ void MainWindow::handOverTeams()
     m_teamCombo->showTeams();
 }
 
-void MainWindow::search()
-{
-    player::PlayerListModel* players = m_players->players();
-    const int count = players->count();
-    if (count == 0)
-        return;
-    const QModelIndexList shown = m_ui->List1->selectionModel()->selectedRows();
-    const QString text = m_ui->trazi_tim->text();
-    const auto outcome = player::searchNames(
-        count, [players](int row) { return QStringView(players->entry(row).name); }, text,
-        shown.isEmpty() ? std::nullopt : std::optional<int>(shown.first().row()));
-    if (outcome.match) {
-        const QModelIndex found = players->index(*outcome.match);
-        m_ui->List1->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
-        m_ui->List1->scrollTo(found);
-    }
-    // Set after showing the player, whose ability panel resets the bar.
-    m_ui->puni->setRange(0, count);
-    m_ui->puni->setValue(outcome.examined);
-    if (!outcome.match)
-        m_prompts.inform(this, player::nothingFoundMessage(QStringLiteral("player"), text));
-}
-
 bool MainWindow::settlePendingEdits(const QString& before)
 {
     QList<PendingEdit> pending;
@@ -300,28 +274,6 @@ bool MainWindow::settlePendingEdits(const QString& before)
     const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
     return sb::settlePendingEdits(this, m_prompts, name, pending, before,
                                   [this](const QString& message) { showError(message); });
-}
-
-void MainWindow::showSelectedPlayer()
-{
-    const QModelIndexList rows = m_ui->List1->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
-    const QModelIndex wanted = rows.first();
-    if (m_shownIndex.isValid() && wanted != m_shownIndex &&
-        !settlePendingEdits(QStringLiteral("showing another player"))) {
-        // The typing stays: the player whose boxes hold it stays selected.
-        QItemSelectionModel* selection = m_ui->List1->selectionModel();
-        const QSignalBlocker quiet(selection);
-        selection->setCurrentIndex(m_shownIndex, QItemSelectionModel::ClearAndSelect);
-        m_ui->List1->viewport()->update();
-        return;
-    }
-    m_shownIndex = wanted;
-    if (auto shown = m_details->showPlayer(wanted.row()); !shown) {
-        m_shownIndex = QPersistentModelIndex();
-        showError(shown.error());
-    }
 }
 
 void MainWindow::setUpRoster()
@@ -338,34 +290,8 @@ void MainWindow::setUpRoster()
     m_transfer = new team::TransferFrame(m_ui->playerTeams, m_ui->transferTo, m_ui->plnumber, m_players,
                                          m_teams, this);
     m_players->nameTeamsFrom(m_teams);
-    connect(m_roster, &team::RosterView::playerChosen, this, &MainWindow::selectListedPlayer);
     connect(m_roster, &team::RosterView::failed, this, &MainWindow::showError);
     connect(m_transfer, &team::TransferFrame::failed, this, &MainWindow::showError);
-    m_ui->List1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui->List1, &QWidget::customContextMenuRequested, this, &MainWindow::showPlayerMenu);
-}
-
-void MainWindow::selectListedPlayer(int row)
-{
-    const QModelIndex index = m_players->players()->index(row);
-    m_ui->List1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    m_ui->List1->scrollTo(index);
-}
-
-void MainWindow::showPlayerMenu(const QPoint& at)
-{
-    const QModelIndex index = m_ui->List1->indexAt(at);
-    if (!index.isValid())
-        return;
-    selectListedPlayer(index.row());
-    // The player under the pointer is the one transferred; a refused change of player stops here.
-    if (m_players->shown() && m_players->shown()->row != index.row())
-        return;
-    auto* menu = new QMenu(m_ui->List1);
-    menu->setObjectName(QStringLiteral("playerMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Transfer to…"), m_transfer, &team::TransferFrame::chooseTeam);
-    menu->popup(m_ui->List1->viewport()->mapToGlobal(at));
 }
 
 void MainWindow::showError(const QString& message)

@@ -4,7 +4,6 @@
 #include "windows/prompts.h"
 
 #include <QMainWindow>
-#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <memory>
@@ -24,6 +23,7 @@ class TeamDocument;
 class TeamWindow;
 namespace player {
 class PlayerDetailsView;
+class PlayerListView;
 } // namespace player
 namespace team {
 class RosterView;
@@ -73,11 +73,7 @@ private:
     void load();
     void showProgress(int players);
     void handOverTeams();
-    void search();
-    void showSelectedPlayer();
     void setUpRoster();
-    void selectListedPlayer(int row);
-    void showPlayerMenu(const QPoint& at);
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form1> m_ui;
@@ -90,14 +86,13 @@ private:
     QPointer<TeamWindow> m_teamWindow;
     team::ShownRoster* m_shownRoster;
     player::PlayerDetailsView* m_details;
+    player::PlayerListView* m_list = nullptr;
     team::RosterView* m_roster;
     team::TeamCombo* m_teamCombo;
     team::TransferFrame* m_transfer;
     SaveRun* m_saveRun;
-    RunningSaves* m_saves;
+    RunningSaves* m_saves = nullptr;
     QUndoGroup* m_undoGroup;
-    // The row shown, to go back to when the user keeps his typing.
-    QPersistentModelIndex m_shownIndex;
     bool m_closing = false;
     // Load waits for the team file's unpack before it hands the team list over.
     bool m_handOverWaiting = false;
