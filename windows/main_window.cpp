@@ -1,21 +1,15 @@
 #include "windows/main_window.h"
 
-#include "documents/action_names.h"
 #include "documents/file_installer.h"
 #include "documents/player_document.h"
-#include "documents/player_list_model.h"
 #include "documents/save_run.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
-#include "format/player_layout.h"
 #include "ui_form1.h"
 #include "windows/ability_panel.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
 #include "windows/file_menu.h"
-#include "windows/finished_progress.h"
-#include "windows/open_file.h"
-#include "windows/pending_edit_question.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
 #include "windows/roster_view.h"
@@ -25,13 +19,8 @@
 #include "windows/team_combo.h"
 #include "windows/team_window.h"
 #include "windows/transfer_frame.h"
-#include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QMenu>
-#include <QSignalBlocker>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -148,132 +137,12 @@ TeamWindow* MainWindow::teamWindow()
     return m_teamWindow;
 }
 
-QList<FileDocument*> MainWindow::unsavedForSave() const
-{
-    // SAVE packs the player file, and the team file too when it holds unsaved changes.
-    QList<FileDocument*> documents{m_players};
-    if (m_teams->isModified())
-        documents << m_teams;
-    return documents;
-}
-
-bool MainWindow::refuseWhileSaving(const QString& what)
-{
-    if (!m_saves->any())
-        return false;
-    showError(QStringLiteral("A save is under way; %1 when it has finished.").arg(what));
-    return true;
-}
-
-void MainWindow::fileOpen()
-{
-    // A new unpack would go over the working copy the save is packing, or over unsaved changes.
-    if (refuseWhileSaving(QStringLiteral("open a file")))
-        return;
-    if (settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
-                      [this] { openPlayerFile(); }) == Settled::Now)
-        openPlayerFile();
-}
-
-void MainWindow::openPlayerFile()
-{
-    // The lists are emptied even when the dialog is then cancelled.
-    m_players->emptyList();
-    m_teamCombo->clear();
-    m_ui->List2->clear();
-
-    const QString chosen = m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
-                                                {QStringLiteral("unnamed_25.bin")});
-    activateWindow();
-    if (chosen.isEmpty())
-        return;
-    openChosenFile(this, m_prompts, *m_players, chosen,
-                   [this](const QString& file) { return m_players->open(file); });
-    updateLoadButton();
-    // The team window is loaded with the player file; it asks for its own file when it has none,
-    // or when the unpack of the one it has failed.
-    const bool hadTeamWindow = bool(m_teamWindow);
-    TeamWindow* teams = teamWindow();
-    if (hadTeamWindow &&
-        (!m_teams->hasDataFile() || m_teams->bridge().unpackState() == ToolBridge::RunState::Failed))
-        teams->askForTeamFile();
-    raise();
-    activateWindow();
-    m_ui->Frame3->hide();
-}
-
 void MainWindow::showTeamEditor()
 {
     TeamWindow* window = teamWindow();
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-void MainWindow::updateLoadButton()
-{
-    m_ui->Command2->setEnabled(m_players->hasDataFile() && !m_players->isUnpacking());
-}
-
-void MainWindow::load()
-{
-    // Both files are checked before anything changes: a refused Load keeps the lists, the roster
-    // and the history. A team file still unpacking is waited for below.
-    auto ready = m_players->readyToLoad();
-    if (ready && !m_teams->isUnpacking())
-        ready = m_teams->readyToLoad();
-    if (!ready) {
-        showError(ready.error());
-        return;
-    }
-    m_teamCombo->clear();
-    m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
-    showProgress(0);
-    if (auto loaded = m_players->load(); !loaded) {
-        showError(loaded.error());
-        return;
-    }
-    showProgress(m_players->players()->count());
-    emptyWhenFinished(m_ui->puni);
-    m_ui->Frame1->show();
-    handOverTeams();
-}
-
-void MainWindow::showProgress(int players)
-{
-    // QProgressBar::setValue paints at once, and with it everything else waiting to be painted
-    // (the player list before its layout); with updates off the bar is painted with the rest.
-    m_ui->puni->setUpdatesEnabled(false);
-    m_ui->puni->setValue(players);
-    m_ui->puni->setUpdatesEnabled(true);
-}
-
-void MainWindow::handOverTeams()
-{
-    // The team list comes from the team file's working copy, which its unpack may still be writing.
-    m_handOverWaiting = m_teams->isUnpacking();
-    if (m_handOverWaiting)
-        return;
-    if (auto loaded = m_teams->load(); !loaded) {
-        showError(loaded.error());
-        return;
-    }
-    m_teamCombo->showTeams();
-}
-
-bool MainWindow::settlePendingEdits(const QString& before)
-{
-    QList<PendingEdit> pending;
-    if (m_details->hasPendingEdit())
-        pending.append({action::kApplyChanges, [this] { return m_details->applyChanges(); }});
-    if (m_ui->Frame1->hasPendingEdit())
-        pending.append({action::kApplyAbilities, [this] { return m_ui->Frame1->writeAbilities(); }});
-    if (m_ui->frameface->hasPendingEdit())
-        pending.append({action::kRelink, [this] { return m_ui->frameface->relink(); }});
-    const auto& shown = m_players->shown();
-    const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
-    return sb::settlePendingEdits(this, m_prompts, name, pending, before,
-                                  [this](const QString& message) { showError(message); });
 }
 
 void MainWindow::setUpRoster()
@@ -302,40 +171,6 @@ void MainWindow::showError(const QString& message)
 void MainWindow::showModified()
 {
     setWindowModified(m_players->isModified());
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    if (!m_closing) {
-        // A save under way is never dropped: the window closes when it has ended.
-        if (m_saves->any()) {
-            event->ignore();
-            m_saves->closeWhenEnded([this] { close(); });
-            setWindowTitle(QStringLiteral("squadbench %1[*] (closing when SAVE has finished)")
-                               .arg(QStringLiteral(SB_VERSION)));
-            return;
-        }
-        // Typed text is settled first: applied, it is part of what the next question saves.
-        if (!settlePendingEdits(QStringLiteral("closing")) ||
-            (m_teamWindow && !m_teamWindow->settlePendingEdit(QStringLiteral("closing")))) {
-            event->ignore();
-            return;
-        }
-        const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_players, m_teams},
-                                              QStringLiteral("closing"), [this] {
-                                                  m_closing = true;
-                                                  close();
-                                              });
-        if (settled != Settled::Now) {
-            event->ignore();
-            return;
-        }
-    }
-    // The team window, shown or hidden, goes with the main window.
-    if (m_teamWindow)
-        m_teamWindow->hide();
-    event->accept();
-    QApplication::quit();
 }
 
 } // namespace sb

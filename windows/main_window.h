@@ -37,7 +37,9 @@ namespace sb {
 
 // The main window: a view of the player document (File, Open, Load, the player list and
 // details, the ability panel, face and hair, the roster view, SAVE) and, through the team combo,
-// of the team document that the team window shows too.
+// of the team document that the team window shows too. Built and wired in main_window.cpp; File,
+// Open and Load in main_window_load.cpp; the questions before work is dropped in
+// main_window_close.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
