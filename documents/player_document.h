@@ -81,6 +81,9 @@ public:
     const team::RosterRecord* rosterRecordOf(qint32 teamId) const;
     // The roster lines of a team (none when it has no record).
     QList<team::RosterEntry> rosterOf(qint32 teamId) const;
+    // The player's shirt number in the team's roster, at the first slot holding him; none when he
+    // is not in it.
+    std::optional<int> shirtNumberOf(qint32 playerId, qint32 teamId) const;
     // Every roster holding the player, in file order, each at its first slot holding him.
     QList<team::RosterPlace> rosterPlacesOf(qint32 playerId) const;
     // The identifier of the shown player; none when no player is shown.

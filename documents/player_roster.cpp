@@ -92,6 +92,15 @@ QList<RosterEntry> PlayerDocument::rosterOf(qint32 teamId) const
     return rosterEntries(record->rosterSlots, m_ids);
 }
 
+std::optional<int> PlayerDocument::shirtNumberOf(qint32 playerId, qint32 teamId) const
+{
+    const RosterRecord* record = rosterRecordOf(teamId);
+    const std::optional<int> slot = record ? firstSlotOf(*record, playerId) : std::nullopt;
+    if (!slot)
+        return std::nullopt;
+    return record->rosterSlots[*slot].shirtNumber;
+}
+
 QList<RosterPlace> PlayerDocument::rosterPlacesOf(qint32 playerId) const
 {
     return rosterPlaces(m_rosterTable, playerId);

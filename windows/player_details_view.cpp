@@ -189,9 +189,9 @@ void PlayerDetailsView::showShirtNumber()
     // His number in the roster shown, at the first slot holding him; empty when he is not in it.
     const std::optional<qint32> playerId = m_document->shownPlayerId();
     const std::optional<qint32> teamId = m_roster->teamId();
-    const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
-    const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
-    m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
+    const std::optional<int> number =
+        playerId && teamId ? m_document->shirtNumberOf(*playerId, *teamId) : std::nullopt;
+    m_shownNumber = number ? QString::number(*number) : QString();
     m_w.numberBox->setText(m_shownNumber);
     m_marks->remember(m_w.numberBox);
 }
