@@ -152,7 +152,7 @@ void transferMove(benchmark::State& state)
     const auto made = removeFromRoster(*rosterOf(d.table, d.teamIds[0]), 0, d.table, d.loaded);
     if (!made)
         return state.SkipWithError(qPrintable(made.error()));
-    const QList<RosterRecord> table = d.tableAfter(*made);
+    const QList<RosterRecord> table = d.tableAfter(made->changes);
     const qint32 playerId = rosterOf(table, d.teamIds[1])->rosterSlots[3].playerId;
     measureEdit(state, [&] {
         return transferToTeam(table, playerId, d.teamIds[0], std::nullopt, TransferKind::Move, d.loaded);

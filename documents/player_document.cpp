@@ -1,5 +1,6 @@
 #include "documents/player_document.h"
 
+#include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
 #include "documents/player_list_model.h"
@@ -21,9 +22,9 @@ namespace {
 
 using namespace sb::player;
 
-const QString kApplyChanges = QStringLiteral("Apply Changes");
-const QString kApplyAbilities = QStringLiteral("Apply Abilities");
-const QString kRelink = QStringLiteral("Relink");
+using action::kApplyAbilities;
+using action::kApplyChanges;
+using action::kRelink;
 
 // The bytes that differ between a span as read and as encoded, as one change at the span's place.
 ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView after, ByteChanges& old)
@@ -60,6 +61,11 @@ Result<void> PlayerDocument::open(const QString& dataFile)
     readRoster({});
     forgetShown();
     return startUnpack(dataFile);
+}
+
+void PlayerDocument::emptyList()
+{
+    m_players->clear();
 }
 
 void PlayerDocument::dropShown()
@@ -163,17 +169,18 @@ EditResult PlayerDocument::editShown(const QString& action,
     return {};
 }
 
-EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber)
+EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber,
+                                        std::optional<qint32> rosterTeam)
 {
     const std::optional<qint32> playerId = shownPlayerId();
     PendingStep number;
     if (shirtNumber) {
-        if (!playerId || !m_rosterTeam)
+        if (!playerId || !rosterTeam)
             return fail(
                 QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has no "
                                "place to go. Nothing was written.")
                     .arg(kApplyChanges, fieldCaption(team::kShirtNumberField)));
-        auto step = shirtNumberStep(*m_rosterTeam, *playerId, *shirtNumber);
+        auto step = shirtNumberStep(*rosterTeam, *playerId, *shirtNumber);
         if (!step)
             return fail(QStringLiteral("%1: %2").arg(kApplyChanges, step.error()));
         number = std::move(step).value();

@@ -11,6 +11,7 @@
 #include "format/team_table.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -20,6 +21,7 @@
 
 namespace sb {
 
+class TeamDocument;
 namespace player {
 class PlayerListModel;
 }
@@ -56,6 +58,9 @@ public:
     // File, Open: empties the list, the shown player and the history, and has the tool unpack
     // the file. An error means the tool could not be started.
     Result<void> open(const QString& dataFile);
+    // Empties the player list alone, as File, Open does before the file is chosen; the shown
+    // record and the rosters stay until a file is opened.
+    void emptyList();
     // Why Load would be refused now (no player file chosen, its unpack running or failed); a
     // refused Load changes nothing.
     Result<void> readyToLoad() const;
@@ -76,6 +81,9 @@ public:
     const team::RosterRecord* rosterRecordOf(qint32 teamId) const;
     // The roster lines of a team (none when it has no record).
     QList<team::RosterEntry> rosterOf(qint32 teamId) const;
+    // The player's shirt number in the team's roster, at the first slot holding him; none when he
+    // is not in it.
+    std::optional<int> shirtNumberOf(qint32 playerId, qint32 teamId) const;
     // Every roster holding the player, in file order, each at its first slot holding him.
     QList<team::RosterPlace> rosterPlacesOf(qint32 playerId) const;
     // The identifier of the shown player; none when no player is shown.
@@ -84,12 +92,8 @@ public:
     QString playerName(qint32 playerId) const;
     // The name of a team, as the team list in use gives it, or "team <id>".
     QString teamName(qint32 teamId) const;
-    // How teams are named; the windows give the team list in use.
-    void setTeamNames(std::function<QString(qint32 teamId)> name);
-
-    // The team whose roster the windows show, if any: the Number box writes into it.
-    std::optional<qint32> rosterTeam() const { return m_rosterTeam; }
-    void setRosterTeam(std::optional<qint32> teamId);
+    // The team list in use, which names the teams of the rosters.
+    void nameTeamsFrom(const TeamDocument* teams);
 
     // The squad edits. Each checks everything first, writes only the changed bytes in one write,
     // and is one step of the history named by the action, the player and the team. A refusal
@@ -102,9 +106,11 @@ public:
 
     // The edits of the shown player. Each reads his record afresh, checks every value, and writes
     // only the changed bytes, in one write, as one step named by the button and the player.
-    // Apply Changes: the details and, when given, his shirt number in the roster shown. The number
-    // is checked with the details before anything is written; when both change, both are one step.
-    EditResult applyDetails(const player::PlayerEdits& edits, std::optional<int> shirtNumber);
+    // Apply Changes: the details and, when given, his shirt number in the roster of `rosterTeam`,
+    // the one the windows show. The number is checked with the details before anything is
+    // written; when both change, both are one step.
+    EditResult applyDetails(const player::PlayerEdits& edits, std::optional<int> shirtNumber,
+                            std::optional<qint32> rosterTeam);
     EditResult applyAbilities(const player::AbilityEdits& edits);
     EditResult relink(double faceNumber, double hairNumber);
 
@@ -136,8 +142,7 @@ signals:
     void loaded();
     // Another record shown, none, or the shown record rewritten by undo or redo.
     void shownChanged();
-    // Loaded, or a write, undo or redo changed bytes of the roster table, or another team's
-    // roster is shown.
+    // Loaded, or a write, undo or redo changed bytes of the roster table.
     void rosterChanged();
 
 protected:
@@ -164,8 +169,8 @@ private:
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);
     team::RosterNaming naming() const;
-    Result<void> writeRosterEdit(const QString& name, const QString& detail,
-                                 const Result<ByteChanges>& changes);
+    // Writes a squad edit as one step named by the action and the edit; a refusal says why.
+    Result<void> writeRosterEdit(const QString& action, const Result<team::RosterEdit>& edit);
     // The roster bytes the document holds at the places of `changes`.
     ByteChanges rosterBytesAt(const ByteChanges& changes) const;
     // The Number edit as a step (none to write when the number is his already); a refusal is a
@@ -182,8 +187,7 @@ private:
     mutable QSet<qint32> m_loadedIds;
     mutable QHash<qint32, int> m_firstRowOf;
     std::vector<qint32> m_ids;
-    std::function<QString(qint32)> m_teamName;
-    std::optional<qint32> m_rosterTeam;
+    QPointer<const TeamDocument> m_teamList;
 };
 
 } // namespace sb

@@ -1,6 +1,8 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
+#include "documents/action_names.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/team_document.h"
 #include "format/roster_sheet.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
@@ -13,13 +15,13 @@ namespace {
 
 using namespace sb::team;
 
-const QString kNumber = QStringLiteral("Number");
-const QString kRemove = QStringLiteral("Remove");
-const QString kTransfer = QStringLiteral("Transfer");
+using action::kNumber;
+using action::kRemove;
+using action::kTransfer;
 
 QString directionName(RosterDirection direction)
 {
-    return direction == RosterDirection::Up ? QStringLiteral("Move UP") : QStringLiteral("Down");
+    return direction == RosterDirection::Up ? action::kMoveUp : action::kMoveDown;
 }
 
 // The record's index in the table: records lie back to back from the table's start.
@@ -90,6 +92,15 @@ QList<RosterEntry> PlayerDocument::rosterOf(qint32 teamId) const
     return rosterEntries(record->rosterSlots, m_ids);
 }
 
+std::optional<int> PlayerDocument::shirtNumberOf(qint32 playerId, qint32 teamId) const
+{
+    const RosterRecord* record = rosterRecordOf(teamId);
+    const std::optional<int> slot = record ? firstSlotOf(*record, playerId) : std::nullopt;
+    if (!slot)
+        return std::nullopt;
+    return record->rosterSlots[*slot].shirtNumber;
+}
+
 QList<RosterPlace> PlayerDocument::rosterPlacesOf(qint32 playerId) const
 {
     return rosterPlaces(m_rosterTable, playerId);
@@ -113,23 +124,17 @@ QString PlayerDocument::playerName(qint32 playerId) const
 
 QString PlayerDocument::teamName(qint32 teamId) const
 {
-    if (m_teamName) {
-        const QString name = m_teamName(teamId);
+    if (m_teamList) {
+        const QString name = m_teamList->nameOfTeam(teamId);
         if (!name.isEmpty())
             return name;
     }
     return QStringLiteral("team %1").arg(teamId);
 }
 
-void PlayerDocument::setTeamNames(std::function<QString(qint32 teamId)> name)
+void PlayerDocument::nameTeamsFrom(const TeamDocument* teams)
 {
-    m_teamName = std::move(name);
-}
-
-void PlayerDocument::setRosterTeam(std::optional<qint32> teamId)
-{
-    m_rosterTeam = teamId;
-    emit rosterChanged();
+    m_teamList = teams;
 }
 
 RosterNaming PlayerDocument::naming() const
@@ -137,17 +142,18 @@ RosterNaming PlayerDocument::naming() const
     return {[this](qint32 id) { return playerName(id); }, [this](qint32 id) { return teamName(id); }};
 }
 
-Result<void> PlayerDocument::writeRosterEdit(const QString& name, const QString& detail,
-                                             const Result<ByteChanges>& changes)
+Result<void> PlayerDocument::writeRosterEdit(const QString& action, const Result<RosterEdit>& edit)
 {
-    const QString action = name.section(u':', 0, 0);
-    if (!changes)
-        return fail(QStringLiteral("%1: %2 Nothing was written.").arg(action, changes.error()));
-    if (changes->isEmpty())
+    if (!edit)
+        return fail(QStringLiteral("%1: %2 Nothing was written.").arg(action, edit.error()));
+    const ByteChanges& changes = edit->changes;
+    if (changes.isEmpty())
         return {};
-    if (auto written = writeEdit(name, detail, rosterBytesAt(*changes), *changes); !written)
+    if (auto written =
+            writeEdit(edit->stepName(action, naming()), edit->stepDetail(), rosterBytesAt(changes), changes);
+        !written)
         return fail(QStringLiteral("%1: %2").arg(action, written.error()));
-    refreshRoster(*changes);
+    refreshRoster(changes);
     return {};
 }
 
@@ -171,19 +177,13 @@ Result<PlayerDocument::PendingStep> PlayerDocument::shirtNumberStep(qint32 teamI
         return fail(QStringLiteral("%1 has no roster record in the player file, so a shirt number has no "
                                    "place there. Nothing was written.")
                         .arg(teamName(teamId)));
-    const auto changes = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
-    if (!changes)
-        return fail(QStringLiteral("%1 Nothing was written.").arg(changes.error()));
-    if (changes->isEmpty())
+    const auto edit = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
+    if (!edit)
+        return fail(QStringLiteral("%1 Nothing was written.").arg(edit.error()));
+    if (edit->changes.isEmpty())
         return PendingStep{kNumber, {}, {}, {}, {}};
-    const int slot = *firstSlotOf(*record, playerId);
-    return PendingStep{kNumber,
-                       QStringLiteral("%1: %2 in %3").arg(kNumber, playerName(playerId), teamName(teamId)),
-                       QStringLiteral("slot %1: No. %2 → No. %3")
-                           .arg(slot)
-                           .arg(record->rosterSlots[slot].shirtNumber)
-                           .arg(shirtNumber),
-                       rosterBytesAt(*changes), *changes};
+    return PendingStep{kNumber, edit->stepName(kNumber, naming()), edit->stepDetail(),
+                       rosterBytesAt(edit->changes), edit->changes};
 }
 
 bool PlayerDocument::canMove(qint32 teamId, int slot, RosterDirection direction) const
@@ -199,17 +199,7 @@ Result<void> PlayerDocument::moveInRoster(qint32 teamId, int slot, RosterDirecti
     if (!record)
         return fail(QStringLiteral("%1: %2 has no roster record in the player file. Nothing was written.")
                         .arg(action, teamName(teamId)));
-    const auto changes = team::moveInRoster(*record, slot, direction, loadedIds(), naming());
-    // The slot swapped with: the nearest one that holds a loaded player.
-    const int step = direction == RosterDirection::Up ? -1 : 1;
-    int other = slot + step;
-    while (changes && other >= 0 && other < roster_layout::kSlotCount &&
-           !loadedIds().contains(record->rosterSlots[other].playerId))
-        other += step;
-    const qint32 playerId =
-        slot >= 0 && slot < roster_layout::kSlotCount ? record->rosterSlots[slot].playerId : 0;
-    return writeRosterEdit(QStringLiteral("%1: %2 in %3").arg(action, playerName(playerId), teamName(teamId)),
-                           QStringLiteral("slot %1 ↔ slot %2").arg(slot).arg(other), changes);
+    return writeRosterEdit(action, team::moveInRoster(*record, slot, direction, loadedIds(), naming()));
 }
 
 Result<void> PlayerDocument::removeFromRoster(qint32 teamId, int slot)
@@ -218,42 +208,15 @@ Result<void> PlayerDocument::removeFromRoster(qint32 teamId, int slot)
     if (!record)
         return fail(QStringLiteral("%1: %2 has no roster record in the player file. Nothing was written.")
                         .arg(kRemove, teamName(teamId)));
-    const qint32 playerId =
-        slot >= 0 && slot < roster_layout::kSlotCount ? record->rosterSlots[slot].playerId : 0;
-    return writeRosterEdit(
-        QStringLiteral("%1: %2 from %3").arg(kRemove, playerName(playerId), teamName(teamId)),
-        QStringLiteral("slot %1 emptied, the later slots move up").arg(slot),
-        team::removeFromRoster(*record, slot, m_rosterTable, loadedIds(), naming()));
+    return writeRosterEdit(kRemove,
+                           team::removeFromRoster(*record, slot, m_rosterTable, loadedIds(), naming()));
 }
 
 Result<void> PlayerDocument::transferToTeam(qint32 playerId, qint32 teamId, std::optional<int> shirtNumber,
                                             TransferKind kind)
 {
-    const auto changes =
-        team::transferToTeam(m_rosterTable, playerId, teamId, shirtNumber, kind, loadedIds(), naming());
-    QString name = QStringLiteral("%1: %2 to %3").arg(kTransfer, playerName(playerId), teamName(teamId));
-    QString detail = kind == TransferKind::Add ? QStringLiteral("added") : QStringLiteral("moved");
-    if (changes) {
-        const RosterRecord& target = *rosterRecordOf(teamId);
-        const int slot = *firstUnusedSlot(target, loadedIds());
-        // The number the edit gives him is in the change of the target record's shirt bytes.
-        QByteArray after = encodeRosterRecord(target);
-        for (const ByteChange& c : *changes)
-            if (c.offset >= target.offset && c.offset + c.bytes.size() <= target.offset + after.size())
-                after.replace(c.offset - target.offset, c.bytes.size(), c.bytes);
-        const RosterRecord edited = decodeRosterRecord(after, target.offset);
-        detail = QStringLiteral("%1: slot %2, No. %3")
-                     .arg(detail)
-                     .arg(slot)
-                     .arg(edited.rosterSlots[slot].shirtNumber);
-        const QList<RosterPlace> places = rosterPlacesOf(playerId);
-        if (kind == TransferKind::Move && !places.isEmpty()) {
-            name =
-                QStringLiteral("%1: %2 from %3 to %4")
-                    .arg(kTransfer, playerName(playerId), teamName(places.first().teamId), teamName(teamId));
-        }
-    }
-    return writeRosterEdit(name, detail, changes);
+    return writeRosterEdit(kTransfer, team::transferToTeam(m_rosterTable, playerId, teamId, shirtNumber, kind,
+                                                           loadedIds(), naming()));
 }
 
 Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) const

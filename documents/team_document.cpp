@@ -1,5 +1,6 @@
 #include "documents/team_document.h"
 
+#include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
 #include "format/player_record.h"
@@ -87,6 +88,14 @@ std::optional<qint16> TeamDocument::teamIdAt(int index) const
     return m_lists.shortNames[index].teamId;
 }
 
+QString TeamDocument::nameOfTeam(qint32 teamId) const
+{
+    for (int i = 0; i < teamCount(); ++i)
+        if (teamIdAt(i) == teamId)
+            return teamName(i);
+    return QString();
+}
+
 QString TeamDocument::shortNameAt(int index) const
 {
     return index >= 0 && index < m_lists.shortNames.size() ? m_lists.shortNames[index].shortName : QString();
@@ -139,8 +148,9 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
     for (const QString& part : told)
         if (!part.isEmpty())
             detail << part;
-    auto written = writeEdit(QStringLiteral("Change name: %1").arg(name), detail.join(QStringLiteral(", ")),
-                             before, after, [this](bool) { rereadLists(false); });
+    auto written =
+        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name), detail.join(QStringLiteral(", ")),
+                  before, after, [this](bool) { rereadLists(false); });
     if (!written)
         return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
     setRow(row, name, shortName);

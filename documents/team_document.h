@@ -39,6 +39,8 @@ public:
     QString teamName(int index) const;
     // The identifier paired with team `index` by position; none past the end of the short names.
     std::optional<qint16> teamIdAt(int index) const;
+    // The name of the first team the list pairs with the identifier; empty when none is.
+    QString nameOfTeam(qint32 teamId) const;
     QString shortNameAt(int index) const;
     // The data file the lists were read from; empty when none are loaded.
     const QString& loadedFrom() const { return m_loadedFrom; }

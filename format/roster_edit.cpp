@@ -126,6 +126,16 @@ Result<Slots> withoutSlots(const RosterRecord& record, qint32 playerId, Taken ta
     return withoutTaken(record.rosterSlots, taken, *unused);
 }
 
+RosterEdit editAt(RosterEdit::Kind kind, qint32 teamId, qint32 playerId, int slot)
+{
+    RosterEdit edit;
+    edit.kind = kind;
+    edit.teamId = teamId;
+    edit.playerId = playerId;
+    edit.slot = slot;
+    return edit;
+}
+
 } // namespace
 
 QString RosterNaming::playerName(qint32 playerId) const
@@ -207,26 +217,67 @@ std::optional<RosterSlot> commonUnusedSlot(std::span<const RosterRecord> table, 
     return best->first;
 }
 
-Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
-                                   const QSet<qint32>& loadedIds, const RosterNaming& naming)
+QString RosterEdit::stepName(const QString& action, const RosterNaming& naming) const
+{
+    const QString player = naming.playerName(playerId);
+    const QString team = naming.teamName(teamId);
+    switch (kind) {
+    case Kind::Remove:
+        return QStringLiteral("%1: %2 from %3").arg(action, player, team);
+    case Kind::Transfer:
+        if (teamLeft)
+            return QStringLiteral("%1: %2 from %3 to %4")
+                .arg(action, player, naming.teamName(*teamLeft), team);
+        return QStringLiteral("%1: %2 to %3").arg(action, player, team);
+    case Kind::Number:
+    case Kind::Move:
+        break;
+    }
+    return QStringLiteral("%1: %2 in %3").arg(action, player, team);
+}
+
+QString RosterEdit::stepDetail() const
+{
+    switch (kind) {
+    case Kind::Number:
+        return QStringLiteral("slot %1: No. %2 → No. %3").arg(slot).arg(oldShirtNumber).arg(shirtNumber);
+    case Kind::Move:
+        return QStringLiteral("slot %1 ↔ slot %2").arg(slot).arg(otherSlot);
+    case Kind::Remove:
+        return QStringLiteral("slot %1 emptied, the later slots move up").arg(slot);
+    case Kind::Transfer:
+        break;
+    }
+    return QStringLiteral("%1: slot %2, No. %3")
+        .arg(transferKind == TransferKind::Add ? QStringLiteral("added") : QStringLiteral("moved"))
+        .arg(slot)
+        .arg(shirtNumber);
+}
+
+Result<RosterEdit> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
+                                  const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
     if (auto checked = checkSlot(slot); !checked)
         return checked.takeError();
     if (auto checked = checkShirtNumber(shirtNumber); !checked)
         return checked.takeError();
+    const RosterSlot& place = record.rosterSlots[slot];
+    RosterEdit edit = editAt(RosterEdit::Kind::Number, record.teamId, place.playerId, slot);
+    edit.shirtNumber = shirtNumber;
+    edit.oldShirtNumber = place.shirtNumber;
     // The number he already has changes nothing, even where another player wears it too.
-    if (record.rosterSlots[slot].shirtNumber == shirtNumber)
-        return ByteChanges();
-    const qint32 playerId = record.rosterSlots[slot].playerId;
-    if (const auto wearer = wearerOf(record.rosterSlots, shirtNumber, playerId, loadedIds))
+    if (place.shirtNumber == shirtNumber)
+        return edit;
+    if (const auto wearer = wearerOf(record.rosterSlots, shirtNumber, place.playerId, loadedIds))
         return numberTaken(shirtNumber, record.rosterSlots[*wearer].playerId, record.teamId, naming);
     Slots edited = record.rosterSlots;
     edited[slot].shirtNumber = quint8(shirtNumber);
-    return changesTo(record, edited);
+    edit.changes = changesTo(record, edited);
+    return edit;
 }
 
-Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
-                                     const QSet<qint32>& loadedIds, const RosterNaming& naming)
+Result<RosterEdit> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
+                                    const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
     const std::optional<int> slot = firstSlotOf(record, playerId);
     if (!slot)
@@ -235,8 +286,8 @@ Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId
     return setShirtNumber(record, *slot, shirtNumber, loadedIds, naming);
 }
 
-Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
-                                 const QSet<qint32>& loadedIds, const RosterNaming& naming)
+Result<RosterEdit> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
+                                const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
     if (auto checked = checkSlot(slot); !checked)
         return checked.takeError();
@@ -254,12 +305,14 @@ Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDir
                      naming.teamName(record.teamId)));
     Slots edited = record.rosterSlots;
     std::swap(edited[slot], edited[other]);
-    return changesTo(record, edited);
+    RosterEdit edit = editAt(RosterEdit::Kind::Move, record.teamId, record.rosterSlots[slot].playerId, slot);
+    edit.changes = changesTo(record, edited);
+    edit.otherSlot = other;
+    return edit;
 }
 
-Result<ByteChanges> removeFromRoster(const RosterRecord& record, int slot,
-                                     std::span<const RosterRecord> table, const QSet<qint32>& loadedIds,
-                                     const RosterNaming& naming)
+Result<RosterEdit> removeFromRoster(const RosterRecord& record, int slot, std::span<const RosterRecord> table,
+                                    const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
     if (auto checked = checkSlot(slot); !checked)
         return checked.takeError();
@@ -270,12 +323,15 @@ Result<ByteChanges> removeFromRoster(const RosterRecord& record, int slot,
         naming);
     if (!edited)
         return edited.takeError();
-    return changesTo(record, *edited);
+    RosterEdit edit =
+        editAt(RosterEdit::Kind::Remove, record.teamId, record.rosterSlots[slot].playerId, slot);
+    edit.changes = changesTo(record, *edited);
+    return edit;
 }
 
-Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
-                                   std::optional<int> shirtNumber, TransferKind kind,
-                                   const QSet<qint32>& loadedIds, const RosterNaming& naming)
+Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
+                                  std::optional<int> shirtNumber, TransferKind kind,
+                                  const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
     if (!loadedIds.contains(playerId))
         return fail(QStringLiteral("%1 is not in the player list.").arg(naming.playerName(playerId)));
@@ -307,7 +363,11 @@ Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 p
 
     Slots edited = target->rosterSlots;
     edited[*free] = {playerId, quint8(number)};
-    ByteChanges changes = changesTo(*target, edited);
+    RosterEdit edit = editAt(RosterEdit::Kind::Transfer, teamId, playerId, *free);
+    edit.changes = changesTo(*target, edited);
+    edit.shirtNumber = number;
+    edit.transferKind = kind;
+    ByteChanges& changes = edit.changes;
 
     if (kind == TransferKind::Move) {
         const QList<RosterPlace> places = rosterPlaces(table, playerId);
@@ -321,9 +381,10 @@ Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 p
             changes.append(changesTo(*source, *without));
             std::sort(changes.begin(), changes.end(),
                       [](const ByteChange& a, const ByteChange& b) { return a.offset < b.offset; });
+            edit.teamLeft = source->teamId;
         }
     }
-    return changes;
+    return edit;
 }
 
 Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterSlot> squad,

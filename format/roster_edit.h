@@ -31,6 +31,53 @@ struct RosterNaming
     QString teamName(qint32 teamId) const;
 };
 
+enum class RosterDirection
+{
+    Up,
+    Down
+};
+
+enum class TransferKind
+{
+    Move, // also take him out of the team's roster he is listed in first
+    Add   // play for this team too, as for a national team
+};
+
+// What a squad edit does: the bytes it changes and the places it changes, which name its step in
+// the history.
+struct RosterEdit
+{
+    enum class Kind
+    {
+        Number,
+        Move,
+        Remove,
+        Transfer
+    };
+
+    Kind kind = Kind::Number;
+    // Only the bytes that differ; none when the edit changes nothing.
+    ByteChanges changes;
+    // The roster edited (for a transfer, the one he goes into) and the player it is about.
+    qint32 teamId = 0;
+    qint32 playerId = 0;
+    // The slot renumbered, moved, emptied or filled.
+    int slot = 0;
+    // A move: the slot swapped with.
+    int otherSlot = 0;
+    // A number or a transfer: the number he wears there now, and a number's before.
+    int shirtNumber = 0;
+    int oldShirtNumber = 0;
+    TransferKind transferKind = TransferKind::Add;
+    // A transfer that is a move: the roster he left; none when he was in none.
+    std::optional<qint32> teamLeft;
+
+    // The step's name after the action's ("Remove: Bale from Wales") and its detail
+    // ("slot 3 emptied, the later slots move up").
+    QString stepName(const QString& action, const RosterNaming& naming) const;
+    QString stepDetail() const;
+};
+
 // The slot after the record's last used slot, or none when the last slot is used. An unused
 // slot is where a player put into the roster goes.
 std::optional<int> firstUnusedSlot(const RosterRecord& record, const QSet<qint32>& loadedIds);
@@ -47,47 +94,34 @@ std::optional<RosterSlot> commonUnusedSlot(std::span<const RosterRecord> table,
 
 // Writes a shirt number (0 to 255) into a slot. Refused when another player of the roster
 // already wears it, unless it is the slot's number already (then nothing changes).
-Result<ByteChanges> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
-                                   const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+Result<RosterEdit> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
+                                  const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 // The same for the first slot holding the player, as the player details write it. Refused when
 // he is not in the roster.
-Result<ByteChanges> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
-                                     const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
-
-enum class RosterDirection
-{
-    Up,
-    Down
-};
+Result<RosterEdit> setShirtNumberOf(const RosterRecord& record, qint32 playerId, int shirtNumber,
+                                    const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 // Swaps a slot holding a loaded player, identifier and number together, with the nearest slot
 // above or below that holds one too, so the two lines of the roster view change places. Refused
 // when there is none.
-Result<ByteChanges> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
-                                 const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+Result<RosterEdit> moveInRoster(const RosterRecord& record, int slot, RosterDirection direction,
+                                const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 // Takes the player of a slot out of the roster: the later slots move up one place and the last
 // slot gets unusedSlotContent(). Refused when the slot holds no loaded player or when the table
 // shows no unused slot anywhere.
-Result<ByteChanges> removeFromRoster(const RosterRecord& record, int slot,
-                                     std::span<const RosterRecord> table, const QSet<qint32>& loadedIds,
-                                     const RosterNaming& naming = {});
-
-enum class TransferKind
-{
-    Move, // also take him out of the team's roster he is listed in first
-    Add   // play for this team too, as for a national team
-};
+Result<RosterEdit> removeFromRoster(const RosterRecord& record, int slot, std::span<const RosterRecord> table,
+                                    const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 // Puts a player into the first unused slot of a team's roster, with the given shirt number or,
 // without one, the lowest of 1 to 99 that no player there wears. A move also takes him out of
 // every slot of the first other roster listing him; both records change in one set of changes.
 // Refused when the team has no roster record, he is already in it, it has no unused slot, or the
 // number is taken.
-Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
-                                   std::optional<int> shirtNumber, TransferKind kind,
-                                   const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
+                                  std::optional<int> shirtNumber, TransferKind kind,
+                                  const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 // Makes the used slots of a record hold `squad`, in order, as the same Remove, Move, Number and
 // Transfer edits would: a player the squad lists fewer times than the record loses his later

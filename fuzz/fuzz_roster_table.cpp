@@ -200,7 +200,7 @@ void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::
         if (!changes)
             return;
         FUZZ_REQUIRE(inSlot && d.number >= 0 && d.number <= 255);
-        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        const QList<RosterRecord> after = afterChanges(file, table, changes->changes);
         requireOthersKept(table, after, record.offset);
         RosterRecord expected = record;
         expected.rosterSlots[std::size_t(d.slot)].shirtNumber = quint8(d.number);
@@ -213,7 +213,7 @@ void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::
         if (!changes)
             return;
         FUZZ_REQUIRE(slotUsed);
-        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        const QList<RosterRecord> after = afterChanges(file, table, changes->changes);
         requireOthersKept(table, after, record.offset);
         // Two used slots swapped (or equal ones), the rest in place.
         std::vector<int> moved;
@@ -235,7 +235,7 @@ void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::
         if (!changes)
             return;
         FUZZ_REQUIRE(slotUsed);
-        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        const QList<RosterRecord> after = afterChanges(file, table, changes->changes);
         requireOthersKept(table, after, record.offset);
         for (int j = 0; j < kSlotCount - 1; ++j)
             FUZZ_REQUIRE(after[k].rosterSlots[std::size_t(j)] ==
@@ -256,7 +256,7 @@ void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::
         FUZZ_REQUIRE(loaded.contains(d.playerId) && countOf(target, d.playerId) == 0);
         const qint64 source =
             kind == TransferKind::Move && !placesBefore.isEmpty() ? placesBefore.first().recordOffset : -1;
-        const QList<RosterRecord> after = afterChanges(file, table, *changes);
+        const QList<RosterRecord> after = afterChanges(file, table, changes->changes);
         requireOthersKept(table, after, target.offset, source);
         const RosterRecord& placed = after[indexOf(target.offset)];
         FUZZ_REQUIRE(countOf(placed, d.playerId) == 1);

@@ -1,5 +1,6 @@
 #include "windows/ability_panel.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
@@ -23,11 +24,6 @@ namespace sb {
 using namespace sb::player;
 
 namespace {
-
-QString applyAction()
-{
-    return QStringLiteral("Apply Abilities");
-}
 
 // The frame's size in the main window; everything is placed for it.
 constexpr int kPanelWidth = 436;
@@ -73,7 +69,7 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     m_showSpecial = new QPushButton(QStringLiteral("Special Options"), this);
     m_showSpecial->setObjectName(QStringLiteral("Command6"));
     m_showSpecial->setGeometry(kMargin, kButtonY, kButtonWidth, kButtonHeight);
-    m_apply = new QPushButton(QStringLiteral("Apply Abilities"), this);
+    m_apply = new QPushButton(action::kApplyAbilities, this);
     m_apply->setObjectName(QStringLiteral("Command4"));
     m_apply->setGeometry(kPanelWidth - kMargin - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight);
 
@@ -164,8 +160,8 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 sb::Result<void> AbilityPanel::writeAbilities()
 {
     if (!m_document)
-        return sb::fail(
-            QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
+        return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
+                            .arg(action::kApplyAbilities));
 
     // With no player shown the document says so before any box is read.
     const auto edits = m_document->shown() ? editsFromBoxes() : AbilityEdits();
@@ -176,7 +172,7 @@ sb::Result<void> AbilityPanel::writeAbilities()
             for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
                 if (kAbilityBytes[i].key == refused.field)
                     box = m_ratings[i];
-            return refuseBox(applyAction(), refused, sb::fieldCaption(refused.field), box);
+            return refuseBox(action::kApplyAbilities, refused, sb::fieldCaption(refused.field), box);
         });
     m_marks->remember();
     return {};

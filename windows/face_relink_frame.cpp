@@ -1,5 +1,6 @@
 #include "windows/face_relink_frame.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
@@ -19,11 +20,6 @@ namespace sb {
 using namespace sb::player;
 
 namespace {
-
-QString relinkAction()
-{
-    return QStringLiteral("Relink");
-}
 
 // The hair file of face file f is f + 3574.
 constexpr int kHairAfterFace = layout::kHairNumberBias - layout::kFaceNumberBias;
@@ -75,7 +71,7 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_hair->setGeometry(kMargin, kHairBoxY, kInnerWidth, kBoxHeight);
     m_lblface->setBuddy(m_face);
     m_lblhair->setBuddy(m_hair);
-    m_relinkButton = new QPushButton(QStringLiteral("Relink"), this);
+    m_relinkButton = new QPushButton(action::kRelink, this);
     m_relinkButton->setObjectName(QStringLiteral("Command5"));
     m_relinkButton->setGeometry(kFrameWidth - kMargin - kButtonWidth, kFrameHeight - kMargin - kButtonHeight,
                                 kButtonWidth, kButtonHeight);
@@ -129,7 +125,7 @@ sb::Result<void> FaceRelinkFrame::relink()
 {
     if (!m_document)
         return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
-                            .arg(relinkAction()));
+                            .arg(action::kRelink));
     // With no player shown the document says so before any box is read.
     const auto numbers = m_document->shown() ? readNumbers() : FaceAndHair();
     const sb::EditResult applied =
@@ -139,7 +135,7 @@ sb::Result<void> FaceRelinkFrame::relink()
             QLineEdit* box = refused.field == kFaceField   ? m_face
                              : refused.field == kHairField ? m_hair
                                                            : nullptr;
-            return refuseBox(relinkAction(), refused, sb::fieldCaption(refused.field), box);
+            return refuseBox(action::kRelink, refused, sb::fieldCaption(refused.field), box);
         });
     m_marks->remember();
     return {};

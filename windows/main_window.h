@@ -4,7 +4,6 @@
 #include "windows/prompts.h"
 
 #include <QMainWindow>
-#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <memory>
@@ -18,14 +17,18 @@ namespace sb {
 class FileDocument;
 class FileInstaller;
 class PlayerDocument;
+class RunningSaves;
 class SaveRun;
 class TeamDocument;
 class TeamWindow;
 namespace player {
 class PlayerDetailsView;
+class PlayerListView;
 } // namespace player
 namespace team {
 class RosterView;
+class ShownRoster;
+class TeamCombo;
 class TransferFrame;
 } // namespace team
 } // namespace sb
@@ -34,7 +37,9 @@ namespace sb {
 
 // The main window: a view of the player document (File, Open, Load, the player list and
 // details, the ability panel, face and hair, the roster view, SAVE) and, through the team combo,
-// of the team document that the team window shows too.
+// of the team document that the team window shows too. Built and wired in main_window.cpp; File,
+// Open and Load in main_window_load.cpp; the questions before work is dropped in
+// main_window_close.cpp.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -58,11 +63,9 @@ protected:
 
 private:
     void fillLetterLists();
-    void addSheetActions();
     void fileOpen();
     void openPlayerFile();
     bool refuseWhileSaving(const QString& what);
-    bool anySaveRunning() const;
     QList<FileDocument*> unsavedForSave() const;
     // Asks about typed, unapplied text before `before` ("closing"); true when it may go on.
     bool settlePendingEdits(const QString& before);
@@ -72,14 +75,7 @@ private:
     void load();
     void showProgress(int players);
     void handOverTeams();
-    void showTeamList();
-    void showRenamedTeam(int row);
-    void search();
-    void showSelectedPlayer();
-    void showRoster(int teamIndex);
     void setUpRoster();
-    void selectListedPlayer(int row);
-    void showPlayerMenu(const QPoint& at);
     void showError(const QString& message);
 
     std::unique_ptr<Ui::Form1> m_ui;
@@ -90,19 +86,18 @@ private:
     PlayerDocument* m_players;
     TeamDocument* m_teams;
     QPointer<TeamWindow> m_teamWindow;
+    team::ShownRoster* m_shownRoster;
     player::PlayerDetailsView* m_details;
+    player::PlayerListView* m_list = nullptr;
     team::RosterView* m_roster;
+    team::TeamCombo* m_teamCombo;
     team::TransferFrame* m_transfer;
     SaveRun* m_saveRun;
+    RunningSaves* m_saves = nullptr;
     QUndoGroup* m_undoGroup;
-    // The row shown, to go back to when the user keeps his typing.
-    QPersistentModelIndex m_shownIndex;
     bool m_closing = false;
-    bool m_closeWhenSaved = false;
     // Load waits for the team file's unpack before it hands the team list over.
     bool m_handOverWaiting = false;
-    // The team file whose list the combo shows.
-    QString m_comboFrom;
 };
 
 } // namespace sb

@@ -1,5 +1,6 @@
 #include "windows/player_details_view.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -11,6 +12,7 @@
 #include "windows/face_relink_frame.h"
 #include "windows/number_box_mark.h"
 #include "windows/shirt_number_box.h"
+#include "windows/shown_roster.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,12 +22,13 @@ namespace sb::player {
 
 namespace {
 
-const QString kApplyChanges = QStringLiteral("Apply Changes");
+using action::kApplyChanges;
 
 } // namespace
 
-PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, QObject* parent)
-    : QObject(parent), m_w(std::move(widgets)), m_document(document)
+PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document,
+                                     const team::ShownRoster* roster, QObject* parent)
+    : QObject(parent), m_w(std::move(widgets)), m_document(document), m_roster(roster)
 {
     m_w.positionCombo->clear();
     for (const PositionCode& code : kPositionCodes)
@@ -39,6 +42,7 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     connect(m_w.positionCombo, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
     connect(m_document, &PlayerDocument::rosterChanged, this, &PlayerDetailsView::showShirtNumber);
+    connect(m_roster, &team::ShownRoster::changed, this, &PlayerDetailsView::showShirtNumber);
     for (QLineEdit* box : {m_w.ageBox, m_w.heightBox, m_w.weightBox, m_w.spacingBox})
         followTypedNumber(box);
     followTypedNumber(m_w.numberBox, EmptyBox::Allowed);
@@ -187,10 +191,10 @@ void PlayerDetailsView::showShirtNumber()
 {
     // His number in the roster shown, at the first slot holding him; empty when he is not in it.
     const std::optional<qint32> playerId = m_document->shownPlayerId();
-    const std::optional<qint32> teamId = m_document->rosterTeam();
-    const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
-    const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
-    m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
+    const std::optional<qint32> teamId = m_roster->teamId();
+    const std::optional<int> number =
+        playerId && teamId ? m_document->shirtNumberOf(*playerId, *teamId) : std::nullopt;
+    m_shownNumber = number ? QString::number(*number) : QString();
     m_w.numberBox->setText(m_shownNumber);
     m_marks->remember(m_w.numberBox);
 }
@@ -204,7 +208,7 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     const auto number = team::typedShirtNumber(m_w.numberBox, kApplyChanges);
     if (!number)
         return number.takeError();
-    if (const EditResult applied = m_document->applyDetails(*edits, *number); !applied)
+    if (const EditResult applied = m_document->applyDetails(*edits, *number, m_roster->teamId()); !applied)
         return applied.error().message([this](const sb::FieldError& refused) { return refusal(refused); });
     if (const auto& shown = m_document->shown(); shown && shown->row)
         m_w.transferPlayerLabel->setText(m_document->players()->entry(*shown->row).name);

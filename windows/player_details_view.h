@@ -18,6 +18,9 @@ namespace sb {
 class AbilityPanel;
 class FaceRelinkFrame;
 class PlayerDocument;
+namespace team {
+class ShownRoster;
+}
 } // namespace sb
 
 namespace sb::player {
@@ -40,14 +43,15 @@ struct PlayerDetailsWidgets
     FaceRelinkFrame* faceRelink = nullptr;
 };
 
-// Shows the player document's shown player in the boxes, and turns Apply Changes into an edit
-// of the document.
+// Shows the player document's shown player in the boxes, with his number in the roster `roster`
+// names, and turns Apply Changes into an edit of the document.
 class PlayerDetailsView : public QObject
 {
     Q_OBJECT
 
 public:
-    PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, QObject* parent = nullptr);
+    PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, const team::ShownRoster* roster,
+                      QObject* parent = nullptr);
 
     // Shows row `row` of the list. On failure the boxes are emptied and no player is shown.
     sb::Result<void> showPlayer(int row);
@@ -74,6 +78,7 @@ private:
 
     PlayerDetailsWidgets m_w;
     PlayerDocument* m_document;
+    const team::ShownRoster* m_roster;
     ShownTextMarks* m_marks;
     QString m_positionCode;
     QString m_shownPositionCode;

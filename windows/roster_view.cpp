@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "windows/shown_roster.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,8 +13,8 @@
 
 namespace sb::team {
 
-RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, QObject* parent)
-    : QObject(parent), m_w(widgets), m_document(document)
+RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, ShownRoster* shown, QObject* parent)
+    : QObject(parent), m_w(widgets), m_document(document), m_shown(shown)
 {
     for (QListWidget* list : {m_w.names, m_w.numbers}) {
         list->setEnabled(true);
@@ -21,6 +22,7 @@ RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, QObject*
         connect(list, &QListWidget::currentRowChanged, this, &RosterView::rowChosen);
     }
     connect(m_document, &PlayerDocument::rosterChanged, this, &RosterView::fill);
+    connect(m_shown, &ShownRoster::changed, this, &RosterView::fill);
     // A name changed by Apply Changes, an import, undo or redo shows in the roster at once.
     connect(m_document->players(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& first, const QModelIndex& last) {
@@ -46,21 +48,9 @@ RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, QObject*
     updateButtons();
 }
 
-void RosterView::clear()
-{
-    m_teamName.clear();
-    m_document->setRosterTeam(std::nullopt);
-}
-
-void RosterView::showTeam(const QString& teamName, std::optional<qint32> teamId)
-{
-    m_teamName = teamName;
-    m_document->setRosterTeam(teamId);
-}
-
 void RosterView::fill()
 {
-    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const std::optional<qint32> teamId = m_shown->teamId();
     m_entries = teamId ? m_document->rosterOf(*teamId) : QList<RosterEntry>();
     {
         const QSignalBlocker quietNames(m_w.names);
@@ -88,7 +78,7 @@ void RosterView::fill()
         setLines(m_w.names, names);
         setLines(m_w.numbers, numbers);
     }
-    m_w.caption->setText(QStringLiteral("Team: ") + m_teamName);
+    m_w.caption->setText(QStringLiteral("Team: ") + m_shown->teamName());
     followShownPlayer();
 }
 
@@ -145,7 +135,7 @@ void RosterView::rowChosen(int row)
 void RosterView::updateButtons()
 {
     const std::optional<int> entry = selectedEntry();
-    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const std::optional<qint32> teamId = m_shown->teamId();
     const bool any = entry && teamId;
     const int slot = any ? m_entries[*entry].slot : -1;
     m_w.remove->setEnabled(any);
@@ -156,7 +146,7 @@ void RosterView::updateButtons()
 sb::Result<void> RosterView::moveSelected(RosterDirection direction)
 {
     const std::optional<int> entry = selectedEntry();
-    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const std::optional<qint32> teamId = m_shown->teamId();
     if (!entry || !teamId)
         return sb::fail(QStringLiteral("Select a player of the roster first."));
     const int target = *entry + (direction == RosterDirection::Up ? -1 : 1);
@@ -174,7 +164,7 @@ sb::Result<void> RosterView::moveSelected(RosterDirection direction)
 sb::Result<void> RosterView::removeSelected()
 {
     const std::optional<int> entry = selectedEntry();
-    const std::optional<qint32> teamId = m_document->rosterTeam();
+    const std::optional<qint32> teamId = m_shown->teamId();
     if (!entry || !teamId)
         return sb::fail(QStringLiteral("Select a player of the roster first."));
     return m_document->removeFromRoster(*teamId, m_entries[*entry].slot);

@@ -19,6 +19,8 @@ class PlayerDocument;
 
 namespace sb::team {
 
+class ShownRoster;
+
 // The widgets of the roster view: the names of the shown team's players (List2), their shirt
 // numbers beside them (List4), the caption "Team: " with the team's name (Label13) and the
 // buttons under the lists.
@@ -32,7 +34,7 @@ struct RosterWidgets
     QPushButton* moveDown = nullptr;
 };
 
-// The roster view of the main window. It shows the roster of the document's roster team as the
+// The roster view of the main window. It shows the roster of the team `shown` names as the
 // document holds it (again after every write, undo and redo, and with the names the player list
 // shows now), keeps both lists on the shown player's entry, and turns Remove, Move UP and Down
 // into edits of the document.
@@ -41,13 +43,8 @@ class RosterView : public QObject
     Q_OBJECT
 
 public:
-    RosterView(RosterWidgets widgets, PlayerDocument* document, QObject* parent = nullptr);
-
-    // Shows the roster of the team named `teamName` whose identifier is `teamId` (none when the
-    // team list has no identifier at that place: no roster). The caption is set either way.
-    void showTeam(const QString& teamName, std::optional<qint32> teamId);
-    // No team selected: empty lists under a bare caption.
-    void clear();
+    RosterView(RosterWidgets widgets, PlayerDocument* document, ShownRoster* shown,
+               QObject* parent = nullptr);
 
     // The entry selected in both lists, if any.
     std::optional<int> selectedEntry() const;
@@ -69,7 +66,7 @@ private:
 
     RosterWidgets m_w;
     PlayerDocument* m_document;
-    QString m_teamName;
+    ShownRoster* m_shown;
     QList<RosterEntry> m_entries;
 };
 

@@ -1,5 +1,6 @@
 #include "windows/team_window.h"
 
+#include "documents/action_names.h"
 #include "documents/field_captions.h"
 #include "documents/player_search.h"
 #include "documents/save_run.h"
@@ -210,8 +211,7 @@ Result<void> TeamWindow::renameSelected()
         std::optional<QString> held;
         if (!refused.field.empty())
             held = refused.field == team::kTeamNameField ? name : shortName;
-        return player::refusedMessage(QStringLiteral("Change name"), refused, fieldCaption(refused.field),
-                                      held);
+        return player::refusedMessage(action::kChangeName, refused, fieldCaption(refused.field), held);
     });
 }
 
@@ -226,7 +226,7 @@ bool TeamWindow::settlePendingEdit(const QString& before)
 {
     QList<PendingEdit> pending;
     if (hasPendingEdit())
-        pending.append({QStringLiteral("Change name"), [this] { return renameSelected(); }});
+        pending.append({action::kChangeName, [this] { return renameSelected(); }});
     return settlePendingEdits(this, m_prompts, m_document->teamName(m_ui->List1->currentRow()), pending,
                               before, [this](const QString& message) { showError(message); });
 }

@@ -1,5 +1,6 @@
 #include "windows/transfer_dialog.h"
 
+#include "documents/action_names.h"
 #include "documents/team_document.h"
 
 #include <QComboBox>
@@ -35,7 +36,7 @@ TransferDialog::TransferDialog(const TeamDocument& teams, const QString& player,
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* transfer = buttons->button(QDialogButtonBox::Ok);
-    transfer->setText(QStringLiteral("Transfer"));
+    transfer->setText(action::kTransfer);
     transfer->setEnabled(false);
     connect(m_teams, &QComboBox::currentIndexChanged, transfer,
             [transfer](int index) { transfer->setEnabled(index >= 0); });

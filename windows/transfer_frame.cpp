@@ -1,5 +1,6 @@
 #include "windows/transfer_frame.h"
 
+#include "documents/action_names.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "windows/shirt_number_box.h"
@@ -13,7 +14,7 @@ namespace sb::team {
 
 namespace {
 
-const QString kTransfer = QStringLiteral("Transfer");
+using action::kTransfer;
 
 } // namespace
 

@@ -1,0 +1,89 @@
+// The main window's questions before it drops work: typed text not yet applied, unsaved files,
+// and a save still under way when it is closed.
+#include "windows/main_window.h"
+
+#include "documents/action_names.h"
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "ui_form1.h"
+#include "windows/ability_panel.h"
+#include "windows/face_relink_frame.h"
+#include "windows/pending_edit_question.h"
+#include "windows/player_details_view.h"
+#include "windows/running_saves.h"
+#include "windows/team_window.h"
+#include "windows/unsaved_question.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace sb {
+
+QList<FileDocument*> MainWindow::unsavedForSave() const
+{
+    // SAVE packs the player file, and the team file too when it holds unsaved changes.
+    QList<FileDocument*> documents{m_players};
+    if (m_teams->isModified())
+        documents << m_teams;
+    return documents;
+}
+
+bool MainWindow::refuseWhileSaving(const QString& what)
+{
+    if (!m_saves->any())
+        return false;
+    showError(QStringLiteral("A save is under way; %1 when it has finished.").arg(what));
+    return true;
+}
+
+bool MainWindow::settlePendingEdits(const QString& before)
+{
+    QList<PendingEdit> pending;
+    if (m_details->hasPendingEdit())
+        pending.append({action::kApplyChanges, [this] { return m_details->applyChanges(); }});
+    if (m_ui->Frame1->hasPendingEdit())
+        pending.append({action::kApplyAbilities, [this] { return m_ui->Frame1->writeAbilities(); }});
+    if (m_ui->frameface->hasPendingEdit())
+        pending.append({action::kRelink, [this] { return m_ui->frameface->relink(); }});
+    const auto& shown = m_players->shown();
+    const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
+    return sb::settlePendingEdits(this, m_prompts, name, pending, before,
+                                  [this](const QString& message) { showError(message); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        // A save under way is never dropped: the window closes when it has ended.
+        if (m_saves->any()) {
+            event->ignore();
+            m_saves->closeWhenEnded([this] { close(); });
+            setWindowTitle(QStringLiteral("squadbench %1[*] (closing when SAVE has finished)")
+                               .arg(QStringLiteral(SB_VERSION)));
+            return;
+        }
+        // Typed text is settled first: applied, it is part of what the next question saves.
+        if (!settlePendingEdits(QStringLiteral("closing")) ||
+            (m_teamWindow && !m_teamWindow->settlePendingEdit(QStringLiteral("closing")))) {
+            event->ignore();
+            return;
+        }
+        const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_players, m_teams},
+                                              QStringLiteral("closing"), [this] {
+                                                  m_closing = true;
+                                                  close();
+                                              });
+        if (settled != Settled::Now) {
+            event->ignore();
+            return;
+        }
+    }
+    // The team window, shown or hidden, goes with the main window.
+    if (m_teamWindow)
+        m_teamWindow->hide();
+    event->accept();
+    QApplication::quit();
+}
+
+} // namespace sb

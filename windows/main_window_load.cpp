@@ -1,0 +1,108 @@
+// The main window's File, Open and Load: the player file chosen and unpacked, then read with the
+// team list that the combo and the rosters name their teams by.
+#include "windows/main_window.h"
+
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/team_document.h"
+#include "documents/tool_bridge.h"
+#include "format/player_layout.h"
+#include "ui_form1.h"
+#include "windows/finished_progress.h"
+#include "windows/open_file.h"
+#include "windows/running_saves.h"
+#include "windows/team_combo.h"
+#include "windows/team_window.h"
+#include "windows/unsaved_question.h"
+
+namespace sb {
+
+void MainWindow::fileOpen()
+{
+    // A new unpack would go over the working copy the save is packing, or over unsaved changes.
+    if (refuseWhileSaving(QStringLiteral("open a file")))
+        return;
+    if (settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
+                      [this] { openPlayerFile(); }) == Settled::Now)
+        openPlayerFile();
+}
+
+void MainWindow::openPlayerFile()
+{
+    // The lists are emptied even when the dialog is then cancelled.
+    m_players->emptyList();
+    m_teamCombo->clear();
+    m_ui->List2->clear();
+
+    const QString chosen = m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
+                                                {QStringLiteral("unnamed_25.bin")});
+    activateWindow();
+    if (chosen.isEmpty())
+        return;
+    openChosenFile(this, m_prompts, *m_players, chosen,
+                   [this](const QString& file) { return m_players->open(file); });
+    updateLoadButton();
+    // The team window is loaded with the player file; it asks for its own file when it has none,
+    // or when the unpack of the one it has failed.
+    const bool hadTeamWindow = bool(m_teamWindow);
+    TeamWindow* teams = teamWindow();
+    if (hadTeamWindow &&
+        (!m_teams->hasDataFile() || m_teams->bridge().unpackState() == ToolBridge::RunState::Failed))
+        teams->askForTeamFile();
+    raise();
+    activateWindow();
+    m_ui->Frame3->hide();
+}
+
+void MainWindow::updateLoadButton()
+{
+    m_ui->Command2->setEnabled(m_players->hasDataFile() && !m_players->isUnpacking());
+}
+
+void MainWindow::load()
+{
+    // Both files are checked before anything changes: a refused Load keeps the lists, the roster
+    // and the history. A team file still unpacking is waited for below.
+    auto ready = m_players->readyToLoad();
+    if (ready && !m_teams->isUnpacking())
+        ready = m_teams->readyToLoad();
+    if (!ready) {
+        showError(ready.error());
+        return;
+    }
+    m_teamCombo->clear();
+    m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
+    showProgress(0);
+    if (auto loaded = m_players->load(); !loaded) {
+        showError(loaded.error());
+        return;
+    }
+    showProgress(m_players->players()->count());
+    emptyWhenFinished(m_ui->puni);
+    m_ui->Frame1->show();
+    handOverTeams();
+}
+
+void MainWindow::showProgress(int players)
+{
+    // QProgressBar::setValue paints at once, and with it everything else waiting to be painted
+    // (the player list before its layout); with updates off the bar is painted with the rest.
+    m_ui->puni->setUpdatesEnabled(false);
+    m_ui->puni->setValue(players);
+    m_ui->puni->setUpdatesEnabled(true);
+}
+
+void MainWindow::handOverTeams()
+{
+    // The team list comes from the team file's working copy, which its unpack may still be writing.
+    m_handOverWaiting = m_teams->isUnpacking();
+    if (m_handOverWaiting)
+        return;
+    if (auto loaded = m_teams->load(); !loaded) {
+        showError(loaded.error());
+        return;
+    }
+    m_teamCombo->showTeams();
+}
+
+} // namespace sb
