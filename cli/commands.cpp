@@ -145,7 +145,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     }
 
     QByteArray changed = *bytes;
-    sheet::applyChanges(changed, outcome->changes);
+    applyChanges(changed, outcome->changes);
     const auto packed = pack(changed);
     if (!packed)
         return error(io, packed.error());

@@ -125,13 +125,9 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
     if (auto refused = team::renameTeam(bytes, renamed, row, name, shortName, m_codePage))
         return *refused;
 
-    ByteChanges after;
-    sheet::appendChanges(after, *file, bytes, 0);
+    const ByteChanges after = changedBytes(*file, bytes);
     if (after.isEmpty())
         return {};
-    ByteChanges before;
-    for (const ByteChange& change : std::as_const(after))
-        before.append({change.offset, file->sliced(change.offset, change.bytes.size())});
 
     const QStringList told{changeText(fieldCaption(team::kTeamNameField), oldName, name),
                            changeText(fieldCaption(team::kShortNameField), oldShort, shortName)};
@@ -139,8 +135,9 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
     for (const QString& part : told)
         if (!part.isEmpty())
             detail << part;
-    auto written = writeEdit(QStringLiteral("Change name: %1").arg(name), detail.join(QStringLiteral(", ")),
-                             before, after, [this](bool) { rereadLists(false); });
+    auto written =
+        writeEdit(QStringLiteral("Change name: %1").arg(name), detail.join(QStringLiteral(", ")),
+                  bytesUnder(after, *file), after, [this](const ByteChanges&) { rereadLists(false); });
     if (!written)
         return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
     setRow(row, name, shortName);
@@ -181,7 +178,7 @@ Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
         return {};
     const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
     if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes,
-                                    [this](bool) { rereadLists(true); });
+                                    [this](const ByteChanges&) { rereadLists(true); });
         !written)
         return written;
     rereadLists(true);
@@ -222,7 +219,5 @@ void TeamDocument::rereadLists(bool wholeLists)
             shortNameAt(row) != (row < old.shortNames.size() ? old.shortNames[row].shortName : QString()))
             emit teamRenamed(row);
 }
-
-void TeamDocument::stepWritten(const ByteChanges&) {}
 
 } // namespace sb

@@ -138,29 +138,4 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
     return outcome;
 }
 
-void appendChanges(ByteChanges& changes, QByteArrayView before, QByteArrayView after, qint64 offset)
-{
-    Q_ASSERT(before.size() == after.size());
-    qsizetype i = 0;
-    while (i < before.size()) {
-        if (before[i] == after[i]) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < before.size() && before[end] != after[end])
-            ++end;
-        changes.append({offset + i, after.sliced(i, end - i).toByteArray()});
-        i = end;
-    }
-}
-
-void applyChanges(QByteArray& bytes, const ByteChanges& changes)
-{
-    for (const ByteChange& change : changes) {
-        Q_ASSERT(change.offset >= 0 && change.offset + change.bytes.size() <= bytes.size());
-        std::copy(change.bytes.cbegin(), change.bytes.cend(), bytes.begin() + change.offset);
-    }
-}
-
 } // namespace sb::sheet
