@@ -14,11 +14,6 @@ namespace sb {
 
 namespace {
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString changeText(const QString& caption, const QString& before, const QString& after)
 {
     return before == after ? QString() : QStringLiteral("%1 \"%2\" → \"%3\"").arg(caption, before, after);
@@ -66,8 +61,8 @@ Result<void> TeamDocument::load()
         return fail(QStringLiteral("The team list cannot be loaded: %1.").arg(bytes.error()));
     auto lists = team::loadTeamLists(*bytes, m_codePage);
     if (!lists)
-        return fail(
-            QStringLiteral("The team list cannot be loaded from %1: %2").arg(native(path), lists.error()));
+        return fail(QStringLiteral("The team list cannot be loaded from %1: %2")
+                        .arg(QDir::toNativeSeparators(path), lists.error()));
     stampWorkingCopy();
     m_lists = std::move(lists).value();
     m_loadedFrom = dataFile();
@@ -101,7 +96,7 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
     if (m_loadedFrom != dataFile())
         return fail(
             QStringLiteral("The list shows the teams of %1; press Load to read %2 before changing a name.")
-                .arg(native(m_loadedFrom), native(dataFile())));
+                .arg(QDir::toNativeSeparators(m_loadedFrom), QDir::toNativeSeparators(dataFile())));
     if (isUnpacking())
         return fail(QStringLiteral("%1 is still being unpacked; change the name when it has finished.")
                         .arg(fileTitle()));
@@ -117,7 +112,7 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
         return fail(
             QStringLiteral("%1 no longer holds the teams listed; press Load to read it again. Nothing "
                            "was written.")
-                .arg(native(workingCopyPath())));
+                .arg(QDir::toNativeSeparators(workingCopyPath())));
     QByteArray bytes = *file;
     const QString oldName = lists->teams[row].name;
     const QString oldShort = shortNameAt(row);

@@ -1,5 +1,7 @@
 #include "format/numbers.h"
 
+#include "format/quoted_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -176,9 +178,7 @@ Result<double> typedNumber(QStringView text)
     if (shaped && i == core.size())
         return scanNumber(core).value;
 
-    // A long paste is quoted by its start, so the message stays readable.
-    constexpr qsizetype kQuoted = 40;
-    const QString quoted = core.size() <= kQuoted ? core.toString() : core.left(kQuoted).toString() + u'…';
+    const QString quoted = quotedStart(core);
     const QString what = core.isEmpty() ? QStringLiteral("the text is empty")
                                         : QStringLiteral("\"%1\" is not a number").arg(quoted);
     return fail(QStringLiteral("%1; a number is %2").arg(what, typedNumberRule()));

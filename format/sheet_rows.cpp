@@ -1,6 +1,7 @@
 #include "format/sheet_rows.h"
 
 #include "format/numbers.h"
+#include "format/quoted_text.h"
 #include "format/spreadsheet_conversion.h"
 
 #include <algorithm>
@@ -15,14 +16,14 @@ namespace {
 QString quotedCell(const QString& text)
 {
     constexpr qsizetype kShown = 60;
-    QString shown = text.left(kShown);
+    QString shown = quotedStart(text, kShown);
     for (QChar& c : shown)
         if (c.unicode() < 0x20)
             c = QChar(0x2400 + c.unicode());
         else if (c.unicode() == 0x7F)
             c = QChar(0x2421);
     if (text.size() > kShown)
-        shown += QStringLiteral("… (%1 characters)").arg(text.size());
+        shown += QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
 }
 
