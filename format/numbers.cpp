@@ -12,7 +12,7 @@ namespace sb {
 
 namespace {
 
-// Blanks as the game's own tools skip them inside numbers.
+// The blanks a typed number may hold between its characters; reading skips them.
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';

@@ -197,7 +197,7 @@ TeamWindow* MainWindow::teamWindow()
         // Closing it only hides it: the team document stays loaded, shared with the team combo,
         // the roster and the Transfer frame.
         m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
-        // Loading the team window runs its load handler, which asks for the team file.
+        // A team window opened for the first time asks for the team file.
         m_teamWindow->askForTeamFile();
     }
     return m_teamWindow;
@@ -237,7 +237,7 @@ void MainWindow::fileOpen()
 
 void MainWindow::openPlayerFile()
 {
-    // Step 1 holds even when the dialog is then cancelled.
+    // The lists are emptied even when the dialog is then cancelled.
     m_players->players()->clear();
     m_ui->timovi_lista->clear();
     m_ui->List2->clear();
