@@ -7,6 +7,7 @@
 #include "format/little_endian.h"
 #include "format/player_layout.h"
 #include "format/text_field.h"
+#include "found_roster.h"
 #include "opened_editor.h"
 #include "recording_prompts.h"
 #include "roster_fixture.h"
@@ -140,7 +141,7 @@ TEST(PlayerDetails, ShowingAPlayerFillsTheBoxesFromItsRecord)
         EXPECT_EQ(editor.box("spacing")->text(), QString::number(byteAt(file, row, 64) + 1));
         EXPECT_EQ(editor.window->details().positionCode(), QString::number(byteAt(file, row, 67)));
         // His number in the first team's roster, the one shown; empty when he is not in it.
-        const auto record = sb::team::findRoster(file, firstTeamId(), layout::kPlayerCount);
+        const auto record = sbtest::findRoster(file, firstTeamId(), layout::kPlayerCount);
         ASSERT_TRUE(record);
         const auto slot = sb::team::firstSlotOf(*record, sb::le::i32(file, n - 50));
         EXPECT_EQ(editor.box("plnumber")->text(),
