@@ -16,12 +16,15 @@ namespace {
 QString quotedCell(const QString& text)
 {
     constexpr qsizetype kShown = 60;
+    // Unicode's Control Pictures: U+2400 onwards for U+0000 to U+001F, U+2421 for delete.
+    constexpr char16_t kFirstControlPicture = 0x2400;
+    constexpr char16_t kDeletePicture = 0x2421;
     QString shown = quotedStart(text, kShown);
     for (QChar& c : shown)
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
+        if (c.unicode() < u' ')
+            c = QChar(char16_t(kFirstControlPicture + c.unicode()));
         else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
+            c = QChar(kDeletePicture);
     if (text.size() > kShown)
         shown += QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
