@@ -215,9 +215,10 @@ TEST(ToByteAndInt16, RoundAndRefuseWhatLiesOutside)
         SCOPED_TRACE(testing::Message() << (byte ? "byte " : "int16 ") << value);
         const auto [got, error] = byte ? converted(sb::toByte(value)) : converted(sb::toInt16(value));
         EXPECT_EQ(got, expected);
-        if (!expected)
+        if (!expected) {
             EXPECT_TRUE(error.contains(byte ? QStringLiteral("0 to 255") : QStringLiteral("-32768 to 32767")))
                 << error.toStdString();
+        }
     }
 }
 

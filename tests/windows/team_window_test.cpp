@@ -25,8 +25,9 @@ TEST_F(TeamWindowTest, ControlsHaveTheirNamesAndCaptions)
     for (const auto& [name, text] : controls) {
         QWidget* widget = get(name);
         ASSERT_NE(widget, nullptr) << name;
-        if (text)
+        if (text) {
             EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(text)) << name;
+        }
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded[*]"));
     EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
