@@ -188,7 +188,7 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     EXPECT_EQ(sbtest::readFile(players + ".bak"), original);
     const auto expected = sb::player::importPlayers(sb::sample::playerFile(), sbtest::readFile(sheet));
     QByteArray edited = sb::sample::playerFile();
-    sb::sheet::applyChanges(edited, expected->changes);
+    sb::applyChanges(edited, expected->changes);
     EXPECT_EQ(unpacked(players), edited);
     EXPECT_EQ(sb::player::playerCells(unpacked(players), 2)->at(4), "33");
     EXPECT_EQ(QDir(game).entryList(QDir::Files).size(), before.size() + 1) << "a stray file was left";

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     window.show();
     EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
     EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
-    // Frame3 covers the lower right from 7560, 2250 twips past the window's edges, and says what to do.
+    // Frame3 lies over the lower right, reaching past the window's edges, and says what to do.
     auto* frame3 = child<QWidget>(&window, "Frame3");
     EXPECT_EQ(frame3->geometry(), QRect(7560 / 15, 2250 / 15, 12090 / 15, 8715 / 15));
     auto* hint = child<QLabel>(&window, "lblOpenHint");
