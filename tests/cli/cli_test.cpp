@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QProcess>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,6 +32,9 @@ struct CliRun
 CliRun cli(const QStringList& arguments, const char* user = nullptr)
 {
     QProcess process;
+#ifdef Q_OS_WIN
+    Q_UNUSED(user);
+#else
     if (user && geteuid() == 0) {
         const passwd* account = getpwnam(user);
         EXPECT_NE(account, nullptr) << user;
@@ -42,6 +47,7 @@ CliRun cli(const QStringList& arguments, const char* user = nullptr)
             });
         }
     }
+#endif
     process.start(QDir(sbtest::binDir()).filePath(QStringLiteral("squadbench-cli")), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     CliRun run;
@@ -231,8 +237,12 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
 
 TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows keeps no folder's write permission in its permission bits";
+#else
     if (geteuid() == 0 && !getpwnam("nobody"))
         GTEST_SKIP() << "no user \"nobody\" to run as";
+#endif
     const QString sheet = editedSheet("players", 2, "Age", "33");
     const auto before = snapshot(game);
     // Readable by everyone, writable by no one but root, who is not the one running the program.

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 #include <limits>
 
@@ -134,6 +136,7 @@ TEST_F(WorkingCopyTest, AFolderIsNoWorkingCopy)
     EXPECT_TRUE(written.error().contains(folder.path())) << written.error().toStdString();
 }
 
+#ifndef Q_OS_WIN
 // Root writes through permission bits, so as root the write is tried as "nobody" instead.
 class EffectiveUser
 {
@@ -151,11 +154,15 @@ private:
     uid_t m_before;
     bool m_changed = false;
 };
+#endif
 
 TEST_F(WorkingCopyTest, AReadOnlyFileRefusesTheWriteAndStaysUnchanged)
 {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     sb::Result<void> written;
+#ifdef Q_OS_WIN
+    written = copy.write(0, "xx"); // the file's read-only attribute holds for every user
+#else
     if (geteuid() == 0) {
         // "nobody" must reach the file: the temporary folder is the owner's only.
         const auto reachable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -171,6 +178,7 @@ TEST_F(WorkingCopyTest, AReadOnlyFileRefusesTheWriteAndStaysUnchanged)
     } else {
         written = copy.write(0, "xx");
     }
+#endif
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.error().contains(path)) << written.error().toStdString();
     EXPECT_TRUE(written.error().contains(QStringLiteral("cannot be opened")))
