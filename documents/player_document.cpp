@@ -9,6 +9,8 @@
 #include "format/player_table.h"
 #include "format/working_copy.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace sb {
@@ -79,7 +81,7 @@ Result<void> PlayerDocument::load()
         return failed(QStringLiteral("Load: %1").arg(file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(QStringLiteral("Load: %1: %2").arg(path, table.error()));
+        return failed(QStringLiteral("Load: %1: %2").arg(QDir::toNativeSeparators(path), table.error()));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);

@@ -88,7 +88,8 @@ TEST(DataFileLock, ASecondEditorLearnsWhoHoldsTheFileAndTakesItOverOnceThatOneIs
     ASSERT_TRUE(lock.holder().has_value());
     EXPECT_EQ(lock.holder()->processId, other.pid());
     EXPECT_EQ(lock.holder()->application, QStringLiteral("data_file_lock_test")); // the program's name
-    EXPECT_EQ(lock.holder()->host, QSysInfo::machineHostName());
+    // Windows host names are the same in any case, and may be recorded in either.
+    EXPECT_EQ(lock.holder()->host.toLower(), QSysInfo::machineHostName().toLower());
     EXPECT_TRUE(refused.error().contains(
         QStringLiteral("unnamed_25.bin is open in data_file_lock_test (process %1 on ").arg(other.pid())))
         << refused.error().toStdString();

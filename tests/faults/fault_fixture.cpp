@@ -170,7 +170,7 @@ const QByteArray& packedDemoTeams()
 SwitchableTool::SwitchableTool()
 {
 #ifdef Q_OS_WIN
-    // No script runs as the tool here, so the stand-in is the tool itself (see SB_NEEDS_FAULT_SCRIPT).
+    // No script runs as the tool here, so the stand-in is the tool itself (see SB_NEEDS_SCRIPT_TOOL).
     EXPECT_TRUE(QFile::copy(sbtest::toolPath(), path()));
     return;
 #endif

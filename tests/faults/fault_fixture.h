@@ -76,14 +76,6 @@ public:
 private:
     bool m_active = false;
 };
-// The tool's faults are put in by a POSIX shell script standing in for the tool, which Windows
-// cannot run: a case that needs one is skipped there.
-#ifdef Q_OS_WIN
-#define SB_NEEDS_FAULT_SCRIPT() GTEST_SKIP() << "the tool's faults are put in by a POSIX shell script"
-#else
-#define SB_NEEDS_FAULT_SCRIPT() static_cast<void>(0)
-#endif
-
 // Why a case that needs another user cannot run here, or none when it can.
 std::optional<QString> otherUserUnavailable(const char* name);
 

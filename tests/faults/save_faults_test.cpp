@@ -64,7 +64,7 @@ TEST_P(SaveRefusals, LeaveTheDataFileAsItWasAndSayWhy)
     // A working copy of an earlier session, which a failed unpack leaves in place.
     sbtest::writeFile(editor.playerCopy(), QByteArray(demoPlayers()).replace(100, 5, "OLDER"));
     if (c.unpackFault)
-        SB_NEEDS_FAULT_SCRIPT();
+        SB_NEEDS_SCRIPT_TOOL();
     if (c.unpackFault)
         editor.tool.setFault(QString::fromUtf8(c.unpackFault));
     editor.open();

@@ -27,7 +27,8 @@ namespace {
 void killNow()
 {
 #ifdef Q_OS_WIN
-    ::TerminateProcess(::GetCurrentProcess(), 9);
+    // With the status of a console program stopped by Ctrl+C, which QProcess takes for a crash.
+    ::TerminateProcess(::GetCurrentProcess(), 0xC000013A);
 #else
     std::raise(SIGKILL);
 #endif

@@ -72,7 +72,7 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 {
     const OpenFault& fault = GetParam();
     if (*fault.lines)
-        SB_NEEDS_FAULT_SCRIPT();
+        SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
     if (*fault.lines)
         editor.tool.setFault(QString::fromUtf8(fault.lines));
@@ -110,7 +110,7 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 
 TEST(OpenFaultsRecovery, FileOpenAgainUnpacksTheTeamFileAgain)
 {
-    SB_NEEDS_FAULT_SCRIPT();
+    SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
     editor.tool.setFault(QStringLiteral(R"(if [ "$2" = -d ]; then exit 2; fi)"));
     editor.open();
@@ -183,7 +183,7 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
         if (const auto why = otherUserUnavailable("nobody"))
             GTEST_SKIP() << why->toStdString();
     if (*fault.lines)
-        SB_NEEDS_FAULT_SCRIPT();
+        SB_NEEDS_SCRIPT_TOOL();
 
     Editor editor;
     editor.load();

@@ -16,9 +16,15 @@ namespace {
 
 using sbtest::TempFolder;
 
+#ifdef Q_OS_WIN
+const QString kLauncher = QStringLiteral("scoreprep.exe");
+#else
+const QString kLauncher = QStringLiteral("scoreprep");
+#endif
+
 QString launcherPath()
 {
-    return QDir(sbtest::binDir()).filePath(QStringLiteral("scoreprep"));
+    return QDir(sbtest::binDir()).filePath(kLauncher);
 }
 
 QByteArray zlibPack(const QByteArray& data)
@@ -63,9 +69,30 @@ struct LaunchResult
 class LoneLauncher
 {
 public:
-    LoneLauncher() { EXPECT_TRUE(QFile::copy(launcherPath(), path())); }
-    QString path() const { return m_folder.file(QStringLiteral("scoreprep")); }
-    QString folder() const { return m_folder.path(); }
+    LoneLauncher()
+    {
+        EXPECT_TRUE(QFile::copy(launcherPath(), path()));
+#ifdef Q_OS_WIN
+        // A Windows program finds its DLLs beside it: all of them come along, but the tool.
+        const QDir bin(sbtest::binDir());
+        for (const QString& dll : bin.entryList({QStringLiteral("*.dll")}, QDir::Files)) {
+            if (dll != u"zlib2.dll") {
+                EXPECT_TRUE(QFile::copy(bin.filePath(dll), m_folder.file(dll)));
+            }
+        }
+        QDir(m_folder.path()).mkdir(QStringLiteral("platforms"));
+        EXPECT_TRUE(QFile::copy(bin.filePath(QStringLiteral("platforms/qoffscreen.dll")),
+                                m_folder.file(QStringLiteral("platforms/qoffscreen.dll"))));
+#endif
+    }
+    QString path() const
+    {
+        return m_folder.file(kLauncher);
+    }
+    QString folder() const
+    {
+        return m_folder.path();
+    }
 
 private:
     TempFolder m_folder;
@@ -153,7 +180,9 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
     } cases[] = {
         {"search path without the tool", headless(tools.file("empty")),
          "could not be found beside scoreprep"},
+#ifndef Q_OS_WIN // Windows starts a program of any name, marked executable or not
         {"tool not executable", headless(tools.file("plain")), "could not be found beside scoreprep"},
+#endif
         {"tool only in the current folder", headless(QStringLiteral(".")),
          "could not be found beside scoreprep"},
         {"tool not a program", headless(tools.file("broken")), "could not be started"},
