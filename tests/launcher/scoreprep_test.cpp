@@ -168,9 +168,11 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
     // Not executable at all, so the program lookup passes it by.
     tools.write("plain/zlib2.dll", QByteArray());
 
+#ifndef Q_OS_WIN
     QProcessEnvironment staleDisplay = headless(tools.file("empty"));
     staleDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
     staleDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+#endif
 
     const struct
     {
@@ -186,7 +188,9 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
         {"tool only in the current folder", headless(QStringLiteral(".")),
          "could not be found beside scoreprep"},
         {"tool not a program", headless(tools.file("broken")), "could not be started"},
+#ifndef Q_OS_WIN // an X display is Linux's (under Wine it would be Wine's own)
         {"display set but unreachable", staleDisplay, "could not be found beside scoreprep"},
+#endif
     };
     const LoneLauncher lone;
     for (const auto& c : cases) {
@@ -199,7 +203,8 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
         ASSERT_TRUE(run.finished) << "the launcher is still running, perhaps showing a window";
         EXPECT_EQ(run.status, QProcess::NormalExit);
         EXPECT_NE(run.exitCode, 0);
-        const QString firstLine = QString::fromLocal8Bit(run.err).section(u'\n', 0, 0);
+        const QString firstLine =
+            QString::fromLocal8Bit(run.err).section(u'\n', 0, 0).trimmed(); // "\r\n" on Windows
         EXPECT_TRUE(firstLine.startsWith("scoreprep: The tool ")) << run.err.toStdString();
         EXPECT_TRUE(firstLine.contains("zlib2.dll")) << run.err.toStdString();
         EXPECT_TRUE(firstLine.contains(c.reason)) << run.err.toStdString();
