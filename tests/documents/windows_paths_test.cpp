@@ -102,18 +102,25 @@ protected:
         ASSERT_TRUE(QDir().mkpath(QFileInfo(tool).path()));
         ASSERT_TRUE(QFile::copy(toolPath(), tool));
     }
+
+    // The player file unpacked through the bridge and one byte of its working copy changed.
+    QByteArray unpackAndEdit(sb::ToolBridge& bridge) const
+    {
+        bridge.setFileKind(sb::FileKind::Player);
+        EXPECT_TRUE(bridge.unpack(typed(players)).ok());
+        EXPECT_TRUE(waitForUnpack(bridge).ok());
+        QByteArray edited = readFile(bridge.workingCopyPath());
+        edited[1000] = 'E';
+        writeFile(bridge.workingCopyPath(), edited);
+        return edited;
+    }
 };
 
 TEST_F(HeldSave, TheToolIsStartedByItsFullPathAndTheSaveKeepsTheBackup)
 {
     sb::ToolBridge bridge(typed(tool));
-    bridge.setFileKind(sb::FileKind::Player);
-    ASSERT_TRUE(bridge.unpack(typed(players)).ok());
-    ASSERT_TRUE(waitForUnpack(bridge).ok());
     const QByteArray before = readFile(players);
-    QByteArray edited = readFile(bridge.workingCopyPath());
-    edited[1000] = 'E';
-    writeFile(bridge.workingCopyPath(), edited);
+    const QByteArray edited = unpackAndEdit(bridge);
 
     QSignalSpy finished(&bridge, &sb::ToolBridge::saveFinished);
     bridge.save();
@@ -129,13 +136,8 @@ TEST_F(HeldSave, ADataFileAnotherProgramHoldsOpenIsNotReplacedAndTheEditsStay)
     GTEST_SKIP() << "Linux replaces a file that another program holds open";
 #else
     sb::ToolBridge bridge(typed(tool));
-    bridge.setFileKind(sb::FileKind::Player);
-    ASSERT_TRUE(bridge.unpack(typed(players)).ok());
-    ASSERT_TRUE(waitForUnpack(bridge).ok());
     const QByteArray before = readFile(players);
-    QByteArray edited = readFile(bridge.workingCopyPath());
-    edited[1000] = 'E';
-    writeFile(bridge.workingCopyPath(), edited);
+    const QByteArray edited = unpackAndEdit(bridge);
 
     QFile held(players); // as the game does while it runs
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontDatabase>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -34,9 +33,6 @@ int main(int argc, char** argv)
         font.setPointSizeF(qAbs(metrics.lfMessageFont.lfHeight) * 72.0 / dpi);
         QApplication::setFont(font);
     }
-    // The windows are set in Arial, which Wine lacks; Liberation Sans has its metrics.
-    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 #endif
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
