@@ -1,11 +1,14 @@
-// Bulk editing on the full demo player file: the sheet export, the import of a sheet that changes
-// every player, and the difference of two player files, each against one read of the file.
+// Bulk editing on the full demo player file: the sheet exports, the imports of sheets that change
+// every player and every squad, and the difference of two player files, each against one read of
+// the file.
 #include "figure_reporter.h"
 #include "format/csv_table.h"
 #include "format/player_diff.h"
 #include "format/player_layout.h"
 #include "format/player_sheet.h"
 #include "format/player_table.h"
+#include "format/roster_sheet.h"
+#include "format/team_table.h"
 #include "format/working_copy.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -27,6 +30,9 @@ struct Files
     QByteArray sheet;
     QByteArray changedSheet; // every player one year older
     QByteArray changedPlayers;
+    sb::team::TeamLists teams =
+        sb::team::loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Clubs)).value();
+    QByteArray changedSquads; // every squad renumbered, and its first player put last
 
     Files()
     {
@@ -41,6 +47,23 @@ struct Files
         changedSheet = sb::csv::writeTable(table.header, table.rows);
         changedPlayers = players;
         sb::sheet::applyChanges(changedPlayers, sb::player::importPlayers(players, changedSheet)->changes);
+
+        auto squads = *sb::csv::readTable(sb::team::exportRosters(players, teams).value());
+        const qsizetype teamId = squads.header.indexOf(QStringLiteral("Team ID"));
+        const qsizetype number = squads.header.indexOf(QStringLiteral("Number"));
+        QList<QStringList> rows;
+        for (qsizetype i = 0; i < squads.rows.size();) {
+            qsizetype end = i;
+            while (end < squads.rows.size() && squads.rows[end][teamId] == squads.rows[i][teamId])
+                ++end;
+            for (qsizetype j = i + 1; j <= end; ++j) {
+                QStringList row = squads.rows[j < end ? j : i];
+                row[number] = QString::number((row[number].toInt() + 1) % 256);
+                rows.append(row);
+            }
+            i = end;
+        }
+        changedSquads = sb::csv::writeTable(squads.header, rows);
     }
 };
 
@@ -79,6 +102,24 @@ void BM_ImportChangedTable(benchmark::State& state)
     state.counters["players changed"] = double(changes);
 }
 
+void BM_ExportRosters(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sb::team::exportRosters(files().players, files().teams));
+}
+
+void BM_ImportChangedRosters(benchmark::State& state)
+{
+    qsizetype changes = 0;
+    for (auto _ : state) {
+        const auto outcome = sb::team::importRosters(files().players, files().teams, files().changedSquads);
+        if (!outcome || !outcome->ok())
+            return state.SkipWithError("the changed squads sheet was refused");
+        changes = outcome->changedRecords;
+    }
+    state.counters["squads changed"] = double(changes);
+}
+
 void BM_DiffPlayerFiles(benchmark::State& state)
 {
     for (auto _ : state)
@@ -88,6 +129,8 @@ void BM_DiffPlayerFiles(benchmark::State& state)
 BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_ExportPlayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ImportChangedTable)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ExportRosters)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportChangedRosters)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DiffPlayerFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
@@ -106,6 +149,9 @@ int main(int argc, char** argv)
             } rows[] = {
                 {"BM_ExportPlayers", "Export of all players to CSV", "under 50 ms"},
                 {"BM_ImportChangedTable", "Import of a full table changing every player, checks included",
+                 "under 100 ms"},
+                {"BM_ExportRosters", "Export of every squad to CSV", "none set"},
+                {"BM_ImportChangedRosters", "Import of a squads sheet changing every squad, checks included",
                  "under 100 ms"},
                 {"BM_DiffPlayerFiles", "Diff of two player files differing in every player", "under 50 ms"},
             };

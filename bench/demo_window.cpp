@@ -32,10 +32,15 @@ OpenedDemo openDemo()
 {
     OpenedDemo opened;
     sb::Prompts prompts;
-    prompts.chooseFile = [](QWidget*, const QString&, const QString& fileName) {
-        return demo().file(fileName);
+    prompts.chooseFile = [](QWidget*, const QString&, const QStringList& fileNames) {
+        return demo().file(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};
+    // Work an earlier figure left in a working copy is not this run's: unpack afresh.
+    prompts.choose = [](QWidget*, const QString&, const QStringList& choices) {
+        return int(choices.contains(QStringLiteral("Discard")) ? choices.indexOf(QStringLiteral("Discard"))
+                                                               : choices.size() - 1);
+    };
     prompts.warn = [problem = opened.problem](QWidget*, const QString& text) { *problem = text; };
     opened.window = std::make_unique<sb::MainWindow>(prompts);
     opened.window->show();

@@ -2,12 +2,15 @@
 // Apply Abilities step, and the team window's list load and Change name, on the full-size demo
 // files.
 #include "demo_window.h"
+#include "documents/player_document.h"
+#include "documents/tool_bridge.h"
 #include "figure_reporter.h"
 #include "windows/team_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -148,6 +151,33 @@ void changeTeamName(benchmark::State& state)
         loaded().click(teams, "promjena_imena");
 }
 
+// SAVE of the player file after an Apply Changes: the tool's pack, the check of the packed file
+// and its install, from the press to the outcome. The Apply before each press is not timed.
+void savePlayers(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    sb::MainWindow* window = loaded().window;
+    sb::ToolBridge& bridge = window->playerDocument().bridge();
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        loaded().click(window, "promjena_imena");
+        bool ended = false;
+        const auto connection =
+            QObject::connect(&bridge, &sb::ToolBridge::saveFinished, [&ended] { ended = true; });
+        state.ResumeTiming();
+        save->click();
+        while (!ended)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        state.PauseTiming();
+        QObject::disconnect(connection);
+        state.ResumeTiming();
+    }
+    if (!loaded().opened.problem->isEmpty())
+        state.SkipWithError(qPrintable(*loaded().opened.problem));
+}
+
 BENCHMARK(showPlayer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(applyChanges)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(applyAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -155,6 +185,7 @@ BENCHMARK(undoAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(redoAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(teamListLoad)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(changeTeamName)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(savePlayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
@@ -163,13 +194,16 @@ int main(int argc, char** argv)
     return sbbench::runUnderApplication(
         argc, argv,
         [](const FigureReporter& reporter) {
-            reporter.printFigures({{"showPlayer", "Showing a player", "under 1 ms"},
-                                   {"applyChanges", "Apply Changes", "under 1 ms"},
-                                   {"applyAbilities", "Apply Abilities", "under 1 ms"},
-                                   {"undoAbilities", "Undo of Apply Abilities", "under 1 ms"},
-                                   {"redoAbilities", "Redo of Apply Abilities", "under 1 ms"},
-                                   {"teamListLoad", "Team list load", "under 5 ms"},
-                                   {"changeTeamName", "Change name", "under 5 ms"}});
+            reporter.printFigures(
+                {{"showPlayer", "Showing a player", "under 1 ms"},
+                 {"applyChanges", "Apply Changes", "under 1 ms"},
+                 {"applyAbilities", "Apply Abilities", "under 1 ms"},
+                 {"undoAbilities", "Undo of Apply Abilities", "under 1 ms"},
+                 {"redoAbilities", "Redo of Apply Abilities", "under 1 ms"},
+                 {"teamListLoad", "Team list load", "under 5 ms"},
+                 {"changeTeamName", "Change name", "under 5 ms"},
+                 {"savePlayers", "SAVE of the player file",
+                  "what the pack and the check take: tens of milliseconds, no fixed wait"}});
         },
         [] { theLoaded.reset(); });
 }

@@ -3,8 +3,10 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/sheet_file.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
+#include "format/roster_sheet.h"
 #include "format/team_sheet.h"
 #include "format/team_table.h"
 
@@ -12,6 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <functional>
+#include <optional>
 
 namespace sb::cli {
 
@@ -40,21 +45,6 @@ Result<QString> dataFile(const Target& target, const QString& name)
     return QDir(target.folder).filePath(name);
 }
 
-Result<QByteArray> readSheet(const QString& path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return fail(QStringLiteral("%1 does not exist").arg(shown(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(shown(path), file.errorString()));
-    // A sheet of every player is a few megabytes; anything far larger is not one.
-    if (file.size() > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("%1 holds %2 bytes, far more than a sheet of the game's players")
-                        .arg(shown(path))
-                        .arg(file.size()));
-    return file.readAll();
-}
-
 // A sheet goes to a file of its own: never over one of the game's data files or their copies.
 Result<void> writeOutput(const QString& path, const QByteArray& bytes)
 {
@@ -64,10 +54,8 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes)
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"bin" || suffix == u"bak" || suffix == u"unzlib" || suffix == u"zlib")
-        return fail(QStringLiteral("%1 looks like a game data file; write the sheet to a .csv file")
-                        .arg(shown(path)));
+    if (auto target = checkSheetTarget(path, {}); !target)
+        return target;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(shown(path), file.errorString()));
@@ -83,22 +71,50 @@ int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Stre
     return kDone;
 }
 
-using Import = Result<sheet::ImportOutcome> (*)(QByteArrayView, QByteArrayView);
+using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet,
+                                                          const sheet::ImportOptions& options)>;
+
+// "1 player", "3 players": `what` is the plural.
+QString counted(int count, const QString& what)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? what.chopped(1) : what);
+}
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
-int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bool dryRun, Import import,
-                const QString& what, Streams io)
+int importSheet(const QString& path, FileKind kind, const Target& target, const ImportRun& run,
+                const Import& import, const QString& what, Streams io)
 {
+    const QString& sheetFile = run.sheetFile;
+    // Taken before the data file is read and held until it is replaced, so that two imports at
+    // once cannot both start from the same version and lose one's changes.
+    DataFileLock lock(path);
+    if (!run.dryRun) {
+        auto locked = lock.acquire();
+        if (!locked && lock.holder() && lock.holder()->unknown && target.breakLock)
+            locked = lock.takeOver();
+        if (!locked) {
+            const bool unknown = lock.holder() && lock.holder()->unknown;
+            return error(io,
+                         QStringLiteral("nothing written: %1%2")
+                             .arg(locked.error(),
+                                  unknown ? QStringLiteral("; if no editor has it open, run the command "
+                                                           "again with --break-lock to take the lock over")
+                                          : QString()));
+        }
+    }
     const auto bytes = readDataFile(path, kind);
     if (!bytes)
         return error(io, bytes.error());
-    const auto sheet = readSheet(sheetFile);
+    const auto sheet = readSheetFile(sheetFile);
     if (!sheet)
         return error(io, sheet.error());
-    const auto outcome = import(*bytes, *sheet);
+    const auto outcome = import(*bytes, *sheet, sheet::ImportOptions{run.acceptConverted});
     if (!outcome)
         return error(io, QStringLiteral("%1: %2").arg(shown(sheetFile), outcome.error()));
+    // Warnings stop nothing; they are said before what was done.
+    for (const QString& warning : outcome->warnings)
+        io.err << shown(sheetFile) << ": warning: " << warning << Qt::endl;
     if (!outcome->ok()) {
         for (const sheet::Refusal& refusal : outcome->refusals)
             io.err << shown(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
@@ -106,6 +122,13 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
                << Qt::endl;
         return kRefused;
     }
+    for (const sheet::ConvertedCell& cell : outcome->converted)
+        io.err << shown(sheetFile) << ": warning: " << sheet::convertedLine(cell)
+               << (run.acceptConverted ? QStringLiteral("; imported as the sheet has it (--accept-converted)")
+                                       : QStringLiteral("; a spreadsheet seems to have made it a number or a "
+                                                        "date, so the file keeps its text (import it with "
+                                                        "--accept-converted)"))
+               << Qt::endl;
     const auto listChanges = [&] {
         for (const QString& line : outcome->changed)
             io.out << line << Qt::endl;
@@ -114,16 +137,13 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
         io.out << "No " << what << " changed; nothing written." << Qt::endl;
         return kDone;
     }
-    if (dryRun) {
+    if (run.dryRun) {
         listChanges();
-        io.out << outcome->changedRecords << ' ' << what << " would change; dry run, nothing written."
+        io.out << counted(outcome->changedRecords, what) << " would change; dry run, nothing written."
                << Qt::endl;
         return kDone;
     }
 
-    DataFileLock lock(path);
-    if (const auto locked = lock.acquire(); !locked)
-        return error(io, QStringLiteral("nothing written: %1").arg(locked.error()));
     QByteArray changed = *bytes;
     sheet::applyChanges(changed, outcome->changes);
     const auto packed = pack(changed);
@@ -132,16 +152,36 @@ int importSheet(const QString& path, FileKind kind, const QString& sheetFile, bo
     if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
         return error(io, verified.error());
     FileInstaller installer;
-    if (const auto installed = installer.install(path, *packed); !installed)
+    const auto installed = installer.install(path, kind, *packed);
+    if (!installed)
         return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+    if (!installed->isEmpty())
+        io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();
-    io.out << outcome->changedRecords << ' ' << what << " changed; wrote " << shown(path) << '.' << Qt::endl;
+    io.out << counted(outcome->changedRecords, what) << " changed; wrote " << shown(path) << '.' << Qt::endl;
     return kDone;
 }
 
-} // namespace
+// The team lists that name the rosters' teams; without a readable team file, none, and a note
+// of `consequence` unless that is empty.
+std::optional<team::TeamLists>
+teamListsOf(const Target& target, Streams io,
+            const QString& consequence = QStringLiteral("teams are named by their team ID"))
+{
+    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
+    const auto teamBytes = readDataFile(teamPath, FileKind::Team);
+    auto lists = teamBytes ? team::loadTeamLists(*teamBytes, target.teamPage) : fail(teamBytes.error());
+    if (!lists) {
+        if (!consequence.isEmpty())
+            io.err << "squadbench-cli: " << consequence << ": " << lists.error() << Qt::endl;
+        return std::nullopt;
+    }
+    return std::move(lists).value();
+}
 
-int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+// A sheet made from the player file, with the team lists naming the rosters' teams.
+int exportFromPlayers(const Target& target, const QString& outputFile, Streams io,
+                      const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
 {
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
@@ -149,13 +189,36 @@ int exportPlayers(const Target& target, const QString& outputFile, Streams io)
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    team::TeamLists teams;
-    const QString teamPath = QDir(target.folder).filePath(target.teamFile);
-    if (const auto teamBytes = readDataFile(teamPath, FileKind::Team); !teamBytes)
-        io.err << "squadbench-cli: teams are named by their team ID: " << teamBytes.error() << Qt::endl;
-    else if (auto lists = team::loadTeamLists(*teamBytes); lists)
-        teams = std::move(lists).value();
-    return exportSheet(player::exportPlayers(*players, player::rosterIndex(*players, teams)), outputFile, io);
+    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), outputFile, io);
+}
+
+} // namespace
+
+int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+{
+    return exportFromPlayers(target, outputFile, io,
+                             [](QByteArrayView players, const team::TeamLists& teams) {
+                                 return player::exportPlayers(players, player::rosterIndex(players, teams));
+                             });
+}
+
+int exportRosters(const Target& target, const QString& outputFile, Streams io)
+{
+    return exportFromPlayers(target, outputFile, io, team::exportRosters);
+}
+
+int importRosters(const Target& target, const ImportRun& run, Streams io)
+{
+    const auto path = dataFile(target, kPlayerFile);
+    if (!path)
+        return error(io, path.error());
+    const team::TeamLists teams = teamListsOf(target, io).value_or(team::TeamLists{});
+    return importSheet(
+        *path, FileKind::Player, target, run,
+        [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
+            return team::importRosters(players, teams, csv);
+        },
+        QStringLiteral("squads"), io);
 }
 
 int exportTeams(const Target& target, const QString& outputFile, Streams io)
@@ -166,25 +229,36 @@ int exportTeams(const Target& target, const QString& outputFile, Streams io)
     const auto teams = readDataFile(*path, FileKind::Team);
     if (!teams)
         return error(io, teams.error());
-    return exportSheet(team::exportTeams(*teams), outputFile, io);
+    return exportSheet(team::exportTeams(*teams, target.teamPage), outputFile, io);
 }
 
-int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+int importPlayers(const Target& target, const ImportRun& run, Streams io)
 {
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
         return error(io, path.error());
-    return importSheet(*path, FileKind::Player, sheetFile, dryRun, player::importPlayers,
-                       QStringLiteral("players"), io);
+    return importSheet(
+        *path, FileKind::Player, target, run,
+        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+            // Read once the player file is locked and read; without them the Teams cells are not
+            // compared with the file, which only a warning needs.
+            const auto teams = teamListsOf(target, io, QString());
+            return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr);
+        },
+        QStringLiteral("players"), io);
 }
 
-int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Streams io)
+int importTeams(const Target& target, const ImportRun& run, Streams io)
 {
     const auto path = dataFile(target, target.teamFile);
     if (!path)
         return error(io, path.error());
-    return importSheet(*path, FileKind::Team, sheetFile, dryRun, team::importTeams, QStringLiteral("teams"),
-                       io);
+    return importSheet(
+        *path, FileKind::Team, target, run,
+        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+            return team::importTeams(data, sheet, target.teamPage, options);
+        },
+        QStringLiteral("teams"), io);
 }
 
 int diff(const QString& before, const QString& after, bool asCsv, Streams io)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/team_code_page.h"
+
 #include <QString>
 #include <QTextStream>
 
@@ -21,14 +23,27 @@ struct Streams
 struct Target
 {
     QString folder;
-    QString teamFile; // the team file's name within the folder
+    QString teamFile;       // the team file's name within the folder
+    bool breakLock = false; // a lock file that cannot be read is taken over
+    CodePage teamPage = defaultTeamCodePage();
 };
 
 // Writes the sheet to outputFile, or to standard output when it is empty.
 int exportPlayers(const Target& target, const QString& outputFile, Streams io);
 int exportTeams(const Target& target, const QString& outputFile, Streams io);
-int importPlayers(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
-int importTeams(const Target& target, const QString& sheetFile, bool dryRun, Streams io);
+int exportRosters(const Target& target, const QString& outputFile, Streams io);
+// An import checks every cell; a dry run writes nothing. Text cells that look converted by a
+// spreadsheet keep the file's text unless `acceptConverted`.
+struct ImportRun
+{
+    QString sheetFile;
+    bool dryRun = false;
+    bool acceptConverted = false;
+};
+int importPlayers(const Target& target, const ImportRun& run, Streams io);
+int importTeams(const Target& target, const ImportRun& run, Streams io);
+// The squads sheet: the rosters of the player file, the teams named by the team file.
+int importRosters(const Target& target, const ImportRun& run, Streams io);
 int diff(const QString& before, const QString& after, bool asCsv, Streams io);
 
 } // namespace sb::cli

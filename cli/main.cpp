@@ -21,11 +21,23 @@ const char* const kDescription =
     "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as CSV\n"
     "  import players GAME_FOLDER FILE [--dry-run] check every cell, then write unnamed_25.bin\n"
     "  import teams GAME_FOLDER FILE [--dry-run]   check every cell, then write the team file\n"
+    "  export rosters GAME_FOLDER [-o FILE]        every squad of unnamed_25.bin as CSV, one row\n"
+    "                                              per player in a roster\n"
+    "  import rosters GAME_FOLDER FILE [--dry-run] the squads the sheet lists, whole and in order,\n"
+    "                                              into unnamed_25.bin\n"
     "  diff OLD NEW [--csv]                        what differs between two player files,\n"
     "                                              packed or unpacked\n"
     "\n"
+    "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
+    "the rosters sheet.\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
-    "replaces the old one atomically; the old one is kept as FILE.bak when no backup exists.\n"
+    "replaces the old one atomically. The game's original is kept as FILE.bak: written before the file\n"
+    "is first replaced and never replaced after, unless it is empty, cut short or does not unpack\n"
+    "(then it is replaced, with a note).\n"
+    "A sheet may leave out every column but Index and Player ID (teams: Index and Team ID); a\n"
+    "missing column or an empty cell keeps its field. A text cell that a spreadsheet seems to have\n"
+    "made a number or a date (\"007\" saved as \"7\") is a warning and keeps the file's text, unless\n"
+    "--accept-converted.\n"
     "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ), 2 an error.";
 
 } // namespace
@@ -58,7 +70,23 @@ int main(int argc, char** argv)
                                       QStringLiteral("The team file: unnamed_32.bin (the default) or "
                                                      "unnamed_11.bin."),
                                       QStringLiteral("NAME"), QStringLiteral("unnamed_32.bin"));
-    parser.addOptions({output, dryRun, csv, teamFile});
+    const QCommandLineOption acceptConverted(
+        QStringLiteral("accept-converted"),
+        QStringLiteral("import: take text cells that a spreadsheet seems to have turned into numbers or "
+                       "dates as the sheet has them."));
+    QStringList pageKeys;
+    for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
+        pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, choice.caption);
+    const QCommandLineOption teamCodePage(
+        QStringLiteral("team-code-page"),
+        QStringLiteral("The code page of the team file's names: %1. The default is %2.")
+            .arg(pageKeys.join(QStringLiteral(", ")), sb::teamCodePageChoices().constFirst().key),
+        QStringLiteral("PAGE"), sb::teamCodePageChoices().constFirst().key);
+    const QCommandLineOption breakLock(
+        QStringLiteral("break-lock"),
+        QStringLiteral("import: take over a lock file (FILE.lock) that cannot be "
+                       "read; only when no editor has the file open."));
+    parser.addOptions({output, dryRun, csv, teamFile, breakLock, acceptConverted, teamCodePage});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -83,12 +111,21 @@ int main(int argc, char** argv)
         return usage(command.isEmpty() ? QStringLiteral("no command given")
                                        : QStringLiteral("unknown command \"%1\"").arg(command));
     const QString what = args.value(1);
-    if (what != u"players" && what != u"teams")
-        return usage(QStringLiteral("%1 takes players or teams").arg(command));
+    if (what != u"players" && what != u"teams" && what != u"rosters")
+        return usage(QStringLiteral("%1 takes players, teams or rosters").arg(command));
     const QString team = parser.value(teamFile);
     if (team != u"unnamed_32.bin" && team != u"unnamed_11.bin")
         return usage(
             QStringLiteral("--team-file takes unnamed_32.bin or unnamed_11.bin, not \"%1\"").arg(team));
+
+    const auto page = sb::teamCodePageFromKey(parser.value(teamCodePage));
+    if (!page) {
+        QStringList keys;
+        for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
+            keys << choice.key;
+        return usage(QStringLiteral("--team-code-page takes %1, not \"%2\"")
+                         .arg(keys.join(QStringLiteral(" or ")), parser.value(teamCodePage)));
+    }
 
     const bool isExport = command == u"export";
     if (args.size() != (isExport ? 3 : 4))
@@ -96,13 +133,23 @@ int main(int argc, char** argv)
                               : QStringLiteral("import %1 takes a GAME_FOLDER and a FILE").arg(what));
     if (isExport && parser.isSet(dryRun))
         return usage(QStringLiteral("--dry-run belongs to import"));
+    if (isExport && parser.isSet(acceptConverted))
+        return usage(QStringLiteral("--accept-converted belongs to import"));
     if (!isExport && parser.isSet(output))
         return usage(QStringLiteral("-o belongs to export"));
+    if (isExport && parser.isSet(breakLock))
+        return usage(QStringLiteral("--break-lock belongs to import"));
 
-    const sb::cli::Target target{args[2], team};
-    if (isExport)
-        return what == u"players" ? sb::cli::exportPlayers(target, parser.value(output), io)
-                                  : sb::cli::exportTeams(target, parser.value(output), io);
-    return what == u"players" ? sb::cli::importPlayers(target, args[3], parser.isSet(dryRun), io)
-                              : sb::cli::importTeams(target, args[3], parser.isSet(dryRun), io);
+    const sb::cli::Target target{args[2], team, parser.isSet(breakLock), *page};
+    if (isExport) {
+        const auto exporter = what == u"players" ? sb::cli::exportPlayers
+                              : what == u"teams" ? sb::cli::exportTeams
+                                                 : sb::cli::exportRosters;
+        return exporter(target, parser.value(output), io);
+    }
+    const auto importer = what == u"players" ? sb::cli::importPlayers
+                          : what == u"teams" ? sb::cli::importTeams
+                                             : sb::cli::importRosters;
+    return importer(target, sb::cli::ImportRun{args[3], parser.isSet(dryRun), parser.isSet(acceptConverted)},
+                    io);
 }

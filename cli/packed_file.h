@@ -23,7 +23,10 @@ bool looksPacked(QByteArrayView bytes);
 // Reads a packed data file and unpacks it, checking the size its kind needs.
 Result<QByteArray> readDataFile(const QString& path, FileKind kind);
 
-// Reads a player file that may be packed or unpacked (a working copy).
+// Reads a player file that may be packed or unpacked (a working copy): it is taken as unpacked
+// only when it has a working copy's size for its kind and is no whole packed file.
 Result<QByteArray> readPackedOrUnpacked(const QString& path, FileKind kind);
+// The same on bytes already read from `path`.
+Result<QByteArray> readPackedOrUnpacked(QByteArray bytes, FileKind kind, const QString& path);
 
 } // namespace sb::cli

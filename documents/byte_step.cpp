@@ -13,13 +13,18 @@ void WorkingCopyStamp::take(const QString& path)
     m_modified = info.exists() ? info.lastModified() : QDateTime();
 }
 
-Result<void> WorkingCopyStamp::check() const
+bool WorkingCopyStamp::changed() const
 {
     if (m_path.isEmpty())
-        return {};
+        return false;
     const QFileInfo info(m_path);
     const qint64 size = info.exists() ? info.size() : -1;
-    if (size != m_size || (info.exists() ? info.lastModified() : QDateTime()) != m_modified)
+    return size != m_size || (info.exists() ? info.lastModified() : QDateTime()) != m_modified;
+}
+
+Result<void> WorkingCopyStamp::check() const
+{
+    if (changed())
         return fail(QStringLiteral("%1 was changed outside the editor since it was read; press Load to "
                                    "read it again. Nothing was written.")
                         .arg(QDir::toNativeSeparators(m_path)));
@@ -34,7 +39,10 @@ ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, 
     // QUndoCommand shows the part before a newline in the history and the part after it in the
     // Undo and Redo actions: the history gets the name with the detail on a line below it (a line
     // separator, which item views break at), the actions the name alone.
-    setText(m_detail.isEmpty() ? name : name + QChar(QChar::LineSeparator) + m_detail + u'\n' + name);
+    // A detail of several lines keeps them apart the same way, so the actions still get the name.
+    QString shown = m_detail;
+    shown.replace(u'\n', QChar(QChar::LineSeparator));
+    setText(shown.isEmpty() ? name : name + QChar(QChar::LineSeparator) + shown + u'\n' + name);
 }
 
 void ByteStep::undo()

@@ -18,6 +18,9 @@ class WorkingCopyStamp
 public:
     void take(const QString& path);
     void forget() { m_path.clear(); }
+    bool isTaken() const { return !m_path.isEmpty(); }
+    // Whether the file's size or modification time differs from the stamp's.
+    bool changed() const;
     // An error saying the file was changed outside the editor, or nothing.
     Result<void> check() const;
 

@@ -5,8 +5,9 @@
 #include "format/ability_table.h"
 #include "format/player_record.h"
 
-#include <QSet>
 #include <QStringList>
+
+#include <array>
 
 namespace sb {
 
@@ -59,31 +60,38 @@ QString playerChangeText(QByteArrayView before, QByteArrayView after)
         out << QStringLiteral("Foot %1 → %2").arg(footText(*was), footText(*now));
     compare(out, kSpacingBox, was->spacing, now->spacing);
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        compare(out, kAbilityBytes[i].box, wasAbilities->ratings[i], nowAbilities->ratings[i]);
+        compare(out, kAbilityBytes[i].key, wasAbilities->ratings[i], nowAbilities->ratings[i]);
 
-    // Each box once, though "1-On-1 Stopper" is stored twice.
-    QSet<int> told;
-    const auto tell = [&](const CheckBoxInfo& box) {
-        const int number = checkNumber(box.name);
-        if (told.contains(number))
+    // Each flag once, though "1-On-1 Stopper" is stored twice.
+    std::array<bool, kFlagCount> told{};
+    const auto tell = [&](Flag flag) {
+        if (told[std::size_t(flag)])
             return;
-        told.insert(number);
-        const bool on = nowAbilities->checks.isChecked(number);
-        if (on != wasAbilities->checks.isChecked(number))
-            out << QStringLiteral("%1 %2").arg(fieldCaption(box.name),
+        told[std::size_t(flag)] = true;
+        const bool on = nowAbilities->checks.isChecked(flag);
+        if (on != wasAbilities->checks.isChecked(flag))
+            out << QStringLiteral("%1 %2").arg(fieldCaption(flag),
                                                on ? QStringLiteral("on") : QStringLiteral("off"));
     };
     for (const AbilityByte& ability : kAbilityBytes)
         tell(ability.flag);
     for (const SpecialBit& bit : kSpecialBits)
-        tell(bit.box);
-    tell(kLongThrowBox);
+        tell(bit.flag);
+    tell(Flag::LongThrow);
 
     compare(out, kFaceBox, faceNumber(was->faceIndex), faceNumber(now->faceIndex));
     compare(out, kHairBox, hairNumber(was->hairIndex), hairNumber(now->hairIndex));
     if (was->faceLink != now->faceLink)
         out << QStringLiteral("Face link %1 → %2").arg(linkText(was->faceLink), linkText(now->faceLink));
     return out.join(QStringLiteral(", "));
+}
+
+QString changedRowsDetail(const QStringList& changed)
+{
+    constexpr qsizetype kShown = 50;
+    if (changed.size() <= kShown)
+        return changed.join(u'\n');
+    return (changed.first(kShown) << QStringLiteral("and %1 more").arg(changed.size() - kShown)).join(u'\n');
 }
 
 } // namespace sb

@@ -1,11 +1,14 @@
 #include "documents/data_file_lock.h"
 
 #include <QDir>
+#include <QThread>
 
 namespace sb {
 
 QString LockHolder::describe() const
 {
+    if (unknown)
+        return QStringLiteral("an unknown program");
     const QString name = application.isEmpty() ? QStringLiteral("another program") : application;
     return host.isEmpty() ? QStringLiteral("%1 (process %2)").arg(name).arg(processId)
                           : QStringLiteral("%1 (process %2 on %3)").arg(name).arg(processId).arg(host);
@@ -38,11 +41,23 @@ Result<void> DataFileLock::acquire()
     switch (m_lock.error()) {
     case QLockFile::LockFailedError: {
         LockHolder holder;
-        if (m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application)) {
+        // A lock file its holder has just made is empty until the holder has written its details:
+        // look again for a moment before calling it unreadable.
+        bool read = m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application);
+        for (int attempt = 0; !read && attempt < 10; ++attempt) {
+            QThread::msleep(20);
+            if (m_lock.tryLock(0))
+                return {};
+            read = m_lock.getLockInfo(&holder.processId, &holder.host, &holder.application);
+        }
+        if (read) {
             m_holder = holder;
             return fail(QStringLiteral("%1 is open in %2.").arg(file, holder.describe()));
         }
-        return fail(QStringLiteral("%1 is open in another program.").arg(file));
+        holder.unknown = true;
+        m_holder = holder;
+        return fail(QStringLiteral("the lock file %1 cannot be read, so another program may have %2 open")
+                        .arg(QDir::toNativeSeparators(m_path), file));
     }
     case QLockFile::PermissionError:
         return fail(QStringLiteral("The lock file %1 cannot be written beside %2: permission denied.")
@@ -52,6 +67,14 @@ Result<void> DataFileLock::acquire()
         break;
     }
     return fail(QStringLiteral("The lock file %1 cannot be written.").arg(QDir::toNativeSeparators(m_path)));
+}
+
+Result<void> DataFileLock::takeOver()
+{
+    if (m_lock.isLocked())
+        return {};
+    m_lock.removeStaleLockFile();
+    return acquire();
 }
 
 void DataFileLock::release()

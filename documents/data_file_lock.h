@@ -15,7 +15,10 @@ struct LockHolder
     qint64 processId = 0;
     QString host;
     QString application;
-    // "squadbench (process 1234 on host gamepc)"
+    // The lock file is there but cannot be read (empty or garbage): a program that is not known
+    // holds it, or one that ended long ago left it.
+    bool unknown = false;
+    // "squadbench (process 1234 on host gamepc)", or for an unknown holder "an unknown program".
     QString describe() const;
 };
 
@@ -33,8 +36,11 @@ public:
     static QString lockPathFor(const QString& dataFile);
     const QString& lockPath() const { return m_path; }
 
-    // Takes the lock, or says why not; when another running program holds it, holder() says which.
+    // Takes the lock, or says why not; when another running program holds it, or the lock file
+    // cannot be read, holder() says so.
     Result<void> acquire();
+    // Takes over a lock whose file cannot be read, as the user asked: it is removed and taken afresh.
+    Result<void> takeOver();
     bool isLocked() const { return m_lock.isLocked(); }
     const std::optional<LockHolder>& holder() const { return m_holder; }
     void release();

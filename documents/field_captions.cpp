@@ -3,6 +3,7 @@
 #include "format/ability_block.h"
 #include "format/ability_table.h"
 #include "format/player_record.h"
+#include "format/roster_table.h"
 #include "format/table_text.h"
 #include "format/team_table.h"
 
@@ -15,8 +16,10 @@ namespace {
 
 using namespace sb::player;
 
+using Caption = std::pair<std::string_view, std::string_view>;
+
 // The boxes of the details view and the face frame, captioned as their labels read.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRecordCaptions = {{
+constexpr std::array<Caption, 13> kRecordCaptions = {{
     {kNameBox, "Player Name"},
     {kShirtNameBox, "Name on shirt"},
     {kPositionCodeBox, "Position"},
@@ -26,11 +29,94 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRecordC
     {kHeightBox, "Height"},
     {kFaceBox, "Face"},
     {kHairBox, "Hair"},
-    {kSpecialSumBox, "Special-ability sum"},
-    {"plnumber", "Number"},
+    {kSpecialSumField, "Special-ability sum"},
+    {team::kShirtNumberField, "Number"},
     {team::kTeamNameField, "Team Name"},
     {team::kShortNameField, "Short Name"},
 }};
+
+// The ratings, as the ability panel's labels read.
+constexpr std::array<Caption, layout::kAbilityCount> kRatingCaptions = {{
+    {"attack", "Attack"},
+    {"defence", "Defence"},
+    {"balance", "Balance"},
+    {"stamina", "Stamina"},
+    {"top_speed", "Speed"},
+    {"acceleration", "Acceleration"},
+    {"response", "Response"},
+    {"agility", "Agility"},
+    {"dribble_accuracy", "Dribble Accuracy"},
+    {"dribble_speed", "Dribble Speed"},
+    {"short_pass_accuracy", "Short Pass Accur"},
+    {"short_pass_speed", "Short Pass Speed"},
+    {"long_pass_accuracy", "Long Pass Accur"},
+    {"long_pass_speed", "Long Pass Speed"},
+    {"shot_accuracy", "Shot Accuracy"},
+    {"shot_power", "Shot Power"},
+    {"shot_technique", "Shot Technique"},
+    {"free_kick_accuracy", "Free Kick Accur"},
+    {"swerve", "Curving / Swerve"},
+    {"heading", "Heading"},
+    {"jump", "Jump"},
+    {"technique", "Technique"},
+    {"aggression", "Aggression"},
+    {"team_work", "Team Work"},
+    {"mentality", "Mentality"},
+    {"goalkeeper_skills", "Goalkeeper Skills"},
+}};
+
+// The registered positions and special abilities, as their check boxes and the position combo
+// read.
+constexpr std::array<std::pair<Flag, std::string_view>, kFlagCount> kFlagCaptions = {{
+    {Flag::Goalkeeper, "GK"},
+    {Flag::Sweeper, "SWP"},
+    {Flag::CentreBack, "CB"},
+    {Flag::SideBack, "SB"},
+    {Flag::WingBack, "WB"},
+    {Flag::DefensiveMidfielder, "DMF"},
+    {Flag::CentreMidfielder, "CMF"},
+    {Flag::SideMidfielder, "SMF"},
+    {Flag::AttackingMidfielder, "AMF"},
+    {Flag::WingForward, "WF"},
+    {Flag::SecondStriker, "SS"},
+    {Flag::CentreForward, "CF"},
+    {Flag::Dribbling, "Dribbling"},
+    {Flag::TacticalDribble, "Tactical dribble"},
+    {Flag::Positioning, "Positioning"},
+    {Flag::Reaction, "Reaction"},
+    {Flag::Playmaking, "Playmaking"},
+    {Flag::Passing, "Passing"},
+    {Flag::Scoring, "Scoring"},
+    {Flag::OneOnOneScoring, "1-1 Scoring"},
+    {Flag::PostPlayer, "Post Player"},
+    {Flag::Lines, "Lines"},
+    {Flag::MiddleShooting, "Middle Shooting"},
+    {Flag::Side, "Side"},
+    {Flag::Centre, "Centre"},
+    {Flag::Penalties, "Penalties"},
+    {Flag::OneTouchPass, "1-Touch Pass"},
+    {Flag::Outside, "Outside"},
+    {Flag::Marking, "Marking"},
+    {Flag::Sliding, "Sliding"},
+    {Flag::Covering, "Covering"},
+    {Flag::DefenceLineControl, "D-Line Control"},
+    {Flag::PenaltyStopper, "Penalty Stopper"},
+    {Flag::OneOnOneStopper, "1-On-1 Stopper"},
+    {Flag::LongThrow, "Long Throw"},
+}};
+
+// Every rating and every flag has its caption.
+constexpr bool everyAbilityFieldCaptioned()
+{
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+        if (kRatingCaptions[i].first != kAbilityBytes[i].key)
+            return false;
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        if (kFlagCaptions[i].first != Flag(i))
+            return false;
+    return true;
+}
+static_assert(everyAbilityFieldCaptioned());
 
 } // namespace
 
@@ -39,19 +125,17 @@ QString fieldCaption(std::string_view field)
     for (const auto& [name, caption] : kRecordCaptions)
         if (name == field)
             return tableText(caption);
-    for (const AbilityByte& ability : kAbilityBytes) {
-        if (ability.box == field)
-            return tableText(ability.caption);
-        if (ability.flag.name == field)
-            return tableText(ability.flag.caption);
-    }
-    for (const SpecialBit& bit : kSpecialBits)
-        if (bit.box.name == field)
-            return tableText(bit.box.caption);
-    for (const CheckBoxInfo& info : {kLongThrowBox, kPenaltiesBox})
-        if (info.name == field)
-            return tableText(info.caption);
+    for (const auto& [name, caption] : kRatingCaptions)
+        if (name == field)
+            return tableText(caption);
+    if (const auto flag = flagOfKey(field))
+        return fieldCaption(*flag);
     return tableText(field);
+}
+
+QString fieldCaption(Flag flag)
+{
+    return tableText(kFlagCaptions[std::size_t(flag)].second);
 }
 
 } // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/ability_table.h"
+
 #include <QString>
 
 #include <string_view>
@@ -9,5 +11,6 @@ namespace sb {
 // The caption the user sees beside a field's box ("Height", "Long Throw"), for messages and for
 // the history's details. One map for every field that format code can name.
 QString fieldCaption(std::string_view field);
+QString fieldCaption(player::Flag flag);
 
 } // namespace sb

@@ -5,9 +5,27 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QUndoStack>
 
 namespace sb {
+
+namespace {
+QSet<const FileDocument*>& liveDocuments()
+{
+    static QSet<const FileDocument*> documents;
+    return documents;
+}
+} // namespace
+
+QStringList FileDocument::openFiles()
+{
+    QStringList files;
+    for (const FileDocument* document : liveDocuments())
+        if (document->hasDataFile())
+            files << document->dataFile() << document->workingCopyPath();
+    return files;
+}
 
 FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_ptr<FileInstaller> installer,
                            QObject* parent)
@@ -15,11 +33,17 @@ FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_p
                                           : new ToolBridge(toolPath, this)),
       m_undo(new QUndoStack(this))
 {
+    liveDocuments().insert(this);
     m_bridge->setFileKind(kind);
     connect(m_bridge, &ToolBridge::unpackFinished, this, &FileDocument::unpackFinished);
     connect(m_bridge, &ToolBridge::saveFinished, this, [this](bool ok) {
         if (ok)
             markSaved();
+    });
+    m_bridge->setSaveCheck([this]() -> Result<void> {
+        if (m_readOnlyBecause)
+            return fail(readOnlyReason());
+        return m_stamp.check();
     });
     connect(m_undo, &QUndoStack::cleanChanged, this, [this] { emit modifiedChanged(isModified()); });
     // The stack moves its index once a whole undo, redo or jump is over.
@@ -28,6 +52,7 @@ FileDocument::FileDocument(const QString& toolPath, FileKind kind, std::shared_p
 
 FileDocument::~FileDocument()
 {
+    liveDocuments().remove(this);
     // The steps refer to this document; they go before it does.
     m_undo->disconnect(this);
     m_undo->clear();
@@ -78,11 +103,17 @@ void FileDocument::forgetFile()
         emit modifiedChanged(false);
 }
 
+bool FileDocument::holdsLockOf(const QString& dataFile) const
+{
+    return m_lock && m_lock->isLocked() &&
+           m_lock->lockPath() == DataFileLock::lockPathFor(QFileInfo(dataFile).absoluteFilePath());
+}
+
 std::optional<LockHolder> FileDocument::takeLock(const QString& dataFile)
 {
     const QString path = QFileInfo(dataFile).absoluteFilePath();
     // Opened here again: the lock this editor holds already is the one.
-    if (m_lock && m_lock->isLocked() && m_lock->lockPath() == DataFileLock::lockPathFor(path))
+    if (holdsLockOf(path))
         return std::nullopt;
     auto lock = std::make_unique<DataFileLock>(path);
     if (!lock->acquire() && lock->holder())
@@ -92,6 +123,36 @@ std::optional<LockHolder> FileDocument::takeLock(const QString& dataFile)
     return std::nullopt;
 }
 
+Result<void> FileDocument::takeLockOver(const QString& dataFile)
+{
+    auto lock = std::make_unique<DataFileLock>(QFileInfo(dataFile).absoluteFilePath());
+    if (auto taken = lock->takeOver(); !taken)
+        return taken;
+    m_lock = std::move(lock);
+    return {};
+}
+
+QString FileDocument::readOnlyReason() const
+{
+    return QStringLiteral("%1 is open read-only here, because another editor holds it: %2 has it open. "
+                          "Nothing can be written or saved here.")
+        .arg(QDir::toNativeSeparators(dataFile()),
+             m_readOnlyBecause ? m_readOnlyBecause->describe() : QString());
+}
+
+void FileDocument::recover(const QString& dataFile)
+{
+    m_readOnlyBecause.reset();
+    m_undo->clear();
+    m_outOfStep = false;
+    dropShown();
+    m_bridge->adoptWorkingCopy(dataFile);
+    stampWorkingCopy();
+    // The last session's edits are in the working copy and nowhere else until SAVE.
+    m_unsavedBeyondHistory = true;
+    emit modifiedChanged(true);
+}
+
 void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
 {
     const bool wasModified = isModified();
@@ -99,6 +160,7 @@ void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holde
     m_outOfStep = false;
     m_unsavedBeyondHistory = false;
     m_lock.reset();
+    dropShown();
     m_readOnlyBecause = holder;
     useWorkingCopy(dataFile);
     if (wasModified)
@@ -118,6 +180,16 @@ Result<void> FileDocument::startUnpack(const QString& dataFile)
     return m_bridge->unpack(dataFile);
 }
 
+Result<void> FileDocument::unpackReady(const QString& action) const
+{
+    if (isUnpacking())
+        return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
+                        .arg(action, fileTitle()));
+    if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
+        return fail(QStringLiteral("%1: %2").arg(action, unpacked.error()));
+    return {};
+}
+
 Result<void> FileDocument::beginLoad(const QString& action)
 {
     const bool wasModified = isModified();
@@ -127,18 +199,21 @@ Result<void> FileDocument::beginLoad(const QString& action)
     m_outOfStep = false;
     if (wasModified != isModified())
         emit modifiedChanged(isModified());
-    if (isUnpacking())
-        return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
-                        .arg(action, fileTitle()));
-    if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
-        return unpacked;
-    // A working copy far larger than any data file is no game file; reading it would take gigabytes.
-    if (const QFileInfo copy(workingCopyPath()); copy.exists() && copy.size() > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a data file of the game holds "
-                                   "(at most %4); it is not read.")
+    // A working copy of another kind's size (a player file chosen as the team file) or far larger
+    // than any data file is not read: its fields would be garbage, or it would take gigabytes.
+    const QFileInfo copy(workingCopyPath());
+    if (!copy.exists())
+        return {};
+    // Shorter copies are the loaders' to refuse: they say which table is cut.
+    const qint64 maximum = maximumWorkingCopySize(m_bridge->fileKind());
+    if (copy.size() > maximum)
+        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a %4 of the game holds (at most %5); "
+                                   "it is not read.")
                         .arg(action, QDir::toNativeSeparators(workingCopyPath()))
                         .arg(copy.size())
-                        .arg(kMaximumWorkingCopySize));
+                        .arg(m_bridge->fileKind() == FileKind::Team ? QStringLiteral("team file")
+                                                                    : QStringLiteral("data file"))
+                        .arg(maximum));
     return {};
 }
 
@@ -169,8 +244,7 @@ Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChan
 {
     const QString path = workingCopyPath();
     if (m_readOnlyBecause)
-        return fail(QStringLiteral("%1 is open read-only here, because %2 has it open. Nothing was written.")
-                        .arg(QDir::toNativeSeparators(dataFile()), m_readOnlyBecause->describe()));
+        return fail(readOnlyReason());
     if (m_outOfStep)
         return fail(QStringLiteral("%1 no longer holds what the history says; press Load to read it again. "
                                    "Nothing was written.")

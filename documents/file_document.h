@@ -26,8 +26,8 @@ class FileDocument : public QObject, public ByteStepTarget
     Q_OBJECT
 
 public:
-    // `installer` puts packed files in place; the editor gives all its documents one, so that a
-    // data file is backed up once per run of the editor. Without one the document has its own.
+    // `installer` puts packed files in place (the editor gives all its documents one, and a test
+    // watches its steps through it). Without one the document has its own.
     FileDocument(const QString& toolPath, FileKind kind, std::shared_ptr<FileInstaller> installer,
                  QObject* parent);
     ~FileDocument() override;
@@ -41,6 +41,10 @@ public:
     bool hasDataFile() const;
     bool isUnpacking() const;
 
+    // The data files open in this program's documents and their working copies, which nothing
+    // else this program writes may overwrite (an exported sheet).
+    static QStringList openFiles();
+
     // Works on the working copy beside `dataFile` as it is, unpacking nothing.
     void useWorkingCopy(const QString& dataFile);
     // No data file any more; its history, unsaved state and lock go with it.
@@ -49,9 +53,16 @@ public:
     // Takes the lock beside `dataFile` (FILE.lock), held while the file is open here. When another
     // running program holds it, says which and takes nothing.
     std::optional<LockHolder> takeLock(const QString& dataFile);
+    // Whether this document holds the lock of `dataFile` already (it is open here).
+    bool holdsLockOf(const QString& dataFile) const;
     // Opens the working copy beside `dataFile` as it is, unpacking nothing, for reading only:
     // another program has the file open. Every write and SAVE is refused.
     void openReadOnly(const QString& dataFile, const LockHolder& holder);
+    // Takes over a lock whose file cannot be read, as the user asked.
+    Result<void> takeLockOver(const QString& dataFile);
+    // Opens the working copy a session that ended without saving left beside `dataFile`, as it is
+    // and marked unsaved: SAVE puts it in place of the data file.
+    void recover(const QString& dataFile);
     bool isReadOnly() const { return m_readOnlyBecause.has_value(); }
 
     // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
@@ -68,10 +79,15 @@ signals:
     void failed(const QString& message);
 
 protected:
+    // What a document shows of the file it had, gone when another is opened without an unpack.
+    virtual void dropShown() {}
     // File, Open: the history goes and the unpack is started. An error: the tool could not start.
     Result<void> startUnpack(const QString& dataFile);
-    // Load: the history goes (unsaved writes stay unsaved); the working copy must be unpacked and
-    // of a size a data file of this kind can have.
+    // Why Load cannot start now: the unpack is still running or has failed. A refused Load
+    // changes nothing.
+    Result<void> unpackReady(const QString& action) const;
+    // Load goes ahead: the history goes (unsaved writes stay unsaved); the working copy must be of
+    // a size a data file of this kind can have.
     Result<void> beginLoad(const QString& action);
     // After reading the working copy whole: changes from now on are someone else's.
     void stampWorkingCopy();
@@ -84,6 +100,8 @@ protected:
                            const ByteChanges& after, std::function<void(bool undone)> afterStep = {});
 
 private:
+    QString readOnlyReason() const;
+
     ToolBridge* m_bridge;
     QUndoStack* m_undo;
     WorkingCopyStamp m_stamp;

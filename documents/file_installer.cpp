@@ -1,11 +1,13 @@
 #include "documents/file_installer.h"
 
+#include "documents/bounded_read.h"
 #include "documents/file_owner.h"
+#include "documents/file_replacement.h"
+#include "documents/packed_stream.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace sb {
@@ -17,31 +19,19 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Writes `bytes` over `path` through a temporary file renamed into place, so a failure at any
-// point leaves the file as it was; the replacement gets `owner`'s owner, group and mode.
-Result<void> replaceWhole(const QString& path, QByteArrayView bytes, const std::optional<FileOwner>& owner)
+// Why an existing backup is no sound copy of a data file of `kind`, or an empty text when it is.
+QString backupFault(const QString& backup, FileKind kind)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a failing write reports the system's reason on the spot; a short write
-    // (a full disk) is followed by another that says why it stopped.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
-        written += n;
-    }
-    if (owner)
-        owner->applyTo(file);
-    if (!file.commit())
-        return fail(file.errorString());
-    if (owner)
-        owner->applyTo(path);
+    const QFileInfo info(backup);
+    if (info.isSymLink() || info.isJunction())
+        return QStringLiteral("was a link");
+    if (info.size() == 0)
+        return QStringLiteral("was empty");
+    auto packed = readAtMost(backup, kMaximumWorkingCopySize, QStringLiteral("any game file"));
+    if (!packed)
+        return QStringLiteral("could not be read (%1)").arg(packed.error());
+    if (auto unpacked = unpackDataFile(*packed, kind, backup); !unpacked)
+        return QStringLiteral("was no sound packed file (%1)").arg(unpacked.error());
     return {};
 }
 
@@ -60,7 +50,8 @@ Result<void> FileInstaller::verifyPacked(QByteArrayView packed, QByteArrayView e
     return {};
 }
 
-Result<void> FileInstaller::install(const QString& dataFile, QByteArrayView bytes)
+Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, QByteArrayView bytes,
+                                       KeepReplaced keep)
 {
     const QString untouched = QStringLiteral(" %1 was left as it was.").arg(shown(dataFile));
     const QFileInfo info(dataFile);
@@ -69,11 +60,11 @@ Result<void> FileInstaller::install(const QString& dataFile, QByteArrayView byte
         return fail(QStringLiteral("%1 is not a file.").arg(shown(dataFile)) + untouched);
     if (exists && !(QFile::permissions(dataFile) & QFileDevice::WriteOwner))
         return fail(QStringLiteral("%1 is read-only.").arg(shown(dataFile)) + untouched);
+    removeLeftTemporaries(info.absolutePath());
 
     const std::optional<FileOwner> owner = exists ? FileOwner::of(dataFile) : std::nullopt;
-    // One data file reached by two names is backed up once.
-    const QString key = exists ? info.canonicalFilePath() : info.absoluteFilePath();
-    if (exists && !m_backedUp.contains(key)) {
+    QString note;
+    if (exists) {
         QFile current(dataFile);
         if (!current.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("%1 cannot be read to back it up: %2.")
@@ -81,22 +72,36 @@ Result<void> FileInstaller::install(const QString& dataFile, QByteArrayView byte
                         untouched);
         const QByteArray previous = current.readAll();
         current.close();
-        const QString backup = dataFile + QStringLiteral(".bak");
-        if (auto kept = replaceWhole(backup, previous, owner); !kept)
-            return fail(
-                QStringLiteral("The backup %1 could not be written: %2.").arg(shown(backup), kept.error()) +
-                untouched);
-        m_backedUp.insert(key);
-        passed(Step::BackupWritten);
+        const auto keepAs = [&](const QString& copy) -> Result<void> {
+            if (auto kept = replaceFile(copy, previous, owner, AtLink::Replace); !kept)
+                return fail(
+                    QStringLiteral("The backup %1 could not be written: %2.").arg(shown(copy), kept.error()) +
+                    untouched);
+            return {};
+        };
+        const QString backup = backupPathFor(dataFile);
+        const bool hasBackup = QFileInfo::exists(backup) || QFileInfo(backup).isSymLink();
+        const QString fault = hasBackup ? backupFault(backup, kind) : QString();
+        if (!hasBackup || !fault.isEmpty()) {
+            if (auto kept = keepAs(backup); !kept)
+                return kept.takeError();
+            if (!fault.isEmpty())
+                note = QStringLiteral("The backup %1 %2, so it now holds %3 as it was before this save.")
+                           .arg(shown(backup), fault, QFileInfo(dataFile).fileName());
+            passed(Step::BackupWritten);
+        }
+        if (keep == KeepReplaced::AsReplacedBak)
+            if (auto kept = keepAs(replacedPathFor(dataFile)); !kept)
+                return kept.takeError();
     }
 
-    if (auto replaced = replaceWhole(dataFile, bytes, owner); !replaced)
+    if (auto replaced = replaceFile(dataFile, bytes, owner, AtLink::WriteThrough,
+                                    [this] { passed(Step::NewVersionWritten); });
+        !replaced)
         return fail(QStringLiteral("%1 could not be replaced: %2.").arg(shown(dataFile), replaced.error()) +
                     untouched);
-    // A data file this installer created has no earlier version to keep.
-    m_backedUp.insert(QFileInfo(dataFile).canonicalFilePath());
     passed(Step::Replaced);
-    return {};
+    return note;
 }
 
 void FileInstaller::passed(Step step) const

@@ -1,15 +1,18 @@
 #include "documents/player_document.h"
 
 #include "documents/change_text.h"
+#include "documents/field_captions.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
 #include "format/player_layout.h"
 #include "format/player_sheet.h"
 #include "format/player_table.h"
+#include "format/roster_table.h"
 #include "format/working_copy.h"
 
 #include <QDir>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -35,6 +38,14 @@ ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView af
 
 } // namespace
 
+void ShownRecord::setSpan(QByteArray recordSpan)
+{
+    span = std::move(recordSpan);
+    // Only whole spans are kept, so neither decoder fails.
+    fields = decodePlayer(span).value();
+    abilities = decodeAbilities(span).value();
+}
+
 PlayerDocument::PlayerDocument(const QString& toolPath, QObject* parent,
                                std::shared_ptr<FileInstaller> installer)
     : FileDocument(toolPath, FileKind::Player, std::move(installer), parent),
@@ -52,15 +63,24 @@ Result<void> PlayerDocument::open(const QString& dataFile)
     return startUnpack(dataFile);
 }
 
-void PlayerDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
+void PlayerDocument::dropShown()
 {
     m_players->clear();
     forgetShown();
-    FileDocument::openReadOnly(dataFile, holder);
+}
+
+Result<void> PlayerDocument::readyToLoad() const
+{
+    if (!hasDataFile())
+        return fail(
+            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
+    return unpackReady(QStringLiteral("Load"));
 }
 
 Result<void> PlayerDocument::load()
 {
+    if (auto ready = readyToLoad(); !ready)
+        return ready;
     // The shown player goes first, as what follows his row (the roster's number box) reads the
     // list. The list is emptied only when Load fails: a Load that succeeds resets it once.
     forgetShown();
@@ -71,9 +91,6 @@ Result<void> PlayerDocument::load()
     };
     if (auto unpacked = beginLoad(QStringLiteral("Load")); !unpacked)
         return failed(unpacked.error());
-    if (!hasDataFile())
-        return failed(
-            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
 
     const QString path = workingCopyPath();
     const auto file = WorkingCopy(path).readAll();
@@ -110,7 +127,8 @@ Result<void> PlayerDocument::showRecord(qint64 nameOffset, std::optional<int> ro
         forgetShown();
         return span.takeError();
     }
-    m_shown = ShownRecord{nameOffset, row, std::move(span).value()};
+    m_shown = ShownRecord{nameOffset, row, {}, {}, {}};
+    m_shown->setSpan(std::move(span).value());
     emit shownChanged();
     return {};
 }
@@ -140,12 +158,50 @@ EditOutcome PlayerDocument::editShown(const QString& action,
     QByteArray after = *before;
     if (auto refused = encode(after))
         return *refused;
-    return writeShown(action, *before, after);
+    if (auto written = writePendingStep(shownStep(action, *before, after)); !written)
+        return written.takeError();
+    return {};
 }
 
-EditOutcome PlayerDocument::applyChanges(const PlayerEdits& edits)
+EditOutcome PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<int> shirtNumber)
 {
-    return editShown(kApplyChanges, [&](QByteArray& span) { return encodePlayer(span, edits); });
+    const std::optional<qint32> playerId = shownPlayerId();
+    PendingStep number;
+    if (shirtNumber) {
+        if (!playerId || !m_rosterTeam)
+            return fail(
+                QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has no "
+                               "place to go. Nothing was written.")
+                    .arg(kApplyChanges, fieldCaption(team::kShirtNumberField)));
+        auto step = shirtNumberStep(*m_rosterTeam, *playerId, *shirtNumber);
+        if (!step)
+            return fail(QStringLiteral("%1: %2").arg(kApplyChanges, step.error()));
+        number = std::move(step).value();
+    }
+
+    auto before = readShownSpan(kApplyChanges);
+    if (!before)
+        return before.takeError();
+    QByteArray after = *before;
+    if (auto refused = encodePlayer(after, edits))
+        return *refused;
+    PendingStep details = shownStep(kApplyChanges, *before, after);
+    if (number.after.isEmpty() || details.after.isEmpty()) {
+        if (auto written = writePendingStep(number.after.isEmpty() ? details : number); !written)
+            return written.takeError();
+        return {};
+    }
+    // The record's and the roster's changes of one press are one step of the history.
+    QStringList told;
+    if (!details.detail.isEmpty())
+        told << details.detail;
+    told << QStringLiteral("%1: %2").arg(number.name, number.detail);
+    const PendingStep both{kApplyChanges, QStringLiteral("%1: %2").arg(kApplyChanges, playerName(*playerId)),
+                           told.join(QStringLiteral("; ")), details.before + number.before,
+                           details.after + number.after};
+    if (auto written = writePendingStep(both); !written)
+        return written.takeError();
+    return {};
 }
 
 EditOutcome PlayerDocument::applyAbilities(const AbilityEdits& edits)
@@ -164,6 +220,7 @@ EditOutcome PlayerDocument::relink(double faceNumber, double hairNumber)
 
 namespace {
 
+// Whether `encode` refuses the shown span or changes a byte of it.
 template <class Encode> bool encodesOtherBytes(const std::optional<ShownRecord>& shown, Encode encode)
 {
     if (!shown)
@@ -176,27 +233,19 @@ template <class Encode> bool encodesOtherBytes(const std::optional<ShownRecord>&
 
 } // namespace
 
-bool PlayerDocument::wouldChange(const PlayerEdits& edits) const
+bool PlayerDocument::differsFromShown(const PlayerEdits& edits) const
 {
     return encodesOtherBytes(m_shown,
                              [&](QByteArray& span) { return encodePlayer(span, edits).has_value(); });
 }
 
-bool PlayerDocument::refuses(const PlayerEdits& edits) const
-{
-    if (!m_shown)
-        return false;
-    QByteArray after = m_shown->span;
-    return encodePlayer(after, edits).has_value();
-}
-
-bool PlayerDocument::wouldChange(const AbilityEdits& edits) const
+bool PlayerDocument::differsFromShown(const AbilityEdits& edits) const
 {
     return encodesOtherBytes(m_shown,
                              [&](QByteArray& span) { return encodeAbilities(span, edits).has_value(); });
 }
 
-bool PlayerDocument::wouldChange(double faceNumber, double hairNumber) const
+bool PlayerDocument::differsFromShown(double faceNumber, double hairNumber) const
 {
     return encodesOtherBytes(m_shown, [&](QByteArray& span) {
         const auto fields = decodePlayer(span);
@@ -204,19 +253,26 @@ bool PlayerDocument::wouldChange(double faceNumber, double hairNumber) const
     });
 }
 
-EditOutcome PlayerDocument::writeShown(const QString& action, const QByteArray& before,
-                                       const QByteArray& after)
+PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, const QByteArray& before,
+                                                      const QByteArray& after) const
 {
-    const qint64 start = layout::spanStart(m_shown->nameOffset);
-    ByteChanges old;
-    const ByteChanges changes = changesOf(start, before, after, old);
-    if (changes.isEmpty())
-        return {};
+    PendingStep step{action, {}, {}, {}, {}};
+    step.after = changesOf(layout::spanStart(m_shown->nameOffset), before, after, step.before);
+    if (step.after.isEmpty())
+        return step;
     const auto fields = decodePlayer(after);
-    const QString name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
-    if (auto written = writeEdit(name, playerChangeText(before, after), old, changes); !written)
-        return fail(QStringLiteral("%1: %2").arg(action, written.error()));
-    refreshAfterWrite(changes, false);
+    step.name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
+    step.detail = playerChangeText(before, after);
+    return step;
+}
+
+Result<void> PlayerDocument::writePendingStep(const PendingStep& step)
+{
+    if (step.after.isEmpty())
+        return {};
+    if (auto written = writeEdit(step.name, step.detail, step.before, step.after); !written)
+        return fail(QStringLiteral("%1: %2").arg(step.action, written.error()));
+    refreshAfterWrite(step.after, false);
     return {};
 }
 
@@ -228,12 +284,14 @@ Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) con
     return exportPlayers(*file, rosterIndex(*file, teams));
 }
 
-Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv) const
+Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
+                                                         const sheet::ImportOptions& options,
+                                                         const team::TeamLists* teams) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importPlayers(*file, csv);
+    return importPlayers(*file, csv, options, teams);
 }
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
@@ -241,7 +299,7 @@ Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
     if (import.changes.isEmpty())
         return {};
     const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes); !written)
+    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes); !written)
         return written;
     refreshAfterWrite(import.changes, true);
     return {};
@@ -270,9 +328,10 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
     }
 
     // A few records are read one by one; an import of many reads the file once.
+    constexpr qsizetype kMostReadOneByOne = 16;
     const WorkingCopy copy(workingCopyPath());
     std::optional<QByteArray> whole;
-    if (records.size() > 16)
+    if (records.size() > kMostReadOneByOne)
         if (auto file = copy.readAll())
             whole = std::move(file).value();
     bool shownTouched = false;
@@ -289,7 +348,7 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
         if (k < m_players->count())
             m_players->setEntry(int(k), readPlayerEntry(span, n));
         if (m_shown && m_shown->nameOffset == n) {
-            m_shown->span = span;
+            m_shown->setSpan(span);
             shownTouched = true;
         }
     }

@@ -25,12 +25,18 @@ class PlayerListModel;
 }
 
 // The player record shown: where it starts, its list row (none for a record shown by offset
-// alone), and its span (the 228 bytes from N - 50) as last read or written.
+// alone), and its span (the 228 bytes from N - 50) as last read or written, with the fields the
+// span holds, decoded whenever it is read or written, for the views to show.
 struct ShownRecord
 {
     qint64 nameOffset = 0;
     std::optional<int> row;
     QByteArray span;
+    player::PlayerFields fields;
+    player::AbilityValues abilities;
+
+    // A whole record span: the bytes and their fields.
+    void setSpan(QByteArray recordSpan);
 };
 
 // The player file: its data file and working copy, the tool runs for it, the player list, the
@@ -50,8 +56,11 @@ public:
     // File, Open: empties the list, the shown player and the history, and has the tool unpack
     // the file. An error means the tool could not be started.
     Result<void> open(const QString& dataFile);
-    void openReadOnly(const QString& dataFile, const LockHolder& holder);
-    // Load: the player list from the working copy, in one read. On failure the list is empty.
+    // Why Load would be refused now (no player file chosen, its unpack running or failed); a
+    // refused Load changes nothing.
+    Result<void> readyToLoad() const;
+    // Load: the player list from the working copy, in one read. Refused, nothing changes; when
+    // the working copy cannot be read, the list is empty.
     Result<void> load();
 
     // Shows row `row` of the list, or the record at `nameOffset`, read in one read. On failure
@@ -85,10 +94,6 @@ public:
     // The squad edits. Each checks everything first, writes only the changed bytes in one write,
     // and is one step of the history named by the action, the player and the team. A refusal
     // says why, and then nothing is written.
-    Result<void> setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber);
-    // Whether setShirtNumber() would write anything, or why it would be refused (a reason without
-    // the action's name): for checking the Number box with the other boxes before any write.
-    Result<bool> wouldSetShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber) const;
     Result<void> moveInRoster(qint32 teamId, int slot, team::RosterDirection direction);
     bool canMove(qint32 teamId, int slot, team::RosterDirection direction) const;
     Result<void> removeFromRoster(qint32 teamId, int slot);
@@ -97,24 +102,33 @@ public:
 
     // The edits of the shown player. Each reads his record afresh, checks every value, and writes
     // only the changed bytes, in one write, as one step named by the button and the player.
-    EditOutcome applyChanges(const player::PlayerEdits& edits);
+    // Apply Changes: the details and, when given, his shirt number in the roster shown. The number
+    // is checked with the details before anything is written; when both change, both are one step.
+    EditOutcome applyDetails(const player::PlayerEdits& edits, std::optional<int> shirtNumber);
     EditOutcome applyAbilities(const player::AbilityEdits& edits);
     EditOutcome relink(double faceNumber, double hairNumber);
 
-    // Whether the edit would write anything into the shown record, or be refused: what the button
-    // would do now. False with no player shown.
-    bool wouldChange(const player::PlayerEdits& edits) const;
-    bool wouldChange(const player::AbilityEdits& edits) const;
-    bool wouldChange(double faceNumber, double hairNumber) const;
-    // Whether Apply Changes would refuse a value of the edit.
-    bool refuses(const player::PlayerEdits& edits) const;
+    // Whether the edit differs from the shown record: its button would write bytes, or refuse a
+    // value the record cannot take. False with no player shown.
+    bool differsFromShown(const player::PlayerEdits& edits) const;
+    bool differsFromShown(const player::AbilityEdits& edits) const;
+    bool differsFromShown(double faceNumber, double hairNumber) const;
 
     // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
     Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
-    // A sheet checked against the working copy: its refusals, or the bytes it changes.
-    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv) const;
+    // A sheet checked against the working copy: its refusals, or the bytes it changes. `teams`
+    // name the rosters in the Teams column, to warn of an edit there.
+    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv, const sheet::ImportOptions& options = {},
+                                             const team::TeamLists* teams = nullptr) const;
     // An accepted import: one write of what changed, as one step of the history.
     Result<void> applyImport(const sheet::ImportOutcome& import);
+
+    // The squads as a sheet (CSV), the teams named and placed by `teams`.
+    Result<QByteArray> exportSquads(const team::TeamLists& teams) const;
+    // A squads sheet checked against the working copy: its refusals, or the bytes it changes.
+    Result<sheet::ImportOutcome> checkSquadImport(QByteArrayView csv, const team::TeamLists& teams) const;
+    // An accepted squads import: one write of what changed, one step naming every changed team.
+    Result<void> applySquadImport(const sheet::ImportOutcome& import);
 
     void stepWritten(const ByteChanges& written) override;
 
@@ -126,18 +140,38 @@ signals:
     // roster is shown.
     void rosterChanged();
 
+protected:
+    void dropShown() override;
+
 private:
+    // A step of the history, checked and not yet written; nothing to write when `after` is empty.
+    struct PendingStep
+    {
+        QString action;
+        QString name;
+        QString detail;
+        ByteChanges before;
+        ByteChanges after;
+    };
+
     Result<QByteArray> readShownSpan(const QString& action) const;
+    // The shown record's changes between `before` and `after` as a step named by the action.
+    PendingStep shownStep(const QString& action, const QByteArray& before, const QByteArray& after) const;
     // Reads the shown record, lets `encode` check and change it, and writes what changed.
     EditOutcome editShown(const QString& action,
                           const std::function<player::EncodeOutcome(QByteArray& span)>& encode);
-    EditOutcome writeShown(const QString& action, const QByteArray& before, const QByteArray& after);
     void refreshAfterWrite(const ByteChanges& written, bool reshow);
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);
     team::RosterNaming naming() const;
     Result<void> writeRosterEdit(const QString& name, const QString& detail,
                                  const Result<ByteChanges>& changes);
+    // The roster bytes the document holds at the places of `changes`.
+    ByteChanges rosterBytesAt(const ByteChanges& changes) const;
+    // The Number edit as a step (none to write when the number is his already); a refusal is a
+    // reason without the action's name.
+    Result<PendingStep> shirtNumberStep(qint32 teamId, qint32 playerId, int shirtNumber) const;
+    Result<void> writePendingStep(const PendingStep& step);
 
     player::PlayerListModel* m_players;
     std::optional<ShownRecord> m_shown;

@@ -1,6 +1,7 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "format/roster_sheet.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
 
@@ -144,21 +145,26 @@ Result<void> PlayerDocument::writeRosterEdit(const QString& name, const QString&
         return fail(QStringLiteral("%1: %2 Nothing was written.").arg(action, changes.error()));
     if (changes->isEmpty())
         return {};
-    // The old bytes are those the document holds; the write path checks the file still has them.
-    ByteChanges before;
-    for (const ByteChange& change : *changes) {
-        const qsizetype k = recordIndex(change.offset);
-        const RosterRecord& record = m_rosterTable[k];
-        const QByteArray bytes = encodeRosterRecord(record);
-        before.append({change.offset, bytes.mid(change.offset - record.offset, change.bytes.size())});
-    }
-    if (auto written = writeEdit(name, detail, before, *changes); !written)
+    if (auto written = writeEdit(name, detail, rosterBytesAt(*changes), *changes); !written)
         return fail(QStringLiteral("%1: %2").arg(action, written.error()));
     refreshRoster(*changes);
     return {};
 }
 
-Result<bool> PlayerDocument::wouldSetShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber) const
+ByteChanges PlayerDocument::rosterBytesAt(const ByteChanges& changes) const
+{
+    // The old bytes are those the document holds; the write path checks the file still has them.
+    ByteChanges before;
+    for (const ByteChange& change : changes) {
+        const RosterRecord& record = m_rosterTable[recordIndex(change.offset)];
+        const QByteArray bytes = encodeRosterRecord(record);
+        before.append({change.offset, bytes.mid(change.offset - record.offset, change.bytes.size())});
+    }
+    return before;
+}
+
+Result<PlayerDocument::PendingStep> PlayerDocument::shirtNumberStep(qint32 teamId, qint32 playerId,
+                                                                    int shirtNumber) const
 {
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
@@ -168,22 +174,16 @@ Result<bool> PlayerDocument::wouldSetShirtNumber(qint32 teamId, qint32 playerId,
     const auto changes = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
     if (!changes)
         return fail(QStringLiteral("%1 Nothing was written.").arg(changes.error()));
-    return !changes->isEmpty();
-}
-
-Result<void> PlayerDocument::setShirtNumber(qint32 teamId, qint32 playerId, int shirtNumber)
-{
-    if (auto would = wouldSetShirtNumber(teamId, playerId, shirtNumber); !would)
-        return fail(QStringLiteral("%1: %2").arg(kNumber, would.error()));
-    const RosterRecord& record = *rosterRecordOf(teamId);
-    const int slot = *firstSlotOf(record, playerId);
-    return writeRosterEdit(
-        QStringLiteral("%1: %2 in %3").arg(kNumber, playerName(playerId), teamName(teamId)),
-        QStringLiteral("slot %1: No. %2 → No. %3")
-            .arg(slot)
-            .arg(record.rosterSlots[slot].shirtNumber)
-            .arg(shirtNumber),
-        setShirtNumberOf(record, playerId, shirtNumber, loadedIds(), naming()));
+    if (changes->isEmpty())
+        return PendingStep{kNumber, {}, {}, {}, {}};
+    const int slot = *firstSlotOf(*record, playerId);
+    return PendingStep{kNumber,
+                       QStringLiteral("%1: %2 in %3").arg(kNumber, playerName(playerId), teamName(teamId)),
+                       QStringLiteral("slot %1: No. %2 → No. %3")
+                           .arg(slot)
+                           .arg(record->rosterSlots[slot].shirtNumber)
+                           .arg(shirtNumber),
+                       rosterBytesAt(*changes), *changes};
 }
 
 bool PlayerDocument::canMove(qint32 teamId, int slot, RosterDirection direction) const
@@ -254,6 +254,36 @@ Result<void> PlayerDocument::transferToTeam(qint32 playerId, qint32 teamId, std:
         }
     }
     return writeRosterEdit(name, detail, changes);
+}
+
+Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return exportRosters(*file, teams);
+}
+
+Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv,
+                                                              const team::TeamLists& teams) const
+{
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return file.takeError();
+    return importRosters(*file, teams, csv);
+}
+
+Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)
+{
+    if (import.changes.isEmpty())
+        return {};
+    const QString name = import.changedRecords == 1
+                             ? QStringLiteral("Import squads: 1 team changed")
+                             : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
+    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes); !written)
+        return written;
+    refreshAfterWrite(import.changes, true);
+    return {};
 }
 
 } // namespace sb

@@ -1,7 +1,10 @@
 #include "documents/save_run.h"
 
 #include "documents/file_document.h"
+#include "documents/file_installer.h"
 #include "documents/tool_bridge.h"
+
+#include <QDir>
 
 namespace sb {
 
@@ -45,8 +48,24 @@ void SaveRun::startNext()
             else
                 startNext();
         });
+    bool overwrite = false;
+    if (bridge.dataFileChangedOutside()) {
+        const QString file = QDir::toNativeSeparators(document->dataFile());
+        const QString text =
+            QStringLiteral(
+                "%1 was replaced by another program since the editor read it: its size or time is "
+                "not what it was.\n\nOverwrite it with the editor's version (the version there now "
+                "is kept as %2), or cancel?")
+                .arg(file, QDir::toNativeSeparators(FileInstaller::replacedPathFor(document->dataFile())));
+        if (!m_replaceQuestion || !m_replaceQuestion(text)) {
+            disconnect(m_waiting);
+            end(false, QStringLiteral("%1 was not overwritten; it was left as it was.").arg(file));
+            return;
+        }
+        overwrite = true;
+    }
     // Every outcome, a refusal to start included, comes through saveFinished.
-    bridge.save();
+    bridge.save(overwrite);
 }
 
 void SaveRun::end(bool ok, const QString& message)

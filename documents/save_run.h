@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace sb {
 
 class FileDocument;
@@ -21,6 +23,13 @@ public:
     explicit SaveRun(QObject* parent = nullptr);
 
     void start(const QList<FileDocument*>& documents);
+    // Asked, with a text naming the file, before a data file that another program replaced since
+    // it was read is overwritten: true to overwrite it (the replaced version is kept as
+    // FILE.replaced.bak). Without a question such a file is not overwritten.
+    void setReplaceQuestion(std::function<bool(const QString& text)> question)
+    {
+        m_replaceQuestion = std::move(question);
+    }
     bool isRunning() const { return !m_queue.isEmpty(); }
 
 signals:
@@ -35,6 +44,7 @@ private:
     QStringList m_saved;
     qsizetype m_total = 0;
     QMetaObject::Connection m_waiting;
+    std::function<bool(const QString&)> m_replaceQuestion;
 };
 
 } // namespace sb

@@ -1,5 +1,6 @@
 #include "documents/shown_record.h"
 
+#include "documents/field_captions.h"
 #include "format/working_copy.h"
 
 namespace sb::player {
@@ -31,28 +32,16 @@ sb::Result<QByteArray> readShownRecord(const std::optional<ShownPlayer>& player,
     return span;
 }
 
-sb::Result<void> writeChangedBytes(const ShownPlayer& player, QByteArrayView before, QByteArrayView after,
-                                   const QString& action)
-{
-    const auto changed = changedRange(before, after);
-    if (!changed)
-        return {};
-    auto written = sb::WorkingCopy(player.workingCopyPath)
-                       .write(layout::spanStart(player.nameOffset) + changed->offset,
-                              after.sliced(changed->offset, changed->length));
-    if (!written)
-        return withAction(action, written.takeError());
-    return {};
-}
-
 QString refusedMessage(const QString& action, const FieldError& error, const QString& caption,
                        const std::optional<QString>& held)
 {
     QString message = action + QStringLiteral(": ");
+    const QString reason =
+        error.reasonNaming(error.named.empty() ? QString() : sb::fieldCaption(error.named));
     if (error.box.empty())
-        message += error.reason;
+        message += reason;
     else
-        message += QStringLiteral("the box \"%1\" %2").arg(caption, error.reason);
+        message += QStringLiteral("the box \"%1\" %2").arg(caption, reason);
     // A long paste is quoted by its start and its length, so the message stays readable.
     constexpr qsizetype kQuoted = 40;
     if (held && held->size() <= kQuoted)

@@ -1,7 +1,9 @@
 #include "documents/team_document.h"
 
+#include "documents/change_text.h"
 #include "documents/field_captions.h"
 #include "format/player_record.h"
+#include "format/team_code_page.h"
 #include "format/team_layout.h"
 #include "format/team_sheet.h"
 #include "format/working_copy.h"
@@ -25,7 +27,7 @@ QString changeText(const QString& caption, const QString& before, const QString&
 } // namespace
 
 TeamDocument::TeamDocument(const QString& toolPath, QObject* parent, std::shared_ptr<FileInstaller> installer)
-    : FileDocument(toolPath, FileKind::Team, std::move(installer), parent)
+    : FileDocument(toolPath, FileKind::Team, std::move(installer), parent), m_codePage(defaultTeamCodePage())
 {
 }
 
@@ -41,13 +43,20 @@ void TeamDocument::clear()
     emit listsChanged();
 }
 
-Result<void> TeamDocument::load()
+Result<void> TeamDocument::readyToLoad() const
 {
-    // Emptied first, so that a failed load leaves no half or stale lists behind.
-    clear();
     if (!hasDataFile())
         return fail(
             QStringLiteral("No team file has been chosen yet: choose one with File, Open, then Load."));
+    return unpackReady(QStringLiteral("The team list cannot be loaded"));
+}
+
+Result<void> TeamDocument::load()
+{
+    if (auto ready = readyToLoad(); !ready)
+        return ready;
+    // Emptied first, so that a failed load leaves no half or stale lists behind.
+    clear();
     if (auto unpacked = beginLoad(QStringLiteral("The team list cannot be loaded")); !unpacked)
         return unpacked;
 
@@ -55,7 +64,7 @@ Result<void> TeamDocument::load()
     const auto bytes = WorkingCopy(path).readAll();
     if (!bytes)
         return fail(QStringLiteral("The team list cannot be loaded: %1.").arg(bytes.error()));
-    auto lists = team::loadTeamLists(*bytes);
+    auto lists = team::loadTeamLists(*bytes, m_codePage);
     if (!lists)
         return fail(
             QStringLiteral("The team list cannot be loaded from %1: %2").arg(native(path), lists.error()));
@@ -97,26 +106,33 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
         return fail(QStringLiteral("%1 is still being unpacked; change the name when it has finished.")
                         .arg(fileTitle()));
 
-    const qint64 nameOffset = m_lists.teams[row].nameOffset;
-    const team::RenameSpan where = team::renameSpan(nameOffset);
-    const WorkingCopy copy(workingCopyPath());
-    auto span = copy.read(where.at, where.size);
-    if (!span)
+    // The whole file: the short-name entry paired with the team lies apart from its record.
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
         return fail(
-            QStringLiteral("The team name cannot be changed: %1. Nothing was written.").arg(span.error()));
-    QByteArray bytes = *span;
-    if (auto refused = team::changeName(bytes, where.lead, name, shortName, where.at))
+            QStringLiteral("The team name cannot be changed: %1. Nothing was written.").arg(file.error()));
+    auto lists = team::loadTeamLists(*file, m_codePage);
+    if (!lists || lists->teams.size() != m_lists.teams.size() ||
+        lists->teams[row].nameOffset != m_lists.teams[row].nameOffset)
+        return fail(
+            QStringLiteral("%1 no longer holds the teams listed; press Load to read it again. Nothing "
+                           "was written.")
+                .arg(native(workingCopyPath())));
+    QByteArray bytes = *file;
+    const QString oldName = lists->teams[row].name;
+    const QString oldShort = shortNameAt(row);
+    team::TeamLists renamed = std::move(lists).value();
+    if (auto refused = team::renameTeam(bytes, renamed, row, name, shortName, m_codePage))
         return *refused;
 
-    const auto range = player::changedRange(*span, bytes);
-    if (!range)
+    ByteChanges after;
+    sheet::appendChanges(after, *file, bytes, 0);
+    if (after.isEmpty())
         return {};
-    const QByteArray before = span->sliced(range->offset, range->length);
-    const QByteArray after = bytes.sliced(range->offset, range->length);
-    const qint64 at = where.at + range->offset;
+    ByteChanges before;
+    for (const ByteChange& change : std::as_const(after))
+        before.append({change.offset, file->sliced(change.offset, change.bytes.size())});
 
-    const QString oldName = m_lists.teams[row].name;
-    const QString oldShort = shortNameAt(row);
     const QStringList told{changeText(fieldCaption(team::kTeamNameField), oldName, name),
                            changeText(fieldCaption(team::kShortNameField), oldShort, shortName)};
     QStringList detail;
@@ -124,13 +140,7 @@ EditOutcome TeamDocument::rename(int row, const QString& name, const QString& sh
         if (!part.isEmpty())
             detail << part;
     auto written = writeEdit(QStringLiteral("Change name: %1").arg(name), detail.join(QStringLiteral(", ")),
-                             {{at, before}}, {{at, after}},
-                             [this, row, name, shortName, oldName, oldShort](bool undone) {
-                                 if (undone)
-                                     setRow(row, oldName, oldShort);
-                                 else
-                                     setRow(row, name, shortName);
-                             });
+                             before, after, [this](bool) { rereadLists(false); });
     if (!written)
         return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
     setRow(row, name, shortName);
@@ -153,15 +163,16 @@ Result<QByteArray> TeamDocument::exportSheet() const
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return team::exportTeams(*file);
+    return team::exportTeams(*file, m_codePage);
 }
 
-Result<sheet::ImportOutcome> TeamDocument::checkImport(QByteArrayView csv) const
+Result<sheet::ImportOutcome> TeamDocument::checkImport(QByteArrayView csv,
+                                                       const sheet::ImportOptions& options) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return team::importTeams(*file, csv);
+    return team::importTeams(*file, csv, m_codePage, options);
 }
 
 Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
@@ -169,24 +180,47 @@ Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
     if (import.changes.isEmpty())
         return {};
     const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
-    if (auto written =
-            writeChanges(name, import.changed.join(u'\n'), import.changes, [this](bool) { rereadLists(); });
+    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes,
+                                    [this](bool) { rereadLists(true); });
         !written)
         return written;
-    rereadLists();
+    rereadLists(true);
     return {};
 }
 
-void TeamDocument::rereadLists()
+void TeamDocument::setCodePage(CodePage page)
 {
-    // An import renames many teams at once: the lists are what the working copy now holds.
+    if (page == m_codePage)
+        return;
+    m_codePage = page;
+    emit codePageChanged(page);
+    // The bytes stay as they are; the names are read again through the new page.
+    if (!m_loadedFrom.isEmpty())
+        rereadLists(true);
+}
+
+void TeamDocument::rereadLists(bool wholeLists)
+{
+    // An import renames many teams at once, and undo may take a rename back: the lists are what
+    // the working copy now holds.
     const auto bytes = WorkingCopy(workingCopyPath()).readAll();
     if (!bytes)
         return;
-    if (auto lists = team::loadTeamLists(*bytes)) {
-        m_lists = std::move(lists).value();
+    auto lists = team::loadTeamLists(*bytes, m_codePage);
+    if (!lists)
+        return;
+    const team::TeamLists old = std::exchange(m_lists, std::move(lists).value());
+    const bool sameRows =
+        old.teams.size() == m_lists.teams.size() && old.shortNames.size() == m_lists.shortNames.size();
+    if (wholeLists || !sameRows)
         emit listsChanged();
-    }
+    if (!sameRows)
+        return;
+    // Each renamed team is told, so that every view of the list shows its new name.
+    for (int row = 0; row < teamCount(); ++row)
+        if (old.teams[row] != m_lists.teams[row] ||
+            shortNameAt(row) != (row < old.shortNames.size() ? old.shortNames[row].shortName : QString()))
+            emit teamRenamed(row);
 }
 
 void TeamDocument::stepWritten(const ByteChanges&) {}

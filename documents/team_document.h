@@ -2,6 +2,7 @@
 
 #include "documents/edit_outcome.h"
 #include "documents/file_document.h"
+#include "format/code_page.h"
 #include "format/result.h"
 #include "format/sheet_rows.h"
 #include "format/team_table.h"
@@ -23,7 +24,11 @@ public:
 
     // File, Open: has the tool unpack the file. The lists stay as they are until the next Load.
     Result<void> open(const QString& dataFile);
-    // Load: both lists from the working copy, in one read. On failure the lists are empty.
+    // Why Load would be refused now (no team file chosen, its unpack running or failed); a
+    // refused Load changes nothing.
+    Result<void> readyToLoad() const;
+    // Load: both lists from the working copy, in one read. Refused, nothing changes; when the
+    // working copy cannot be read, the lists are empty.
     Result<void> load();
     // Empties both lists.
     void clear();
@@ -38,14 +43,20 @@ public:
     // The data file the lists were read from; empty when none are loaded.
     const QString& loadedFrom() const { return m_loadedFrom; }
 
-    // Change name: the twelve name slots and the short-name field of team `row`, in one write,
-    // as one step of the history.
+    // The code page of the team file's texts: the lists are read, and names written, in it.
+    // Changing it reads the loaded lists again; the file's bytes stay as they are.
+    CodePage codePage() const { return m_codePage; }
+    void setCodePage(CodePage page);
+
+    // Change name: the twelve name slots and the short-name field of team `row`, and the short
+    // name of the short-name entry paired with it, in one write, as one step of the history.
     EditOutcome rename(int row, const QString& name, const QString& shortName);
 
     // The team list as a sheet (CSV).
     Result<QByteArray> exportSheet() const;
     // A sheet checked against the working copy: its refusals, or the bytes it changes.
-    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv) const;
+    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv,
+                                             const sheet::ImportOptions& options = {}) const;
     // An accepted import: one write of what changed, as one step of the history; the lists are
     // read again from the working copy.
     Result<void> applyImport(const sheet::ImportOutcome& import);
@@ -56,13 +67,17 @@ signals:
     // Loaded, emptied, or a team renamed (by Change name, undo or redo).
     void listsChanged();
     void teamRenamed(int row);
+    void codePageChanged(CodePage page);
 
 private:
     void setRow(int row, const QString& name, const QString& shortName);
-    void rereadLists();
+    // Reads the lists from the working copy; `wholeLists` tells the views so even when only names
+    // changed.
+    void rereadLists(bool wholeLists);
 
     team::TeamLists m_lists;
     QString m_loadedFrom;
+    CodePage m_codePage;
 };
 
 } // namespace sb

@@ -26,13 +26,6 @@ ToolBridge::ToolBridge(QString toolPath, QObject* parent)
 ToolBridge::ToolBridge(QString toolPath, std::shared_ptr<FileInstaller> installer, QObject* parent)
     : QObject(parent), m_toolPath(std::move(toolPath)), m_installer(std::move(installer))
 {
-    m_sat.setObjectName(QStringLiteral("sat"));
-    m_sat.setInterval(tool::kCopyBackDelay);
-    m_sat.setSingleShot(true);
-    connect(&m_sat, &QTimer::timeout, this, [this] {
-        m_tickDone = true;
-        finishSaveIfReady();
-    });
 }
 
 ToolBridge::~ToolBridge() = default;
@@ -100,11 +93,22 @@ void ToolBridge::useDataFile(const QString& dataFile)
     m_unpackState = RunState::None;
     m_unpackError.clear();
     m_unpackedSize = -1;
+    m_dataStamp.forget();
+}
+
+void ToolBridge::adoptWorkingCopy(const QString& dataFile)
+{
+    useDataFile(dataFile);
+    m_unpackState = RunState::Succeeded;
+    m_unpackedSize = QFileInfo(workingCopyPath()).size();
+    m_dataStamp.take(m_dataFile);
+    emit unpackFinished(true, QString());
 }
 
 void ToolBridge::startUnpack()
 {
     m_unpackedSize = -1;
+    m_dataStamp.take(m_dataFile);
     startRun(m_unpack, {toolArgument(fileTitle()), QStringLiteral("-d")},
              QStringLiteral("unpack %1").arg(fileTitle()), false, &ToolBridge::unpackEnded);
 }
@@ -154,6 +158,7 @@ Result<void> ToolBridge::checkWorkingCopy() const
                         .arg(m_unpackedSize) +
                     untouched());
     const qint64 minimum = minimumWorkingCopySize(m_kind);
+    const qint64 maximum = maximumWorkingCopySize(m_kind);
     if (size < minimum)
         return fail(
             QStringLiteral("The working copy %1 is %2 bytes long, shorter than the %3 bytes its tables "
@@ -162,17 +167,33 @@ Result<void> ToolBridge::checkWorkingCopy() const
                 .arg(size)
                 .arg(minimum) +
             untouched());
-    if (size > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("The working copy %1 is %2 bytes long, more than the %3 bytes of any game "
-                                   "file, so it is not saved.")
-                        .arg(copy)
-                        .arg(size)
-                        .arg(kMaximumWorkingCopySize) +
+    if (size > maximum)
+        return fail(
+            QStringLiteral("The working copy %1 is %2 bytes long, more than the %3 bytes a file of its "
+                           "kind holds, so it is not saved.")
+                .arg(copy)
+                .arg(size)
+                .arg(maximum) +
+            untouched());
+    return {};
+}
+
+Result<void> ToolBridge::checkBeforeWriting() const
+{
+    if (m_saveCheck)
+        if (auto checked = m_saveCheck(); !checked)
+            return fail(checked.error() + untouched());
+    if (auto checked = checkWorkingCopy(); !checked)
+        return checked;
+    if (!m_overwriteChanged && m_dataStamp.changed())
+        return fail(QStringLiteral("%1 was replaced by another program since the editor read it; it is not "
+                                   "overwritten without asking.")
+                        .arg(shown(m_dataFile)) +
                     untouched());
     return {};
 }
 
-void ToolBridge::save()
+void ToolBridge::save(bool overwriteChanged)
 {
     if (m_saving) {
         emit saveFinished(false, QStringLiteral("A save is already under way."));
@@ -183,7 +204,8 @@ void ToolBridge::save()
             false, QStringLiteral("No file has been chosen yet: choose one with File, Open before saving."));
         return;
     }
-    if (auto checked = checkWorkingCopy(); !checked) {
+    m_overwriteChanged = overwriteChanged;
+    if (auto checked = checkBeforeWriting(); !checked) {
         emit saveFinished(false, checked.error());
         return;
     }
@@ -191,10 +213,7 @@ void ToolBridge::save()
     QFile::remove(packedPath());
 
     m_saving = true;
-    m_tickDone = false;
-    m_packDone = false;
     emit savingChanged(true);
-    m_sat.start();
     startRun(m_pack, {toolArgument(fileTitle() + tool::kWorkingCopySuffix)},
              QStringLiteral("pack %1").arg(fileTitle() + tool::kWorkingCopySuffix), true,
              &ToolBridge::packEnded);
@@ -202,28 +221,24 @@ void ToolBridge::save()
 
 void ToolBridge::packEnded(const QString& failure)
 {
-    m_packDone = true;
     if (!failure.isEmpty()) {
-        // Nothing is copied back, so there is no tick to wait for.
-        m_sat.stop();
         QFile::remove(packedPath());
         endSave(false, failure + untouched());
         return;
     }
-    finishSaveIfReady();
-}
-
-void ToolBridge::finishSaveIfReady()
-{
-    if (!m_saving || !m_tickDone || !m_packDone)
-        return;
+    // The run's end is the tool's word that the packed file is whole; copyBack checks it anyway.
     const auto copied = copyBack();
     // A packed file that was not put in place is of no use and must not be taken for a good one.
     QFile::remove(packedPath());
-    endSave(copied.ok(), copied.ok() ? QStringLiteral("DONE!") : copied.error());
+    if (!copied) {
+        endSave(false, copied.error());
+        return;
+    }
+    m_dataStamp.take(m_dataFile);
+    endSave(true, copied->isEmpty() ? QStringLiteral("DONE!") : QStringLiteral("DONE!\n\n") + *copied);
 }
 
-Result<void> ToolBridge::copyBack()
+Result<QString> ToolBridge::copyBack()
 {
     const QString packedName = shown(packedPath());
     QFile packed(packedPath());
@@ -235,9 +250,9 @@ Result<void> ToolBridge::copyBack()
             untouched());
     const QByteArray bytes = packed.readAll();
     packed.close();
-    // The working copy may have changed while the tool packed it; its length must still hold.
-    if (auto checked = checkWorkingCopy(); !checked)
-        return checked;
+    // The working copy or the data file may have changed while the tool packed.
+    if (auto checked = checkBeforeWriting(); !checked)
+        return checked.takeError();
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
@@ -247,7 +262,9 @@ Result<void> ToolBridge::copyBack()
         return fail(complete.error() + untouched());
     // Held in memory from here on, so that a stop during the install leaves no packed file behind.
     QFile::remove(packedPath());
-    return m_installer->install(m_dataFile, bytes);
+    return m_installer->install(m_dataFile, m_kind, bytes,
+                                m_overwriteChanged ? FileInstaller::KeepReplaced::AsReplacedBak
+                                                   : FileInstaller::KeepReplaced::No);
 }
 
 void ToolBridge::endSave(bool ok, const QString& message)

@@ -4,12 +4,12 @@
 #include "format/file_kinds.h"
 #include "format/result.h"
 
+#include "documents/byte_step.h"
 #include <QLatin1StringView>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace sb {
@@ -22,8 +22,6 @@ inline constexpr QLatin1StringView kToolName{"zlib2.dll"};
 // An unpack writes the working copy FILE.unzlib; packing that writes the packed file FILE.unzlib.zlib.
 inline constexpr QLatin1StringView kWorkingCopySuffix{".unzlib"};
 inline constexpr QLatin1StringView kPackedSuffix{".zlib"};
-// The copy-back comes no sooner than this after SAVE, and not before the pack has ended.
-inline constexpr std::chrono::milliseconds kCopyBackDelay{1000};
 } // namespace tool
 
 // One window's link to the compressor tool: the unpack run after a file is chosen, and SAVE's
@@ -42,8 +40,7 @@ public:
         Failed
     };
 
-    // A bridge of its own installer; the editor passes one installer to all its bridges so that a
-    // data file is backed up once per run of the editor.
+    // A bridge of its own installer, or of one shared with other bridges.
     explicit ToolBridge(QString toolPath, QObject* parent = nullptr);
     ToolBridge(QString toolPath, std::shared_ptr<FileInstaller> installer, QObject* parent = nullptr);
     ~ToolBridge() override;
@@ -58,7 +55,8 @@ public:
     const QString& toolPath() const { return m_toolPath; }
     const QString& dataFile() const { return m_dataFile; }
     QString fileTitle() const;
-    QString workingCopyPath() const { return m_dataFile + tool::kWorkingCopySuffix; }
+    QString workingCopyPath() const { return workingCopyPathFor(m_dataFile); }
+    static QString workingCopyPathFor(const QString& dataFile) { return dataFile + tool::kWorkingCopySuffix; }
     QString packedPath() const { return workingCopyPath() + tool::kPackedSuffix; }
     bool hasDataFile() const { return !m_dataFile.isEmpty(); }
 
@@ -73,14 +71,22 @@ public:
     void useDataFile(const QString& dataFile);
     // Whether the working copy is one this bridge unpacked from the current data file.
     bool hasUnpacked() const { return m_unpackState == RunState::Succeeded; }
+    // Takes the working copy beside `dataFile` as it is for this session's own unpack: the work a
+    // session that ended without saving left there, recovered. unpackFinished follows at once.
+    void adoptWorkingCopy(const QString& dataFile);
 
-    // SAVE: checks the working copy, starts "zlib2.dll TITLE.unzlib" and arms the timer; the
-    // copy-back follows at the later of the tick and the end of the run. Every outcome, a
+    // What the document checks before SAVE packs and again before the copy-back (a read-only
+    // file, a working copy changed outside the editor): an error refuses the save.
+    void setSaveCheck(std::function<Result<void>()> check) { m_saveCheck = std::move(check); }
+    // Whether another program replaced the data file since this bridge last unpacked or saved it.
+    bool dataFileChangedOutside() const { return m_dataStamp.changed(); }
+
+    // SAVE: checks the working copy, starts "zlib2.dll TITLE.unzlib" and, once that has ended,
+    // verifies the packed file and puts it in place. A data file changed outside since it was read
+    // is refused unless `overwriteChanged`, and then kept as FILE.replaced.bak. Every outcome, a
     // refusal included, comes once through saveFinished.
-    void save();
+    void save(bool overwriteChanged = false);
     bool isSaving() const { return m_saving; }
-
-    QTimer* saveTimer() { return &m_sat; }
 
 signals:
     void unpackFinished(bool ok, const QString& message);
@@ -95,8 +101,8 @@ private:
     void unpackEnded(const QString& failure);
     Result<void> checkWorkingCopy() const;
     void packEnded(const QString& failure);
-    void finishSaveIfReady();
-    Result<void> copyBack();
+    Result<void> checkBeforeWriting() const;
+    Result<QString> copyBack();
     void endSave(bool ok, const QString& message);
     QString untouched() const;
 
@@ -112,10 +118,10 @@ private:
     qint64 m_unpackedSize = -1;
 
     ToolRun* m_pack = nullptr;
-    QTimer m_sat;
     bool m_saving = false;
-    bool m_tickDone = false;
-    bool m_packDone = false;
+    bool m_overwriteChanged = false;
+    std::function<Result<void>()> m_saveCheck;
+    WorkingCopyStamp m_dataStamp; // the data file as last unpacked or saved
 };
 
 } // namespace sb

@@ -2,7 +2,6 @@
 
 #include "format/little_endian.h"
 #include "format/numbers.h"
-#include "format/table_text.h"
 
 namespace sb::player {
 
@@ -38,12 +37,12 @@ sb::Result<AbilityValues> decodeAbilities(QByteArrayView span)
             values.checks.setChecked(kAbilityBytes[i].flag, true);
     }
     if (decodeRating(byteAt(kLongThrowAt)).flag)
-        values.checks.setChecked(kLongThrowBox, true);
+        values.checks.setChecked(Flag::LongThrow, true);
     // Bit 7 only ever adds to "1-On-1 Stopper": either of its two stores checks it.
     const quint8 special = byteAt(kSpecialAt);
     for (const SpecialBit& bit : kSpecialBits)
         if (special & (1u << bit.bit))
-            values.checks.setChecked(bit.box, true);
+            values.checks.setChecked(bit.flag, true);
     return values;
 }
 
@@ -51,7 +50,7 @@ int specialSum(const CheckStates& checks)
 {
     int sum = 0;
     for (const SpecialBit& bit : kSpecialBits)
-        if (checks.isChecked(bit.box))
+        if (checks.isChecked(bit.flag))
             sum += bit.weight;
     return sum;
 }
@@ -62,58 +61,51 @@ EncodeOutcome encodeAbilities(QByteArray& span, const AbilityEdits& edits)
         return FieldError{{}, *problem};
     const auto byteAt = [&](qint64 fromName) { return sb::le::u8(span, inSpan(fromName)); };
 
-    // Checked in the panel's order, top of the left column first, so the first box refused is
-    // the first one the user sees.
     std::array<quint8, kAbilityBytes.size()> bytes{};
-    const auto convertColumn = [&](const auto& column) -> EncodeOutcome {
-        for (const std::size_t i : column) {
-            const AbilityByte& ability = kAbilityBytes[i];
-            const bool flag = edits.checks.isChecked(ability.flag);
-            const auto byte = encodeRating(edits.ratings[i], flag);
-            if (!byte) {
-                const QString reason =
-                    flag ? QStringLiteral("accepts ratings from %1 to %2 while \"%3\" is checked")
-                               .arg(kLowestFlaggedRating)
-                               .arg(kHighestFlaggedRating)
-                               .arg(tableText(ability.flag.caption))
-                         : QStringLiteral("accepts ratings from 0 to %1").arg(kHighestPlainRating);
-                return FieldError{ability.box, reason};
-            }
+    for (const std::size_t i : kRatingCheckOrder) {
+        const AbilityByte& ability = kAbilityBytes[i];
+        const bool flag = edits.checks.isChecked(ability.flag);
+        const auto byte = encodeRating(edits.ratings[i], flag);
+        if (byte) {
             bytes[i] = *byte;
+            continue;
         }
-        return std::nullopt;
-    };
-    if (auto error = convertColumn(kLeftAbilityColumn))
-        return error;
-    if (auto error = convertColumn(kMiddleAbilityColumn))
-        return error;
-    if (auto error = convertColumn(kRightAbilityColumn))
-        return error;
+        if (!flag)
+            return FieldError{ability.key,
+                              QStringLiteral("accepts ratings from 0 to %1").arg(kHighestPlainRating)};
+        return FieldError{ability.key,
+                          QStringLiteral("accepts ratings from %1 to %2 while \"")
+                                  .arg(kLowestFlaggedRating)
+                                  .arg(kHighestFlaggedRating) +
+                              QStringLiteral("%1\" is checked"),
+                          flagKey(ability.flag)};
+    }
 
     const auto sum = sb::toWhole(edits.specialSum, 0, 255);
     if (!sum)
-        return FieldError{kSpecialSumBox, QStringLiteral("accepts sums from 0 to 255")};
+        return FieldError{kSpecialSumField, QStringLiteral("accepts sums from 0 to 255")};
 
     quint8 longThrow = byteAt(kLongThrowAt);
-    const bool throwChecked = edits.checks.isChecked(kLongThrowBox);
+    const bool throwChecked = edits.checks.isChecked(Flag::LongThrow);
     if (throwChecked && longThrow <= kHighestPlainRating) {
         longThrow += kFlagValue;
     } else if (!throwChecked && longThrow > kHighestPlainRating) {
         // 100..127 carry the flag with nothing beneath it, so taking 128 away would wrap; and from
         // 228..255 it would leave 100..127, which still reads as checked.
         if (longThrow < kFlagValue || longThrow - kFlagValue > kHighestPlainRating)
-            return FieldError{kLongThrowBox.name,
+            return FieldError{flagKey(Flag::LongThrow),
                               QStringLiteral("cannot be cleared: the long-throw byte holds %1, which keeps "
-                                             "its flag whatever is taken away; leave \"%2\" checked")
-                                  .arg(longThrow)
-                                  .arg(tableText(kLongThrowBox.caption))};
+                                             "its flag whatever is taken away; leave \"")
+                                      .arg(longThrow) +
+                                  QStringLiteral("%1\" checked"),
+                              flagKey(Flag::LongThrow)};
         longThrow -= kFlagValue;
     }
 
     // Only the bit is read back, so the mark is added below 99 and taken only from a byte that
     // holds it whole (61..63 with the box unchecked stay as they are).
     quint8 penalty = byteAt(kPenaltyStopperAt);
-    const bool penaltyChecked = edits.checks.isChecked(kSpecialBits[kPenaltyStopperBit].box);
+    const bool penaltyChecked = edits.checks.isChecked(kSpecialBits[kPenaltyStopperBit].flag);
     if (penaltyChecked && penalty < kHighestPlainRating)
         penalty += kPenaltyStopperMark;
     else if (!penaltyChecked && penalty >= kPenaltyStopperMark)

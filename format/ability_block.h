@@ -10,31 +10,24 @@
 #include <array>
 #include <optional>
 
-// The ability block (N + 72 .. N + 102) of a record span, between its bytes and the panel's
-// ratings and check boxes.
+// The ability block (N + 72 .. N + 102) of a record span, between its bytes and the
+// ratings and flags.
 namespace sb::player {
 
-// Holds the sum of the special-ability weights; its number becomes the special-ability byte.
-inline constexpr std::string_view kSpecialSumBox = "zbirocjene";
+// The sum of the special-ability weights; its number becomes the special-ability byte.
+inline constexpr std::string_view kSpecialSumField = "special_sum";
 
-// The states of the boxes Check1 .. Check35, by number.
+// Which flags are set.
 class CheckStates
 {
 public:
-    bool isChecked(int number) const { return valid(number) && m_checked[std::size_t(number - 1)]; }
-    void setChecked(int number, bool checked)
-    {
-        if (valid(number))
-            m_checked[std::size_t(number - 1)] = checked;
-    }
-    bool isChecked(const CheckBoxInfo& box) const { return isChecked(checkNumber(box.name)); }
-    void setChecked(const CheckBoxInfo& box, bool checked) { setChecked(checkNumber(box.name), checked); }
+    bool isChecked(Flag flag) const { return m_checked[std::size_t(flag)]; }
+    void setChecked(Flag flag, bool checked) { m_checked[std::size_t(flag)] = checked; }
 
     friend bool operator==(const CheckStates&, const CheckStates&) = default;
 
 private:
-    static bool valid(int number) { return number >= 1 && number <= kCheckBoxCount; }
-    std::array<bool, kCheckBoxCount> m_checked{};
+    std::array<bool, kFlagCount> m_checked{};
 };
 
 // One ability byte: 0..99 is the rating with the flag clear; above that the flag is set and the
@@ -62,14 +55,14 @@ struct AbilityValues
 // Fails when the span is shorter than a record.
 sb::Result<AbilityValues> decodeAbilities(QByteArrayView span);
 
-// The sum of the weights of the checked bit-stored boxes, as the view keeps it.
+// The sum of the weights of the set bit-stored flags, as the view keeps it.
 int specialSum(const CheckStates& checks);
 
 struct AbilityEdits
 {
     std::array<double, layout::kAbilityCount> ratings{}; // in the order of kAbilityBytes
     CheckStates checks;
-    double specialSum = 0; // the number of `zbirocjene`
+    double specialSum = 0; // the sum the view keeps
 };
 
 // Checks every rating, the sum and the long-throw flag, then writes N + 72 .. N + 97 and

@@ -6,75 +6,136 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
-// The ability block's tables: which byte holds which rating and flag, the special-ability bits,
-// and the order the panels show them in. Decoding, encoding, the panels and the tests all iterate
-// these tables; no name is written anywhere else.
+// The ability block's tables: which byte holds which rating and flag, and the special-ability
+// bits. Decoding, encoding, the sheet, the panels and the tests all iterate these tables. Fields
+// are keyed here by neutral identifiers; the windows map them to their widgets, and the captions
+// come from the documents.
 namespace sb::player {
 
-// A check box of the ability panel or the special options frame: its object name and caption.
-struct CheckBoxInfo
+// The yes-or-no fields of the ability block: the registered positions in the position combo's
+// order, then the special abilities in the order the player sheet lists them.
+enum class Flag : quint8
 {
-    std::string_view name;
-    std::string_view caption;
+    Goalkeeper,
+    Sweeper,
+    CentreBack,
+    SideBack,
+    WingBack,
+    DefensiveMidfielder,
+    CentreMidfielder,
+    SideMidfielder,
+    AttackingMidfielder,
+    WingForward,
+    SecondStriker,
+    CentreForward,
+    Dribbling,
+    TacticalDribble,
+    Positioning,
+    Reaction,
+    Playmaking,
+    Passing,
+    Scoring,
+    OneOnOneScoring,
+    PostPlayer,
+    Lines,
+    MiddleShooting,
+    Side,
+    Centre,
+    Penalties,
+    OneTouchPass,
+    Outside,
+    Marking,
+    Sliding,
+    Covering,
+    DefenceLineControl,
+    PenaltyStopper,
+    OneOnOneStopper,
+    LongThrow,
 };
 
-// The boxes are named Check1 .. Check35; their states are kept by that number.
-inline constexpr int kCheckBoxCount = 35;
+inline constexpr std::size_t kFlagCount = std::size_t(Flag::LongThrow) + 1;
+inline constexpr std::size_t kRegisteredPositionCount = std::size_t(Flag::CentreForward) + 1;
 
-// The number in a box name "CheckNN", or 0 when the name is not one.
-constexpr int checkNumber(std::string_view name)
+// Each flag's identifier, by flag, as refusals and captions name it.
+inline constexpr std::array<std::string_view, kFlagCount> kFlagKeys = {
+    "registered_gk",   "registered_swp",
+    "registered_cb",   "registered_sb",
+    "registered_wb",   "registered_dmf",
+    "registered_cmf",  "registered_smf",
+    "registered_amf",  "registered_wf",
+    "registered_ss",   "registered_cf",
+    "dribbling",       "tactical_dribble",
+    "positioning",     "reaction",
+    "playmaking",      "passing",
+    "scoring",         "one_on_one_scoring",
+    "post_player",     "lines",
+    "middle_shooting", "side",
+    "centre",          "penalties",
+    "one_touch_pass",  "outside",
+    "marking",         "sliding",
+    "covering",        "defence_line_control",
+    "penalty_stopper", "one_on_one_stopper",
+    "long_throw",
+};
+
+constexpr std::string_view flagKey(Flag flag)
 {
-    constexpr std::string_view prefix = "Check";
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix)
-        return 0;
-    int number = 0;
-    for (char c : name.substr(prefix.size())) {
-        if (c < '0' || c > '9')
-            return 0;
-        number = number * 10 + (c - '0');
-    }
-    return number >= 1 && number <= kCheckBoxCount ? number : 0;
+    return kFlagKeys[std::size_t(flag)];
+}
+
+// The flag an identifier names, if any.
+constexpr std::optional<Flag> flagOfKey(std::string_view key)
+{
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        if (kFlagKeys[i] == key)
+            return Flag(i);
+    return std::nullopt;
 }
 
 // One of the 26 ability bytes: a rating with one flag folded in.
 struct AbilityByte
 {
     qint64 at; // distance from the name offset
-    std::string_view box;
-    std::string_view caption;
-    CheckBoxInfo flag;
+    std::string_view key;
+    Flag flag;
 };
 
 inline constexpr std::array<AbilityByte, layout::kAbilityCount> kAbilityBytes = {{
-    {72, "attack", "Attack", {"Check1", "GK"}},
-    {73, "defence", "Defence", {"Check2", "SWP"}},
-    {74, "bodybalance", "Balance", {"Check3", "CB"}},
-    {75, "stamina", "Stamina", {"Check4", "SB"}},
-    {76, "topspeed", "Speed", {"Check6", "DMF"}},
-    {77, "acceleration", "Acceleration", {"Check5", "WB"}},
-    {78, "response", "Response", {"Check7", "CMF"}},
-    {79, "agility", "Agility", {"Check9", "AMF"}},
-    {80, "dribble1", "Dribble Accuracy", {"Check8", "SMF"}},
-    {81, "dribblespeed", "Dribble Speed", {"Check10", "WF"}},
-    {82, "shortpassa", "Short Pass Accur", {"Check11", "SS"}},
-    {83, "shortpasss", "Short Pass Speed", {"Check12", "CF"}},
-    {84, "longpassa", "Long Pass Accur", {"Check26", "Centre"}},
-    {85, "longpasss", "Long Pass Speed", {"Check25", "1-On-1 Stopper"}},
-    {86, "shota", "Shot Accuracy", {"Check24", "Dribbling"}},
-    {87, "shotp", "Shot Power", {"Check23", "Tactical dribble"}},
-    {88, "shott", "Shot Technique", {"Check22", "Positioning"}},
-    {89, "freekicka", "Free Kick Accur", {"Check21", "Reaction"}},
-    {90, "swerve", "Curving / Swerve", {"Check20", "Playmaking"}},
-    {91, "header", "Heading", {"Check19", "Passing"}},
-    {92, "jump", "Jump", {"Check18", "Scoring"}},
-    {93, "technique", "Technique", {"Check17", "1-1 Scoring"}},
-    {94, "aggression", "Aggression", {"Check16", "Post Player"}},
-    {95, "teamwork", "Team Work", {"Check13", "Side"}},
-    {96, "tenacity", "Mentality", {"Check15", "Lines"}},
-    {97, "gkskill", "Goalkeeper Skills", {"Check14", "Middle Shooting"}},
+    {72, "attack", Flag::Goalkeeper},
+    {73, "defence", Flag::Sweeper},
+    {74, "balance", Flag::CentreBack},
+    {75, "stamina", Flag::SideBack},
+    {76, "top_speed", Flag::DefensiveMidfielder},
+    {77, "acceleration", Flag::WingBack},
+    {78, "response", Flag::CentreMidfielder},
+    {79, "agility", Flag::AttackingMidfielder},
+    {80, "dribble_accuracy", Flag::SideMidfielder},
+    {81, "dribble_speed", Flag::WingForward},
+    {82, "short_pass_accuracy", Flag::SecondStriker},
+    {83, "short_pass_speed", Flag::CentreForward},
+    {84, "long_pass_accuracy", Flag::Centre},
+    {85, "long_pass_speed", Flag::OneOnOneStopper},
+    {86, "shot_accuracy", Flag::Dribbling},
+    {87, "shot_power", Flag::TacticalDribble},
+    {88, "shot_technique", Flag::Positioning},
+    {89, "free_kick_accuracy", Flag::Reaction},
+    {90, "swerve", Flag::Playmaking},
+    {91, "heading", Flag::Passing},
+    {92, "jump", Flag::Scoring},
+    {93, "technique", Flag::OneOnOneScoring},
+    {94, "aggression", Flag::PostPlayer},
+    {95, "team_work", Flag::Side},
+    {96, "mentality", Flag::Lines},
+    {97, "goalkeeper_skills", Flag::MiddleShooting},
 }};
+
+// The ratings in the order they are checked, as indexes into kAbilityBytes: the order the user
+// reads them, so the first rating refused is the first one seen.
+inline constexpr std::array<std::size_t, layout::kAbilityCount> kRatingCheckOrder = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 23};
 
 // "1-On-1 Stopper" lives in two places: the flag of "Long Pass Speed" and bit 7 below.
 inline constexpr std::size_t kOneOnOneStopperAbility = 13;
@@ -84,62 +145,24 @@ struct SpecialBit
 {
     int bit;
     int weight;
-    CheckBoxInfo box;
+    Flag flag;
 };
 
 inline constexpr std::array<SpecialBit, 8> kSpecialBits = {{
-    {0, 1, {"Check28", "1-Touch Pass"}},
-    {1, 2, {"Check29", "Outside"}},
-    {2, 4, {"Check30", "Marking"}},
-    {3, 8, {"Check31", "Sliding"}},
-    {4, 16, {"Check32", "Covering"}},
-    {5, 32, {"Check33", "D-Line Control"}},
-    {6, 64, {"Check34", "Penalty Stopper"}},
+    {0, 1, Flag::OneTouchPass},
+    {1, 2, Flag::Outside},
+    {2, 4, Flag::Marking},
+    {3, 8, Flag::Sliding},
+    {4, 16, Flag::Covering},
+    {5, 32, Flag::DefenceLineControl},
+    {6, 64, Flag::PenaltyStopper},
     {7, 128, kAbilityBytes[kOneOnOneStopperAbility].flag},
 }};
 
 // "Penalty Stopper" also leaves a mark of 64 in the penalty-stopper byte; only its bit is read.
 inline constexpr std::size_t kPenaltyStopperBit = 6;
-// Flag of the long-throw byte, coded like an ability byte's flag.
-inline constexpr CheckBoxInfo kLongThrowBox{"Check35", "Long Throw"};
-// Shown and cleared with the others, but the record has no place for it.
-inline constexpr CheckBoxInfo kPenaltiesBox{"Check27", "Penalties"};
-
-// The weight a box adds to the special-ability sum, or 0 for a box outside the bit table.
-constexpr int specialWeight(int checkNumber)
-{
-    for (const SpecialBit& bit : kSpecialBits)
-        if (sb::player::checkNumber(bit.box.name) == checkNumber)
-            return bit.weight;
-    return 0;
-}
-
-// The ability panel's three columns of rating boxes, top to bottom, as indexes into kAbilityBytes.
-inline constexpr std::array<std::size_t, 10> kLeftAbilityColumn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-inline constexpr std::array<std::size_t, 10> kMiddleAbilityColumn = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
-inline constexpr std::array<std::size_t, 6> kRightAbilityColumn = {20, 21, 22, 24, 25, 23};
-
-// The registered-position boxes below the right column: Check1 .. Check6, then Check7 .. Check12.
-inline constexpr std::array<CheckBoxInfo, 6> kRegisteredLeftColumn = {
-    kAbilityBytes[0].flag, kAbilityBytes[1].flag, kAbilityBytes[2].flag,
-    kAbilityBytes[3].flag, kAbilityBytes[5].flag, kAbilityBytes[4].flag,
-};
-inline constexpr std::array<CheckBoxInfo, 6> kRegisteredRightColumn = {
-    kAbilityBytes[6].flag, kAbilityBytes[8].flag,  kAbilityBytes[7].flag,
-    kAbilityBytes[9].flag, kAbilityBytes[10].flag, kAbilityBytes[11].flag,
-};
-
-// The special options frame's two columns, top to bottom.
-inline constexpr std::array<CheckBoxInfo, 12> kSpecialLeftColumn = {
-    kAbilityBytes[14].flag, kAbilityBytes[15].flag, kAbilityBytes[16].flag, kAbilityBytes[17].flag,
-    kAbilityBytes[18].flag, kAbilityBytes[19].flag, kAbilityBytes[20].flag, kAbilityBytes[21].flag,
-    kAbilityBytes[22].flag, kAbilityBytes[24].flag, kAbilityBytes[25].flag, kAbilityBytes[23].flag,
-};
-inline constexpr std::array<CheckBoxInfo, 11> kSpecialRightColumn = {
-    kAbilityBytes[12].flag, kPenaltiesBox,       kSpecialBits[0].box, kSpecialBits[1].box,
-    kSpecialBits[2].box,    kSpecialBits[3].box, kSpecialBits[4].box, kSpecialBits[5].box,
-    kSpecialBits[6].box,    kSpecialBits[7].box, kLongThrowBox,
-};
+// Flag::LongThrow is the flag of the long-throw byte, coded like an ability byte's flag;
+// Flag::Penalties is shown and cleared with the others, but the record has no place for it.
 
 namespace detail {
 
@@ -152,61 +175,41 @@ constexpr bool abilitiesInBlockOrder()
     return true;
 }
 
-// The three columns show every ability byte exactly once.
-constexpr bool eachAbilityShownOnce()
+// The check order holds every rating once.
+constexpr bool eachRatingCheckedOnce()
 {
-    std::array<int, kAbilityBytes.size()> shown{};
-    for (std::size_t i : kLeftAbilityColumn)
-        ++shown[i];
-    for (std::size_t i : kMiddleAbilityColumn)
-        ++shown[i];
-    for (std::size_t i : kRightAbilityColumn)
-        ++shown[i];
-    for (int count : shown)
+    std::array<int, kAbilityBytes.size()> checked{};
+    for (const std::size_t i : kRatingCheckOrder)
+        ++checked[i];
+    for (const int count : checked)
         if (count != 1)
             return false;
     return true;
 }
 
-// Check1 .. Check35 each have exactly one place in the panel or the special options frame.
-constexpr bool eachCheckBoxPlacedOnce()
+// Every flag but Penalties and Long Throw has one store or, for "1-On-1 Stopper", two.
+constexpr bool eachFlagStoredOnce()
 {
-    std::array<int, kCheckBoxCount + 1> placed{}; // by number; 0 counts names that are no box
-    const auto place = [&](const auto& column) {
-        for (const CheckBoxInfo& box : column)
-            ++placed[std::size_t(checkNumber(box.name))];
-    };
-    place(kRegisteredLeftColumn);
-    place(kRegisteredRightColumn);
-    place(kSpecialLeftColumn);
-    place(kSpecialRightColumn);
-    if (placed[0] != 0)
-        return false;
-    for (int number = 1; number <= kCheckBoxCount; ++number)
-        if (placed[std::size_t(number)] != 1)
+    std::array<int, kFlagCount> stores{};
+    for (const AbilityByte& ability : kAbilityBytes)
+        ++stores[std::size_t(ability.flag)];
+    for (const SpecialBit& bit : kSpecialBits)
+        ++stores[std::size_t(bit.flag)];
+    for (std::size_t i = 0; i < kFlagCount; ++i) {
+        const Flag flag = Flag(i);
+        const int expected = flag == Flag::Penalties || flag == Flag::LongThrow ? 0
+                             : flag == Flag::OneOnOneStopper                    ? 2
+                                                                                : 1;
+        if (stores[i] != expected)
             return false;
-    return true;
-}
-
-// The registered-position columns run Check1 .. Check6 and Check7 .. Check12, top to bottom.
-constexpr bool registeredColumnsInNumberOrder()
-{
-    for (std::size_t i = 0; i < kRegisteredLeftColumn.size(); ++i)
-        if (checkNumber(kRegisteredLeftColumn[i].name) != int(i) + 1 ||
-            checkNumber(kRegisteredRightColumn[i].name) != int(i) + 7)
-            return false;
+    }
     return true;
 }
 
 } // namespace detail
 
 static_assert(detail::abilitiesInBlockOrder());
-static_assert(detail::eachAbilityShownOnce());
-static_assert(detail::eachCheckBoxPlacedOnce());
-static_assert(detail::registeredColumnsInNumberOrder());
-static_assert(specialWeight(checkNumber("Check25")) == 128 && specialWeight(checkNumber("Check27")) == 0);
-static_assert(checkNumber("Check1") == 1 && checkNumber("Check35") == 35);
-static_assert(checkNumber("Check36") == 0 && checkNumber("Check0") == 0 && checkNumber("attack") == 0 &&
-              checkNumber("Check") == 0);
+static_assert(detail::eachRatingCheckedOnce());
+static_assert(detail::eachFlagStoredOnce());
 
 } // namespace sb::player

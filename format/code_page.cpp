@@ -158,8 +158,19 @@ std::optional<QByteArray> encodeWhole(QStringView text, CodePage page)
 
 QString codePageName(CodePage page)
 {
-    return page == CodePage::CentralEuropean ? QStringLiteral("Central European code page (Windows-1250)")
-                                             : QStringLiteral("ANSI code page");
+    switch (page) {
+    case CodePage::CentralEuropean:
+        return QStringLiteral("Central European code page (Windows-1250)");
+    case CodePage::Western:
+        return QStringLiteral("Western European code page (Windows-1252)");
+    case CodePage::Ansi:
+        break;
+    }
+#ifdef Q_OS_WIN
+    return QStringLiteral("system's ANSI code page");
+#else
+    return QStringLiteral("Western European code page (Windows-1252)");
+#endif
 }
 
 QString decodeText(QByteArrayView bytes, CodePage page)

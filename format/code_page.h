@@ -8,15 +8,18 @@
 
 namespace sb {
 
-// Player texts are Central European (Windows-1250); team texts use the ANSI code page
-// (the system's on Windows, Windows-1252 elsewhere). One byte per character either way.
+// Player texts are Central European (Windows-1250); team texts use the ANSI code page (the
+// system's on Windows, Windows-1252 elsewhere) unless the user chooses Western European
+// (Windows-1252) or Central European. One byte per character either way.
 enum class CodePage
 {
     CentralEuropean,
-    Ansi
+    Ansi,
+    Western
 };
 
-// "Central European code page (Windows-1250)" or "ANSI code page", for messages.
+// "Central European code page (Windows-1250)", "Western European code page (Windows-1252)" or the
+// ANSI code page's name, for messages.
 QString codePageName(CodePage page);
 
 // One character per byte. Bytes the page leaves undefined come back as the control character of

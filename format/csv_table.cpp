@@ -5,11 +5,39 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace sb::csv {
 
 namespace {
+
+// The reader grows its cell buffer by a fixed block at a time; a run-time whose realloc copies
+// (Windows', or a sanitizer's) would copy a long cell once per block. These give the buffer room
+// to double instead, keeping its capacity in front of it.
+struct CellBufferHead
+{
+    alignas(std::max_align_t) std::size_t capacity;
+};
+
+void* growCellBuffer(void* buffer, std::size_t size)
+{
+    CellBufferHead* head = buffer ? static_cast<CellBufferHead*>(buffer) - 1 : nullptr;
+    if (head && head->capacity >= size)
+        return buffer;
+    const std::size_t capacity = std::max(size, head ? head->capacity * 2 : size);
+    auto* grown = static_cast<CellBufferHead*>(std::realloc(head, sizeof(CellBufferHead) + capacity));
+    if (!grown)
+        return nullptr;
+    grown->capacity = capacity;
+    return grown + 1;
+}
+
+void freeCellBuffer(void* buffer)
+{
+    if (buffer)
+        std::free(static_cast<CellBufferHead*>(buffer) - 1);
+}
 
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
@@ -162,6 +190,8 @@ Result<Table> readTable(QByteArrayView bytes)
         return fail(QStringLiteral("the CSV reader could not start"));
     const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
     csv_set_space_func(&parser, noSpace);
+    csv_set_realloc_func(&parser, growCellBuffer);
+    csv_set_free_func(&parser, freeCellBuffer);
     csv_set_delim(&parser, separatorOf(bytes));
 
     Collector collector;

@@ -37,4 +37,20 @@ inline constexpr qint64 kMaximumWorkingCopySize = 64 * 1024 * 1024;
 
 static_assert(minimumWorkingCopySize(FileKind::Player) < kMaximumWorkingCopySize);
 
+// The longest working copy of its kind: a team file ends with its team table, a player file's
+// roster table has no fixed length.
+inline constexpr qint64 maximumWorkingCopySize(FileKind kind)
+{
+    return kind == FileKind::Team ? team::layout::kTeamFileSize : kMaximumWorkingCopySize;
+}
+
+// Whether a working copy of `size` bytes can be a data file of `kind`. The ranges of the two kinds
+// do not meet, so a player file given as a team file (or the other way round) is never read as one.
+inline constexpr bool fitsKind(FileKind kind, qint64 size)
+{
+    return size >= minimumWorkingCopySize(kind) && size <= maximumWorkingCopySize(kind);
+}
+
+static_assert(maximumWorkingCopySize(FileKind::Team) < minimumWorkingCopySize(FileKind::Player));
+
 } // namespace sb

@@ -2,7 +2,7 @@
 
 #include "format/csv_table.h"
 #include "format/position_codes.h"
-#include "format/table_text.h"
+#include "format/sheet_words.h"
 
 namespace sb::player {
 
@@ -33,13 +33,11 @@ const QString kNone = QStringLiteral("none");
 
 namespace {
 
-BoxList boxList(std::vector<CheckBoxInfo> boxes)
+BoxList boxList(std::vector<Flag> flags)
 {
-    BoxList list{std::move(boxes), {}, {}, {}};
-    for (const CheckBoxInfo& box : list.boxes) {
-        list.numbers.push_back(checkNumber(box.name));
-        list.captions.append(tableText(box.caption));
-    }
+    BoxList list{std::move(flags), {}, {}};
+    for (const Flag flag : list.flags)
+        list.words.append(flagWord(flag));
     return list;
 }
 
@@ -48,12 +46,12 @@ BoxList boxList(std::vector<CheckBoxInfo> boxes)
 const BoxList& registeredList()
 {
     static const BoxList list = [] {
-        std::vector<CheckBoxInfo> boxes;
+        std::vector<Flag> flags;
         for (const PositionCode& position : kPositionCodes)
-            boxes.push_back(position.registered);
-        BoxList l = boxList(std::move(boxes));
+            flags.push_back(position.registered);
+        BoxList l = boxList(std::move(flags));
         l.accepted = QStringLiteral("accepts positions separated by blanks (%1), or %2")
-                         .arg(l.captions.join(u' '), kNone);
+                         .arg(l.words.join(u' '), kNone);
         return l;
     }();
     return list;
@@ -62,23 +60,23 @@ const BoxList& registeredList()
 const BoxList& specialList()
 {
     static const BoxList list = [] {
-        std::vector<CheckBoxInfo> boxes(kSpecialLeftColumn.begin(), kSpecialLeftColumn.end());
-        for (const CheckBoxInfo& box : kSpecialRightColumn)
-            if (box.name != kPenaltiesBox.name)
-                boxes.push_back(box);
-        BoxList l = boxList(std::move(boxes));
+        std::vector<Flag> flags;
+        for (std::size_t i = kRegisteredPositionCount; i < kFlagCount; ++i)
+            if (Flag(i) != Flag::Penalties)
+                flags.push_back(Flag(i));
+        BoxList l = boxList(std::move(flags));
         l.accepted = QStringLiteral("accepts special abilities separated by \";\" (%1), or %2; \"%3\" has no "
                                     "place in the player file")
-                         .arg(l.captions.join(QStringLiteral("; ")), kNone, tableText(kPenaltiesBox.caption));
+                         .arg(l.words.join(QStringLiteral("; ")), kNone, flagWord(Flag::Penalties));
         return l;
     }();
     return list;
 }
 
-const QStringList& positionCaptions()
+const QStringList& positionWords()
 {
-    static const QStringList captions = registeredList().captions;
-    return captions;
+    static const QStringList words = registeredList().words;
+    return words;
 }
 
 Result<QByteArrayView> recordSpan(QByteArrayView file, qint64 record)
@@ -103,7 +101,7 @@ namespace {
 QString positionText(int code)
 {
     const auto entry = positionEntryFor(code);
-    return entry ? positionCaptions()[*entry] : QString::number(code);
+    return entry ? positionWords()[*entry] : QString::number(code);
 }
 
 QString footText(const std::optional<Foot>& foot)
@@ -236,8 +234,8 @@ const QStringList& playerSheetHeader()
     static const QStringList header = [] {
         QStringList names{kIndexColumn,  kIdColumn,     kNameColumn,     kShirtNameColumn, kAgeColumn,
                           kHeightColumn, kWeightColumn, kPositionColumn, kFootColumn,      kSpacingColumn};
-        for (const AbilityByte& ability : kAbilityBytes)
-            names.append(tableText(ability.caption));
+        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+            names.append(ratingColumnHeader(i));
         names << kRegisteredColumn << kSpecialColumn << kFaceColumn << kHairColumn;
         Q_ASSERT(names.size() == RecordCellCount);
         names << kTeamsColumn << kNumbersColumn;

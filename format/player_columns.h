@@ -13,8 +13,8 @@
 #include <optional>
 #include <vector>
 
-// The player sheet's columns, shared by its export and its import: the names, the lists of boxes
-// by caption, and a record's cells.
+// The player sheet's columns, shared by its export and its import: the names, the lists of flags
+// by their words, and a record's cells.
 namespace sb::player::columns {
 
 extern const QString kNameColumn;
@@ -34,38 +34,37 @@ extern const QString kLeft;
 // An empty list is written as this word, since an empty cell leaves the field as it is.
 extern const QString kNone;
 
-// A column holding a list of boxes by their captions: the registered positions, the special
-// abilities. The captions are made QString once, as reading a sheet compares them in every row.
+// A column holding a list of flags by their words: the registered positions, the special
+// abilities. The words are made QString once, as reading a sheet compares them in every row.
 struct BoxList
 {
-    std::vector<CheckBoxInfo> boxes;
-    std::vector<int> numbers; // each box's number, so that no name is parsed per row
-    QStringList captions;
+    std::vector<Flag> flags;
+    QStringList words;
     QString accepted; // what the column accepts, for a refusal
 
-    std::optional<qsizetype> find(QStringView caption) const
+    std::optional<qsizetype> find(QStringView word) const
     {
-        for (qsizetype i = 0; i < captions.size(); ++i)
-            if (caption.compare(captions[i], Qt::CaseInsensitive) == 0)
+        for (qsizetype i = 0; i < words.size(); ++i)
+            if (word.compare(words[i], Qt::CaseInsensitive) == 0)
                 return i;
         return std::nullopt;
     }
     QString text(const CheckStates& checks, QChar separator) const
     {
         QStringList names;
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            if (checks.isChecked(numbers[i]))
-                names.append(captions[qsizetype(i)]);
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            if (checks.isChecked(flags[i]))
+                names.append(words[qsizetype(i)]);
         return names.isEmpty() ? kNone : names.join(separator);
     }
 };
 
-// The registered positions in the order of the position combo, whose captions they share.
+// The registered positions in the order of the position combo, whose words they share.
 const BoxList& registeredList();
-// Every special-ability box that has a place in the record, in the options frame's order.
+// Every special ability that has a place in the record, in the order of the flags.
 const BoxList& specialList();
-// The position combo's captions, by entry.
-const QStringList& positionCaptions();
+// The words for the position combo's entries, by entry.
+const QStringList& positionWords();
 
 // A record as the sheet shows it.
 struct Record

@@ -15,8 +15,8 @@
 // (the 228 bytes from N - 50, read in one read) and the values the details view shows.
 namespace sb::player {
 
-// The fields of a record that a refused value names (the ability fields take their names from
-// the ability table).
+// The fields of a record that a refused value names (the ability fields take their identifiers
+// from the ability table).
 inline constexpr std::string_view kNameBox = "name";
 inline constexpr std::string_view kShirtNameBox = "shirt_name";
 inline constexpr std::string_view kPositionCodeBox = "position_code";
@@ -34,6 +34,14 @@ struct FieldError
 {
     std::string_view box;
     QString reason;
+    // Another field the reason names, as "%1" (the flag that bounds a rating); the caller puts
+    // that field's name there in its own words.
+    std::string_view named = {};
+
+    QString reasonNaming(const QString& namedField) const
+    {
+        return named.empty() ? reason : reason.arg(namedField);
+    }
 };
 
 // Encoders change the caller's copy of the span only when every value is accepted.

@@ -8,13 +8,13 @@
 #include "format/player_record.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"
+#include "format/sheet_words.h"
 #include "format/table_text.h"
 
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <vector>
 
 namespace sb::player {
@@ -29,8 +29,10 @@ namespace {
 class RowReader
 {
 public:
-    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow, sheet::Refusals& refusals)
-        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(refusals)
+    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow,
+              sheet::ImportOutcome& outcome, const sheet::ImportOptions& options)
+        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(outcome.refusals),
+          m_outcome(outcome), m_options(options)
     {
     }
 
@@ -45,6 +47,16 @@ public:
     void refuse(const QString& column, const QString& accepted)
     {
         m_refusals.append({m_sheetRow, column, text(column), accepted});
+    }
+    // A text cell; `target` keeps the shown text when the cell is empty, or converted by a
+    // spreadsheet and not accepted as such.
+    void text(const QString& column, const QString& shown, QString& target, bool& edited)
+    {
+        const auto text = cell(column);
+        if (!text)
+            return;
+        target = sheet::cellText(*text, shown, m_sheetRow, column, m_options, m_outcome);
+        edited = edited || target != shown;
     }
     // A number cell; the target keeps the shown value when the cell is empty or refused.
     template <class T> void number(const QString& column, T shown, double& target, bool& edited)
@@ -66,9 +78,11 @@ private:
     const QStringList& m_row;
     int m_sheetRow;
     sheet::Refusals& m_refusals;
+    sheet::ImportOutcome& m_outcome;
+    const sheet::ImportOptions& m_options;
 };
 
-std::optional<const PositionCode*> positionByCaption(QStringView text)
+std::optional<const PositionCode*> positionByWord(QStringView text)
 {
     const auto entry = registeredList().find(text);
     return entry ? std::optional(&kPositionCodes[std::size_t(*entry)]) : std::nullopt;
@@ -104,13 +118,8 @@ RowEdits shownEdits(const Record& r)
 void readDetails(RowReader& reader, const Record& r, RowEdits& e)
 {
     const PlayerFields& f = r.fields;
-    for (const auto& [column, shown, target] :
-         {std::tuple{&kNameColumn, &f.name, &e.details.name},
-          std::tuple{&kShirtNameColumn, &f.shirtName, &e.details.shirtName}})
-        if (const auto text = reader.cell(*column)) {
-            *target = csv::readText(*text);
-            e.detailsEdited = e.detailsEdited || *target != *shown;
-        }
+    reader.text(kNameColumn, f.name, e.details.name, e.detailsEdited);
+    reader.text(kShirtNameColumn, f.shirtName, e.details.shirtName, e.detailsEdited);
     reader.number(kAgeColumn, f.age, e.details.age, e.detailsEdited);
     reader.number(kHeightColumn, f.height, e.details.height, e.detailsEdited);
     reader.number(kWeightColumn, f.weight, e.details.weight, e.detailsEdited);
@@ -118,7 +127,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
 
     if (const auto text = reader.cell(kPositionColumn)) {
         // As in the position combo: an entry that already shows the stored code keeps that code.
-        if (const auto position = positionByCaption(text->trimmed())) {
+        if (const auto position = positionByWord(text->trimmed())) {
             if (!(*position)->shows(f.positionCode))
                 e.details.positionCode = (*position)->storedCode;
         } else if (const auto code = sb::sheet::cellNumber(*text)) {
@@ -126,7 +135,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
         } else {
             reader.refuse(kPositionColumn, QStringLiteral("accepts a position (%1) or a position code from 0 "
                                                           "to 255")
-                                               .arg(positionCaptions().join(u' ')));
+                                               .arg(positionWords().join(u' ')));
         }
         e.detailsEdited = e.detailsEdited || e.details.positionCode != f.positionCode;
     }
@@ -148,7 +157,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
 void readList(RowReader& reader, const QString& column, const QStringList& names, const BoxList& list,
               CheckStates& checks)
 {
-    std::vector<bool> named(list.boxes.size(), false);
+    std::vector<bool> named(list.flags.size(), false);
     if (!(names.size() == 1 && names.front().compare(kNone, Qt::CaseInsensitive) == 0))
         for (const QString& name : names) {
             const auto at = list.find(name);
@@ -158,20 +167,20 @@ void readList(RowReader& reader, const QString& column, const QStringList& names
             }
             named[std::size_t(*at)] = true;
         }
-    for (std::size_t i = 0; i < list.boxes.size(); ++i)
-        checks.setChecked(list.numbers[i], named[i]);
+    for (std::size_t i = 0; i < list.flags.size(); ++i)
+        checks.setChecked(list.flags[i], named[i]);
 }
 
 void readAbilities(RowReader& reader, const Record& r, RowEdits& e)
 {
-    static const QStringList captions = [] {
+    static const QStringList headers = [] {
         QStringList names;
-        for (const AbilityByte& ability : kAbilityBytes)
-            names.append(tableText(ability.caption));
+        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+            names.append(ratingColumnHeader(i));
         return names;
     }();
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        reader.number(captions[qsizetype(i)], r.abilities.ratings[i], e.abilities.ratings[i],
+        reader.number(headers[qsizetype(i)], r.abilities.ratings[i], e.abilities.ratings[i],
                       e.abilitiesEdited);
 
     if (const auto text = reader.cell(kRegisteredColumn))
@@ -201,11 +210,11 @@ const QString& columnOfBox(std::string_view box)
             {tableText(kHeightBox), kHeightColumn},
             {tableText(kFaceBox), kFaceColumn},
             {tableText(kHairBox), kHairColumn},
-            {tableText(kLongThrowBox.name), kSpecialColumn},
-            {tableText(kSpecialSumBox), kSpecialColumn},
+            {tableText(flagKey(Flag::LongThrow)), kSpecialColumn},
+            {tableText(kSpecialSumField), kSpecialColumn},
         };
-        for (const AbilityByte& ability : kAbilityBytes)
-            map.insert(tableText(ability.box), tableText(ability.caption));
+        for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
+            map.insert(tableText(kAbilityBytes[i].key), ratingColumnHeader(i));
         return map;
     }();
     static const QString none;
@@ -236,11 +245,11 @@ bool keepField(std::string_view box, const Record& r, RowEdits& e)
         e.face = shown.face;
     else if (box == kHairBox)
         e.hair = shown.hair;
-    else if (box == kLongThrowBox.name)
-        e.abilities.checks.setChecked(kLongThrowBox, r.abilities.checks.isChecked(kLongThrowBox));
+    else if (box == flagKey(Flag::LongThrow))
+        e.abilities.checks.setChecked(Flag::LongThrow, r.abilities.checks.isChecked(Flag::LongThrow));
     else {
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (box == kAbilityBytes[i].box) {
+            if (box == kAbilityBytes[i].key) {
                 e.abilities.ratings[i] = shown.abilities.ratings[i];
                 return true;
             }
@@ -265,7 +274,8 @@ void encodeAll(QByteArray& span, RowReader& reader, const Record& r, RowEdits& e
         if (std::find(refused.begin(), refused.end(), error->box) != refused.end())
             return;
         refused.push_back(error->box);
-        reader.refuse(columnOfBox(error->box), error->reason);
+        const auto named = flagOfKey(error->named);
+        reader.refuse(columnOfBox(error->box), error->reasonNaming(named ? flagWord(*named) : QString()));
         if (!keepField(error->box, r, e))
             return;
     }
@@ -293,6 +303,39 @@ std::optional<qint64> rowRecord(RowReader& reader, QByteArrayView file, std::opt
         return std::nullopt;
     }
     return record;
+}
+
+// The cells of the roster columns as export writes them for a player.
+std::pair<QStringList, QStringList> rosterCells(const RosterIndex& rosters, qint32 playerId)
+{
+    const auto places = rosters.constFind(playerId);
+    if (places == rosters.constEnd())
+        return {};
+    QStringList numbers;
+    for (int n : places->numbers)
+        numbers.append(QString::number(n));
+    return {places->teams, numbers};
+}
+
+QStringList teamsInCell(const QString& cell)
+{
+    QStringList teams;
+    for (const QString& piece : cell.split(u';'))
+        if (!piece.trimmed().isEmpty())
+            teams.append(csv::readText(piece.trimmed()));
+    return teams;
+}
+
+// The warning for roster cells that differ from the file: those columns are never read.
+QString unreadCellsWarning(const QStringList& cells)
+{
+    constexpr qsizetype kNamed = 10;
+    QString named = cells.first(std::min(cells.size(), kNamed)).join(QStringLiteral(", "));
+    if (cells.size() > kNamed)
+        named += QStringLiteral(" and %1 more").arg(cells.size() - kNamed);
+    return QStringLiteral("%1 differ from the file but were not imported: the \"%2\" and \"%3\" columns are "
+                          "written by export and never read; squads change through the rosters sheet.")
+        .arg(named, kTeamsColumn, kNumbersColumn);
 }
 
 } // namespace
@@ -335,38 +378,49 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
     for (qint64 k = 0; k < kPlayerCount; ++k) {
         const Record r = decodeRecord(*recordSpan(playerFile, k));
         QStringList cells = cellsOf(r, k);
-        const auto places = rosters.constFind(r.fields.id);
-        if (places == rosters.constEnd()) {
-            cells << QString() << QString();
-        } else {
-            QStringList numbers;
-            for (int n : places->numbers)
-                numbers.append(QString::number(n));
-            QStringList teams;
-            for (const QString& team : places->teams)
-                teams.append(csv::guardText(team));
-            cells << teams.join(u';') << numbers.join(u' ');
-        }
+        auto [teams, numbers] = rosterCells(rosters, r.fields.id);
+        for (QString& team : teams)
+            team = csv::guardText(team);
+        cells << teams.join(u';') << numbers.join(u' ');
         sheet.appendRow(cells);
     }
     return sheet.take();
 }
 
-Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv)
+Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
+                                           const sheet::ImportOptions& options, const team::TeamLists* teams)
 {
     if (const auto span = recordSpan(playerFile, 0); !span)
         return span.takeError();
-    QStringList expected = playerSheetHeader();
-    expected.removeAll(kTeamsColumn);
-    expected.removeAll(kNumbersColumn);
+    const QStringList required{kIndexColumn, kIdColumn};
+    QStringList optional = playerSheetHeader();
+    optional.removeAll(kIndexColumn);
+    optional.removeAll(kIdColumn);
     QHash<qint64, int> rowOfRecord;
+    // The roster columns are compared with the file only to warn of an edit there.
+    std::optional<RosterIndex> rosters;
+    QStringList unreadCells;
+    const auto compareRosterCells = [&](RowReader& reader, qint32 playerId, int sheetRow) {
+        const auto teamsCell = reader.cell(kTeamsColumn);
+        const auto numbersCell = reader.cell(kNumbersColumn);
+        if (!(teamsCell && teams) && !numbersCell)
+            return;
+        if (!rosters)
+            rosters = rosterIndex(playerFile, teams ? *teams : team::TeamLists{});
+        const auto [inFile, numbersInFile] = rosterCells(*rosters, playerId);
+        if (teamsCell && teams && teamsInCell(*teamsCell) != inFile)
+            unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kTeamsColumn));
+        if (numbersCell && numbersCell->simplified().split(u' ', Qt::SkipEmptyParts) != numbersInFile)
+            unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kNumbersColumn));
+    };
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
-        RowReader reader(columns, row, sheetRow, outcome.refusals);
+        RowReader reader(columns, row, sheetRow, outcome, options);
         std::optional<Record> decoded;
         const auto record = rowRecord(reader, playerFile, decoded);
         if (!record)
             return;
+        compareRosterCells(reader, decoded->fields.id, sheetRow);
         if (const auto earlier = rowOfRecord.constFind(*record); earlier != rowOfRecord.constEnd()) {
             reader.refuse(
                 kIndexColumn,
@@ -404,7 +458,10 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
                                    .arg(r.fields.id)
                                    .arg(changesText(fieldChanges(r, decodeRecord(edited)))));
     };
-    return sheet::importRows(csv, expected, {kTeamsColumn, kNumbersColumn}, importRow);
+    auto outcome = sheet::importRows(csv, required, optional, importRow);
+    if (outcome && !unreadCells.isEmpty())
+        outcome.value().warnings.append(unreadCellsWarning(unreadCells));
+    return outcome;
 }
 
 } // namespace sb::player

@@ -43,9 +43,14 @@ Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record);
 Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& rosters = {});
 
 // Checks every cell of every row against the fields' rules; only when all are accepted, the bytes
-// that change. A row equal to the file changes nothing; an empty cell leaves its field. The error
-// is for a sheet or a file that cannot be read at all.
-Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv);
+// that change. A row equal to the file changes nothing; an empty cell, or a column the sheet does
+// not have, leaves its field (only Index and Player ID must stand in it). The roster columns are
+// never read: cells of theirs that differ from what export would write (teams named by `teams`;
+// the Teams cells are not compared without them) give a warning. The error is for a sheet or a
+// file that cannot be read at all.
+Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
+                                           const sheet::ImportOptions& options = {},
+                                           const team::TeamLists* teams = nullptr);
 
 // A column whose cell differs between two versions of a record, with both texts.
 struct FieldChange

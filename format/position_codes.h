@@ -10,16 +10,15 @@
 
 namespace sb::player {
 
-// An entry of the `position` combo: the codes shown as it, the code stored when the user chooses
-// it, and the registered-position box that choosing it ticks.
+// An entry of the position combo: the codes shown as it, the code stored when the user chooses
+// it, and the registered position that choosing it sets (which also names the entry).
 struct PositionCode
 {
     int entry;
-    std::string_view caption;
     std::array<int, 4> shownCodes;
     int shownCount;
     int storedCode;
-    CheckBoxInfo registered;
+    Flag registered;
 
     constexpr bool shows(int code) const
     {
@@ -31,13 +30,10 @@ struct PositionCode
 };
 
 namespace detail {
-// The caption and the registered box both come from the ability byte whose flag registers the
-// position, so the position names are written once.
-constexpr PositionCode position(int entry, std::size_t registeredBy, std::initializer_list<int> shown,
-                                int stored)
+// Entry N sets the registered position N, the flag of the same place in the flag list.
+constexpr PositionCode position(int entry, std::initializer_list<int> shown, int stored)
 {
-    PositionCode code{entry,  kAbilityBytes[registeredBy].flag.caption, {}, 0,
-                      stored, kAbilityBytes[registeredBy].flag};
+    PositionCode code{entry, {}, 0, stored, Flag(entry)};
     for (int c : shown)
         code.shownCodes[std::size_t(code.shownCount++)] = c;
     return code;
@@ -48,37 +44,22 @@ constexpr PositionCode position(int entry, std::size_t registeredBy, std::initia
 // all shown as WB.
 inline constexpr int kWingBackCode = 97;
 
-inline constexpr std::array<PositionCode, 12> kPositionCodes = {{
-    detail::position(0, 0, {0, 4, 8, 12}, 0),
-    detail::position(1, 1, {50}, 50),
-    detail::position(2, 2, {32, 48}, 48),
-    detail::position(3, 3, {64, 65, 66}, 65),
-    detail::position(4, 5, {96, kWingBackCode, 98}, kWingBackCode),
-    detail::position(5, 4, {80, 81, 82}, 81),
-    detail::position(6, 6, {112, 113, 114}, 113),
-    detail::position(7, 8, {128, 129, 130}, 129),
-    detail::position(8, 7, {144, 145, 146}, 145),
-    detail::position(9, 9, {160}, 160),
-    detail::position(10, 10, {176, 177, 179}, 177),
-    detail::position(11, 11, {178, 192, 193}, 192),
+inline constexpr std::array<PositionCode, kRegisteredPositionCount> kPositionCodes = {{
+    detail::position(0, {0, 4, 8, 12}, 0),
+    detail::position(1, {50}, 50),
+    detail::position(2, {32, 48}, 48),
+    detail::position(3, {64, 65, 66}, 65),
+    detail::position(4, {96, kWingBackCode, 98}, kWingBackCode),
+    detail::position(5, {80, 81, 82}, 81),
+    detail::position(6, {112, 113, 114}, 113),
+    detail::position(7, {128, 129, 130}, 129),
+    detail::position(8, {144, 145, 146}, 145),
+    detail::position(9, {160}, 160),
+    detail::position(10, {176, 177, 179}, 177),
+    detail::position(11, {178, 192, 193}, 192),
 }};
 
 namespace detail {
-
-// Entries are listed in combo order, each registering the position through its own box, CheckN
-// for entry N - 1.
-constexpr bool entriesInComboOrder()
-{
-    constexpr std::string_view captions[] = {"GK",  "SWP", "CB",  "SB", "WB", "DMF",
-                                             "CMF", "SMF", "AMF", "WF", "SS", "CF"};
-    for (std::size_t i = 0; i < kPositionCodes.size(); ++i) {
-        const PositionCode& position = kPositionCodes[i];
-        if (position.entry != int(i) || position.caption != captions[i] ||
-            checkNumber(position.registered.name) != int(i) + 1)
-            return false;
-    }
-    return true;
-}
 
 // No code is shown as two entries, and the code an entry stores is shown as that entry, so a
 // choice reads back as itself.
@@ -99,7 +80,6 @@ constexpr bool eachCodeShownOnce()
 
 } // namespace detail
 
-static_assert(detail::entriesInComboOrder());
 static_assert(detail::eachCodeShownOnce());
 
 // The combo entry shown for a stored code, or none when the table does not list it.

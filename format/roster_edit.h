@@ -40,6 +40,10 @@ std::optional<int> firstUnusedSlot(const RosterRecord& record, const QSet<qint32
 // equally common ones). None when no record has an unused slot.
 std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::span<const RosterRecord> table,
                                             const QSet<qint32>& loadedIds);
+// The content most common among the unused slots of the whole table: what unusedSlotContent()
+// gives for a record whose last slot is used.
+std::optional<RosterSlot> commonUnusedSlot(std::span<const RosterRecord> table,
+                                           const QSet<qint32>& loadedIds);
 
 // Writes a shirt number (0 to 255) into a slot. Refused when another player of the roster
 // already wears it, unless it is the slot's number already (then nothing changes).
@@ -84,5 +88,17 @@ enum class TransferKind
 Result<ByteChanges> transferToTeam(std::span<const RosterRecord> table, qint32 playerId, qint32 teamId,
                                    std::optional<int> shirtNumber, TransferKind kind,
                                    const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
+
+// Makes the used slots of a record hold `squad`, in order, as the same Remove, Move, Number and
+// Transfer edits would: a player the squad lists fewer times than the record loses his later
+// slots (the slots after move up and the freed ones at the end get the unused-slot content), the
+// remaining used slots take the squad's first entries in order, and the rest go into the unused
+// slots after the last used one. Slots of players not loaded keep their bytes and move only with
+// the others. A squad equal to the record's used slots changes nothing. `commonUnused` gives
+// commonUnusedSlot() of the table, asked for only when a freed slot needs it. Refused when the
+// squad does not fit or no unused-slot content is known.
+Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterSlot> squad,
+                             const std::function<std::optional<RosterSlot>()>& commonUnused,
+                             const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 } // namespace sb::team

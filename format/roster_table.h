@@ -8,11 +8,15 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
 namespace sb::team {
+
+// The field a refused shirt number names.
+inline constexpr std::string_view kShirtNumberField = "shirt_number";
 
 // One roster slot: a player identifier and the shirt number he wears in that team.
 struct RosterSlot

@@ -1,17 +1,55 @@
 #include "format/sheet_rows.h"
 
 #include "format/numbers.h"
+#include "format/spreadsheet_conversion.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace sb::sheet {
 
+namespace {
+
+// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
+// and cut after a few words, so that a huge cell neither floods the message nor takes long to show.
+QString quotedCell(const QString& text)
+{
+    constexpr qsizetype kShown = 60;
+    QString shown = text.left(kShown);
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    if (text.size() > kShown)
+        shown += QStringLiteral("… (%1 characters)").arg(text.size());
+    return shown;
+}
+
+} // namespace
+
 QString refusalLine(const Refusal& refusal)
 {
     return QStringLiteral("row %1, \"%2\": \"%3\" %4")
         .arg(refusal.row)
-        .arg(refusal.column, refusal.text, refusal.accepted);
+        .arg(refusal.column, quotedCell(refusal.text), refusal.accepted);
+}
+
+QString convertedLine(const ConvertedCell& cell)
+{
+    return QStringLiteral("row %1, \"%2\": \"%3\" where the file holds \"%4\"")
+        .arg(cell.row)
+        .arg(cell.column, cell.after, cell.before);
+}
+
+QString cellText(const QString& cell, const QString& shown, int row, const QString& column,
+                 const ImportOptions& options, ImportOutcome& outcome)
+{
+    const QString text = csv::readText(cell);
+    if (!looksConverted(shown, text))
+        return text;
+    outcome.converted.append({row, column, shown, text});
+    return options.acceptConverted ? text : shown;
 }
 
 Result<double> cellNumber(QStringView text)
@@ -42,19 +80,19 @@ std::optional<qint64> cellIndex(QStringView text, qint64 count)
     return qint64(*value);
 }
 
-Columns::Columns(const QStringList& header, const QStringList& expected, const QStringList& optional)
+Columns::Columns(const QStringList& header, const QStringList& required, const QStringList& optional)
     : m_width(header.size())
 {
     for (qsizetype i = 0; i < header.size(); ++i) {
         const QString name = header[i].trimmed();
-        if (!expected.contains(name) && !optional.contains(name))
+        if (!required.contains(name) && !optional.contains(name))
             m_refusals.append({1, name, name, QStringLiteral("is not a column of this sheet")});
         else if (m_index.contains(name))
             m_refusals.append({1, name, name, QStringLiteral("stands twice in the header")});
         else
             m_index.insert(name, i);
     }
-    for (const QString& name : expected)
+    for (const QString& name : required)
         if (!m_index.contains(name))
             m_refusals.append({1, name, QString(), QStringLiteral("is missing from the header")});
 }
@@ -67,13 +105,13 @@ std::optional<QString> Columns::cell(const QStringList& row, const QString& colu
     return row[*it];
 }
 
-Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& expected, const QStringList& optional,
+Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required, const QStringList& optional,
                                  const RowImport& importRow)
 {
     const auto table = csv::readTable(csv);
     if (!table)
         return table.takeError();
-    const Columns columns(table->header, expected, optional);
+    const Columns columns(table->header, required, optional);
     ImportOutcome outcome;
     outcome.refusals = columns.refusals();
     if (!outcome.ok())
@@ -81,6 +119,10 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& expected
     for (qsizetype i = 0; i < table->rows.size(); ++i) {
         const QStringList& row = table->rows[i];
         const int sheetRow = csv::sheetRow(i);
+        // A spreadsheet writes the rows it has formatted, though empty, as rows of empty cells.
+        if (std::all_of(row.cbegin(), row.cend(),
+                        [](const QString& cell) { return cell.trimmed().isEmpty(); }))
+            continue;
         if (row.size() != columns.width())
             outcome.refusals.append(
                 {sheetRow, QString(), row.join(u','),

@@ -32,6 +32,27 @@ using Refusals = QList<Refusal>;
 // One line for the user: row 12, "Age": "abc" (accepts ...).
 QString refusalLine(const Refusal& refusal);
 
+// A text cell whose new text looks like what a spreadsheet made of the text in the file (a
+// number or a date), rather than an edit.
+struct ConvertedCell
+{
+    int row = 0;
+    QString column;
+    QString before; // in the file
+    QString after;  // in the sheet
+
+    friend bool operator==(const ConvertedCell&, const ConvertedCell&) = default;
+};
+
+// One line for the user: row 12, "Name on shirt": "7" where the file holds "007".
+QString convertedLine(const ConvertedCell& cell);
+
+struct ImportOptions
+{
+    // Take converted text cells as the sheet has them; otherwise they keep the file's text.
+    bool acceptConverted = false;
+};
+
 // An import: every cell checked first. Either refusals and no changes, or the changes.
 struct ImportOutcome
 {
@@ -39,9 +60,18 @@ struct ImportOutcome
     ByteChanges changes;
     QStringList changed; // one line per changed record, for the user
     int changedRecords = 0;
+    // Text cells that look converted by a spreadsheet: taken only with acceptConverted.
+    QList<ConvertedCell> converted;
+    QStringList warnings; // what the user should know, though nothing was refused for it
 
     bool ok() const { return refusals.isEmpty(); }
 };
+
+// The text a text cell gives its field: the cell's text (guard taken off), or the file's text
+// `shown` where the cell looks converted by a spreadsheet and the options do not take such cells.
+// Such a cell is noted in outcome.converted either way.
+QString cellText(const QString& cell, const QString& shown, int row, const QString& column,
+                 const ImportOptions& options, ImportOutcome& outcome);
 
 // A number cell, read as a typed box reads its text (typedNumber()).
 Result<double> cellNumber(QStringView text);
@@ -49,12 +79,13 @@ Result<double> cellNumber(QStringView text);
 // A cell naming a record by its place: a whole number from 0 to count - 1, or none.
 std::optional<qint64> cellIndex(QStringView text, qint64 count);
 
-// Where each expected column stands in a sheet's header. Unknown, missing and doubled columns are
-// refused (row 1).
+// Where each column stands in a sheet's header. The required columns must stand in it, the
+// optional ones may; unknown and doubled columns are refused (row 1).
 class Columns
 {
 public:
-    Columns(const QStringList& header, const QStringList& expected, const QStringList& optional = {});
+    Columns(const QStringList& header, const QStringList& required, const QStringList& optional = {});
+    bool has(const QString& column) const { return m_index.contains(column); }
 
     const Refusals& refusals() const { return m_refusals; }
     // The cell of a column in a row, or none when the column is absent.
@@ -71,10 +102,10 @@ private:
 using RowImport =
     std::function<void(const Columns& columns, const QStringList& row, int sheetRow, ImportOutcome& outcome)>;
 
-// Reads the CSV, checks its header and the width of every row, and hands each row on. When any
-// cell was refused, the outcome holds the refusals and no changes. The error is for a file that
-// is not CSV.
-Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& expected, const QStringList& optional,
+// Reads the CSV, checks its header and the width of every row, and hands each row on; a row of
+// empty cells is skipped. When any cell was refused, the outcome holds the refusals and no
+// changes. The error is for a file that is not CSV.
+Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required, const QStringList& optional,
                                  const RowImport& importRow);
 
 // Every run of bytes that differs between the record before and after an edit, placed at

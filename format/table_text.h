@@ -6,7 +6,7 @@
 
 namespace sb::player {
 
-// The tables keep box names and captions as Latin-1 string views; widgets and messages want QString.
+// The tables keep identifiers and words as Latin-1 string views; messages and widgets want QString.
 inline QString tableText(std::string_view text)
 {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));

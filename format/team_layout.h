@@ -22,7 +22,7 @@ inline constexpr qint64 kShortNameFieldAt = kNameSlotCount * kNameSlotSize; // 1
 inline constexpr qint64 kShortNameSize = 3;
 // Change name writes these slots; 5, 6, 12 and 13 keep their bytes.
 inline constexpr std::array<int, 12> kWrittenNameSlots = {0, 1, 2, 3, 4, 7, 8, 9, 10, 11, 14, 15};
-// Change name's bytes N .. N + 1122, read and written back in one piece.
+// The bytes of the record Change name writes: N .. N + 1122.
 inline constexpr qint64 kRenameSpanSize = kShortNameFieldAt + kShortNameSize;
 
 // The short-name table has its own start, stride and count; it is joined to the team table only

@@ -49,9 +49,9 @@ const QStringList& teamSheetHeader()
     return header;
 }
 
-Result<QByteArray> exportTeams(QByteArrayView teamFile)
+Result<QByteArray> exportTeams(QByteArrayView teamFile, CodePage page)
 {
-    const auto lists = loadTeamLists(teamFile);
+    const auto lists = loadTeamLists(teamFile, page);
     if (!lists)
         return lists.takeError();
     QList<QStringList> rows;
@@ -60,11 +60,17 @@ Result<QByteArray> exportTeams(QByteArrayView teamFile)
     return csv::writeTable(teamSheetHeader(), rows);
 }
 
-Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv)
+Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
+                                         const sheet::ImportOptions& options)
 {
-    const auto lists = loadTeamLists(teamFile);
-    if (!lists)
-        return lists.takeError();
+    auto loaded = loadTeamLists(teamFile, page);
+    if (!loaded)
+        return loaded.takeError();
+    const TeamLists lists = std::move(loaded).value();
+    // The rows are renamed one after another on one copy of the file, as Change name would rename
+    // them one after another; the changes are what differs from the file at the end.
+    QByteArray renamed = teamFile.toByteArray();
+    TeamLists renamedLists = lists;
     QHash<qsizetype, int> rowOfTeam;
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
@@ -75,15 +81,15 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
             outcome.refusals.append({sheetRow, column, text(column), accepted});
         };
 
-        const auto index = sheet::cellIndex(text(kIndexColumn), lists->teams.size());
+        const auto index = sheet::cellIndex(text(kIndexColumn), lists.teams.size());
         if (!index) {
             refuse(kIndexColumn,
                    QStringLiteral("needs the index of the team in the list, from 0 to %1, as export wrote it")
-                       .arg(lists->teams.size() - 1));
+                       .arg(lists.teams.size() - 1));
             return;
         }
         const qsizetype k = qsizetype(*index);
-        const ShownTeam team = shownTeam(*lists, k);
+        const ShownTeam team = shownTeam(lists, k);
         const QString id = team.shortName ? QString::number(team.shortName->teamId) : QString();
         const auto givenId = sb::sheet::cellNumber(text(kIdColumn));
         if (team.shortName ? !givenId || *givenId != team.shortName->teamId
@@ -106,27 +112,30 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
             team.shortName ? team.shortName->shortName
                            : readTextField(teamFile.sliced(team.nameOffset + layout::kShortNameFieldAt,
                                                            layout::kShortNameSize),
-                                           CodePage::Ansi);
+                                           page);
         const QString nameCell = text(kNameColumn);
         const QString shortCell = text(kShortNameColumn);
-        const QString name = nameCell.isEmpty() ? team.name : csv::readText(nameCell);
-        const QString shortName = shortCell.isEmpty() ? shownShort : csv::readText(shortCell);
+        const QString name = nameCell.isEmpty() ? team.name
+                                                : sheet::cellText(nameCell, team.name, sheetRow, kNameColumn,
+                                                                  options, outcome);
+        const QString shortName = shortCell.isEmpty() ? shownShort
+                                                      : sheet::cellText(shortCell, shownShort, sheetRow,
+                                                                        kShortNameColumn, options, outcome);
         if (name == team.name && shortName == shownShort)
             return;
 
-        const RenameSpan where = renameSpan(team.nameOffset);
-        QByteArray span = teamFile.sliced(where.at, where.size).toByteArray();
-        QByteArray scratch = span;
-        if (const auto refused = changeName(scratch, where.lead, name, QString(), where.at))
-            refuse(kNameColumn, refused->reason);
-        if (const auto refused = changeName(scratch, where.lead, QString(), shortName, where.at))
-            refuse(kShortNameColumn, refused->reason);
-        const QByteArray before = span;
-        if (changeName(span, where.lead, name, shortName, where.at))
+        // A refusal changes nothing, so each field is tried on its own to report both.
+        const auto refusedBy = [&](const QString& newName, const QString& newShort) {
+            return renameTeam(renamed, renamedLists, k, newName, newShort, page);
+        };
+        if (const auto refused = refusedBy(name, shortName)) {
+            const bool byName = refused->box == kTeamNameField;
+            refuse(byName ? kNameColumn : kShortNameColumn, refused->reason);
+            if (byName)
+                if (const auto alsoRefused = refusedBy(team.name, shortName))
+                    refuse(kShortNameColumn, alsoRefused->reason);
             return;
-        if (span == before)
-            return;
-        sheet::appendChanges(outcome.changes, before, span, where.at);
+        }
         ++outcome.changedRecords;
         QStringList fields;
         if (name != team.name)
@@ -136,7 +145,11 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         outcome.changed.append(
             QStringLiteral("team %1 \"%2\": %3").arg(k).arg(team.name, fields.join(QStringLiteral(", "))));
     };
-    return sheet::importRows(csv, teamSheetHeader(), {}, importRow);
+    auto outcome =
+        sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);
+    if (outcome && outcome->ok())
+        sheet::appendChanges(outcome.value().changes, teamFile, renamed, 0);
+    return outcome;
 }
 
 } // namespace sb::team

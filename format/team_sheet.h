@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/code_page.h"
 #include "format/result.h"
 #include "format/sheet_rows.h"
 
@@ -13,12 +14,15 @@ namespace sb::team {
 // Index, Team ID, Team Name, Short Name.
 const QStringList& teamSheetHeader();
 
-// Every listed team of a whole team working copy, as CSV. A team whose place in the list has no
-// short-name entry has empty Team ID and Short Name cells.
-Result<QByteArray> exportTeams(QByteArrayView teamFile);
+// Every listed team of a whole team working copy, its texts in `page`, as CSV. A team whose place
+// in the list has no short-name entry has empty Team ID and Short Name cells.
+Result<QByteArray> exportTeams(QByteArrayView teamFile, CodePage page = CodePage::Ansi);
 
-// Checks every row as Change name does; only when all are accepted, the bytes that change.
-// A row equal to the list changes nothing; an empty cell keeps the name or short name shown.
-Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv);
+// Checks every row as Change name does (renameTeam()); only when all are accepted, the bytes that
+// change. A row equal to the list changes nothing; an empty cell, or a column the sheet does not
+// have, keeps the name or short name shown (only Index and Team ID must stand in it).
+Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv,
+                                         CodePage page = CodePage::Ansi,
+                                         const sheet::ImportOptions& options = {});
 
 } // namespace sb::team

@@ -13,24 +13,24 @@ namespace sb::team {
 
 namespace {
 
-constexpr CodePage kPage = CodePage::Ansi;
-
 // The field's bytes, or which field refused the text and why.
-std::variant<QByteArray, player::FieldError> encodeFor(std::string_view field, QStringView text, qint64 width)
+std::variant<QByteArray, player::FieldError> encodeFor(std::string_view field, QStringView text, qint64 width,
+                                                       CodePage page)
 {
-    auto encoded = encodeTextField(text, width, kPage);
+    auto encoded = encodeTextField(text, width, page);
     if (encoded)
         return std::move(encoded.bytes);
     const TextFieldError& error = *encoded.error;
     switch (error.kind) {
     case TextFieldError::Kind::ZeroCharacter:
         return player::FieldError{field, QStringLiteral("does not accept a zero character; it takes up to %1 "
-                                                        "characters of the ANSI code page")
-                                             .arg(width)};
+                                                        "characters of the team file's code page, the %2")
+                                             .arg(width)
+                                             .arg(codePageName(page))};
     case TextFieldError::Kind::OutsideCodePage:
-        return player::FieldError{
-            field,
-            QStringLiteral("takes only characters of the ANSI code page: %1").arg(error.codePageReason)};
+        return player::FieldError{field,
+                                  QStringLiteral("takes only characters of the team file's code page: %1")
+                                      .arg(error.codePageReason)};
     case TextFieldError::Kind::TooLong:
         break;
     }
@@ -81,7 +81,7 @@ std::optional<qint64> roomIn(const QList<std::pair<qint64, qint64>>& entries, qi
 
 } // namespace
 
-Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
+Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page)
 {
     using namespace layout;
     if (teamFile.size() < kLoaderReadEnd)
@@ -97,7 +97,7 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
         const QByteArrayView slot0 = teamFile.sliced(n, kNameSlotSize);
         if (slot0.startsWith(QByteArrayView(kDummyTeamPrefix)))
             continue;
-        lists.teams.append({readTextField(slot0, kPage), n});
+        lists.teams.append({readTextField(slot0, page), n});
     }
 
     lists.shortNames.reserve(kShortNameEntryCount);
@@ -106,15 +106,9 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile)
         const QByteArrayView shortName = teamFile.sliced(s + kShortNameAt, kShortNameSize);
         if (shortName == QByteArrayView(kDummyShortName))
             continue;
-        lists.shortNames.append({readTextField(shortName, kPage), le::i16(teamFile, s + kTeamIdAt)});
+        lists.shortNames.append({readTextField(shortName, page), le::i16(teamFile, s + kTeamIdAt), s});
     }
     return lists;
-}
-
-RenameSpan renameSpan(qint64 recordNameOffset)
-{
-    const qint64 lead = std::clamp<qint64>(recordNameOffset, 0, layout::kShortNameEntryReadSize);
-    return {recordNameOffset - lead, lead, lead + layout::kRenameSpanSize};
 }
 
 std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset)
@@ -123,7 +117,7 @@ std::optional<qint64> nameRoom(QByteArrayView teamFile, qint64 recordNameOffset)
 }
 
 player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                 QStringView shortName, qint64 bytesAt)
+                                 QStringView shortName, qint64 bytesAt, CodePage page)
 {
     using namespace layout;
     if (nameOffset < 0 || nameOffset + kRenameSpanSize > bytes.size())
@@ -133,10 +127,10 @@ player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringVi
                            "team working copy")
                 .arg(nameOffset)
                 .arg(bytes.size())};
-    auto nameBytes = encodeFor(kTeamNameField, name, kNameSlotSize);
+    auto nameBytes = encodeFor(kTeamNameField, name, kNameSlotSize, page);
     if (auto* refused = std::get_if<player::FieldError>(&nameBytes))
         return *refused;
-    auto shortBytes = encodeFor(kShortNameField, shortName, kShortNameSize);
+    auto shortBytes = encodeFor(kShortNameField, shortName, kShortNameSize, page);
     if (auto* refused = std::get_if<player::FieldError>(&shortBytes))
         return *refused;
 
@@ -162,6 +156,56 @@ player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringVi
     for (const auto& [from, to] : entries)
         std::copy(kept.cbegin() + (from - bytesAt), kept.cbegin() + (to - bytesAt),
                   bytes.begin() + (from - bytesAt));
+    return std::nullopt;
+}
+
+player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row, const QString& name,
+                                 const QString& shortName, CodePage page)
+{
+    using namespace layout;
+    if (row < 0 || row >= lists.teams.size())
+        return player::FieldError{{}, QStringLiteral("there is no team %1 in the list").arg(row)};
+    if (name.startsWith(QLatin1String(kDummyTeamPrefix)))
+        return player::FieldError{
+            kTeamNameField,
+            QStringLiteral("cannot begin with %1: the team file marks unused records so, and the team "
+                           "would leave the list")
+                .arg(QLatin1String(kDummyTeamPrefix))};
+    const bool paired = row < lists.shortNames.size();
+    if (paired && shortName == QLatin1String(kDummyShortName))
+        return player::FieldError{
+            kShortNameField,
+            QStringLiteral("cannot be %1: the team file marks unused entries so").arg(shortName)};
+
+    QByteArray renamed = teamFile;
+    if (auto refused = changeName(renamed, lists.teams[row].nameOffset, name, shortName, 0, page))
+        return refused;
+    TeamLists expected = lists;
+    expected.teams[row].name = name;
+    if (paired) {
+        // changeName() checked that the short name fits its field; the entry's field is as wide.
+        const ShortNameEntry& entry = lists.shortNames[row];
+        putField(renamed, entry.entryOffset + kShortNameAt,
+                 std::get<QByteArray>(encodeFor(kShortNameField, shortName, kShortNameSize, page)));
+        expected.shortNames[row].shortName = shortName;
+    }
+    // The two tables overlap: the entry's bytes may lie in another team's name.
+    auto readBack = loadTeamLists(renamed, page);
+    if (!readBack || readBack->teams != expected.teams || readBack->shortNames != expected.shortNames) {
+        for (qsizetype k = 0; readBack && k < expected.teams.size() && k < readBack->teams.size(); ++k)
+            if (k != row && readBack->teams[k] != expected.teams[k])
+                return player::FieldError{
+                    kShortNameField,
+                    QStringLiteral("cannot be written for this team: its short-name entry lies in the name "
+                                   "of team %1 (\"%2\"), which it would change")
+                        .arg(k)
+                        .arg(expected.teams[k].name)};
+        return player::FieldError{kShortNameField,
+                                  QStringLiteral("cannot be written for this team: the team list would not "
+                                                 "read back as it is with the new name")};
+    }
+    teamFile = std::move(renamed);
+    lists = std::move(expected);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/code_page.h"
 #include "format/player_record.h"
 #include "format/result.h"
 
@@ -21,11 +22,12 @@ struct TeamEntry
     friend bool operator==(const TeamEntry&, const TeamEntry&) = default;
 };
 
-// A listed short-name entry: the short name and its team identifier.
+// A listed short-name entry: the short name, its team identifier, and where the entry begins (S).
 struct ShortNameEntry
 {
     QString shortName;
     qint16 teamId = 0;
+    qint64 entryOffset = 0;
 
     friend bool operator==(const ShortNameEntry&, const ShortNameEntry&) = default;
 };
@@ -38,33 +40,33 @@ struct TeamLists
     QList<ShortNameEntry> shortNames;
 };
 
-// Reads both tables from the whole team working copy. A copy too short to hold them is an error
-// and gives no lists at all.
-Result<TeamLists> loadTeamLists(QByteArrayView teamFile);
+// Reads both tables from the whole team working copy, its texts in `page`. A copy too short to
+// hold them is an error and gives no lists at all.
+Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page = CodePage::Ansi);
 
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first
 // byte changes: on error the bytes are as they were. `bytesAt` is the file offset of bytes[0]: it
-// works on the whole file (bytesAt 0) or on the span renameSpan() gives.
+// works on the whole file (bytesAt 0) or on a span of it that holds the record; an entry whose
+// short name lies before the span counts as no dummy.
 // The short-name table's entries that lie in the slots keep their bytes (short name, gap and
 // identifier), and a name that would run into one in slot 0 is refused (see nameRoom()).
 // A refusal names the field (kTeamNameField, kShortNameField; none for a record outside the bytes).
 inline constexpr std::string_view kTeamNameField = "team_name";
 inline constexpr std::string_view kShortNameField = "short_name";
 [[nodiscard]] player::EncodeOutcome changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
-                                               QStringView shortName, qint64 bytesAt = 0);
+                                               QStringView shortName, qint64 bytesAt = 0,
+                                               CodePage page = CodePage::Ansi);
 
-// Where Change name reads its bytes for the record at recordNameOffset N: from a few bytes before
-// N (up to kShortNameEntryReadSize), which take in a short-name entry that begins before the
-// record, so that changeName() sees whether it is a dummy. Pass `lead` and `at` to changeName() as
-// nameOffset and bytesAt, and write the span back at `at`.
-struct RenameSpan
-{
-    qint64 at = 0;   // file offset of the span's first byte
-    qint64 lead = 0; // N - at
-    qint64 size = 0;
-};
-RenameSpan renameSpan(qint64 recordNameOffset);
+// Change name for team `row` of `lists` on the whole team file: changeName() on its record, and
+// the short name into the short-name entry paired with it as well, whose text the lists show.
+// Refused, with the bytes as they were, when the name or the short name would make the record or
+// the entry a dummy (it would leave the list, and every later team would pair with another's
+// entry), or when the lists would read back otherwise than with this team's new name and short
+// name. On success `lists` holds them.
+[[nodiscard]] player::EncodeOutcome renameTeam(QByteArray& teamFile, TeamLists& lists, qsizetype row,
+                                               const QString& name, const QString& shortName,
+                                               CodePage page = CodePage::Ansi);
 
 // Where the first bytes of a short-name entry that the loader reads lie in the slot 0 of the
 // record at recordNameOffset, counted from the record's name offset; none when its slot 0 holds

@@ -14,6 +14,18 @@ EncodedTextField encodeTextField(QStringView text, qsizetype width, CodePage pag
 {
     if (text.contains(QChar(u'\0')))
         return {{}, TextFieldError{TextFieldError::Kind::ZeroCharacter, width, 0, {}}};
+    // Line breaks, tabs and the other control characters are bytes the page has, but no box can
+    // type them and the game shows them as garbage: refused as the page's missing characters are.
+    const auto control = std::find_if(text.begin(), text.end(),
+                                      [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    if (control != text.end())
+        return {
+            {},
+            TextFieldError{TextFieldError::Kind::OutsideCodePage, width, 0,
+                           QStringLiteral("the text holds the control character U+%1 at character %2, "
+                                          "which a name cannot hold")
+                               .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0'))
+                               .arg(control - text.begin() + 1)}};
     auto bytes = encodeText(text, page);
     if (!bytes)
         return {{}, TextFieldError{TextFieldError::Kind::OutsideCodePage, width, 0, bytes.error()}};

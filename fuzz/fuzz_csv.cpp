@@ -1,4 +1,4 @@
-// The CSV reader on arbitrary bytes, and the player and team imports on the tables it reads.
+// The CSV reader on arbitrary bytes, and the player, team and squad imports on the tables it reads.
 //
 // Reading either fails with a message or gives a table that writing and reading again gives
 // back unchanged. An import either fails (a sheet it cannot read), refuses cells and changes
@@ -8,8 +8,10 @@
 #include "fuzz_check.h"
 
 #include "format/csv_table.h"
+#include "format/little_endian.h"
 #include "format/player_layout.h"
 #include "format/player_sheet.h"
+#include "format/roster_sheet.h"
 #include "format/sheet_rows.h"
 #include "format/team_layout.h"
 #include "format/team_sheet.h"
@@ -69,8 +71,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkRoundTrip(*table);
     using namespace sb::player::layout;
-    checkImport(players, csv, sb::player::importPlayers, kFirstSpanStart, kPlayerTableEnd);
-    checkImport(teams, csv, sb::team::importTeams, sb::team::layout::kFirstNameOffset,
-                sb::team::layout::kTeamFileSize);
+    checkImport(
+        players, csv, [](auto file, auto sheet) { return sb::player::importPlayers(file, sheet); },
+        kFirstSpanStart, kPlayerTableEnd);
+    checkImport(
+        teams, csv, [](auto file, auto sheet) { return sb::team::importTeams(file, sheet); },
+        sb::team::layout::kFirstNameOffset, sb::team::layout::kTeamFileSize);
+
+    // Four rosters, of teams 0 to 3, each full of the one player every zero record names.
+    namespace roster = sb::team::roster_layout;
+    static const QByteArray withRosters = [] {
+        QByteArray file = players + QByteArray(4 * roster::kRecordSize, '\0');
+        for (int k = 0; k < 4; ++k)
+            sb::le::putI32(file, roster::recordOffset(k) + roster::kTeamIdAt, k);
+        return file;
+    }();
+    static const sb::team::TeamLists noTeams;
+    checkImport(
+        withRosters, csv,
+        [](QByteArrayView file, QByteArrayView sheet) {
+            return sb::team::importRosters(file, noTeams, sheet);
+        },
+        roster::kTableOffset, withRosters.size());
     return 0;
 }

@@ -256,8 +256,8 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
     AbilityEdits edits;
     for (double& rating : edits.ratings)
         rating = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(0, 99) : fuzz_values::number(in);
-    for (int box = 1; box <= kCheckBoxCount; ++box)
-        edits.checks.setChecked(box, in.ConsumeBool());
+    for (std::size_t flag = 0; flag < kFlagCount; ++flag)
+        edits.checks.setChecked(Flag(flag), in.ConsumeBool());
     edits.specialSum = in.ConsumeBool() ? specialSum(edits.checks) : fuzz_values::number(in);
 
     // What must be refused: a rating outside its flag's range, a sum outside a byte, and a
@@ -275,7 +275,7 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
     }
     const int sum = expectedByte(edits.specialSum, 0);
     const quint8 longThrow = at(span, layout::kLongThrowAt);
-    const bool throwChecked = edits.checks.isChecked(kLongThrowBox);
+    const bool throwChecked = edits.checks.isChecked(Flag::LongThrow);
     fits =
         fits && sum >= 0 && !(!throwChecked && longThrow > 99 && (longThrow < 128 || longThrow - 128 > 99));
 
@@ -296,7 +296,7 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
         FUZZ_REQUIRE(back->ratings[i] == std::nearbyint(edits.ratings[i]));
     }
     FUZZ_REQUIRE(at(written, layout::kSpecialAt) == sum);
-    const bool penaltyChecked = edits.checks.isChecked(kSpecialBits[kPenaltyStopperBit].box);
+    const bool penaltyChecked = edits.checks.isChecked(kSpecialBits[kPenaltyStopperBit].flag);
     FUZZ_REQUIRE(at(written, layout::kPenaltyStopperAt) ==
                  adjustedPenalty(at(span, layout::kPenaltyStopperAt), penaltyChecked));
     quint8 throwExpected = longThrow;
@@ -310,15 +310,15 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
     // the other special abilities from the sum alone.
     for (const AbilityByte& ability : kAbilityBytes) {
         bool shown = edits.checks.isChecked(ability.flag);
-        if (checkNumber(ability.flag.name) == checkNumber(kSpecialBits[7].box.name))
+        if (ability.flag == kSpecialBits[7].flag)
             shown = shown || (sum & 0x80);
         FUZZ_REQUIRE(back->checks.isChecked(ability.flag) == shown);
     }
     for (const SpecialBit& bit : kSpecialBits)
-        FUZZ_REQUIRE(back->checks.isChecked(bit.box) ==
-                     (bool(sum & (1 << bit.bit)) || (bit.bit == 7 && edits.checks.isChecked(bit.box))));
-    FUZZ_REQUIRE(back->checks.isChecked(kLongThrowBox) == throwChecked);
-    FUZZ_REQUIRE(!back->checks.isChecked(kPenaltiesBox));
+        FUZZ_REQUIRE(back->checks.isChecked(bit.flag) ==
+                     (bool(sum & (1 << bit.bit)) || (bit.bit == 7 && edits.checks.isChecked(bit.flag))));
+    FUZZ_REQUIRE(back->checks.isChecked(Flag::LongThrow) == throwChecked);
+    FUZZ_REQUIRE(!back->checks.isChecked(Flag::Penalties));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TeamLists expectedLists(const char* file)
             continue;
         qint16 id = 0;
         std::memcpy(&id, entry + layout::kTeamIdAt, sizeof id); // little-endian host
-        lists.shortNames.append({fieldText(entry, layout::kShortNameSize), id});
+        lists.shortNames.append(
+            {fieldText(entry, layout::kShortNameSize), id, layout::shortNameEntryOffset(i)});
     }
     return lists;
 }
@@ -193,6 +194,27 @@ void checkChangeName(const QByteArray& file, const sb::Result<TeamLists>& before
     FUZZ_REQUIRE(listed == !name.startsWith(u"DUMMY"));
 }
 
+// A rename of a listed team, paired entry included: refused with the bytes as they were, or the
+// lists read back are the ones it gives, with that team's new names.
+void checkRenameTeam(const QByteArray& file, const sb::Result<TeamLists>& before, FuzzedDataProvider& in)
+{
+    if (!before.ok() || before->teams.isEmpty())
+        return;
+    const qsizetype row = in.ConsumeIntegralInRange<qsizetype>(0, before->teams.size() - 1);
+    const QString name = fuzz_values::text(in, 74);
+    const QString shortName = fuzz_values::text(in, 4);
+    QByteArray bytes = file;
+    TeamLists lists = *before;
+    if (const auto refused = sb::team::renameTeam(bytes, lists, row, name, shortName)) {
+        FUZZ_REQUIRE(bytes == file && lists.teams == before->teams && !refused->reason.isEmpty());
+        return;
+    }
+    const auto after = loadTeamLists(ExactCopy(bytes));
+    FUZZ_REQUIRE(after.ok() && after->teams == lists.teams && after->shortNames == lists.shortNames);
+    FUZZ_REQUIRE(lists.teams[row].name == name);
+    FUZZ_REQUIRE(row >= lists.shortNames.size() || lists.shortNames[row].shortName == shortName);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -214,5 +236,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Change name works on a copy that it may grow nothing of; its names come from the input.
     FuzzedDataProvider in(body, bodySize);
     checkChangeName(view.toByteArray(), lists, in);
+    checkRenameTeam(view.toByteArray(), lists, in);
     return 0;
 }

@@ -200,6 +200,18 @@ def unpack():
     write("unpack", "preset_dictionary", b"\x00" + dictionary.compress(b"unnamed_32") + dictionary.flush())
 
 
+def packed_file():
+    # The first byte picks the kind: 0 any data file, 1 a player file, 2 a team file.
+    data = b"unnamed_25.bin " * 40 + bytes(range(256))
+    write("packed_file", "packed_any", b"\x00" + zlib.compress(data))
+    write("packed_file", "raw_any", b"\x00" + data)
+    write("packed_file", "raw_that_looks_packed", b"\x00\x78\x9c" + data)
+    write("packed_file", "packed_team", b"\x02" + zlib.compress(bytes(80 + 1388 * 200), 9))
+    write("packed_file", "packed_team_too_long", b"\x02" + zlib.compress(bytes(80 + 1388 * 201), 9))
+    write("packed_file", "cut_team", b"\x02" + zlib.compress(bytes(80 + 1388 * 200), 9)[:-5])
+    write("packed_file", "packed_player_too_short", b"\x01" + zlib.compress(bytes(4096)))
+
+
 if __name__ == "__main__":
     player_table()
     player_record()
@@ -207,3 +219,4 @@ if __name__ == "__main__":
     roster_table()
     numbers()
     unpack()
+    packed_file()

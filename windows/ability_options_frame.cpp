@@ -1,8 +1,5 @@
 #include "windows/ability_options_frame.h"
 
-#include "format/table_text.h"
-#include "windows/check_box_column.h"
-
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -26,6 +23,7 @@ constexpr int kBoxHeight = 20;
 constexpr int kCloseSide = 22;
 constexpr int kCloseMargin = 8;
 constexpr int kCloseTop = 24;
+constexpr int kClosePointSize = 12;
 
 } // namespace
 
@@ -41,14 +39,14 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
                       kRowStep, m_boxes);
 
     // The record has no place for "Penalties": the box is shown, but cannot be ticked and forgotten.
-    QCheckBox* penalties = checkBox(checkNumber(kPenaltiesBox.name));
+    QCheckBox* penalties = checkBox(Flag::Penalties);
     penalties->setEnabled(false);
     penalties->setToolTip(
         QStringLiteral("The player file has no place for Penalties, so it cannot be set here."));
 
     for (const SpecialBit& bit : kSpecialBits) {
-        connect(checkBox(checkNumber(bit.box.name)), &QCheckBox::toggled, this,
-                [this, weight = bit.weight](bool checked) { m_zbirocjene += checked ? weight : -weight; });
+        connect(checkBox(bit.flag), &QCheckBox::toggled, this,
+                [this, weight = bit.weight](bool checked) { m_specialSum += checked ? weight : -weight; });
     }
 
     m_shape = new QFrame(this);
@@ -62,16 +60,11 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
     // Only weight and size are set, so the family still comes from the window.
     QFont bold;
     bold.setBold(true);
-    bold.setPointSize(12);
+    bold.setPointSize(kClosePointSize);
     m_close->setFont(bold);
     m_close->setGeometry(0, 0, kCloseSide, kCloseSide);
     m_close->setCursor(Qt::PointingHandCursor);
     m_close->installEventFilter(this);
-}
-
-QCheckBox* SpecialOptionsFrame::checkBox(int number) const
-{
-    return number >= 1 && number <= kCheckBoxCount ? m_boxes[std::size_t(number - 1)] : nullptr;
 }
 
 bool SpecialOptionsFrame::eventFilter(QObject* watched, QEvent* event)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "format/ability_table.h"
+#include "windows/check_box_column.h"
 
 #include <QGroupBox>
-
-#include <array>
 
 class QCheckBox;
 class QFrame;
@@ -21,22 +19,22 @@ class SpecialOptionsFrame : public QGroupBox
 public:
     explicit SpecialOptionsFrame(QWidget* parent = nullptr);
 
-    // The box CheckNN of this frame, or null for a box that stands elsewhere.
-    QCheckBox* checkBox(int number) const;
+    // The box of this frame that shows the flag, or null for a box that stands elsewhere.
+    QCheckBox* checkBox(sb::player::Flag flag) const { return m_boxes[std::size_t(flag)]; }
 
-    // `zbirocjene`: the sum of the weights of the checked weighted boxes, the special-ability byte
-    // that Apply Abilities writes.
-    int zbirocjene() const { return m_zbirocjene; }
+    // The sum of the weights of the checked weighted boxes (`zbirocjene`), the special-ability
+    // byte that Apply Abilities writes.
+    int specialSum() const { return m_specialSum; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::array<QCheckBox*, sb::player::kCheckBoxCount> m_boxes{}; // by number, from Check1
+    sb::player::CheckBoxes m_boxes{};
     QFrame* m_shape = nullptr;
     QLabel* m_close = nullptr;
-    int m_zbirocjene = 0;
+    int m_specialSum = 0;
 };
 
 } // namespace sb

@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 
 namespace sb {
@@ -30,10 +29,7 @@ QString applyAction()
     return QStringLiteral("Apply Abilities");
 }
 
-// The bar is reset to an empty 0 of 27 by both procedures and never advanced.
-constexpr int kProgressMaximum = 27;
-
-// The frame's size in the main window (6540 x 5430 twips); everything is placed for it.
+// The frame's size in the main window; everything is placed for it.
 constexpr int kPanelWidth = 436;
 constexpr int kPanelHeight = 362;
 constexpr int kColumnX[] = {6, 149, 292};
@@ -85,9 +81,9 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     m_special->setGeometry(kMargin - 2, kSpecialTop, kPanelWidth - 2 * (kMargin - 2),
                            kSpecialBottom - kSpecialTop);
     m_special->hide();
-    for (int number = 1; number <= kCheckBoxCount; ++number)
-        if (QCheckBox* box = m_special->checkBox(number))
-            m_checks[std::size_t(number - 1)] = box;
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        if (QCheckBox* box = m_special->checkBox(Flag(i)))
+            m_checks[i] = box;
 
     connect(m_showSpecial, &QPushButton::clicked, this, [this] {
         m_special->show();
@@ -103,14 +99,13 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
 {
     int y = kFirstRowY;
     for (const std::size_t i : column) {
-        const AbilityByte& ability = kAbilityBytes[i];
         auto* box = new QLineEdit(this);
-        box->setObjectName(tableText(ability.box));
+        box->setObjectName(tableText(kRatingBoxNames[i]));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
         followTypedNumber(box);
-        auto* caption = new QLabel(tableText(ability.caption), this);
-        caption->setObjectName(QStringLiteral("lbl") + tableText(ability.box));
+        auto* caption = new QLabel(sb::fieldCaption(kAbilityBytes[i].key), this);
+        caption->setObjectName(QStringLiteral("lbl") + tableText(kRatingBoxNames[i]));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
         caption->setBuddy(box);
@@ -120,27 +115,14 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
     }
 }
 
-QCheckBox* AbilityPanel::checkBox(const CheckBoxInfo& box) const
+void AbilityPanel::check(Flag flag)
 {
-    return m_checks[std::size_t(checkNumber(box.name) - 1)];
+    m_checks[std::size_t(flag)]->setChecked(true);
 }
 
-void AbilityPanel::check(const CheckBoxInfo& box)
+int AbilityPanel::specialSum() const
 {
-    checkBox(box)->setChecked(true);
-}
-
-int AbilityPanel::zbirocjene() const
-{
-    return m_special->zbirocjene();
-}
-
-void AbilityPanel::resetProgress()
-{
-    if (m_puni) {
-        m_puni->setMaximum(kProgressMaximum);
-        m_puni->setValue(0);
-    }
+    return m_special->specialSum();
 }
 
 void AbilityPanel::uncheckAll()
@@ -150,31 +132,27 @@ void AbilityPanel::uncheckAll()
         box->setChecked(false);
 }
 
-void AbilityPanel::showAbilities(QByteArrayView recordSpan)
+void AbilityPanel::showAbilities(const AbilityValues& values)
 {
-    resetProgress();
-    const auto values = decodeAbilities(recordSpan);
-    if (!values)
-        return;
     // The ability bytes in the record's order N + 72 .. N + 94, N + 96, N + 97, N + 95, which is
     // the panel's column order; then the long-throw flag, then the special-ability bits. Checking
     // a box already checked ("1-On-1 Stopper" has two stores) changes nothing.
     const auto showColumn = [&](const auto& column) {
         for (const std::size_t i : column) {
-            if (values->checks.isChecked(kAbilityBytes[i].flag))
+            if (values.checks.isChecked(kAbilityBytes[i].flag))
                 check(kAbilityBytes[i].flag);
-            m_ratings[i]->setText(QString::number(values->ratings[i]));
+            m_ratings[i]->setText(QString::number(values.ratings[i]));
         }
     };
     showColumn(kLeftAbilityColumn);
     showColumn(kMiddleAbilityColumn);
     showColumn(kRightAbilityColumn);
     m_marks->remember();
-    if (values->checks.isChecked(kLongThrowBox))
-        check(kLongThrowBox);
+    if (values.checks.isChecked(Flag::LongThrow))
+        check(Flag::LongThrow);
     for (const SpecialBit& bit : kSpecialBits)
-        if (values->checks.isChecked(bit.box))
-            check(bit.box);
+        if (values.checks.isChecked(bit.flag))
+            check(bit.flag);
 }
 
 void AbilityPanel::checkRegisteredPosition(int positionEntry)
@@ -185,7 +163,6 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 
 sb::Result<void> AbilityPanel::writeAbilities()
 {
-    resetProgress();
     if (!m_document)
         return sb::fail(
             QStringLiteral("%1: select a player in the list first; nothing was written.").arg(applyAction()));
@@ -197,7 +174,7 @@ sb::Result<void> AbilityPanel::writeAbilities()
     if (const auto& refused = outcome.refused()) {
         QLineEdit* box = nullptr;
         for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-            if (kAbilityBytes[i].box == refused->box)
+            if (kAbilityBytes[i].key == refused->box)
                 box = m_ratings[i];
         return sb::fail(refuseBox(applyAction(), *refused, sb::fieldCaption(refused->box), box));
     }
@@ -212,10 +189,10 @@ EncodeOutcome AbilityPanel::editsFromBoxes(AbilityEdits& edits) const
     // A typo is refused before any range is looked at.
     EncodeOutcome refused;
     for (std::size_t i = 0; i < m_ratings.size() && !refused; ++i)
-        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].box, edits.ratings[i]);
-    for (int number = 1; number <= kCheckBoxCount; ++number)
-        edits.checks.setChecked(number, m_checks[std::size_t(number - 1)]->isChecked());
-    edits.specialSum = zbirocjene();
+        refused = readNumberBox(m_ratings[i], kAbilityBytes[i].key, edits.ratings[i]);
+    for (std::size_t i = 0; i < kFlagCount; ++i)
+        edits.checks.setChecked(Flag(i), m_checks[i]->isChecked());
+    edits.specialSum = specialSum();
     return refused;
 }
 
@@ -224,7 +201,7 @@ bool AbilityPanel::hasPendingEdit() const
     if (!m_document || !m_marks->anyDiffers())
         return false;
     AbilityEdits edits;
-    return editsFromBoxes(edits) || m_document->wouldChange(edits);
+    return editsFromBoxes(edits) || m_document->differsFromShown(edits);
 }
 
 } // namespace sb

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "format/ability_block.h"
-#include "format/ability_table.h"
 #include "format/result.h"
+#include "windows/check_box_column.h"
 
-#include <QByteArrayView>
 #include <QGroupBox>
 
 #include <array>
@@ -12,7 +11,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 namespace sb {
 class SpecialOptionsFrame;
@@ -31,15 +29,13 @@ class AbilityPanel : public QGroupBox
 public:
     explicit AbilityPanel(QWidget* parent = nullptr);
 
-    void setProgressBar(QProgressBar* puni) { m_puni = puni; }
     // The document whose shown player Apply Abilities writes.
     void setDocument(PlayerDocument* document) { m_document = document; }
 
-    // First step of showing a player: every box unchecked, the special-ability sum back to 0.
+    // Before a player is shown: every box unchecked, the special-ability sum back to 0.
     void uncheckAll();
-    // Fills the boxes from the record span (the 228 bytes from N - 50) the details view read.
-    // Only ever checks boxes.
-    void showAbilities(QByteArrayView recordSpan);
+    // Fills the boxes from the shown player's ratings and flags. Only ever checks boxes.
+    void showAbilities(const sb::player::AbilityValues& values);
     // The user chose a playing position: its registered-position box is ticked.
     void checkRegisteredPosition(int positionEntry);
     // Apply Abilities: the boxes as one edit of the shown player.
@@ -48,8 +44,8 @@ public:
     // A rating box holds a text the user typed that Apply Abilities would write (or refuse).
     bool hasPendingEdit() const;
 
-    // `zbirocjene`, the special-ability sum the weighted boxes keep.
-    int zbirocjene() const;
+    // The special-ability sum the weighted boxes keep (`zbirocjene`).
+    int specialSum() const;
     SpecialOptionsFrame* specialOptions() const { return m_special; }
 
 signals:
@@ -58,18 +54,15 @@ signals:
 
 private:
     void addRatingColumn(const auto& column, int x);
-    QCheckBox* checkBox(const sb::player::CheckBoxInfo& box) const;
-    void check(const sb::player::CheckBoxInfo& box);
-    void resetProgress();
+    void check(sb::player::Flag flag);
     // The boxes as an edit; a rating box holding a typo is refused (and marked).
     sb::player::EncodeOutcome editsFromBoxes(sb::player::AbilityEdits& edits) const;
 
     std::array<QLineEdit*, sb::player::kAbilityBytes.size()> m_ratings{}; // as kAbilityBytes
-    std::array<QCheckBox*, sb::player::kCheckBoxCount> m_checks{};        // by number, from Check1
+    sb::player::CheckBoxes m_checks{};
     SpecialOptionsFrame* m_special = nullptr;
     QPushButton* m_showSpecial = nullptr;
     QPushButton* m_apply = nullptr;
-    QProgressBar* m_puni = nullptr;
     PlayerDocument* m_document = nullptr;
     ShownTextMarks* m_marks = nullptr;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "format/ability_table.h"
+#include "documents/field_captions.h"
 #include "format/table_text.h"
+#include "windows/ability_widgets.h"
 
 #include <QCheckBox>
 #include <QRect>
@@ -10,17 +11,19 @@
 
 namespace sb::player {
 
+// The check boxes of the ability panel and the special options frame, by the flag each shows.
+using CheckBoxes = std::array<QCheckBox*, kFlagCount>;
+
 // One column of check boxes from a table, top to bottom, starting at `first` and `step` pixels
-// apart; each box is kept by its number (Check1 at index 0).
+// apart; each box is kept by its flag.
 template <class Column>
-void addCheckBoxColumn(QWidget* parent, const Column& column, QRect first, int step,
-                       std::array<QCheckBox*, kCheckBoxCount>& byNumber)
+void addCheckBoxColumn(QWidget* parent, const Column& column, QRect first, int step, CheckBoxes& byFlag)
 {
-    for (const CheckBoxInfo& info : column) {
-        auto* box = new QCheckBox(tableText(info.caption), parent);
-        box->setObjectName(tableText(info.name));
+    for (const CheckBoxPlace& place : column) {
+        auto* box = new QCheckBox(sb::fieldCaption(place.flag), parent);
+        box->setObjectName(tableText(place.name));
         box->setGeometry(first);
-        byNumber[std::size_t(checkNumber(info.name) - 1)] = box;
+        byFlag[std::size_t(place.flag)] = box;
         first.translate(0, step);
     }
 }

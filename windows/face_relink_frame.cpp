@@ -38,12 +38,16 @@ QString hairLabel(const QString& number)
     return QStringLiteral("Hair: unnamed_") + number + QStringLiteral(".bin");
 }
 
-// The frame's size in the main window (2775 x 2250 twips); everything is placed for it.
+// The frame's size in the main window; everything is placed for it.
 constexpr int kFrameWidth = 185;
 constexpr int kFrameHeight = 150;
 constexpr int kMargin = 8;
 constexpr int kInnerWidth = kFrameWidth - 2 * kMargin;
 constexpr int kLabelHeight = 16;
+constexpr int kFaceLabelY = 18;
+constexpr int kFaceBoxY = 35;
+constexpr int kHairLabelY = 61;
+constexpr int kHairBoxY = 78;
 constexpr int kBoxHeight = 21;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 25;
@@ -59,16 +63,16 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     // Before any player is shown the face label has two blanks, the hair label one.
     m_lblface = new QLabel(QStringLiteral("Face:  unnamed_"), this);
     m_lblface->setObjectName(QStringLiteral("lblface"));
-    m_lblface->setGeometry(kMargin, 18, kInnerWidth, kLabelHeight);
+    m_lblface->setGeometry(kMargin, kFaceLabelY, kInnerWidth, kLabelHeight);
     m_face = new QLineEdit(this);
     m_face->setObjectName(QStringLiteral("face"));
-    m_face->setGeometry(kMargin, 35, kInnerWidth, kBoxHeight);
+    m_face->setGeometry(kMargin, kFaceBoxY, kInnerWidth, kBoxHeight);
     m_lblhair = new QLabel(QStringLiteral("Hair: unnamed_"), this);
     m_lblhair->setObjectName(QStringLiteral("lblhair"));
-    m_lblhair->setGeometry(kMargin, 61, kInnerWidth, kLabelHeight);
+    m_lblhair->setGeometry(kMargin, kHairLabelY, kInnerWidth, kLabelHeight);
     m_hair = new QLineEdit(this);
     m_hair->setObjectName(QStringLiteral("hair"));
-    m_hair->setGeometry(kMargin, 78, kInnerWidth, kBoxHeight);
+    m_hair->setGeometry(kMargin, kHairBoxY, kInnerWidth, kBoxHeight);
     m_lblface->setBuddy(m_face);
     m_lblhair->setBuddy(m_hair);
     m_relinkButton = new QPushButton(QStringLiteral("Relink"), this);
@@ -103,15 +107,12 @@ void FaceRelinkFrame::hairChanged(const QString& text)
     m_lblhair->setText(hairLabel(text));
 }
 
-void FaceRelinkFrame::showFaceAndHair(QByteArrayView recordSpan)
+void FaceRelinkFrame::showFaceAndHair(const PlayerFields& fields)
 {
-    const auto fields = decodePlayer(recordSpan);
-    if (!fields)
-        return;
     // The face's change sets the hair from it; the stored hair then replaces that.
-    m_face->setText(QString::number(faceNumber(fields->faceIndex)));
+    m_face->setText(QString::number(faceNumber(fields.faceIndex)));
     m_lblface->setText(faceLabel(m_face->text()));
-    m_hair->setText(QString::number(hairNumber(fields->hairIndex)));
+    m_hair->setText(QString::number(hairNumber(fields.hairIndex)));
     m_lblhair->setText(hairLabel(m_hair->text()));
     m_marks->remember();
 }
@@ -121,8 +122,7 @@ QString FaceRelinkFrame::text2() const
     const auto* shown = m_document ? &m_document->shown() : nullptr;
     if (!shown || !*shown)
         return {};
-    const auto fields = decodePlayer((*shown)->span);
-    return fields ? linkText(fields->faceLink) : QString();
+    return linkText((*shown)->fields.faceLink);
 }
 
 sb::Result<void> FaceRelinkFrame::relink()
@@ -159,7 +159,7 @@ bool FaceRelinkFrame::hasPendingEdit() const
         return false;
     double face = 0;
     double hair = 0;
-    return readNumbers(face, hair) || m_document->wouldChange(face, hair);
+    return readNumbers(face, hair) || m_document->differsFromShown(face, hair);
 }
 
 } // namespace sb

@@ -3,7 +3,6 @@
 #include "format/player_record.h"
 #include "format/result.h"
 
-#include <QByteArrayView>
 #include <QGroupBox>
 #include <QString>
 
@@ -30,8 +29,8 @@ public:
 
     // The document whose shown player Relink writes.
     void setDocument(PlayerDocument* document) { m_document = document; }
-    // Fills the boxes and labels from the record span (the 228 bytes from N - 50).
-    void showFaceAndHair(QByteArrayView recordSpan);
+    // Fills the boxes and labels from the shown player's fields.
+    void showFaceAndHair(const sb::player::PlayerFields& fields);
     // Relink: both numbers as one edit of the shown player.
     sb::Result<void> relink();
 

@@ -12,11 +12,14 @@
 #include "windows/ability_panel.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
+#include "windows/finished_progress.h"
 #include "windows/open_file.h"
+#include "windows/pending_edit_question.h"
 #include "windows/player_details_view.h"
 #include "windows/roster_view.h"
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
+#include "windows/team_code_page_menu.h"
 #include "windows/team_window.h"
 #include "windows/transfer_frame.h"
 #include "windows/unsaved_question.h"
@@ -51,28 +54,29 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fixClientSize(this, kClientSize);
-    m_ui->Frame3->raise();
+    // The start-up frame lies under the other controls, its hint in the empty place of the
+    // Abilities frame, so that it hides none of them.
+    m_ui->Frame3->lower();
 
     // One model behind the list: 6,450 rows of equal height need no per-row layout.
     m_ui->List1->setModel(m_players->players());
     m_ui->List1->setUniformItemSizes(true);
     m_ui->List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ui->Frame1->setProgressBar(m_ui->puni);
     m_ui->Frame1->setDocument(m_players);
     m_ui->frameface->setDocument(m_players);
 
     player::PlayerDetailsWidgets details;
-    details.nazivigraca = m_ui->nazivigraca;
-    details.nazivigraca_dres = m_ui->nazivigraca_dres;
-    details.lblID = m_ui->lblID;
-    details.age = m_ui->age;
-    details.visina = m_ui->visina;
-    details.weight = m_ui->weight;
-    details.position = m_ui->position;
-    details.foot = m_ui->foot;
-    details.spacing = m_ui->spacing;
-    details.plnumber = m_ui->plnumber;
-    details.lblprebaciigrac = m_ui->lblprebaciigrac;
+    details.nameBox = m_ui->nazivigraca;
+    details.shirtNameBox = m_ui->nazivigraca_dres;
+    details.idLabel = m_ui->lblID;
+    details.ageBox = m_ui->age;
+    details.heightBox = m_ui->visina;
+    details.weightBox = m_ui->weight;
+    details.positionCombo = m_ui->position;
+    details.footCombo = m_ui->foot;
+    details.spacingBox = m_ui->spacing;
+    details.numberBox = m_ui->plnumber;
+    details.transferPlayerLabel = m_ui->lblprebaciigrac;
     details.abilities = m_ui->Frame1;
     details.faceRelink = m_ui->frameface;
     m_details = new player::PlayerDetailsView(std::move(details), m_players, this);
@@ -95,6 +99,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_ui->mnuFile->addAction(save);
     m_ui->mnuFile->addSeparator();
     addSheetActions();
+    restoreTeamCodePage(*m_teams);
+    addTeamCodePageMenu(m_ui->mnuFile, *m_teams, this);
     m_ui->mnuFile->addSeparator();
     m_ui->mnuFile->addAction(quit);
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
@@ -157,7 +163,14 @@ void MainWindow::addSheetActions()
          {QStringLiteral("Export players…"),
           [this] { exportPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
         {"mnuImportPlayers",
-         {QStringLiteral("Import players…"), [this] { importPlayerSheet(this, m_prompts, *m_players); }}},
+         {QStringLiteral("Import players…"),
+          [this] { importPlayerSheet(this, m_prompts, *m_players, *m_teams); }}},
+        {"mnuExportSquads",
+         {QStringLiteral("Export squads…"),
+          [this] { exportSquadSheet(this, m_prompts, *m_players, *m_teams); }}},
+        {"mnuImportSquads",
+         {QStringLiteral("Import squads…"),
+          [this] { importSquadSheet(this, m_prompts, *m_players, *m_teams); }}},
         {"mnuExportTeams",
          {QStringLiteral("Export teams…"), [this] { exportTeamSheet(this, m_prompts, *m_teams); }}},
         {"mnuImportTeams",
@@ -181,12 +194,9 @@ void MainWindow::fillLetterLists()
 TeamWindow* MainWindow::teamWindow()
 {
     if (!m_teamWindow) {
+        // Closing it only hides it: the team document stays loaded, shared with the team combo,
+        // the roster and the Transfer frame.
         m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
-        // Closing the team window unloads it: its file is asked for again at the next File, Open.
-        connect(m_teamWindow, &TeamWindow::closed, m_teams, [this] {
-            m_teams->forgetFile();
-            m_teams->clear();
-        });
         // Loading the team window runs its load handler, which asks for the team file.
         m_teamWindow->askForTeamFile();
     }
@@ -233,13 +243,12 @@ void MainWindow::openPlayerFile()
     m_ui->List2->clear();
 
     const QString chosen = m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
-                                                QStringLiteral("unnamed_25.bin"));
+                                                {QStringLiteral("unnamed_25.bin")});
     activateWindow();
     if (chosen.isEmpty())
         return;
-    openChosenFile(
-        this, m_prompts, *m_players, chosen, [this](const QString& file) { return m_players->open(file); },
-        [this](const QString& file, const LockHolder& holder) { m_players->openReadOnly(file, holder); });
+    openChosenFile(this, m_prompts, *m_players, chosen,
+                   [this](const QString& file) { return m_players->open(file); });
     updateLoadButton();
     // The team window is loaded with the player file; it asks for its own file when it has none,
     // or when the unpack of the one it has failed.
@@ -268,6 +277,15 @@ void MainWindow::updateLoadButton()
 
 void MainWindow::load()
 {
+    // Both files are checked before anything changes: a refused Load keeps the lists, the roster
+    // and the history. A team file still unpacking is waited for below.
+    auto ready = m_players->readyToLoad();
+    if (ready && !m_teams->isUnpacking())
+        ready = m_teams->readyToLoad();
+    if (!ready) {
+        showError(ready.error());
+        return;
+    }
     m_ui->timovi_lista->clear();
     m_comboFrom.clear();
     m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
@@ -277,6 +295,7 @@ void MainWindow::load()
         return;
     }
     showProgress(m_players->players()->count());
+    emptyWhenFinished(m_ui->puni);
     m_ui->Frame1->show();
     handOverTeams();
 }
@@ -352,45 +371,20 @@ void MainWindow::search()
         m_prompts.inform(this, player::nothingFoundMessage(QStringLiteral("player"), text));
 }
 
-bool MainWindow::settlePendingEdits()
+bool MainWindow::settlePendingEdits(const QString& before)
 {
-    const bool details = m_details->hasPendingEdit();
-    const bool abilities = m_ui->Frame1->hasPendingEdit();
-    const bool face = m_ui->frameface->hasPendingEdit();
-    if (!details && !abilities && !face)
-        return true;
+    QList<PendingEdit> pending;
+    if (m_details->hasPendingEdit())
+        pending.append({QStringLiteral("Apply Changes"), [this] { return m_details->applyChanges(); }});
+    if (m_ui->Frame1->hasPendingEdit())
+        pending.append(
+            {QStringLiteral("Apply Abilities"), [this] { return m_ui->Frame1->writeAbilities(); }});
+    if (m_ui->frameface->hasPendingEdit())
+        pending.append({QStringLiteral("Relink"), [this] { return m_ui->frameface->relink(); }});
     const auto& shown = m_players->shown();
     const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
-    QStringList buttons;
-    if (details)
-        buttons << QStringLiteral("Apply Changes");
-    if (abilities)
-        buttons << QStringLiteral("Apply Abilities");
-    if (face)
-        buttons << QStringLiteral("Relink");
-    const QString text = QStringLiteral("The boxes of %1 hold changes that are not applied (%2). Apply them "
-                                        "before showing another player?")
-                             .arg(name, buttons.join(QStringLiteral(", ")));
-    switch (m_prompts.ask(this, text, QMessageBox::Apply | QMessageBox::Discard | QMessageBox::Cancel)) {
-    case QMessageBox::Apply: {
-        sb::Result<void> applied;
-        if (details)
-            applied = m_details->applyChanges();
-        if (applied && abilities)
-            applied = m_ui->Frame1->writeAbilities();
-        if (applied && face)
-            applied = m_ui->frameface->relink();
-        if (!applied) {
-            showError(applied.error());
-            return false;
-        }
-        return true;
-    }
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return sb::settlePendingEdits(this, m_prompts, name, pending, before,
+                                  [this](const QString& message) { showError(message); });
 }
 
 void MainWindow::showSelectedPlayer()
@@ -399,7 +393,8 @@ void MainWindow::showSelectedPlayer()
     if (rows.isEmpty())
         return;
     const QModelIndex wanted = rows.first();
-    if (m_shownIndex.isValid() && wanted != m_shownIndex && !settlePendingEdits()) {
+    if (m_shownIndex.isValid() && wanted != m_shownIndex &&
+        !settlePendingEdits(QStringLiteral("showing another player"))) {
         // The typing stays: the player whose boxes hold it stays selected.
         QItemSelectionModel* selection = m_ui->List1->selectionModel();
         const QSignalBlocker quiet(selection);
@@ -496,6 +491,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                .arg(QStringLiteral(SB_VERSION)));
             return;
         }
+        // Typed text is settled first: applied, it is part of what the next question saves.
+        if (!settlePendingEdits(QStringLiteral("closing")) ||
+            (m_teamWindow && !m_teamWindow->settlePendingEdit(QStringLiteral("closing")))) {
+            event->ignore();
+            return;
+        }
         const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_players, m_teams},
                                               QStringLiteral("closing"), [this] {
                                                   m_closing = true;
@@ -508,7 +509,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     // The team window, shown or hidden, goes with the main window.
     if (m_teamWindow)
-        m_teamWindow->closeWithoutAsking();
+        m_teamWindow->hide();
     event->accept();
     QApplication::quit();
 }

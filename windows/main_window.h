@@ -64,7 +64,8 @@ private:
     bool refuseWhileSaving(const QString& what);
     bool anySaveRunning() const;
     QList<FileDocument*> unsavedForSave() const;
-    bool settlePendingEdits();
+    // Asks about typed, unapplied text before `before` ("closing"); true when it may go on.
+    bool settlePendingEdits(const QString& before);
     void showModified();
     void showTeamEditor();
     void updateLoadButton();
@@ -84,7 +85,7 @@ private:
     std::unique_ptr<Ui::Form1> m_ui;
     Prompts m_prompts;
     QString m_toolPath;
-    // One installer for both files: each data file is backed up once per run of the editor.
+    // One installer for both files.
     std::shared_ptr<FileInstaller> m_installer;
     PlayerDocument* m_players;
     TeamDocument* m_teams;

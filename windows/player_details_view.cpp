@@ -7,7 +7,6 @@
 #include "format/numbers.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
-#include "format/table_text.h"
 #include "windows/ability_panel.h"
 #include "windows/face_relink_frame.h"
 #include "windows/number_box_mark.h"
@@ -16,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QUndoStack>
 
 namespace sb::player {
 
@@ -29,39 +27,39 @@ const QString kApplyChanges = QStringLiteral("Apply Changes");
 PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocument* document, QObject* parent)
     : QObject(parent), m_w(std::move(widgets)), m_document(document)
 {
-    m_w.position->clear();
+    m_w.positionCombo->clear();
     for (const PositionCode& code : kPositionCodes)
-        m_w.position->addItem(tableText(code.caption), code.storedCode);
-    m_w.position->setCurrentIndex(-1);
-    m_w.foot->setItemData(0, QVariant::fromValue(int(Foot::Right)));
-    m_w.foot->setItemData(1, QVariant::fromValue(int(Foot::Left)));
-    m_w.foot->setCurrentIndex(-1);
+        m_w.positionCombo->addItem(fieldCaption(code.registered), code.storedCode);
+    m_w.positionCombo->setCurrentIndex(-1);
+    m_w.footCombo->setItemData(0, QVariant::fromValue(int(Foot::Right)));
+    m_w.footCombo->setItemData(1, QVariant::fromValue(int(Foot::Left)));
+    m_w.footCombo->setCurrentIndex(-1);
 
     // Only the user's choice stores a code: showing a player sets the entry without `activated`.
-    connect(m_w.position, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
+    connect(m_w.positionCombo, &QComboBox::activated, this, &PlayerDetailsView::choosePosition);
     connect(m_document, &PlayerDocument::shownChanged, this, &PlayerDetailsView::fill);
     connect(m_document, &PlayerDocument::rosterChanged, this, &PlayerDetailsView::showShirtNumber);
-    for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+    for (QLineEdit* box : {m_w.ageBox, m_w.heightBox, m_w.weightBox, m_w.spacingBox})
         followTypedNumber(box);
-    followTypedNumber(m_w.plnumber, EmptyBox::Allowed);
+    followTypedNumber(m_w.numberBox, EmptyBox::Allowed);
     m_marks = new ShownTextMarks(this);
-    for (QLineEdit* box :
-         {m_w.nazivigraca, m_w.nazivigraca_dres, m_w.age, m_w.visina, m_w.weight, m_w.spacing, m_w.plnumber})
+    for (QLineEdit* box : {m_w.nameBox, m_w.shirtNameBox, m_w.ageBox, m_w.heightBox, m_w.weightBox,
+                           m_w.spacingBox, m_w.numberBox})
         m_marks->watch(box);
 }
 
 bool PlayerDetailsView::hasPendingEdit() const
 {
-    const bool touched =
-        m_marks->anyDiffers() || m_pozicija != m_shownPozicija || m_w.foot->currentIndex() != m_shownFoot;
+    const bool touched = m_marks->anyDiffers() || m_positionCode != m_shownPositionCode ||
+                         m_w.footCombo->currentIndex() != m_shownFoot;
     // A number typed but not applied counts too; an emptied box writes nothing.
-    const QString number = m_w.plnumber->text().trimmed();
+    const QString number = m_w.numberBox->text().trimmed();
     if (!number.isEmpty() && number != m_shownNumber)
         return true;
     if (!touched)
         return false;
     PlayerEdits edits;
-    return editsFromBoxes(edits) || m_document->wouldChange(edits);
+    return editsFromBoxes(edits) || m_document->differsFromShown(edits);
 }
 
 std::optional<int> PlayerDetailsView::shownRow() const
@@ -74,7 +72,7 @@ void PlayerDetailsView::choosePosition(int entry)
 {
     if (entry < 0 || entry >= int(kPositionCodes.size()))
         return;
-    m_pozicija = m_w.position->itemData(entry).toString();
+    m_positionCode = m_w.positionCombo->itemData(entry).toString();
     m_w.abilities->checkRegisteredPosition(entry);
 }
 
@@ -86,13 +84,13 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row)
     const PlayerListEntry& entry = players->entry(row);
 
     m_w.abilities->uncheckAll();
-    m_w.plnumber->clear();
-    m_w.nazivigraca->setText(entry.name);
+    m_w.numberBox->clear();
+    m_w.nameBox->setText(entry.name);
     // The list's text may run past the 16-byte field; the box shows what fits it.
-    m_w.nazivigraca_dres->setText(entry.shirtName);
+    m_w.shirtNameBox->setText(entry.shirtName);
     // A long name is shown from its start, not scrolled to the cursor at its end.
-    m_w.nazivigraca->setCursorPosition(0);
-    m_w.nazivigraca_dres->setCursorPosition(0);
+    m_w.nameBox->setCursorPosition(0);
+    m_w.shirtNameBox->setCursorPosition(0);
 
     if (auto shown = m_document->showRow(row); !shown) {
         clearBoxes();
@@ -104,15 +102,15 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row)
 
 void PlayerDetailsView::clearBoxes()
 {
-    for (QLineEdit* box : {m_w.age, m_w.visina, m_w.weight, m_w.spacing})
+    for (QLineEdit* box : {m_w.ageBox, m_w.heightBox, m_w.weightBox, m_w.spacingBox})
         box->clear();
-    m_w.lblID->clear();
-    m_w.position->setCurrentIndex(-1);
-    m_w.foot->setCurrentIndex(-1);
-    m_w.lblprebaciigrac->clear();
-    m_pozicija.clear();
+    m_w.idLabel->clear();
+    m_w.positionCombo->setCurrentIndex(-1);
+    m_w.footCombo->setCurrentIndex(-1);
+    m_w.transferPlayerLabel->clear();
+    m_positionCode.clear();
     m_id.clear();
-    m_shownPozicija.clear();
+    m_shownPositionCode.clear();
     m_shownFoot = -1;
     m_shownNumber.clear();
     m_marks->remember();
@@ -123,47 +121,45 @@ void PlayerDetailsView::fill()
     const auto& shown = m_document->shown();
     if (!shown)
         return;
-    const auto fields = decodePlayer(shown->span);
-    if (!fields)
-        return;
+    const PlayerFields& fields = shown->fields;
     // A record shown again after undo or redo shows its names as the record holds them.
     if (shown->row) {
         const PlayerListEntry& entry = m_document->players()->entry(*shown->row);
-        if (m_w.nazivigraca->text() != entry.name) {
-            m_w.nazivigraca->setText(entry.name);
-            m_w.nazivigraca->setCursorPosition(0);
+        if (m_w.nameBox->text() != entry.name) {
+            m_w.nameBox->setText(entry.name);
+            m_w.nameBox->setCursorPosition(0);
         }
-        if (m_w.nazivigraca_dres->text() != entry.shirtName.left(m_w.nazivigraca_dres->maxLength())) {
-            m_w.nazivigraca_dres->setText(entry.shirtName);
-            m_w.nazivigraca_dres->setCursorPosition(0);
+        if (m_w.shirtNameBox->text() != entry.shirtName.left(m_w.shirtNameBox->maxLength())) {
+            m_w.shirtNameBox->setText(entry.shirtName);
+            m_w.shirtNameBox->setCursorPosition(0);
         }
-        m_w.lblprebaciigrac->setText(entry.name);
+        m_w.transferPlayerLabel->setText(entry.name);
     }
-    m_w.age->setText(QString::number(fields->age));
-    m_w.visina->setText(QString::number(fields->height));
-    m_w.weight->setText(QString::number(fields->weight));
-    m_id = QString::number(fields->id);
-    m_w.lblID->setText(m_id);
-    m_w.faceRelink->showFaceAndHair(shown->span);
-    m_w.spacing->setText(QString::number(fields->spacing));
-    m_pozicija = QString::number(fields->positionCode);
-    m_w.foot->setCurrentIndex(fields->foot ? m_w.foot->findData(int(*fields->foot)) : -1);
+    m_w.ageBox->setText(QString::number(fields.age));
+    m_w.heightBox->setText(QString::number(fields.height));
+    m_w.weightBox->setText(QString::number(fields.weight));
+    m_id = QString::number(fields.id);
+    m_w.idLabel->setText(m_id);
+    m_w.faceRelink->showFaceAndHair(shown->fields);
+    m_w.spacingBox->setText(QString::number(fields.spacing));
+    m_positionCode = QString::number(fields.positionCode);
+    m_w.footCombo->setCurrentIndex(fields.foot ? m_w.footCombo->findData(int(*fields.foot)) : -1);
     // A code the list shows for a range of codes (WB for 96 to 98) finds its entry by the range.
-    m_w.position->setCurrentIndex(positionEntryFor(fields->positionCode).value_or(-1));
+    m_w.positionCombo->setCurrentIndex(positionEntryFor(fields.positionCode).value_or(-1));
     m_w.abilities->uncheckAll();
-    m_w.abilities->showAbilities(shown->span);
+    m_w.abilities->showAbilities(shown->abilities);
     showShirtNumber();
-    m_shownPozicija = m_pozicija;
-    m_shownFoot = m_w.foot->currentIndex();
+    m_shownPositionCode = m_positionCode;
+    m_shownFoot = m_w.footCombo->currentIndex();
     m_marks->remember();
 }
 
 EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
 {
-    edits.name = m_w.nazivigraca->text();
-    edits.shirtName = m_w.nazivigraca_dres->text();
-    edits.positionCode = sb::leadingNumber(m_pozicija);
-    if (const QVariant foot = m_w.foot->currentData(); foot.isValid())
+    edits.name = m_w.nameBox->text();
+    edits.shirtName = m_w.shirtNameBox->text();
+    edits.positionCode = sb::leadingNumber(m_positionCode);
+    if (const QVariant foot = m_w.footCombo->currentData(); foot.isValid())
         edits.foot = Foot(foot.toInt());
     // A typo is refused before any range is looked at.
     const struct
@@ -172,10 +168,10 @@ EncodeOutcome PlayerDetailsView::editsFromBoxes(PlayerEdits& edits) const
         std::string_view field;
         double* value;
     } numberBoxes[] = {
-        {m_w.spacing, kSpacingBox, &edits.spacing},
-        {m_w.age, kAgeBox, &edits.age},
-        {m_w.weight, kWeightBox, &edits.weight},
-        {m_w.visina, kHeightBox, &edits.height},
+        {m_w.spacingBox, kSpacingBox, &edits.spacing},
+        {m_w.ageBox, kAgeBox, &edits.age},
+        {m_w.weightBox, kWeightBox, &edits.weight},
+        {m_w.heightBox, kHeightBox, &edits.height},
     };
     EncodeOutcome refused;
     for (const auto& number : numberBoxes)
@@ -192,8 +188,8 @@ void PlayerDetailsView::showShirtNumber()
     const team::RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
     const std::optional<int> slot = record && playerId ? team::firstSlotOf(*record, *playerId) : std::nullopt;
     m_shownNumber = slot ? QString::number(record->rosterSlots[*slot].shirtNumber) : QString();
-    m_w.plnumber->setText(m_shownNumber);
-    m_marks->remember(m_w.plnumber);
+    m_w.numberBox->setText(m_shownNumber);
+    m_marks->remember(m_w.numberBox);
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()
@@ -202,70 +198,35 @@ sb::Result<void> PlayerDetailsView::applyChanges()
     PlayerEdits edits;
     if (const EncodeOutcome typo = m_document->shown() ? editsFromBoxes(edits) : std::nullopt)
         return sb::fail(refusal(*typo));
-    // The number is checked with the other boxes, before anything is written.
-    const auto number = team::typedShirtNumber(m_w.plnumber, kApplyChanges);
+    const auto number = team::typedShirtNumber(m_w.numberBox, kApplyChanges);
     if (!number)
         return number.takeError();
-    const std::optional<qint32> playerId = m_document->shownPlayerId();
-    const std::optional<qint32> teamId = m_document->rosterTeam();
-    bool numberChanges = false;
-    if (*number) {
-        if (!playerId || !teamId)
-            return sb::fail(
-                QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has "
-                               "no place to go. Nothing was written.")
-                    .arg(kApplyChanges, fieldCaption(team::kShirtNumberBox)));
-        const auto would = m_document->wouldSetShirtNumber(*teamId, *playerId, **number);
-        if (!would)
-            return sb::fail(QStringLiteral("%1: %2").arg(kApplyChanges, would.error()));
-        numberChanges = *would;
-    }
-    if (!numberChanges || m_document->refuses(edits))
-        return applyEdits(edits);
-    // Both writes of one press are one step of the history.
-    QUndoStack* history = m_document->undoStack();
-    const bool both = m_document->wouldChange(edits);
-    if (both)
-        history->beginMacro(QStringLiteral("%1: %2").arg(kApplyChanges, m_document->playerName(*playerId)));
-    auto applied = applyEdits(edits);
-    if (applied)
-        applied = m_document->setShirtNumber(*teamId, *playerId, **number);
-    if (both)
-        history->endMacro();
-    if (applied)
-        m_shownNumber = m_w.plnumber->text().trimmed();
-    return applied;
-}
-
-sb::Result<void> PlayerDetailsView::applyEdits(const PlayerEdits& edits)
-{
-    const EditOutcome outcome = m_document->applyChanges(edits);
+    const EditOutcome outcome = m_document->applyDetails(edits, *number);
     if (const auto& refused = outcome.refused())
         return sb::fail(refusal(*refused));
     if (const auto& error = outcome.error())
         return *error;
     if (const auto& shown = m_document->shown(); shown && shown->row)
-        m_w.lblprebaciigrac->setText(m_document->players()->entry(*shown->row).name);
+        m_w.transferPlayerLabel->setText(m_document->players()->entry(*shown->row).name);
     // What the boxes hold is now what the record holds.
     m_marks->remember();
-    m_shownPozicija = m_pozicija;
-    m_shownFoot = m_w.foot->currentIndex();
+    m_shownPositionCode = m_positionCode;
+    m_shownFoot = m_w.footCombo->currentIndex();
     return {};
 }
 
 QString PlayerDetailsView::refusal(const FieldError& refused) const
 {
     if (refused.box == kPositionCodeBox)
-        return refusedMessage(kApplyChanges, refused, fieldCaption(refused.box), m_pozicija);
+        return refusedMessage(kApplyChanges, refused, fieldCaption(refused.box), m_positionCode);
     return refuseBox(kApplyChanges, refused, fieldCaption(refused.box), boxFor(refused.box));
 }
 
 QLineEdit* PlayerDetailsView::boxFor(std::string_view field) const
 {
     const std::pair<std::string_view, QLineEdit*> boxes[] = {
-        {kNameBox, m_w.nazivigraca}, {kShirtNameBox, m_w.nazivigraca_dres},
-        {kAgeBox, m_w.age},          {kHeightBox, m_w.visina},
-        {kWeightBox, m_w.weight},    {kSpacingBox, m_w.spacing},
+        {kNameBox, m_w.nameBox},     {kShirtNameBox, m_w.shirtNameBox}, {kAgeBox, m_w.ageBox},
+        {kHeightBox, m_w.heightBox}, {kWeightBox, m_w.weightBox},       {kSpacingBox, m_w.spacingBox},
     };
     for (const auto& [name, box] : boxes)
         if (name == field)

@@ -25,17 +25,17 @@ namespace sb::player {
 // The widgets of the main window's upper part that show one player.
 struct PlayerDetailsWidgets
 {
-    QLineEdit* nazivigraca = nullptr;
-    QLineEdit* nazivigraca_dres = nullptr;
-    QLabel* lblID = nullptr;
-    QLineEdit* age = nullptr;
-    QLineEdit* visina = nullptr;
-    QLineEdit* weight = nullptr;
-    QComboBox* position = nullptr;
-    QComboBox* foot = nullptr;
-    QLineEdit* spacing = nullptr;
-    QLineEdit* plnumber = nullptr;
-    QLabel* lblprebaciigrac = nullptr;
+    QLineEdit* nameBox = nullptr;
+    QLineEdit* shirtNameBox = nullptr;
+    QLabel* idLabel = nullptr;
+    QLineEdit* ageBox = nullptr;
+    QLineEdit* heightBox = nullptr;
+    QLineEdit* weightBox = nullptr;
+    QComboBox* positionCombo = nullptr;
+    QComboBox* footCombo = nullptr;
+    QLineEdit* spacingBox = nullptr;
+    QLineEdit* numberBox = nullptr;
+    QLabel* transferPlayerLabel = nullptr;
     AbilityPanel* abilities = nullptr;
     FaceRelinkFrame* faceRelink = nullptr;
 };
@@ -58,14 +58,13 @@ public:
     // A box holds a text the user typed that Apply Changes would write (or refuse).
     bool hasPendingEdit() const;
     // The hidden companions of the boxes: the position code to write and the identifier shown.
-    const QString& pozicija() const { return m_pozicija; }
+    const QString& positionCode() const { return m_positionCode; }
     const QString& id() const { return m_id; }
 
 private:
     void choosePosition(int entry);
     void fill();
     void showShirtNumber();
-    sb::Result<void> applyEdits(const PlayerEdits& edits);
     void clearBoxes();
     QLineEdit* boxFor(std::string_view field) const;
     // The message for a refused value, with the box that held it marked.
@@ -76,8 +75,8 @@ private:
     PlayerDetailsWidgets m_w;
     PlayerDocument* m_document;
     ShownTextMarks* m_marks;
-    QString m_pozicija;
-    QString m_shownPozicija;
+    QString m_positionCode;
+    QString m_shownPositionCode;
     int m_shownFoot = -1;
     QString m_shownNumber;
     QString m_id;

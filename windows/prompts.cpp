@@ -1,5 +1,6 @@
 #include "windows/prompts.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -8,14 +9,20 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sb {
 
-QString chooseFileWithDialog(QWidget* parent, const QString& title, const QString& fileName)
+QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames)
 {
-    QFileDialog dialog(parent, title, QDir::currentPath(), QStringLiteral("%1 (%1)").arg(fileName));
+    const QString filter =
+        QStringLiteral("%1 (%2)").arg(fileNames.join(QStringLiteral(" or ")), fileNames.join(u' '));
+    QFileDialog dialog(parent, title, QDir::currentPath(), filter);
     dialog.setObjectName(QStringLiteral("cmdOpen"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -49,6 +56,21 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
     box.exec();
 }
 
+// Wide enough for the longest line and tall enough for all of them, within most of the screen.
+QSize listDialogSize(const QWidget& dialog, const QPlainTextEdit& box, const QStringList& lines)
+{
+    const QFontMetrics metrics(box.font());
+    int longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    constexpr int kFrameRoom = 80; // margins, the box's frame and its scroll bar
+    const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int width = std::clamp(longest + kFrameRoom, 640, std::max(640, screen.width() * 9 / 10));
+    const int height = std::clamp(int(lines.size()) * metrics.lineSpacing() + 160, 240,
+                                  std::max(240, screen.height() * 7 / 10));
+    return {width, height};
+}
+
 } // namespace
 
 Prompts Prompts::interactive()
@@ -69,6 +91,21 @@ Prompts Prompts::interactive()
         box.setDefaultButton(buttons & QMessageBox::Save ? QMessageBox::Save : QMessageBox::Apply);
         return QMessageBox::StandardButton(box.exec());
     };
+    prompts.choose = [](QWidget* parent, const QString& text, const QStringList& choices) {
+        QMessageBox box(QMessageBox::Question,
+                        parent ? parent->windowTitle().remove(QStringLiteral("[*]")) : QString(), text,
+                        QMessageBox::NoButton, parent);
+        box.setObjectName(QStringLiteral("question"));
+        QList<QAbstractButton*> buttons;
+        for (qsizetype i = 0; i < choices.size(); ++i)
+            buttons << box.addButton(choices[i], i + 1 == choices.size() ? QMessageBox::RejectRole
+                                                                         : QMessageBox::AcceptRole);
+        if (!buttons.isEmpty())
+            box.setEscapeButton(buttons.last());
+        box.exec();
+        const qsizetype chosen = buttons.indexOf(box.clickedButton());
+        return int(chosen < 0 ? choices.size() - 1 : chosen);
+    };
     prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
                              bool forSaving) {
         const QString filter = QStringLiteral("Spreadsheet (CSV) (*.csv);;All files (*)");
@@ -86,13 +123,17 @@ Prompts Prompts::interactive()
         auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
         box->setObjectName(QStringLiteral("listLines"));
         box->setReadOnly(true);
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Every line whole: the box is as wide as the longest line where the screen has room, and
+        // a longer line wraps onto the next rows instead of running out of sight.
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         layout->addWidget(intro);
         layout->addWidget(box);
         layout->addWidget(buttons);
-        dialog.resize(640, 360);
+        dialog.resize(listDialogSize(dialog, *box, lines));
         dialog.exec();
     };
     return prompts;

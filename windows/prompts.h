@@ -15,14 +15,18 @@ namespace sb {
 // The windows take these as values so tests can answer instead of a person.
 struct Prompts
 {
-    // Returns the full path chosen, or an empty text when the user cancels.
-    std::function<QString(QWidget* parent, const QString& title, const QString& fileName)> chooseFile;
+    // A data file of one of `fileNames` (the first is the one asked for): the full path chosen, or
+    // an empty text when the user cancels.
+    std::function<QString(QWidget* parent, const QString& title, const QStringList& fileNames)> chooseFile;
     std::function<void(QWidget* parent, const QString& text)> inform;
     std::function<void(QWidget* parent, const QString& text)> warn;
     // A question with standard buttons (Save, Discard, Cancel; Apply, Discard, Cancel): the one chosen.
     std::function<QMessageBox::StandardButton(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons)>
         ask;
+    // A question whose answers are words of its own ("Overwrite it", "Cancel"): the index of the one
+    // chosen. The last choice is the one that does nothing, which closing the box also gives.
+    std::function<int(QWidget* parent, const QString& text, const QStringList& choices)> choose;
     // A spreadsheet file (CSV) to write (`forSaving`) or to read, `suggested` offered as its name;
     // an empty text when the user cancels.
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested, bool forSaving)>
@@ -39,9 +43,9 @@ struct Prompts
 // The title of a message box: the program's name, and for a problem that something was not done.
 QString messageTitle(bool problem);
 
-// The file-open dialog: the given title, one filter that shows only files of that exact name,
+// The file-open dialog: the given title, one filter that shows only files of those exact names,
 // starting in the current folder.
-QString chooseFileWithDialog(QWidget* parent, const QString& title, const QString& fileName);
+QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames);
 
 // Arial of 8.25 points, the windows' type; the font's character set covers Central European letters.
 QFont windowFont();

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace sb::team {
 
 RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, QObject* parent)
@@ -19,6 +21,16 @@ RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, QObject*
         connect(list, &QListWidget::currentRowChanged, this, &RosterView::rowChosen);
     }
     connect(m_document, &PlayerDocument::rosterChanged, this, &RosterView::fill);
+    // A name changed by Apply Changes, an import, undo or redo shows in the roster at once.
+    connect(m_document->players(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                const auto listed = [&](const RosterEntry& entry) {
+                    return int(entry.playerIndex) >= first.row() && int(entry.playerIndex) <= last.row();
+                };
+                if (std::any_of(m_entries.cbegin(), m_entries.cend(), listed))
+                    fill();
+            });
+    connect(m_document, &PlayerDocument::shownChanged, this, &RosterView::followShownPlayer);
     connect(m_w.moveUp, &QPushButton::clicked, this, [this] {
         if (auto moved = moveSelected(RosterDirection::Up); !moved)
             emit failed(moved.error());
@@ -48,10 +60,7 @@ void RosterView::showTeam(const QString& teamName, std::optional<qint32> teamId)
 
 void RosterView::fill()
 {
-    // The entry selected stays selected when the roster is shown again after an edit.
     const std::optional<qint32> teamId = m_document->rosterTeam();
-    const std::optional<int> kept = teamId == m_filledTeam ? selectedEntry() : std::nullopt;
-    m_filledTeam = teamId;
     m_entries = teamId ? m_document->rosterOf(*teamId) : QList<RosterEntry>();
     {
         const QSignalBlocker quietNames(m_w.names);
@@ -78,11 +87,31 @@ void RosterView::fill()
         }
         setLines(m_w.names, names);
         setLines(m_w.numbers, numbers);
-        const int row = kept && !m_entries.isEmpty() ? std::min(*kept, int(m_entries.size()) - 1) : -1;
-        m_w.names->setCurrentRow(row);
-        m_w.numbers->setCurrentRow(row);
     }
     m_w.caption->setText(QStringLiteral("Team: ") + m_teamName);
+    followShownPlayer();
+}
+
+void RosterView::followShownPlayer()
+{
+    // The entry highlighted is always one of the shown player's, or none: after a Remove, or a
+    // change of player that was refused, the roster and the boxes speak of the same player.
+    const std::optional<qint32> shownId = m_document->shownPlayerId();
+    const player::PlayerListModel* players = m_document->players();
+    const auto isShown = [&](int entry) {
+        return shownId && players->entry(int(m_entries[entry].playerIndex)).id == *shownId;
+    };
+    int row = selectedEntry().value_or(-1);
+    if (row < 0 || !isShown(row)) {
+        row = -1;
+        for (int entry = 0; entry < m_entries.size() && row < 0; ++entry)
+            if (isShown(entry))
+                row = entry;
+    }
+    for (QListWidget* list : {m_w.names, m_w.numbers}) {
+        const QSignalBlocker quiet(list);
+        list->setCurrentRow(row);
+    }
     updateButtons();
 }
 
@@ -109,6 +138,8 @@ void RosterView::rowChosen(int row)
     updateButtons();
     if (row >= 0 && row < m_entries.size())
         emit playerChosen(int(m_entries[row].playerIndex));
+    // Kept only when that player is now shown (the change of player may have been refused).
+    followShownPlayer();
 }
 
 void RosterView::updateButtons()

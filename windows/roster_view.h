@@ -33,8 +33,9 @@ struct RosterWidgets
 };
 
 // The roster view of the main window. It shows the roster of the document's roster team as the
-// document holds it (again after every write, undo and redo), keeps both lists on one entry, and
-// turns Remove, Move UP and Down into edits of the document.
+// document holds it (again after every write, undo and redo, and with the names the player list
+// shows now), keeps both lists on the shown player's entry, and turns Remove, Move UP and Down
+// into edits of the document.
 class RosterView : public QObject
 {
     Q_OBJECT
@@ -62,6 +63,7 @@ signals:
 
 private:
     void fill();
+    void followShownPlayer();
     void rowChosen(int row);
     void updateButtons();
 
@@ -69,8 +71,6 @@ private:
     PlayerDocument* m_document;
     QString m_teamName;
     QList<RosterEntry> m_entries;
-    // The team the lists were last filled for: a selection is kept only within one team.
-    std::optional<qint32> m_filledTeam;
 };
 
 } // namespace sb::team

@@ -13,6 +13,9 @@ void wireSaveButton(QAbstractButton* button, SaveRun* run, std::function<QList<F
 {
     QObject::connect(button, &QAbstractButton::clicked, run,
                      [run, which = std::move(which)] { run->start(which()); });
+    run->setReplaceQuestion([window, choose = prompts.choose](const QString& text) {
+        return choose(window, text, {QStringLiteral("Overwrite it"), QStringLiteral("Cancel")}) == 0;
+    });
     QObject::connect(run, &SaveRun::runningChanged, button, &QWidget::setDisabled);
     QObject::connect(run, &SaveRun::finished, window,
                      [window, inform = prompts.inform, warn = prompts.warn](bool ok, const QString& message) {

@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/sheet_file.h"
 #include "documents/team_document.h"
 #include "format/sheet_rows.h"
 #include "windows/prompts.h"
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace sb {
 
@@ -32,6 +35,7 @@ struct Sheet
 const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players.csv"),
                      QStringLiteral("There are no players to export or import yet: open the player file with "
                                     "File, Open and press Load first.")};
+const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads.csv"), kPlayers.notLoaded};
 const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams.csv"),
                    QStringLiteral("There are no teams to export or import yet: load the team list first.")};
 
@@ -52,6 +56,11 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                      QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
         return;
     }
+    if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
+        prompts.warn(window,
+                     QStringLiteral("Export %1: %2. Nothing was written.").arg(sheet.what, target.error()));
+        return;
+    }
     // Written beside and renamed over, so a failure never leaves half a sheet.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(*csv) != csv->size() || !file.commit()) {
@@ -62,9 +71,39 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
     prompts.inform(window, QStringLiteral("The %1 were exported to %2.").arg(sheet.what, native(path)));
 }
 
-void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
-                 const std::function<Result<sheet::ImportOutcome>(QByteArrayView)>& check,
-                 const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
+// Whether to take the text cells a spreadsheet seems to have turned into numbers or dates: yes,
+// no (the file keeps their text), or none at all (Cancel).
+std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, const QString& what,
+                                    const QList<sheet::ConvertedCell>& cells)
+{
+    constexpr qsizetype kNamed = 10;
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min(cells.size(), kNamed); ++i)
+        lines << sheet::convertedLine(cells[i]);
+    if (cells.size() > kNamed)
+        lines << QStringLiteral("and %1 more").arg(cells.size() - kNamed);
+    const QString take = QStringLiteral("Take them as the sheet has them");
+    const QString keep = QStringLiteral("Keep the file's text");
+    const int answer = prompts.choose(
+        window,
+        QStringLiteral("Import %1: %2 text cells look as if a spreadsheet turned them into numbers "
+                       "or dates:\n\n%3\n\nTake them as the sheet has them, or keep the "
+                       "file's text in them and import the rest?")
+            .arg(what)
+            .arg(cells.size())
+            .arg(lines.join(u'\n')),
+        {take, keep, QStringLiteral("Cancel")});
+    if (answer == 0)
+        return true;
+    if (answer == 1)
+        return false;
+    return std::nullopt;
+}
+
+void importSheet(
+    QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
+    const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
+    const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
     if (!loaded) {
         prompts.warn(window, sheet.notLoaded);
@@ -74,14 +113,22 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                                              sheet.suggested, false);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        prompts.warn(window, QStringLiteral("Import %1: %2 cannot be read: %3. Nothing was written.")
-                                 .arg(sheet.what, native(path), file.errorString()));
+    // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
+    const auto csv = readSheetFile(path);
+    if (!csv) {
+        prompts.warn(window,
+                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, csv.error()));
         return;
     }
-    const QByteArray csv = file.readAll();
-    const auto outcome = check(csv);
+    auto outcome = check(*csv, {});
+    // The converted cells are asked about once the rest is accepted; taken, they are checked too.
+    if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
+        const auto accept = acceptConverted(window, prompts, sheet.what, outcome->converted);
+        if (!accept)
+            return;
+        if (*accept)
+            outcome = check(*csv, sheet::ImportOptions{true});
+    }
     if (!outcome) {
         prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
                                  .arg(sheet.what, native(path), outcome.error()));
@@ -98,21 +145,26 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                          lines);
         return;
     }
+    // Warnings do not stop an import; they come with the note that says what was done.
+    const auto tell = [&](const QString& text) {
+        if (outcome->warnings.isEmpty())
+            prompts.inform(window, text);
+        else
+            prompts.showList(window, QStringLiteral("%1 Please check:").arg(text), outcome->warnings);
+    };
     if (outcome->changes.isEmpty()) {
-        prompts.inform(window,
-                       QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file "
-                                      "holds.")
-                           .arg(sheet.what, native(path)));
+        tell(QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file holds.")
+                 .arg(sheet.what, native(path)));
         return;
     }
     if (auto written = apply(*outcome); !written) {
         prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
         return;
     }
-    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 %4 changed.")
-                               .arg(sheet.what, native(path))
-                               .arg(outcome->changedRecords)
-                               .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
+    tell(QStringLiteral("Import %1 from %2: %3 %4 changed.")
+             .arg(sheet.what, native(path))
+             .arg(outcome->changedRecords)
+             .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
 }
 
 } // namespace
@@ -124,11 +176,14 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
                 [&] { return players.exportSheet(teams.lists()); });
 }
 
-void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players)
+void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                       const TeamDocument& teams)
 {
     importSheet(
         window, prompts, kPlayers, players.players()->count() > 0,
-        [&](QByteArrayView csv) { return players.checkImport(csv); },
+        [&](QByteArrayView csv, const sheet::ImportOptions& options) {
+            return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists());
+        },
         [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
 }
 
@@ -141,8 +196,28 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 {
     importSheet(
         window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
-        [&](QByteArrayView csv) { return teams.checkImport(csv); },
+        [&](QByteArrayView csv, const sheet::ImportOptions& options) {
+            return teams.checkImport(csv, options);
+        },
         [&](const sheet::ImportOutcome& outcome) { return teams.applyImport(outcome); });
+}
+
+void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
+                      const TeamDocument& teams)
+{
+    exportSheet(window, prompts, kSquads, players.players()->count() > 0,
+                [&] { return players.exportSquads(teams.lists()); });
+}
+
+void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
+                      const TeamDocument& teams)
+{
+    importSheet(
+        window, prompts, kSquads, players.players()->count() > 0,
+        [&](QByteArrayView csv, const sheet::ImportOptions&) {
+            return players.checkSquadImport(csv, teams.lists());
+        },
+        [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
 }
 
 } // namespace sb

@@ -5,14 +5,10 @@
 #include <QString>
 
 #include <optional>
-#include <string_view>
 
 class QLineEdit;
 
 namespace sb::team {
-
-// The "Number:" box of the main window: written into the roster, not the player's record.
-inline constexpr std::string_view kShirtNumberBox = "plnumber";
 
 // The shirt number typed into the "Number:" box: none when the box is empty; a text that is not a
 // number, or a number outside 0 to 255, is an error naming the box by its caption and what it

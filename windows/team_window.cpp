@@ -9,9 +9,12 @@
 #include "format/team_layout.h"
 #include "ui_form2.h"
 #include "windows/edit_menu.h"
+#include "windows/finished_progress.h"
 #include "windows/open_file.h"
+#include "windows/pending_edit_question.h"
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
+#include "windows/team_code_page_menu.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
 
@@ -30,15 +33,16 @@ constexpr QSize kClientSize(662, 486);
 
 TeamWindow::TeamWindow(TeamDocument* document, Prompts prompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_ui(std::make_unique<Ui::Form2>()), m_prompts(std::move(prompts)),
-      m_document(document), m_saveRun(new SaveRun(this))
+      m_document(document), m_saveRun(new SaveRun(this)), m_ownsDocument(false)
 {
     setUp();
 }
 
 TeamWindow::TeamWindow(Prompts prompts, const QString& toolPath, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_ui(std::make_unique<Ui::Form2>()), m_prompts(std::move(prompts)),
-      m_document(new TeamDocument(toolPath, this)), m_saveRun(new SaveRun(this))
+      m_document(new TeamDocument(toolPath, this)), m_saveRun(new SaveRun(this)), m_ownsDocument(true)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setUp();
 }
 
@@ -48,7 +52,6 @@ void TeamWindow::setUp()
 {
     setFont(windowFont());
     m_ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
     fixClientSize(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
 
@@ -74,6 +77,8 @@ void TeamWindow::setUp()
     importTeams->setObjectName(QStringLiteral("mnuImportTeams"));
     connect(importTeams, &QAction::triggered, this,
             [this] { importTeamSheet(this, m_prompts, *m_document); });
+    m_ui->mnuFile->addSeparator();
+    addTeamCodePageMenu(m_ui->mnuFile, *m_document, this);
     addEditMenu(this, m_document->undoStack(), nullptr);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
@@ -91,19 +96,19 @@ void TeamWindow::setUp()
 }
 
 bool TeamWindow::chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
-                                const QString& fileName)
+                                const QStringList& fileNames)
 {
-    const QString chosen = prompts.chooseFile(parent, QStringLiteral("Select %1:").arg(fileName), fileName);
+    const QString title = QStringLiteral("Select %1:").arg(fileNames.join(QStringLiteral(" or ")));
+    const QString chosen = prompts.chooseFile(parent, title, fileNames);
     if (chosen.isEmpty())
         return false;
-    return openChosenFile(
-        parent, prompts, document, chosen, [&document](const QString& file) { return document.open(file); },
-        [&document](const QString& file, const LockHolder& holder) { document.openReadOnly(file, holder); });
+    return openChosenFile(parent, prompts, document, chosen,
+                          [&document](const QString& file) { return document.open(file); });
 }
 
 void TeamWindow::askForTeamFile()
 {
-    chooseAndUnpack(QStringLiteral("unnamed_32.bin"));
+    chooseAndUnpack({QStringLiteral("unnamed_32.bin")});
 }
 
 void TeamWindow::openOtherFile()
@@ -113,7 +118,8 @@ void TeamWindow::openOtherFile()
         return;
     }
     const auto open = [this] {
-        chooseAndUnpack(QStringLiteral("unnamed_11.bin"));
+        // Both team files: the clubs' file can be gone back to from the other one.
+        chooseAndUnpack({QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")});
         activateWindow();
     };
     if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("opening another file"),
@@ -121,9 +127,9 @@ void TeamWindow::openOtherFile()
         open();
 }
 
-void TeamWindow::chooseAndUnpack(const QString& fileName)
+void TeamWindow::chooseAndUnpack(const QStringList& fileNames)
 {
-    chooseTeamFile(this, m_prompts, *m_document, fileName);
+    chooseTeamFile(this, m_prompts, *m_document, fileNames);
     m_loadUsable = true;
     updateLoadButton();
 }
@@ -151,6 +157,7 @@ void TeamWindow::showLists()
         m_ui->List1->addItem(team.name);
     // One step per team record, dummies included.
     m_ui->puni->setValue(m_document->loadedFrom().isEmpty() ? 0 : int(team::layout::kTeamCount));
+    emptyWhenFinished(m_ui->puni);
     updateLoadButton();
 }
 
@@ -180,9 +187,18 @@ void TeamWindow::showTeam(int row)
         item->setSelected(true);
     m_ui->nazivigraca->setText(m_document->teamName(row));
     m_ui->nazivigraca_dres->setText(m_document->shortNameAt(row));
+    // As the boxes hold it (the short-name box keeps at most three characters).
+    m_shownName = m_ui->nazivigraca->text();
+    m_shownShortName = m_ui->nazivigraca_dres->text();
 }
 
 void TeamWindow::changeName()
+{
+    if (auto renamed = renameSelected(); !renamed)
+        showError(renamed.error());
+}
+
+Result<void> TeamWindow::renameSelected()
 {
     const int row = m_ui->List1->currentRow();
     const QString name = m_ui->nazivigraca->text();
@@ -192,11 +208,28 @@ void TeamWindow::changeName()
         std::optional<QString> held;
         if (!refused->box.empty())
             held = refused->box == team::kTeamNameField ? name : shortName;
-        showError(player::refusedMessage(QStringLiteral("Change name"), *refused, fieldCaption(refused->box),
-                                         held));
-    } else if (const auto& error = renamed.error()) {
-        showError(error->message);
+        return fail(player::refusedMessage(QStringLiteral("Change name"), *refused,
+                                           fieldCaption(refused->box), held));
     }
+    if (const auto& error = renamed.error())
+        return fail(error->message);
+    return {};
+}
+
+bool TeamWindow::hasPendingEdit() const
+{
+    const int row = m_ui->List1->currentRow();
+    return row >= 0 && row < m_document->teamCount() &&
+           (m_ui->nazivigraca->text() != m_shownName || m_ui->nazivigraca_dres->text() != m_shownShortName);
+}
+
+bool TeamWindow::settlePendingEdit(const QString& before)
+{
+    QList<PendingEdit> pending;
+    if (hasPendingEdit())
+        pending.append({QStringLiteral("Change name"), [this] { return renameSelected(); }});
+    return settlePendingEdits(this, m_prompts, m_document->teamName(m_ui->List1->currentRow()), pending,
+                              before, [this](const QString& message) { showError(message); });
 }
 
 void TeamWindow::search()
@@ -213,14 +246,9 @@ void TeamWindow::search()
         m_prompts.inform(this, player::nothingFoundMessage(QStringLiteral("team"), text));
 }
 
-void TeamWindow::closeWithoutAsking()
-{
-    m_closing = true;
-}
-
 void TeamWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_closing) {
+    if (m_ownsDocument && !m_closing) {
         if (m_document->bridge().isSaving()) {
             event->ignore();
             showError(QStringLiteral("A save is under way; close the window when it has finished."));
@@ -236,7 +264,6 @@ void TeamWindow::closeEvent(QCloseEvent* event)
         }
     }
     QMainWindow::closeEvent(event);
-    emit closed();
 }
 
 void TeamWindow::showModified()

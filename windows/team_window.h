@@ -23,32 +23,36 @@ class TeamWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // A team window over another window's team document: closing it only hides it, so nothing
+    // is lost and nothing is asked.
     TeamWindow(TeamDocument* document, Prompts prompts, QWidget* parent = nullptr);
-    // A team window over a team document of its own.
+    // A team window over a team document of its own: closing it drops the document, after the
+    // question about unsaved changes.
     TeamWindow(Prompts prompts, const QString& toolPath, QWidget* parent = nullptr);
     ~TeamWindow() override;
 
     TeamDocument& document() { return *m_document; }
-    // The main window closes: this window goes with it, its question already asked there.
-    void closeWithoutAsking();
 
-    // Asks for `fileName` and has the document unpack the file chosen; false when none was chosen.
+    // Asks for a file of `fileNames` (the first is the one asked for) and has the document unpack
+    // the file chosen; false when none was chosen.
     static bool chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
-                               const QString& fileName);
+                               const QStringList& fileNames);
     // The window's load handler: asks for the team file and starts unpacking it.
     void askForTeamFile();
-    // File, Open of this window: the same for unnamed_11.bin.
+    // File, Open of this window: the same for unnamed_11.bin, with unnamed_32.bin offered too.
     void openOtherFile();
 
-signals:
-    void closed();
+    // Whether the name boxes hold typed text that Change name has not written.
+    bool hasPendingEdit() const;
+    // Asks about that text before `before` ("closing"); true when the action may go on.
+    bool settlePendingEdit(const QString& before);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void setUp();
-    void chooseAndUnpack(const QString& fileName);
+    void chooseAndUnpack(const QStringList& fileNames);
     void updateLoadButton();
     void showLoadedFile();
     void showLists();
@@ -56,6 +60,7 @@ private:
     void showTeam(int row);
     void load();
     void changeName();
+    Result<void> renameSelected();
     void search();
     void showError(const QString& message);
     void showModified();
@@ -66,6 +71,10 @@ private:
     SaveRun* m_saveRun;
     // Load is usable from the first File, Open on, whether or not a file was chosen.
     bool m_loadUsable = false;
+    bool m_ownsDocument;
+    // The selected team's name and short name as shown, before any typing.
+    QString m_shownName;
+    QString m_shownShortName;
     bool m_closing = false;
 };
 

@@ -28,11 +28,17 @@ TransferDialog::TransferDialog(const TeamDocument& teams, const QString& player,
     for (int i = 0; i < teams.teamCount(); ++i)
         if (const auto id = teams.teamIdAt(i))
             m_teams->addItem(teams.teamName(i), QVariant::fromValue(qint32(*id)));
+    // No team to start with: the user picks one, so a slip of the Enter key transfers no one.
+    m_teams->setPlaceholderText(QStringLiteral("Choose a team"));
+    m_teams->setCurrentIndex(-1);
     m_move->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Transfer"));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(m_teams->count() > 0);
+    QPushButton* transfer = buttons->button(QDialogButtonBox::Ok);
+    transfer->setText(QStringLiteral("Transfer"));
+    transfer->setEnabled(false);
+    connect(m_teams, &QComboBox::currentIndexChanged, transfer,
+            [transfer](int index) { transfer->setEnabled(index >= 0); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

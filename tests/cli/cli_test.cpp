@@ -2,6 +2,8 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "format/player_sheet.h"
+#include "format/roster_sheet.h"
+#include "format/roster_table.h"
 #include "format/team_sheet.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
@@ -10,7 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <tuple>
 
 #ifndef Q_OS_WIN
 #include <grp.h>
@@ -28,27 +36,39 @@ struct CliRun
     QByteArray rawOut;
 };
 
-// Runs the program; as `user` when the tests run as root, so that file permissions hold.
-CliRun cli(const QStringList& arguments, const char* user = nullptr)
+// Has `process` run as `user` when the tests run as root, so that file permissions hold.
+void runAs(QProcess& process, const char* user)
 {
-    QProcess process;
 #ifdef Q_OS_WIN
+    Q_UNUSED(process);
     Q_UNUSED(user);
 #else
-    if (user && geteuid() == 0) {
-        const passwd* account = getpwnam(user);
-        EXPECT_NE(account, nullptr) << user;
-        if (account) {
-            const uid_t uid = account->pw_uid;
-            const gid_t gid = account->pw_gid;
-            process.setChildProcessModifier([uid, gid] {
-                if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
-                    _exit(99);
-            });
-        }
-    }
+    if (!user || geteuid() != 0)
+        return;
+    const passwd* account = getpwnam(user);
+    EXPECT_NE(account, nullptr) << user;
+    if (!account)
+        return;
+    const uid_t uid = account->pw_uid;
+    const gid_t gid = account->pw_gid;
+    process.setChildProcessModifier([uid, gid] {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+            _exit(99);
+    });
 #endif
-    process.start(QDir(sbtest::binDir()).filePath(QStringLiteral("squadbench-cli")), arguments);
+}
+
+QString builtProgram()
+{
+    return QDir(sbtest::binDir()).filePath(QStringLiteral("squadbench-cli"));
+}
+
+// Runs the program (the one built, unless another is given), as `user` where runAs() says.
+CliRun cli(const QStringList& arguments, const char* user = nullptr, const QString& program = {})
+{
+    QProcess process;
+    runAs(process, user);
+    process.start(program.isEmpty() ? builtProgram() : program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     CliRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -56,6 +76,16 @@ CliRun cli(const QStringList& arguments, const char* user = nullptr)
     run.out = QString::fromUtf8(run.rawOut);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+// Whether `user` can run `program` at all: a precondition, so it expects nothing.
+bool canRun(const QString& program, const char* user)
+{
+    QProcess process;
+    runAs(process, user);
+    process.start(program, {QStringLiteral("--version")});
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 // Every file of the folder and its bytes, to show that a failed command wrote nothing.
@@ -97,7 +127,9 @@ TEST_F(Cli, HelpAndUsageErrors)
 {
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"export players GAME_FOLDER", "import teams", "diff OLD NEW", "--dry-run"})
+    for (const char* line : {"export players GAME_FOLDER", "import teams", "import rosters", "diff OLD NEW",
+                             "--dry-run", "--break-lock", "never replaced", "--accept-converted",
+                             "--team-code-page", "western", "central-european"})
         EXPECT_TRUE(help.out.contains(line)) << line;
     for (const QStringList& args : QList<QStringList>{{},
                                                       {"frobnicate"},
@@ -105,6 +137,8 @@ TEST_F(Cli, HelpAndUsageErrors)
                                                       {"import", "players", game},
                                                       {"diff", players},
                                                       {"export", "teams", game, "--team-file", "../x.bin"},
+                                                      {"export", "teams", game, "--team-code-page", "cp1250"},
+                                                      {"export", "teams", game, "--accept-converted"},
                                                       {"--no-such-option"}}) {
         const CliRun run = cli(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
@@ -152,12 +186,12 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     const CliRun dry = cli({"import", "players", game, sheet, "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     EXPECT_TRUE(dry.out.contains(": Age \"")) << dry.out.toStdString();
-    EXPECT_TRUE(dry.out.contains("dry run, nothing written")) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains("1 player would change; dry run, nothing written")) << dry.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
 
     const CliRun run = cli({"import", "players", game, sheet});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("1 players changed")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("1 player changed")) << run.out.toStdString();
     EXPECT_EQ(sbtest::readFile(players + ".bak"), original);
     const auto expected = sb::player::importPlayers(sb::sample::playerFile(), sbtest::readFile(sheet));
     QByteArray edited = sb::sample::playerFile();
@@ -169,6 +203,30 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     const CliRun teams = cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
     ASSERT_EQ(teams.exitCode, 0) << teams.err.toStdString();
     EXPECT_EQ(sb::team::loadTeamLists(unpacked(this->teams))->teams[4].name, "Renamed FC");
+
+    // A later import keeps the game's original as the backup.
+    ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 3, "Age", "34")}).exitCode, 0);
+    EXPECT_EQ(sbtest::readFile(players + ".bak"), original);
+}
+
+TEST_F(Cli, NamesWithControlCharactersAreRefusedWithRowAndColumn)
+{
+    auto table = *sb::csv::readTable(cli({"export", "players", game}).rawOut);
+    const qsizetype name = table.header.indexOf("Player Name");
+    const char* texts[] = {"A\x01B", "Tab\tName", "Line\nBreak", "Del\x7f"};
+    for (int i = 0; i < 4; ++i)
+        table.rows[i + 1][name] = QString::fromLatin1(texts[i]);
+    table.rows[6][name] = QString(5'000'000, u'x'); // a huge cell is quoted cut short
+    const QString sheet = temp.write("control.csv", sb::csv::writeTable(table.header, table.rows));
+    const auto before = snapshot(game);
+    const CliRun run = cli({"import", "players", game, sheet});
+    EXPECT_EQ(run.exitCode, 1);
+    for (int row = 3; row <= 6; ++row)
+        EXPECT_TRUE(run.err.contains(QStringLiteral("row %1, \"Player Name\"").arg(row))) << row;
+    EXPECT_EQ(run.err.count("control character"), 4) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u'\n'), 6) << "one line for each refused cell, and the summary";
+    EXPECT_LT(run.err.size(), 2000) << "the huge cell is quoted whole";
+    EXPECT_EQ(snapshot(game), before);
 }
 
 TEST_F(Cli, RefusedCellsAreListedAndNothingIsWritten)
@@ -220,6 +278,23 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          [&] { sbtest::writeFile(truncated, sb::cli::pack("short").value()); },
          {"import", "players", emptyFolder, sheet}},
         {"a sheet over a data file", [] {}, {"export", "teams", game, "-o", teams}},
+        {"a sheet over a data file through a link",
+         [&] { QFile::link(teams, temp.file("teams-link.csv")); },
+         {"export", "teams", game, "-o", temp.file("teams-link.csv")}},
+        // Endless sources are read up to the bound only.
+        {"a sheet from /dev/zero", [] {}, {"import", "players", game, "/dev/zero"}},
+        // A player file given as the team file is of no team file's size.
+        {"a player file as the team file",
+         [&] { sbtest::writeFile(QDir(emptyFolder).filePath("unnamed_32.bin"), packed); },
+         {"import", "teams", emptyFolder, sheet}},
+        {"a player file exported as teams", [] {}, {"export", "teams", emptyFolder}},
+        // Only a file of a working copy's size is read raw; anything else must unpack.
+        {"diff of a packed file that unpacks to gigabytes",
+         [&] { sbtest::writeFile(temp.file("bomb.bin"), sb::cli::pack(QByteArray(80 << 20, '\0')).value()); },
+         {"diff", temp.file("bomb.bin"), players}},
+        {"diff of a cut packed file",
+         [&] { sbtest::writeFile(temp.file("cut.bin"), packed.left(packed.size() - 10)); },
+         {"diff", players, temp.file("cut.bin")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +307,152 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
         EXPECT_TRUE(run.err.startsWith("squadbench-cli: ")) << run.err.toStdString();
         EXPECT_EQ(snapshot(game), before);
         EXPECT_EQ(snapshot(emptyFolder), beforeEmpty);
+    }
+}
+
+TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
+{
+    const QByteArray original = sbtest::readFile(players);
+    const QString sheet = editedSheet("players", 2, "Age", "33");
+    const QString outside = temp.write("outside.txt", "a file of the user's, outside the game folder");
+    const QString lockFile = players + ".lock";
+    struct Case
+    {
+        const char* name;
+        std::function<void()> plant;
+        QStringList extra; // further arguments
+        int exitCode;
+        const char* said; // in the error output
+    };
+    const Case cases[] = {
+        {"a backup that is a link", [&] { QFile::link(outside, players + ".bak"); }, {}, 0, "was a link"},
+        {"a temporary name that is a link",
+         [&] {
+             for (int n = 0; n < 3; ++n)
+                 QFile::link(outside, QStringLiteral("%1.squadbench-%2-%3.part").arg(players).arg(0).arg(n));
+         },
+         {},
+         0,
+         ""},
+        {"an empty lock file", [&] { sbtest::writeFile(lockFile, ""); }, {}, 2, "--break-lock"},
+        {"a garbage lock file",
+         [&] { sbtest::writeFile(lockFile, "\x01\x02garbage"); },
+         {},
+         2,
+         "--break-lock"},
+        {"a lock file that is a link", [&] { QFile::link(outside, lockFile); }, {}, 2, "--break-lock"},
+        {"a lock file that is a link, taken over",
+         [&] { QFile::link(outside, lockFile); },
+         {"--break-lock"},
+         0,
+         ""},
+        {"a garbage lock file, taken over",
+         [&] { sbtest::writeFile(lockFile, "garbage"); },
+         {"--break-lock"},
+         0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (const QString& name : QDir(game).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (name.contains(".bak") || name.contains(".lock") || name.contains(".part"))
+                QFile::remove(QDir(game).filePath(name));
+        c.plant();
+        const auto before = snapshot(game);
+        const CliRun run = cli(QStringList{"import", "players", game, sheet} + c.extra);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        EXPECT_EQ(sbtest::readFile(outside), "a file of the user's, outside the game folder");
+        if (c.exitCode != 0) {
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(lockFile)) << "the lock file is named";
+            EXPECT_EQ(snapshot(game), before);
+            continue;
+        }
+        EXPECT_FALSE(QFileInfo(players + ".bak").isSymLink());
+        EXPECT_EQ(sbtest::readFile(players + ".bak"), original);
+        EXPECT_FALSE(QFileInfo::exists(lockFile)) << "no lock is left after the run";
+    }
+}
+
+TEST_F(Cli, TemporaryFilesOfEndedRunsAreRemovedAndOthersKept)
+{
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForFinished());
+    const qint64 endedId = ended.processId() ? ended.processId() : 1 << 22;
+    const QString left =
+        temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(endedId), "x");
+    const QString running =
+        temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(getpid()), "y");
+    const QString other = temp.write("game/unnamed_25.bin.part", "z");
+    ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 2, "Age", "33")}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(running));
+    EXPECT_TRUE(QFile::exists(other));
+}
+
+// After the rename the folder itself is flushed, so that a power cut after "wrote" cannot bring the
+// old file back. Seen in the system calls the program makes.
+TEST_F(Cli, TheFolderIsFlushedAfterTheDataFileIsRenamedIntoPlace)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QString sheet = editedSheet("players", 2, "Age", "33");
+    const QString log = temp.file(QStringLiteral("calls.log"));
+    QProcess traced;
+    traced.start(strace, {"-f", "-qq", "-e", "trace=openat,rename,renameat,renameat2,fsync", "-o", log,
+                          builtProgram(), "import", "players", game, sheet});
+    ASSERT_TRUE(traced.waitForFinished(60000));
+    if (traced.exitCode() != 0 && !QFile::exists(log))
+        GTEST_SKIP() << "strace cannot trace here: " << traced.readAllStandardError().toStdString();
+    ASSERT_EQ(traced.exitCode(), 0) << traced.readAllStandardError().toStdString();
+    const QStringList calls = QString::fromUtf8(sbtest::readFile(log)).split(u'\n');
+    const auto renamed = std::find_if(calls.begin(), calls.end(), [&](const QString& call) {
+        return call.contains("rename") && call.contains(".part\", \"" + players + "\"") &&
+               call.endsWith("= 0");
+    });
+    ASSERT_NE(renamed, calls.end()) << sbtest::readFile(log).toStdString();
+    const QRegularExpression folderOpened(
+        QStringLiteral(R"(openat\(AT_FDCWD, "%1", [^)]*O_DIRECTORY[^)]*\) = (\d+))")
+            .arg(QRegularExpression::escape(QFileInfo(game).absoluteFilePath())));
+    QString folderFd;
+    bool flushed = false;
+    for (auto call = renamed; call != calls.end() && !flushed; ++call) {
+        if (const auto match = folderOpened.match(*call); match.hasMatch())
+            folderFd = match.captured(1);
+        flushed = !folderFd.isEmpty() && call->contains(QStringLiteral("fsync(%1)").arg(folderFd));
+    }
+    EXPECT_TRUE(flushed) << "no fsync of the folder after the rename";
+}
+
+TEST_F(Cli, ImportsAtTheSameTimeNeverLoseAChangeTheySayTheyWrote)
+{
+    const QString first = temp.file("first.csv");
+    const QString second = temp.file("second.csv");
+    ASSERT_TRUE(QFile::copy(editedSheet("players", 2, "Age", "33"), first));
+    ASSERT_TRUE(QFile::copy(editedSheet("players", 3, "Age", "34"), second));
+    for (int round = 0; round < 4; ++round) {
+        SetUp();
+        QProcess a;
+        QProcess b;
+        const QString program = builtProgram();
+        a.start(program, {"import", "players", game, first});
+        b.start(program, {"import", "players", game, second});
+        ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
+        const QByteArray now = unpacked(players);
+        for (auto [process, row, age] :
+             {std::tuple{&a, 2, QStringLiteral("33")}, std::tuple{&b, 3, QStringLiteral("34")}}) {
+            const QString err = QString::fromUtf8(process->readAllStandardError());
+            if (process->exitCode() == 0) {
+                EXPECT_EQ(sb::player::playerCells(now, row)->at(4), age) << "a change said written is lost";
+            } else {
+                EXPECT_EQ(process->exitCode(), 2);
+                EXPECT_TRUE(err.contains("is open in")) << err.toStdString();
+            }
+        }
     }
 }
 
@@ -256,7 +477,19 @@ TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
         QFile::setPermissions(QDir(game).filePath(name),
                               QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
 
-    const CliRun run = cli({"import", "players", game, sheet}, "nobody");
+    // The build folder may lie where that user cannot reach it (a checkout under /root): the
+    // program is then copied beside the game folder, which that user can reach.
+    QString program = builtProgram();
+    if (!canRun(program, "nobody")) {
+        program = temp.file(QStringLiteral("squadbench-cli"));
+        ASSERT_TRUE(QFile::copy(builtProgram(), program));
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                           QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        if (!canRun(program, "nobody"))
+            GTEST_SKIP() << "the user \"nobody\" cannot run squadbench-cli, not even a copy in "
+                         << temp.path().toStdString();
+    }
+    const CliRun run = cli({"import", "players", game, sheet}, "nobody", program);
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(run.exitCode, 2) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
@@ -304,4 +537,131 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(cli({"diff", cut, players}).exitCode, 2);
 }
 
+TEST_F(Cli, TeamNamesTakeTheChosenCodePage)
+{
+    const QString sheet = editedSheet("teams", 4, "Team Name", "ŁKS Łódź");
+    const CliRun western = cli({"import", "teams", game, sheet, "--team-code-page", "western"});
+    EXPECT_EQ(western.exitCode, 1);
+    EXPECT_TRUE(western.err.contains("Western European code page (Windows-1252)"))
+        << western.err.toStdString();
+
+    // A sheet is imported in the code page it was exported in.
+    const QString centralSheet = temp.file("central.csv");
+    ASSERT_EQ(
+        cli({"export", "teams", game, "-o", centralSheet, "--team-code-page", "central-european"}).exitCode,
+        0);
+    auto table = *sb::csv::readTable(sbtest::readFile(centralSheet));
+    table.rows[4][2] = "ŁKS Łódź";
+    sbtest::writeFile(centralSheet, sb::csv::writeTable(table.header, table.rows));
+    const CliRun central =
+        cli({"import", "teams", game, centralSheet, "--team-code-page", "central-european"});
+    ASSERT_EQ(central.exitCode, 0) << central.err.toStdString();
+    EXPECT_EQ(sb::team::loadTeamLists(unpacked(teams), sb::CodePage::CentralEuropean)->teams[4].name,
+              "ŁKS Łódź");
+    const CliRun exported = cli({"export", "teams", game, "--team-code-page", "central-european"});
+    EXPECT_EQ(sb::csv::readTable(exported.rawOut)->rows[4][2], "ŁKS Łódź");
+}
+
+TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
+{
+    // A shirt name of digits, as a spreadsheet saves it back: without its leading zeros.
+    const QString sheet = editedSheet("players", 3, "Name on shirt", "007");
+    ASSERT_EQ(cli({"import", "players", game, sheet}).exitCode, 0);
+    auto table = *sb::csv::readTable(sbtest::readFile(sheet));
+    table.rows[3][table.header.indexOf("Name on shirt")] = "7";
+    sbtest::writeFile(sheet, sb::csv::writeTable(table.header, table.rows));
+
+    const CliRun kept = cli({"import", "players", game, sheet, "--dry-run"});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.toStdString();
+    EXPECT_TRUE(kept.err.contains("warning: ") &&
+                kept.err.contains("row 5, \"Name on shirt\": \"7\" where the file "
+                                  "holds \"007\""))
+        << kept.err.toStdString();
+    EXPECT_TRUE(kept.out.contains("No players changed")) << kept.out.toStdString();
+
+    const CliRun taken = cli({"import", "players", game, sheet, "--accept-converted"});
+    ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
+    EXPECT_EQ(sb::player::playerCells(unpacked(players), 3)->at(3), "7");
+}
+
 } // namespace
+
+TEST_F(Cli, SquadsGoBothWaysOnTheDemoFolder)
+{
+    const QString sheet = temp.file("squads.csv");
+    const CliRun exported = cli({"export", "rosters", game, "-o", sheet});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    auto table = *sb::csv::readTable(sbtest::readFile(sheet));
+    EXPECT_EQ(table.header, sb::team::rosterSheetHeader());
+    const auto before = snapshot(game);
+    EXPECT_EQ(cli({"import", "rosters", game, sheet}).exitCode, 0);
+    EXPECT_EQ(snapshot(game), before);
+
+    // A player of a team the team file names moves to a roster it does not name (the demo's team
+    // file names fewer teams than the roster table holds), and one of the two squads is full.
+    const auto unnamed = std::find_if(table.rows.cbegin(), table.rows.cend(),
+                                      [](const QStringList& row) { return row[0].isEmpty(); });
+    const auto named = std::find_if(table.rows.cbegin(), table.rows.cend(),
+                                    [](const QStringList& row) { return !row[0].isEmpty(); });
+    ASSERT_TRUE(unnamed != table.rows.cend() && named != table.rows.cend());
+    const QString toTeam = (*unnamed)[1];
+    const QString fromTeam = (*named)[1];
+    const qsizetype moved = named - table.rows.cbegin();
+    const qsizetype dropped = unnamed - table.rows.cbegin();
+    const qint32 playerId = table.rows[moved][4].toInt();
+    table.rows[moved][0] = QString();
+    table.rows[moved][1] = toTeam;
+    table.rows[moved][2] = QString();
+    table.rows.removeAt(dropped); // room in the unnamed team's full squad
+    sbtest::writeFile(sheet, sb::csv::writeTable(table.header, table.rows));
+
+    const CliRun dry = cli({"import", "rosters", game, sheet, "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains("2 squads would change; dry run, nothing written."))
+        << dry.out.toStdString();
+    EXPECT_EQ(snapshot(game), before);
+
+    const CliRun run = cli({"import", "rosters", game, sheet});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("2 squads changed; wrote")) << run.out.toStdString();
+    EXPECT_TRUE(QFile::exists(players + ".bak"));
+    const QByteArray now = unpacked(players);
+    const auto records = sb::team::readRosterTable(now, sb::player::layout::kPlayerCount);
+    EXPECT_TRUE(sb::team::firstSlotOf(*sb::team::rosterOf(records, toTeam.toInt()), playerId));
+    EXPECT_FALSE(sb::team::firstSlotOf(*sb::team::rosterOf(records, fromTeam.toInt()), playerId));
+    EXPECT_EQ(sb::csv::readTable(cli({"export", "rosters", game}).rawOut)->rows.size(), table.rows.size());
+}
+
+TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
+{
+    const QString sheet = temp.file("squads.csv");
+    ASSERT_EQ(cli({"export", "rosters", game, "-o", sheet}).exitCode, 0);
+    const auto start = *sb::csv::readTable(sbtest::readFile(sheet));
+    const auto before = snapshot(game);
+    struct Case
+    {
+        int row;
+        int column;
+        const char* text;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {0, 1, "-31999", "row 2, \"Team ID\": \"-31999\" has no roster record"},
+        {1, 4, "424242", "row 3, \"Player ID\": \"424242\" is the ID of no player"},
+        {2, 6, "300", "row 4, \"Number\": \"300\""},
+        {3, 6, "7x", "row 5, \"Number\": \"7x\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        auto table = start;
+        table.rows[1][6] = "99"; // accepted, but not written with the rest refused
+        table.rows[c.row][c.column] = c.text;
+        sbtest::writeFile(sheet, sb::csv::writeTable(table.header, table.rows));
+        const CliRun run = cli({"import", "rosters", game, sheet});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.refused)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("nothing written")) << run.err.toStdString();
+        EXPECT_EQ(snapshot(game), before);
+    }
+}

@@ -1,4 +1,5 @@
 #include "documents/file_installer.h"
+#include "format/team_layout.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 
@@ -64,41 +65,71 @@ TEST(FileInstallerVerify, AcceptsOnlyAStreamThatUnpacksToExactlyTheWorkingCopy)
     }
 }
 
-TEST(FileInstaller, BacksUpTheVersionBeforeItsFirstReplaceOnlyAndLeavesNoStrayFile)
+TEST(FileInstaller, KeepsTheOriginalAsTheBackupAcrossRunsAndLeavesNoStrayFile)
 {
     TempFolder folder;
-    const QString data = folder.write(QStringLiteral("unnamed_25.bin"), kShipped);
-    folder.write(QStringLiteral("unnamed_25.bin.bak"), QByteArray()); // an old, empty backup
-
-    FileInstaller installer;
-    ASSERT_TRUE(installer.install(data, kSaved).ok());
-    EXPECT_EQ(readFile(data), kSaved);
-    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), kShipped);
-
-    ASSERT_TRUE(installer.install(data, kSavedAgain).ok());
-    EXPECT_EQ(readFile(data), kSavedAgain);
-    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), kShipped);
+    const QString data = folder.write(QStringLiteral("unnamed_25.bin"), zlibStream(kShipped));
+    for (const QByteArray& next : {kSaved, kSavedAgain, kSaved}) {
+        FileInstaller installer; // one per run, as the command line has it
+        const auto installed = installer.install(data, sb::FileKind::Unknown, zlibStream(next));
+        ASSERT_TRUE(installed.ok()) << installed.error().toStdString();
+        EXPECT_TRUE(installed->isEmpty()) << installed->toStdString();
+        EXPECT_EQ(readFile(data), zlibStream(next));
+        EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), zlibStream(kShipped));
+    }
     EXPECT_EQ(entries(folder.path()),
               (QStringList{QStringLiteral("unnamed_25.bin"), QStringLiteral("unnamed_25.bin.bak")}));
+}
 
-    // The next run of the editor keeps the version it found.
-    FileInstaller nextRun;
-    ASSERT_TRUE(nextRun.install(data, kSaved).ok());
-    EXPECT_EQ(folder.read(QStringLiteral("unnamed_25.bin.bak")), kSavedAgain);
+TEST(FileInstaller, ReplacesABackupThatIsNoSoundPackedFileOfItsKindWithANote)
+{
+    const QByteArray team(sb::team::layout::kTeamFileSize, 't');
+    const struct
+    {
+        const char* what;
+        sb::FileKind kind;
+        QByteArray backup;
+        const char* note;
+    } cases[] = {
+        {"empty", sb::FileKind::Unknown, QByteArray(), "was empty"},
+        {"cut short", sb::FileKind::Unknown, zlibStream(kShipped).chopped(9), "no sound packed file"},
+        {"not packed", sb::FileKind::Unknown, kShipped, "no sound packed file"},
+        {"of another kind's size", sb::FileKind::Team, zlibStream(kShipped), "no sound packed file"},
+        {"sound", sb::FileKind::Team, zlibStream(team), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const QString data = folder.write(QStringLiteral("unnamed_32.bin"), zlibStream(team + 'x'));
+        folder.write(QStringLiteral("unnamed_32.bin.bak"), c.backup);
+        FileInstaller installer;
+        const auto installed = installer.install(data, c.kind, zlibStream(team));
+        ASSERT_TRUE(installed.ok()) << installed.error().toStdString();
+        EXPECT_EQ(readFile(data), zlibStream(team));
+        if (c.note) {
+            EXPECT_TRUE(installed->contains(QString::fromLatin1(c.note))) << installed->toStdString();
+            EXPECT_TRUE(installed->contains(QStringLiteral("unnamed_32.bin.bak")))
+                << installed->toStdString();
+            EXPECT_EQ(folder.read(QStringLiteral("unnamed_32.bin.bak")), zlibStream(team + 'x'));
+        } else {
+            EXPECT_TRUE(installed->isEmpty());
+            EXPECT_EQ(folder.read(QStringLiteral("unnamed_32.bin.bak")), c.backup);
+        }
+    }
 }
 
 TEST(FileInstaller, ReportsItsStepsInOrder)
 {
     TempFolder folder;
-    const QString data = folder.write(QStringLiteral("d.bin"), kShipped);
+    const QString data = folder.write(QStringLiteral("d.bin"), zlibStream(kShipped));
     FileInstaller installer;
     QList<FileInstaller::Step> steps;
     installer.setStepObserver([&](FileInstaller::Step step) { steps << step; });
-    ASSERT_TRUE(installer.install(data, kSaved).ok());
-    ASSERT_TRUE(installer.install(data, kSavedAgain).ok());
-    EXPECT_EQ(steps,
-              (QList<FileInstaller::Step>{FileInstaller::Step::BackupWritten, FileInstaller::Step::Replaced,
-                                          FileInstaller::Step::Replaced}));
+    ASSERT_TRUE(installer.install(data, sb::FileKind::Unknown, kSaved).ok());
+    ASSERT_TRUE(installer.install(data, sb::FileKind::Unknown, kSavedAgain).ok());
+    using Step = FileInstaller::Step;
+    EXPECT_EQ(steps, (QList<Step>{Step::BackupWritten, Step::NewVersionWritten, Step::Replaced,
+                                  Step::NewVersionWritten, Step::Replaced}));
 }
 
 TEST(FileInstaller, RefusesAReadOnlyDataFileAndLeavesItAsItWas)
@@ -107,7 +138,7 @@ TEST(FileInstaller, RefusesAReadOnlyDataFileAndLeavesItAsItWas)
     const QString data = folder.write(QStringLiteral("d.bin"), kShipped);
     QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     FileInstaller installer;
-    const auto installed = installer.install(data, kSaved);
+    const auto installed = installer.install(data, sb::FileKind::Unknown, kSaved);
     ASSERT_FALSE(installed.ok());
     EXPECT_TRUE(installed.error().contains(QStringLiteral("is read-only.")))
         << installed.error().toStdString();
@@ -145,7 +176,7 @@ TEST(FileInstaller, AFullDiskLeavesTheDataFileAsItWasAndSaysSo)
         const QString data = disk.file(QStringLiteral("d.bin"));
         writeFile(data, c.before);
         FileInstaller installer;
-        const auto installed = installer.install(data, c.after);
+        const auto installed = installer.install(data, sb::FileKind::Unknown, c.after);
         ASSERT_FALSE(installed.ok()) << c.what;
         EXPECT_TRUE(installed.error().contains(QStringLiteral("No space left on device")))
             << c.what << ": " << installed.error().toStdString();
@@ -176,7 +207,7 @@ TEST(FileInstaller, KeepsTheOwnerGroupAndModeOfTheFilesItReplaces)
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     }
     FileInstaller installer;
-    ASSERT_TRUE(installer.install(data, kSaved).ok());
+    ASSERT_TRUE(installer.install(data, sb::FileKind::Unknown, kSaved).ok());
     for (const QString& path : {data, backup}) {
         struct stat status;
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);

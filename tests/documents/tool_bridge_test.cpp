@@ -261,7 +261,6 @@ TEST_F(ToolBridgeTest, SaveRefusesAWorkingCopyItDidNotUnpackOrThatChangedLength)
         EXPECT_EQ(readFile(c.dataFile), before);
         EXPECT_EQ(entries(folder.path()), expectedEntries);
         EXPECT_FALSE(bridge.isSaving());
-        EXPECT_FALSE(bridge.saveTimer()->isActive());
         QFile::remove(copy);
     }
 }

@@ -5,9 +5,9 @@
 #include "fault_fixture.h"
 #include "record_span.h"
 
-#include "format/ability_table.h"
 #include "format/table_text.h"
 #include "format/team_layout.h"
+#include "windows/ability_widgets.h"
 #include "windows/team_window.h"
 
 #include "documents/field_captions.h"
@@ -206,9 +206,9 @@ QString named(const char* caption)
 
 QString abilityCaption(std::string_view box)
 {
-    for (const sb::player::AbilityByte& ability : sb::player::kAbilityBytes)
-        if (ability.box == box)
-            return sb::player::tableText(ability.caption);
+    for (std::size_t i = 0; i < sb::player::kRatingBoxNames.size(); ++i)
+        if (sb::player::kRatingBoxNames[i] == box)
+            return sb::fieldCaption(sb::player::kAbilityBytes[i].key);
     return {};
 }
 
@@ -311,13 +311,16 @@ TEST(BoxFaults, TeamWindowWithChangeName)
     constexpr int kRow = 3;
     editor.teamChild<QListWidget>("List1")->setCurrentRow(kRow);
 
+    // The short name goes into the record's own field and the paired short-name entry.
+    const qint64 n = teams->document().lists().teams[kRow].nameOffset;
+    const qint64 entry = teams->document().lists().shortNames[kRow].entryOffset - n;
     // Windows-1252 has neither U+4E2D nor U+0142.
     // clang-format off
     const QList<BoxRow> rows = {
         //  empty  abc       -1       256       1e9       1e400       nan       10000x9    U+4E2D  U+0142
         {"nazivigraca", "Team Name", writtenSlots(), 70,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(70), R,      R}},
-        {"nazivigraca_dres", "Short Name", {1120}, 3,
+        {"nazivigraca_dres", "Short Name", {1120, entry}, 3,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e4"),   t("nan"), nines(3),  R,      R}},
     };
     // clang-format on
@@ -325,7 +328,7 @@ TEST(BoxFaults, TeamWindowWithChangeName)
                           in<QPushButton>(teams, QStringLiteral("promjena_imena")),
                           {"nazivigraca", "nazivigraca_dres"},
                           editor.teamCopy(),
-                          teams->document().lists().teams[kRow].nameOffset,
+                          n,
                           teams->document().undoStack()};
     runMatrix(editor, surface, rows);
 }

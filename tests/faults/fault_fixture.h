@@ -119,7 +119,7 @@ private:
 // The demo data as the windows list it.
 inline constexpr int kPlayerCount = 6450;
 inline constexpr int kListedTeams = 180;
-// A save waits at least for its one-second timer; a slow machine gets plenty more.
+// A save takes what the pack and its check take; a slow machine gets plenty more.
 inline constexpr int kSaveWait = 15000;
 // A test still running after this is taken to be stuck (a wait for a signal that never comes, a
 // nested event loop that never ends): the run stops with the test's name, so a deadlock fails in

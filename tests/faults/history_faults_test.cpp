@@ -120,7 +120,6 @@ TEST(HistoryFaults, ASaveAtTheQuestionThatFailsStopsTheAction)
         bool close; // or File, Open
     } cases[] = {{"closing the main window", false, true},
                  {"File, Open in the main window", false, false},
-                 {"closing the team window", true, true},
                  {"File, Open in the team window", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,35 @@ TEST(KillFaults, TheEditorKilledAtEachStepOfTheCopyBackLeavesOneWholeVersionAndT
         }
         EXPECT_EQ(entries(folder.path()).join(u' '), c.files.join(u' '));
     }
+}
+
+TEST(KillFaults, AKillBeforeTheRenameLeavesATemporaryFileThatTheNextSaveRemoves)
+{
+    const QByteArray before = sb::sample::playerFile();
+    GameFolder folder;
+    const QString dataFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), before);
+    const QByteArray packedBefore = readFile(dataFile);
+
+    QProcess killed;
+    killed.start(driverPath(), {toolPath(), dataFile, QStringLiteral("written")});
+    ASSERT_TRUE(killed.waitForFinished(60000));
+    ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit) << killed.readAllStandardError().toStdString();
+    EXPECT_EQ(readFile(dataFile), packedBefore);
+    QStringList found = entries(folder.path());
+    // The killed process's own temporary file, named by its process id.
+    const QStringList left =
+        found.filter(QRegularExpression(QStringLiteral(R"(^unnamed_25\.bin\.squadbench-\d+-0\.part$)")));
+    ASSERT_EQ(left.size(), 1) << found.join(u' ').toStdString();
+    found.removeAll(left.first());
+    EXPECT_EQ(found.join(u' '), QStringLiteral("unnamed_25.bin unnamed_25.bin.bak unnamed_25.bin.unzlib"));
+
+    QProcess next;
+    next.start(driverPath(), {toolPath(), dataFile, QStringLiteral("end")});
+    ASSERT_TRUE(next.waitForFinished(60000));
+    ASSERT_EQ(next.exitCode(), 0) << next.readAllStandardError().toStdString();
+    EXPECT_EQ(entries(folder.path()).join(u' '),
+              QStringLiteral("unnamed_25.bin unnamed_25.bin.bak unnamed_25.bin.unzlib"));
+    EXPECT_EQ(readFile(dataFile + QStringLiteral(".bak")), packedBefore);
 }
 
 } // namespace

@@ -111,7 +111,10 @@ TEST(SaveKeeps, TheVersionBeforeTheFirstSaveAsBackupThroughLaterSaves)
     sbtest::writeFile(backup, QByteArray()); // an empty backup of an earlier session
     const Saving saving = editThenSaving(editor, Window::Players);
     ASSERT_TRUE(pressSave(editor));
-    ASSERT_EQ(editor.informed().last(), QStringLiteral("DONE!")) << editor.warned().join(u'\n').toStdString();
+    // The empty backup is no copy of the game's file: it is replaced, and the user is told.
+    ASSERT_TRUE(editor.informed().last().startsWith(QStringLiteral("DONE!\n\nThe backup ")))
+        << editor.warned().join(u'\n').toStdString();
+    EXPECT_TRUE(editor.informed().last().contains(QStringLiteral("was empty")));
     EXPECT_EQ(snapshot(backup), packedDemoPlayers());
     EXPECT_EQ(unpackedCopyOf(editor.playerFile), snapshot(saving.workingCopy));
 

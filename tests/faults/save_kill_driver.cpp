@@ -2,6 +2,7 @@
 // bridge, writes one edit into the working copy, presses SAVE and kills itself
 //   pack     while the tool packs (once its temporary file is there),
 //   backup   once the backup is written,
+//   written  once the new version is whole in its temporary file, before the rename,
 //   replace  once the packed file is in place.
 // Usage: save_kill_driver TOOL DATAFILE STEP. Exit 0 when the save ran to its end instead.
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: save_kill_driver TOOL DATAFILE pack|backup|replace\n");
+        std::fprintf(stderr, "usage: save_kill_driver TOOL DATAFILE pack|backup|written|replace|end\n");
         return 2;
     }
     const QString tool = QString::fromLocal8Bit(argv[1]);
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     auto installer = std::make_shared<sb::FileInstaller>();
     installer->setStepObserver([step](sb::FileInstaller::Step reached) {
         if ((step == u"backup" && reached == sb::FileInstaller::Step::BackupWritten) ||
+            (step == u"written" && reached == sb::FileInstaller::Step::NewVersionWritten) ||
             (step == u"replace" && reached == sb::FileInstaller::Step::Replaced))
             killNow();
     });

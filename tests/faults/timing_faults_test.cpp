@@ -27,7 +27,6 @@ TEST(TimingFaults, SavePressedTwiceSavesOnce)
     saving.button->click(); // while the first save runs
     ASSERT_TRUE(sbtest::waitUntil(
         [&] { return !saving.bridge->isSaving() && editor.messageCount() > messages; }, kSaveWait));
-    EXPECT_FALSE(saving.bridge->saveTimer()->isActive());
 
     EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")});
     for (const QString& message : editor.warned())

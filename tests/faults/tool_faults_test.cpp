@@ -269,8 +269,14 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
 
     // The same SAVE, the fault gone, goes through once.
     ASSERT_TRUE(saveAndWait(editor, saving));
-    EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")})
-        << lastMessages(editor, warned + 1).toStdString();
+    // A backup that is no packed file is replaced by the version before this save, with a note.
+    ASSERT_EQ(editor.informed().size(), 1) << lastMessages(editor, warned + 1).toStdString();
+    if (fault.backupExists) {
+        EXPECT_TRUE(
+            editor.informed().first().startsWith(QStringLiteral("DONE!\n\nThe backup %1 ").arg(backup)));
+    } else {
+        EXPECT_EQ(editor.informed().first(), QStringLiteral("DONE!"));
+    }
     EXPECT_EQ(unpackedCopyOf(saving.dataFile),
               fault.window == Window::Players ? before.playerCopy : before.teamCopy);
 }

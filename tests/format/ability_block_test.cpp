@@ -34,9 +34,9 @@ AbilityEdits editsOf(const AbilityValues& v)
     return edits;
 }
 
-const CheckBoxInfo& bitBox(std::size_t bit)
+Flag bitFlag(std::size_t bit)
 {
-    return kSpecialBits[bit].box;
+    return kSpecialBits[bit].flag;
 }
 
 TEST(AbilityBlock, RatingBytesFoldTheFlagIn)
@@ -78,10 +78,10 @@ TEST(AbilityBlock, DecodesRatingsAndFlagBoxes)
     EXPECT_EQ(v.ratings[kStamina], 80);
     EXPECT_TRUE(v.checks.isChecked(kAbilityBytes[kStamina].flag)); // "SB"
     EXPECT_EQ(v.ratings[0], 99);
-    EXPECT_FALSE(v.checks.isChecked(1));
+    EXPECT_FALSE(v.checks.isChecked(Flag::Goalkeeper));
     EXPECT_EQ(v.ratings[25], 99);
     EXPECT_TRUE(v.checks.isChecked(kAbilityBytes[25].flag));
-    EXPECT_FALSE(v.checks.isChecked(kPenaltiesBox));
+    EXPECT_FALSE(v.checks.isChecked(Flag::Penalties));
 }
 
 TEST(AbilityBlock, SpecialByteSetsTheBoxesOfItsBits)
@@ -91,12 +91,13 @@ TEST(AbilityBlock, SpecialByteSetsTheBoxesOfItsBits)
         put(span, kSpecialAt, byte);
         const AbilityValues v = decoded(span);
         for (const SpecialBit& bit : kSpecialBits)
-            EXPECT_EQ(v.checks.isChecked(bit.box), bool(byte & bit.weight)) << byte << " " << bit.box.name;
+            EXPECT_EQ(v.checks.isChecked(bit.flag), bool(byte & bit.weight))
+                << byte << " " << flagKey(bit.flag);
         EXPECT_EQ(specialSum(v.checks), byte);
     }
     CheckStates checks;
-    checks.setChecked(bitBox(2), true); // Marking
-    checks.setChecked(bitBox(4), true); // Covering
+    checks.setChecked(bitFlag(2), true); // Marking
+    checks.setChecked(bitFlag(4), true); // Covering
     EXPECT_EQ(specialSum(checks), 20);
 }
 
@@ -107,7 +108,7 @@ TEST(AbilityBlock, OneOnOneStopperIsCheckedFromEitherStoreAndWrittenToBoth)
         put(span, kAbilityBytes[kLongPassSpeed].at, fromBit ? 60 : 188);
         put(span, kSpecialAt, fromBit ? 128 + 1 : 1);
         const AbilityValues v = decoded(span);
-        EXPECT_TRUE(v.checks.isChecked(bitBox(7)));
+        EXPECT_TRUE(v.checks.isChecked(bitFlag(7)));
         EXPECT_EQ(v.ratings[kLongPassSpeed], 60);
 
         ASSERT_FALSE(encodeAbilities(span, editsOf(v)));
@@ -126,7 +127,7 @@ TEST(AbilityBlock, LongThrowFlagIsAddedAndTakenAway)
         QByteArray span = sbtest::filledSpan('\0');
         put(span, kLongThrowAt, before);
         AbilityEdits edits = editsOf(decoded(span));
-        edits.checks.setChecked(kLongThrowBox, checked);
+        edits.checks.setChecked(Flag::LongThrow, checked);
         ASSERT_FALSE(encodeAbilities(span, edits)) << before;
         EXPECT_EQ(at(span, kLongThrowAt), after) << before << (checked ? " checked" : "");
     }
@@ -142,7 +143,7 @@ TEST(AbilityBlock, PenaltyStopperMarkIsAddedAndTakenAway)
         QByteArray span = sbtest::filledSpan('\0');
         put(span, kPenaltyStopperAt, before);
         AbilityEdits edits = editsOf(decoded(span));
-        edits.checks.setChecked(bitBox(kPenaltyStopperBit), checked);
+        edits.checks.setChecked(bitFlag(kPenaltyStopperBit), checked);
         edits.specialSum = specialSum(edits.checks);
         ASSERT_FALSE(encodeAbilities(span, edits));
         EXPECT_EQ(at(span, kPenaltyStopperAt), after) << before << (checked ? " checked" : "");
@@ -156,9 +157,9 @@ TEST(AbilityBlock, WritesRatingsFlagsAndTheSumButNothingOutsideTheBlock)
     const QByteArray before = span;
     AbilityEdits edits = editsOf(decoded(span));
     edits.ratings[0] = 99;
-    edits.checks.setChecked(1, true);
+    edits.checks.setChecked(Flag::Goalkeeper, true);
     edits.ratings[1] = 75;
-    edits.checks.setChecked(kPenaltiesBox, true);
+    edits.checks.setChecked(Flag::Penalties, true);
     edits.specialSum = 21; // the sum, not the boxes, is the special-ability byte
     ASSERT_FALSE(encodeAbilities(span, edits));
 
@@ -180,20 +181,21 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
         void (*edit)(AbilityEdits&);
         std::string_view box;
         const char* reason;
+        std::string_view named = {}; // the field the reason names as %1
     };
     const Case cases[] = {
         {[](AbilityEdits& e) { e.ratings[0] = 100; }, "attack", "accepts ratings from 0 to 99"},
         {[](AbilityEdits& e) { e.ratings[0] = -1; }, "attack", "accepts ratings from 0 to 99"},
         {[](AbilityEdits& e) {
              e.ratings[0] = 128;
-             e.checks.setChecked(1, true);
+             e.checks.setChecked(Flag::Goalkeeper, true);
          },
-         "attack", "accepts ratings from -28 to 127 while \"GK\" is checked"},
+         "attack", "accepts ratings from -28 to 127 while \"%1\" is checked", flagKey(Flag::Goalkeeper)},
         // Both wrong: the one higher in the panel is named.
-        {[](AbilityEdits& e) { e.ratings[23] = e.ratings[25] = 300; }, "gkskill", "0 to 99"},
-        {[](AbilityEdits& e) { e.ratings[9] = e.ratings[10] = 300; }, "dribblespeed", "0 to 99"},
-        {[](AbilityEdits& e) { e.specialSum = 256; }, "zbirocjene", "accepts sums from 0 to 255"},
-        {[](AbilityEdits& e) { e.specialSum = -1; }, "zbirocjene", "accepts sums from 0 to 255"},
+        {[](AbilityEdits& e) { e.ratings[23] = e.ratings[25] = 300; }, "goalkeeper_skills", "0 to 99"},
+        {[](AbilityEdits& e) { e.ratings[9] = e.ratings[10] = 300; }, "dribble_speed", "0 to 99"},
+        {[](AbilityEdits& e) { e.specialSum = 256; }, "special_sum", "accepts sums from 0 to 255"},
+        {[](AbilityEdits& e) { e.specialSum = -1; }, "special_sum", "accepts sums from 0 to 255"},
     };
     for (const Case& c : cases) {
         QByteArray span = sbtest::filledSpan('\x05');
@@ -204,6 +206,7 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
         const auto error = encodeAbilities(span, edits);
         ASSERT_TRUE(error) << c.box;
         EXPECT_EQ(error->box, c.box);
+        EXPECT_EQ(error->named, c.named);
         EXPECT_TRUE(error->reason.contains(QLatin1String(c.reason))) << error->reason.toStdString();
         EXPECT_EQ(span, before);
     }
@@ -217,10 +220,10 @@ TEST(AbilityBlock, ALongThrowFlagThatCannotBeClearedIsRefused)
         put(span, kLongThrowAt, stored);
         const QByteArray before = span;
         AbilityEdits edits = editsOf(decoded(span));
-        edits.checks.setChecked(kLongThrowBox, false);
+        edits.checks.setChecked(Flag::LongThrow, false);
         const auto error = encodeAbilities(span, edits);
         ASSERT_TRUE(error) << stored;
-        EXPECT_EQ(error->box, "Check35");
+        EXPECT_EQ(error->box, flagKey(Flag::LongThrow));
         EXPECT_EQ(span, before);
     }
 }

@@ -24,6 +24,8 @@ struct Page
 const Page kPages[] = {
     {sb::CodePage::CentralEuropean, "CP1250", {0x81, 0x83, 0x88, 0x90, 0x98}},
     {sb::CodePage::Ansi, "CP1252", {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
+    // The team file's page when the user chooses it: Windows-1252 on every system.
+    {sb::CodePage::Western, "CP1252", {0x81, 0x8D, 0x8F, 0x90, 0x9D}},
 };
 
 #ifndef Q_OS_WIN
@@ -154,8 +156,9 @@ TEST_P(CodePageTest, NoCharacterIsEncodedAsASubstitute)
     EXPECT_EQ(encodable, 255); // every byte but zero, each from exactly one character
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CodePageTest, testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.iconvName); });
+INSTANTIATE_TEST_SUITE_P(Pages, CodePageTest, testing::ValuesIn(kPages), [](const auto& info) {
+    return std::string(info.param.iconvName) + (info.param.page == sb::CodePage::Western ? "_Western" : "");
+});
 
 TEST(CodePage, TheTwoPagesDiffer)
 {

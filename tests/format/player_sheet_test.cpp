@@ -37,7 +37,7 @@ qsizetype column(const QString& name)
 
 sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& file = demo())
 {
-    return sbtest::importTable(importPlayers, file, table);
+    return sbtest::importTable([](auto f, auto csv) { return importPlayers(f, csv); }, file, table);
 }
 
 QByteArray applied(const sb::sheet::ImportOutcome& outcome)
@@ -189,18 +189,18 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
         {"registered positions", 10, "Registered positions", "GK CB CF",
          [](Boxes& b) {
              for (const auto& p : kPositionCodes)
-                 b.abilities.checks.setChecked(p.registered,
-                                               p.caption == "GK" || p.caption == "CB" || p.caption == "CF");
+                 b.abilities.checks.setChecked(p.registered, p.registered == Flag::Goalkeeper ||
+                                                                 p.registered == Flag::CentreBack ||
+                                                                 p.registered == Flag::CentreForward);
              b.applyAbilities();
          }},
         {"special abilities", 11, "Special abilities", "Marking; 1-On-1 Stopper;Long Throw;Penalty Stopper",
          [](Boxes& b) {
-             for (const auto& info : kSpecialLeftColumn)
-                 b.abilities.checks.setChecked(info, false);
-             for (const auto& info : kSpecialRightColumn)
-                 b.abilities.checks.setChecked(
-                     info, info.caption == "Marking" || info.caption == "1-On-1 Stopper" ||
-                               info.caption == "Long Throw" || info.caption == "Penalty Stopper");
+             for (std::size_t i = kRegisteredPositionCount; i < kFlagCount; ++i)
+                 b.abilities.checks.setChecked(Flag(i), false);
+             for (const Flag flag :
+                  {Flag::Marking, Flag::OneOnOneStopper, Flag::LongThrow, Flag::PenaltyStopper})
+                 b.abilities.checks.setChecked(flag, true);
              b.applyAbilities();
          }},
         {"face, with the hair as it is", 12, "Face", "300",
@@ -314,6 +314,17 @@ TEST(PlayerSheet, EveryBadCellOfARowIsReported)
         << refusalsText(outcome).toStdString();
 }
 
+TEST(PlayerSheet, AFlaggedRatingOutOfRangeNamesItsFlagInTheSheetsWords)
+{
+    auto table = exported();
+    table.rows[4][column("Registered positions")] = "GK";
+    table.rows[4][column("Attack")] = "200";
+    const auto outcome = import(table);
+    ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
+    EXPECT_EQ(outcome.refusals[0].column, "Attack");
+    EXPECT_EQ(outcome.refusals[0].accepted, "accepts ratings from -28 to 127 while \"GK\" is checked");
+}
+
 TEST(PlayerSheet, SheetShapeIsChecked)
 {
     auto renamed = exported();
@@ -338,8 +349,8 @@ TEST(PlayerSheet, SheetShapeIsChecked)
             names.append(QStringLiteral("%1:%2").arg(r.row).arg(r.column));
         return names;
     };
-    EXPECT_EQ(columns(import(renamed)), QStringList({"1:Years", "1:Age"}));
-    EXPECT_EQ(columns(import(missing)), QStringList({"1:Hair"}));
+    EXPECT_EQ(columns(import(renamed)), QStringList({"1:Years"}));
+    EXPECT_TRUE(columns(import(missing)).isEmpty());
     EXPECT_EQ(columns(import(doubled)), QStringList({QStringLiteral("%1:Index").arg(L::kPlayerCount + 2)}));
     EXPECT_EQ(columns(import(shortRow)), QStringList({"7:"}));
     EXPECT_TRUE(import(noRoster).refusals.isEmpty());
@@ -373,6 +384,89 @@ TEST(PlayerSheet, RosterColumnsNameTheTeamsAndNumbers)
     ASSERT_TRUE(outcome.ok());
     EXPECT_TRUE(outcome->ok());
     EXPECT_TRUE(outcome->changes.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerSheet, ASheetOfFewerColumnsKeepsTheFieldsItLeavesOut)
+{
+    const auto full = exported();
+    sb::csv::Table table{{"Player ID", "Index", "Age"}, {}};
+    for (int record : {5, 6})
+        table.rows.append(
+            {full.rows[record][column("Player ID")], full.rows[record][0], full.rows[record][column("Age")]});
+    table.rows[0][2] = "39";
+    table.rows.insert(1, {"", " ", ""}); // a row a spreadsheet left empty
+    const auto outcome = import(table);
+    ASSERT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
+    EXPECT_EQ(outcome.changedRecords, 1);
+    Boxes boxes(5);
+    boxes.details.age = 39;
+    boxes.applyChanges();
+    EXPECT_EQ(applied(outcome), boxes.file(5));
+
+    // Index and Player ID are what a row needs to name its record.
+    for (const QString& needed : {QStringLiteral("Index"), QStringLiteral("Player ID")}) {
+        sb::csv::Table without = table;
+        const qsizetype at = without.header.indexOf(needed);
+        without.header.removeAt(at);
+        for (auto& row : without.rows)
+            row.removeAt(at);
+        const auto refused = import(without);
+        ASSERT_EQ(refused.refusals.size(), 1) << needed.toStdString();
+        EXPECT_EQ(refused.refusals[0].column, needed);
+        EXPECT_TRUE(refused.changes.isEmpty());
+    }
+}
+
+TEST(PlayerSheet, AnEditOfTheRosterColumnsIsOneWarningAndChangesNothing)
+{
+    const auto teams = sb::team::loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Clubs)).value();
+    auto table = *sb::csv::readTable(exportPlayers(demo(), rosterIndex(demo(), teams)).value());
+    ASSERT_FALSE(table.rows[0][column("Teams")].isEmpty());
+    table.rows[0][column("Teams")] = "Nowhere FC";
+    table.rows[1][column("Shirt numbers")] = "99";
+    table.rows[2][column("Teams")] = ""; // an empty cell leaves the rosters, as any empty cell does
+    const QByteArray csv = sb::csv::writeTable(table.header, table.rows);
+    const auto outcome = importPlayers(demo(), csv, {}, &teams);
+    ASSERT_TRUE(outcome.ok() && outcome->ok());
+    EXPECT_TRUE(outcome->changes.isEmpty());
+    ASSERT_EQ(outcome->warnings.size(), 1);
+    EXPECT_TRUE(outcome->warnings[0].contains("row 2 \"Teams\", row 3 \"Shirt numbers\" differ"))
+        << outcome->warnings[0].toStdString();
+    // The same sheet as exported warns of nothing.
+    const auto unchanged =
+        importPlayers(demo(), exportPlayers(demo(), rosterIndex(demo(), teams)).value(), {}, &teams);
+    EXPECT_TRUE(unchanged->warnings.isEmpty());
+}
+
+TEST(PlayerSheet, ATextCellASpreadsheetConvertedIsTakenOnlyWhenAccepted)
+{
+    Boxes bond(30);
+    bond.details.shirtName = "007";
+    bond.applyChanges();
+    const QByteArray file = bond.file(30);
+    auto table = *sb::csv::readTable(exportPlayers(file).value());
+    table.rows[30][column("Name on shirt")] = "7";
+    table.rows[31][column("Age")] = "29"; // an edit beside it is taken either way
+    const QByteArray csv = sb::csv::writeTable(table.header, table.rows);
+
+    const auto kept = importPlayers(file, csv).value();
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.converted, (QList<sb::sheet::ConvertedCell>{{32, "Name on shirt", "007", "7"}}));
+    EXPECT_EQ(kept.changedRecords, 1);
+    QByteArray afterKept = file;
+    sb::sheet::applyChanges(afterKept, kept.changes);
+    EXPECT_EQ(decodePlayer(afterKept.mid(L::spanStart(L::nameOffset(30)), L::kSpanLength))->shirtName, "007");
+
+    const auto taken = importPlayers(file, csv, sb::sheet::ImportOptions{true}).value();
+    EXPECT_EQ(taken.converted, kept.converted);
+    EXPECT_EQ(taken.changedRecords, 2);
+    QByteArray afterTaken = file;
+    sb::sheet::applyChanges(afterTaken, taken.changes);
+    EXPECT_EQ(decodePlayer(afterTaken.mid(L::spanStart(L::nameOffset(30)), L::kSpanLength))->shirtName, "7");
 }
 
 } // namespace

@@ -24,7 +24,7 @@ sb::csv::Table exported()
 
 sb::sheet::ImportOutcome import(const sb::csv::Table& table)
 {
-    return sbtest::importTable(importTeams, demo(), table);
+    return sbtest::importTable([](auto file, auto csv) { return importTeams(file, csv); }, demo(), table);
 }
 
 QByteArray applied(const sb::sheet::ImportOutcome& outcome)
@@ -66,10 +66,16 @@ TEST(TeamSheet, RenamesWriteWhatChangeNameWrites)
         EXPECT_TRUE(outcome.ok());
         EXPECT_EQ(outcome.changedRecords, 1);
         QByteArray expected = demo();
-        ASSERT_FALSE(changeName(expected, lists.teams[5].nameOffset,
-                                c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
+        TeamLists renamed = lists;
+        ASSERT_FALSE(renameTeam(expected, renamed, 5, c.teamName.isEmpty() ? lists.teams[5].name : c.teamName,
                                 c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName));
         EXPECT_EQ(applied(outcome), expected);
+        // Read back as Load reads it, and exported again, the team shows what the sheet said.
+        EXPECT_EQ(loadTeamLists(applied(outcome))->shortNames[5].shortName,
+                  c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName);
+        const auto again = *sb::csv::readTable(exportTeams(applied(outcome)).value());
+        EXPECT_EQ(again.rows[5][2], c.teamName.isEmpty() ? lists.teams[5].name : c.teamName);
+        EXPECT_EQ(again.rows[5][3], c.shortName.isEmpty() ? lists.shortNames[5].shortName : c.shortName);
     }
 }
 
@@ -106,8 +112,53 @@ TEST(TeamSheet, BadRowsAreRefusedAndNothingChanges)
     EXPECT_EQ(import(doubled).refusals.size(), 1);
     auto renamed = exported();
     renamed.header[3] = "Abbreviation";
-    EXPECT_EQ(import(renamed).refusals.size(), 2);
+    EXPECT_EQ(import(renamed).refusals.size(), 1);
+    auto noId = exported();
+    noId.header.removeAt(1);
+    for (auto& row : noId.rows)
+        row.removeAt(1);
+    ASSERT_EQ(import(noId).refusals.size(), 1);
+    EXPECT_EQ(import(noId).refusals[0].column, "Team ID");
     EXPECT_FALSE(importTeams(demo().left(100), sb::csv::writeTable(teamSheetHeader(), {})).ok());
+}
+
+TEST(TeamSheet, FewerColumnsConvertedCellsAndAnUnusedMarkAreHandledAsChangeNameWould)
+{
+    TeamLists lists = loadTeamLists(demo()).value();
+    QByteArray file = demo();
+    ASSERT_FALSE(renameTeam(file, lists, 7, lists.teams[7].name, "007"));
+    const auto full = *sb::csv::readTable(exportTeams(file).value());
+    sb::csv::Table table{{"Index", "Team ID", "Short Name"}, {}};
+    for (int k : {7, 8, 9})
+        table.rows.append({full.rows[k][0], full.rows[k][1], full.rows[k][3]});
+    table.rows[0][2] = "7";   // what a spreadsheet makes of "007"
+    table.rows[1][2] = "XYZ"; // an edit
+    const auto run = [&](const sb::csv::Table& t, bool accept) {
+        return importTeams(file, sb::csv::writeTable(t.header, t.rows), sb::CodePage::Ansi,
+                           sb::sheet::ImportOptions{accept})
+            .value();
+    };
+
+    const auto kept = run(table, false);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.converted, (QList<sb::sheet::ConvertedCell>{{2, "Short Name", "007", "7"}}));
+    EXPECT_EQ(kept.changedRecords, 1);
+    const TeamLists afterKept = loadTeamLists(sbtest::applied(file, kept)).value();
+    EXPECT_EQ(afterKept.shortNames[7].shortName, "007");
+    EXPECT_EQ(afterKept.shortNames[8].shortName, "XYZ");
+    EXPECT_EQ(afterKept.teams[8].name, lists.teams[8].name); // the missing column keeps the name
+
+    const auto taken = run(table, true);
+    EXPECT_EQ(taken.changedRecords, 2);
+    EXPECT_EQ(loadTeamLists(sbtest::applied(file, taken))->shortNames[7].shortName, "7");
+
+    // A short name of the unused-entry mark would drop the entry and pair every later team anew.
+    table.rows[2][2] = "DMY";
+    const auto refused = run(table, false);
+    ASSERT_EQ(refused.refusals.size(), 1);
+    EXPECT_EQ(refused.refusals[0].row, 4);
+    EXPECT_EQ(refused.refusals[0].column, "Short Name");
+    EXPECT_TRUE(refused.changes.isEmpty());
 }
 
 } // namespace

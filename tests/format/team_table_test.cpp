@@ -52,7 +52,7 @@ TEST(TeamLoader, ListsEveryRecordOfAnEmptyFileInOrder)
     EXPECT_EQ(lists.teams[0], (TeamEntry{QString(), 80}));
     EXPECT_EQ(lists.teams[1].nameOffset, 1468);
     EXPECT_EQ(lists.teams[199].nameOffset, 276292);
-    EXPECT_EQ(lists.shortNames[0], (ShortNameEntry{QString(), 0}));
+    EXPECT_EQ(lists.shortNames[0], (ShortNameEntry{QString(), 0, 1448}));
 }
 
 struct DummyCase
@@ -96,10 +96,10 @@ TEST(TeamLoader, DummyShortNameRuleComparesAllThreeBytes)
         SCOPED_TRACE(c.bytes);
         if (c.skipped) {
             EXPECT_EQ(lists.shortNames.size(), 200);
-            EXPECT_EQ(lists.shortNames[0], (ShortNameEntry{QString(), 8}));
+            EXPECT_EQ(lists.shortNames[0], (ShortNameEntry{QString(), 8, L::shortNameEntryOffset(1)}));
         } else {
             EXPECT_EQ(lists.shortNames.size(), 201);
-            EXPECT_EQ(lists.shortNames[0], (ShortNameEntry{QString::fromLatin1(c.bytes), 7}));
+            EXPECT_EQ(lists.shortNames[0], (ShortNameEntry{QString::fromLatin1(c.bytes), 7, 1448}));
         }
     }
 }
@@ -274,8 +274,10 @@ TEST(ChangeName, RefusesBadInputAndWritesNothing)
         {QString(71, u'x'), QStringLiteral("ABC"), QStringLiteral("team_name"), QStringLiteral("70")},
         {QStringLiteral("Polonia"), QStringLiteral("ABCD"), QStringLiteral("short_name"),
          QStringLiteral("3")},
-        {QStringLiteral("Łódź"), QStringLiteral("LKS"), QStringLiteral("team_name"), QStringLiteral("ANSI")},
-        {QStringLiteral("Lodz"), QStringLiteral("ŁKS"), QStringLiteral("short_name"), QStringLiteral("ANSI")},
+        {QStringLiteral("Łódź"), QStringLiteral("LKS"), QStringLiteral("team_name"),
+         QStringLiteral("code page (Windows-1252)")},
+        {QStringLiteral("Lodz"), QStringLiteral("ŁKS"), QStringLiteral("short_name"),
+         QStringLiteral("code page (Windows-1252)")},
         {QStringLiteral("Pol\0nia"), QStringLiteral("POL"), QStringLiteral("team_name"),
          QStringLiteral("zero")},
         {QStringLiteral("Polonia"), QStringLiteral("P\0L"), QStringLiteral("short_name"),
@@ -286,7 +288,8 @@ TEST(ChangeName, RefusesBadInputAndWritesNothing)
     for (const auto& c : cases) {
         QByteArray file = patternedFile();
         const QByteArray before = file;
-        const auto refused = changeName(file, L::nameOffset(1), c.name, c.shortName);
+        const auto refused =
+            changeName(file, L::nameOffset(1), c.name, c.shortName, 0, sb::CodePage::Western);
         ASSERT_TRUE(refused.has_value()) << c.name.toStdString();
         EXPECT_EQ(QString::fromLatin1(refused->box.data(), qsizetype(refused->box.size())), c.box);
         EXPECT_TRUE(refused->reason.contains(c.accepts)) << refused->reason.toStdString();
@@ -304,6 +307,39 @@ TEST(ChangeName, RefusesARecordOutsideTheBuffer)
     }
     QByteArray span(L::kRenameSpanSize - 1, '\1');
     EXPECT_TRUE(changeName(span, 0, QStringLiteral("A"), QStringLiteral("B")).has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(RenameTeam, WritesThePairedShortNameEntryUnlessItWouldChangeAnotherTeam)
+{
+    // Entry 19 lies at byte 20 of record 18's slot 0; both groups list every record, so team 19
+    // pairs with entry 19.
+    const qint64 n18 = L::nameOffset(18);
+    const qint64 entry19 = L::shortNameEntryOffset(19);
+    ASSERT_EQ(entry19 - n18, 20);
+    QByteArray file = emptyTeamFile();
+    putShortName(file, 19, "ABC");
+    TeamLists lists = load(file);
+    QByteArray renamed = file;
+    ASSERT_FALSE(renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG")));
+    EXPECT_EQ(renamed.mid(entry19, 3), QByteArray("LEG"));
+    EXPECT_EQ(load(renamed).shortNames[19].shortName, QStringLiteral("LEG"));
+    EXPECT_EQ(load(renamed).teams, lists.teams);
+    EXPECT_EQ(lists.shortNames[19].shortName, QStringLiteral("LEG"));
+
+    // A name of team 18 that runs on into the entry would change with it: refused, nothing written.
+    putSlot0(file, 18, QByteArray(20, 'A'));
+    lists = load(file);
+    ASSERT_EQ(lists.teams[18].name, QString(20, u'A') + QStringLiteral("ABC"));
+    renamed = file;
+    const auto refused = renameTeam(renamed, lists, 19, QStringLiteral("Legia"), QStringLiteral("LEG"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->box, kShortNameField);
+    EXPECT_TRUE(refused->reason.contains(QStringLiteral("team 18"))) << refused->reason.toStdString();
+    EXPECT_EQ(renamed, file);
 }
 
 } // namespace

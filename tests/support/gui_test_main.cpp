@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -21,6 +23,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_FONTDIR",
                 QDir(qEnvironmentVariable("WINDIR")).filePath(QStringLiteral("Fonts")).toUtf8());
 #endif
+    // Settings the windows remember go to a folder of the run's own, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
 #ifdef Q_OS_WIN
     NONCLIENTMETRICSW metrics{};

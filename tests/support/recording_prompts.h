@@ -18,12 +18,18 @@ struct RecordingPrompts
     {
         QMap<QString, QString> answers; // file name asked for -> full path ("" cancels)
         QStringList asked;              // dialog titles, in order
+        QList<QStringList> offered;     // the file names each file dialog showed, in order
         QStringList informed;
         QStringList warned;
         QStringList questions;                      // every question asked, in order
         QList<QMessageBox::StandardButton> replies; // answers, in order; then `otherwise`
         QMessageBox::StandardButton otherwise = QMessageBox::Discard;
         QList<QStringList> lists; // every long list shown, in order
+        // Questions with words of their own: the word to answer, in order; then the first of
+        // `preferred` on offer (the answers that keep the files as a user who reads on would),
+        // else the last choice (the one that does nothing).
+        QStringList choices;
+        QStringList preferred = {QStringLiteral("Discard"), QStringLiteral("Overwrite it")};
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
@@ -31,9 +37,10 @@ struct RecordingPrompts
     {
         sb::Prompts p;
         auto shared = log;
-        p.chooseFile = [shared](QWidget*, const QString& title, const QString& fileName) {
+        p.chooseFile = [shared](QWidget*, const QString& title, const QStringList& fileNames) {
             shared->asked << title;
-            return shared->answers.value(fileName);
+            shared->offered << fileNames;
+            return shared->answers.value(fileNames.value(0));
         };
         p.inform = [shared](QWidget*, const QString& text) { shared->informed << text; };
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
@@ -44,6 +51,16 @@ struct RecordingPrompts
         p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
             shared->warned << text;
             shared->lists << lines;
+        };
+        p.choose = [shared](QWidget*, const QString& text, const QStringList& offered) {
+            shared->questions << text;
+            const QString word = shared->choices.isEmpty() ? QString() : shared->choices.takeFirst();
+            if (offered.contains(word))
+                return int(offered.indexOf(word));
+            for (const QString& preferred : shared->preferred)
+                if (offered.contains(preferred))
+                    return int(offered.indexOf(preferred));
+            return int(offered.size() - 1);
         };
         p.ask = [shared](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             shared->questions << text;

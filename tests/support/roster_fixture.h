@@ -9,6 +9,11 @@
 #include "opened_editor.h"
 
 #include "format/working_copy.h"
+#include "windows/main_window.h"
+#include "windows/transfer_dialog.h"
+#include "windows/transfer_frame.h"
+
+#include <QDialogButtonBox>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +81,20 @@ inline QByteArray withRosters(const RosterRows& records, Slot rest = {0, 0})
     return file;
 }
 
+// An identifier no loaded player has, as a slot from another edition of the file would hold.
+inline constexpr qint32 kUnloaded = 999999;
+
+// Team 0 of the team list (A) holds five slots, one of a player who is not loaded; team 1 (B)
+// is full, of records 101 to 132; the other teams have no record.
+inline RosterRows twoSquads()
+{
+    QList<Slot> full;
+    for (int j = 0; j < 32; ++j)
+        full << Slot{idOf(101 + j), j + 1};
+    return {{0, teamIdAt(0), {{idOf(1), 1}, {idOf(2), 2}, {kUnloaded, 50}, {idOf(3), 3}, {idOf(4), 4}}},
+            {1, teamIdAt(1), full}};
+}
+
 struct RosterEditor : OpenedEditor
 {
     explicit RosterEditor(const QByteArray& players = demoPlayers()) : OpenedEditor(players) { load(); }
@@ -109,6 +128,16 @@ struct RosterEditor : OpenedEditor
     }
     void click(const char* button) const { child<QPushButton>(button)->click(); }
     void typeNumber(const QString& text) const { child<QLineEdit>("plnumber")->setText(text); }
+    // Transfer to… on the shown player, through its dialog.
+    void transferTo(int teamIndex, sb::team::TransferKind kind) const
+    {
+        click("transferTo");
+        sb::team::TransferDialog* dialog = window->transfer().dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->chooseTeam(teamIdAt(teamIndex));
+        dialog->chooseKind(kind);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
 };
 
 } // namespace sbtest

@@ -9,24 +9,24 @@ namespace {
 
 TEST_F(PanelOnDisk, TheSumFollowsEveryChangeOfTheWeightedBoxes)
 {
-    EXPECT_EQ(panel.zbirocjene(), 0);
+    EXPECT_EQ(panel.specialSum(), 0);
     setBox("Check30", true); // Marking
     setBox("Check32", true); // Covering
-    EXPECT_EQ(panel.zbirocjene(), 20);
+    EXPECT_EQ(panel.specialSum(), 20);
     setBox("Check30", false);
-    EXPECT_EQ(panel.zbirocjene(), 16);
+    EXPECT_EQ(panel.specialSum(), 16);
     // Set by code, a box already in that state changes nothing.
     check("Check32")->setChecked(true);
-    EXPECT_EQ(panel.zbirocjene(), 16);
+    EXPECT_EQ(panel.specialSum(), 16);
     check("Check25")->setChecked(true);
-    EXPECT_EQ(panel.zbirocjene(), 144);
+    EXPECT_EQ(panel.specialSum(), 144);
 
     QByteArray span = sbtest::filledSpan('\0');
     put(span, kSpecialAt, 21);
     showRecord(span);
-    EXPECT_EQ(panel.zbirocjene(), 21);
+    EXPECT_EQ(panel.specialSum(), 21);
     showRecord(sbtest::filledSpan('\0'));
-    EXPECT_EQ(panel.zbirocjene(), 0);
+    EXPECT_EQ(panel.specialSum(), 0);
 
     // The sum, not the boxes, is what Apply writes.
     setBox("Check34", true);
@@ -39,14 +39,14 @@ TEST_F(PanelOnDisk, PenaltiesCannotBeTickedAndChangesNeitherTheSumNorTheRecord)
 {
     std::mt19937 random(3);
     showRecord(consistentSpan(random));
-    const int sum = panel.zbirocjene();
+    const int sum = panel.specialSum();
     const QByteArray before = fileNow();
     QCheckBox* penalties = check("Check27");
     EXPECT_FALSE(penalties->isEnabled());
     EXPECT_TRUE(penalties->toolTip().contains(QStringLiteral("player file has no place for Penalties")));
     setBox("Check27", true);
     EXPECT_FALSE(penalties->isChecked());
-    EXPECT_EQ(panel.zbirocjene(), sum);
+    EXPECT_EQ(panel.specialSum(), sum);
     button("Command4")->click();
     EXPECT_EQ(fileNow(), before);
 }
@@ -69,7 +69,7 @@ TEST_F(PanelOnDisk, ChoosingAPositionTicksItsRegisteredBoxAndNeverUnticks)
     EXPECT_TRUE(check("Check4")->isChecked());
     panel.checkRegisteredPosition(-1);
     panel.checkRegisteredPosition(12);
-    EXPECT_EQ(panel.zbirocjene(), 0);
+    EXPECT_EQ(panel.specialSum(), 0);
 }
 
 TEST_F(PanelOnDisk, SpecialOptionsShowAndHideWithoutChangingABox)
@@ -103,7 +103,7 @@ TEST_F(PanelOnDisk, SpecialOptionsShowAndHideWithoutChangingABox)
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(check("Check24")->isChecked());
     EXPECT_TRUE(check("Check33")->isChecked());
-    EXPECT_EQ(panel.zbirocjene(), 32);
+    EXPECT_EQ(panel.specialSum(), 32);
     // It stays shown across players.
     showRecord(sbtest::filledSpan('\0'));
     EXPECT_TRUE(frame->isVisible());
@@ -129,26 +129,27 @@ TEST(AbilityPanelLayout, EveryCaptionIsReadableAndNoControlsOverlap)
     EXPECT_EQ(panel.title(), "Abilities");
     EXPECT_EQ(panel.findChildren<QLineEdit*>().size(), qsizetype(kAbilityBytes.size()));
     QList<QWidget*> controls;
-    for (const AbilityByte& ability : kAbilityBytes) {
-        auto* box = panel.findChild<QLineEdit*>(tableText(ability.box));
-        ASSERT_NE(box, nullptr) << ability.box;
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i) {
+        const std::string_view name = kRatingBoxNames[i];
+        auto* box = panel.findChild<QLineEdit*>(tableText(name));
+        ASSERT_NE(box, nullptr) << name;
         QLabel* caption = nullptr;
         for (QLabel* label : panel.findChildren<QLabel*>())
             if (label->buddy() == box)
                 caption = label;
-        ASSERT_NE(caption, nullptr) << ability.box;
-        EXPECT_EQ(caption->text(), tableText(ability.caption));
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_EQ(caption->text(), sb::fieldCaption(kAbilityBytes[i].key));
         EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
-        EXPECT_LT(caption->geometry().right(), box->geometry().left()) << ability.box;
-        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << ability.box;
+        EXPECT_LT(caption->geometry().right(), box->geometry().left()) << name;
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width()) << name;
         controls << box << caption;
     }
     for (const auto* column : {&kRegisteredLeftColumn, &kRegisteredRightColumn}) {
-        for (const CheckBoxInfo& info : *column) {
-            auto* box = panel.findChild<QCheckBox*>(tableText(info.name));
-            ASSERT_NE(box, nullptr) << info.name;
+        for (const CheckBoxPlace& place : *column) {
+            auto* box = panel.findChild<QCheckBox*>(tableText(place.name));
+            ASSERT_NE(box, nullptr) << place.name;
             EXPECT_EQ(box->parentWidget(), &panel);
-            EXPECT_LE(box->sizeHint().width(), box->width()) << info.name;
+            EXPECT_LE(box->sizeHint().width(), box->width()) << place.name;
             controls << box;
         }
     }

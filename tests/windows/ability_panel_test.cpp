@@ -16,8 +16,6 @@ TEST_F(PanelOnDisk, ShowingThenApplyingLeavesTheFileByteIdentical)
         const QByteArray before = fileNow();
         button("Command4")->click();
         ASSERT_EQ(fileNow(), before) << "round " << round;
-        EXPECT_EQ(puni.maximum(), 27);
-        EXPECT_EQ(puni.value(), 0);
     }
 }
 
@@ -45,9 +43,7 @@ TEST_F(PanelOnDisk, ShowsRatingsAndFlagsOfTheRecord)
         EXPECT_TRUE(check(name)->isChecked()) << name;
     for (const char* name : {"Check29", "Check31", "Check33", "Check34", "Check25"})
         EXPECT_FALSE(check(name)->isChecked()) << name;
-    EXPECT_EQ(panel.zbirocjene(), 21);
-    EXPECT_EQ(puni.maximum(), 27);
-    EXPECT_EQ(puni.value(), 0);
+    EXPECT_EQ(panel.specialSum(), 21);
 
     // A second player replaces every box: what the first one had checked is gone.
     QByteArray next = sbtest::filledSpan('\x05');
@@ -56,7 +52,7 @@ TEST_F(PanelOnDisk, ShowsRatingsAndFlagsOfTheRecord)
     for (int number = 1; number <= kCheckBoxCount; ++number)
         EXPECT_FALSE(check("Check" + std::to_string(number))->isChecked()) << number;
     EXPECT_EQ(box("stamina")->text(), "5");
-    EXPECT_EQ(panel.zbirocjene(), 0);
+    EXPECT_EQ(panel.specialSum(), 0);
 }
 
 TEST_F(PanelOnDisk, TypedRatingsAreReadStrictlyAndRoundedHalfToEven)
@@ -104,34 +100,34 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         const char* accepts;
     };
     const Case cases[] = {
-        {3, "300", false, "0 to 99"},     // Stamina
-        {0, "-1", false, "0 to 99"},      // Attack
-        {23, "99.5", false, "0 to 99"},   // Team Work: 100 after rounding
-        {25, "128", true, "-28 to 127"},  // Goalkeeper Skills
-        {9, "-28.6", true, "-28 to 127"}, // Dribble Speed: -29 after rounding
-        {3, "1e3", true, "-28 to 127"},
+        {3, "300", false, "0 to 99"},                                         // Stamina
+        {0, "-1", false, "0 to 99"},                                          // Attack
+        {23, "99.5", false, "0 to 99"},                                       // Team Work: 100 after rounding
+        {25, "128", true, "-28 to 127 while \"Middle Shooting\" is checked"}, // Goalkeeper Skills
+        {9, "-28.6", true, "-28 to 127 while \"WF\" is checked"}, // Dribble Speed: -29 after rounding
+        {3, "1e3", true, "-28 to 127 while \"SB\" is checked"},
     };
     std::mt19937 random(11);
     for (const Case& c : cases) {
-        const AbilityByte& ability = kAbilityBytes[c.ability];
+        const std::string_view name = kRatingBoxNames[c.ability];
         showRecord(consistentSpan(random));
         // A box refused late in the order must not let the earlier ones through either.
         if (c.ability != 0)
             type("attack", QStringLiteral("1"));
-        type(ability.box, c.typed);
-        setBox(ability.flag.name, c.flagged);
+        type(name, c.typed);
+        setBox(checkName(kAbilityBytes[c.ability].flag), c.flagged);
         const QByteArray before = fileNow();
         QSignalSpy failed(&panel, &sb::AbilityPanel::failed);
 
         button("Command4")->click();
 
-        EXPECT_EQ(fileNow(), before) << ability.box;
-        ASSERT_EQ(failed.count(), 1) << ability.box;
+        EXPECT_EQ(fileNow(), before) << name;
+        ASSERT_EQ(failed.count(), 1) << name;
         const QString message = failed.at(0).at(0).toString();
-        EXPECT_TRUE(
-            message.contains(QStringLiteral("the box \"%1\" accepts").arg(tableText(ability.caption))))
+        EXPECT_TRUE(message.contains(
+            QStringLiteral("the box \"%1\" accepts").arg(sb::fieldCaption(kAbilityBytes[c.ability].key))))
             << message.toStdString();
-        EXPECT_TRUE(sb::isBoxMarked(box(ability.box)));
+        EXPECT_TRUE(sb::isBoxMarked(box(name)));
         EXPECT_TRUE(message.contains(QLatin1String(c.accepts))) << message.toStdString();
         EXPECT_TRUE(message.contains(c.typed)) << message.toStdString();
         EXPECT_FALSE(panel.writeAbilities().ok());
@@ -151,7 +147,9 @@ TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused
     const auto result = panel.writeAbilities();
 
     ASSERT_FALSE(result.ok());
-    EXPECT_TRUE(result.error().contains("the box \"Long Throw\" cannot be cleared"))
+    EXPECT_TRUE(result.error().contains("the box \"Long Throw\" cannot be cleared: the long-throw byte holds "
+                                        "110, which keeps its flag whatever is taken away; leave \"Long "
+                                        "Throw\" checked"))
         << result.error().toStdString();
     EXPECT_EQ(fileNow(), before);
 }
@@ -172,13 +170,14 @@ TEST_F(PanelOnDisk, ApplyTouchesOnlyTheAbilityBlockOutsideItsGaps)
 {
     std::mt19937 random(5);
     showRecord(consistentSpan(random));
-    for (const AbilityByte& ability : kAbilityBytes) {
-        type(ability.box, ability.box == "attack" ? "3" : "0");
-        setBox(ability.flag.name, !check(ability.flag.name)->isChecked());
+    for (std::size_t i = 0; i < kAbilityBytes.size(); ++i) {
+        type(kRatingBoxNames[i], i == 0 ? "3" : "0");
+        const std::string_view flag = checkName(kAbilityBytes[i].flag);
+        setBox(flag, !check(flag)->isChecked());
     }
-    setBox(kLongThrowBox.name, !check(kLongThrowBox.name)->isChecked());
+    setBox("Check35", !check("Check35")->isChecked());
     for (const SpecialBit& bit : kSpecialBits)
-        setBox(bit.box.name, !check(bit.box.name)->isChecked());
+        setBox(checkName(bit.flag), !check(checkName(bit.flag))->isChecked());
 
     ASSERT_TRUE(panel.writeAbilities().ok());
 
@@ -206,7 +205,7 @@ TEST_F(PanelOnDisk, OneOnOneStopperCarriedByTheFlagIsWrittenIntoTheSpecialByteTo
     put(span, kSpecialAt, 0x04);
     showRecord(span);
     EXPECT_TRUE(check("Check25")->isChecked());
-    EXPECT_EQ(panel.zbirocjene(), 4 + 128);
+    EXPECT_EQ(panel.specialSum(), 4 + 128);
 
     ASSERT_TRUE(panel.writeAbilities().ok());
     EXPECT_EQ(at(record(), kAbilityBytes[kOneOnOneStopperAbility].at), 128 + 60);

@@ -373,8 +373,7 @@ enum class Drop
 {
     CloseMain,
     OpenInMain,
-    OpenInTeams,
-    CloseTeams
+    OpenInTeams
 };
 
 struct DropCase
@@ -419,9 +418,6 @@ TEST_P(UnsavedQuestion, SaveDiscardAndCancelDoWhatTheySay)
     case Drop::OpenInTeams:
         action(teamWindow, "mnuOpen")->trigger();
         break;
-    case Drop::CloseTeams:
-        teamWindow->close();
-        break;
     }
     ASSERT_EQ(e.recorder.log->questions.size(), 1);
     const QString question = e.recorder.log->questions.first();
@@ -432,8 +428,6 @@ TEST_P(UnsavedQuestion, SaveDiscardAndCancelDoWhatTheySay)
     const auto done = [&] {
         if (c.drop == Drop::CloseMain)
             return !e.window->isVisible();
-        if (c.drop == Drop::CloseTeams)
-            return teamWindow.isNull() || !teamWindow->isVisible();
         sb::FileDocument& document = c.drop == Drop::OpenInMain
                                          ? static_cast<sb::FileDocument&>(e.window->playerDocument())
                                          : e.window->teamDocument();
@@ -489,10 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{"OpenInMainCancel", Drop::OpenInMain, QMessageBox::Cancel},
                       DropCase{"OpenInTeamsSave", Drop::OpenInTeams, QMessageBox::Save},
                       DropCase{"OpenInTeamsDiscard", Drop::OpenInTeams, QMessageBox::Discard},
-                      DropCase{"OpenInTeamsCancel", Drop::OpenInTeams, QMessageBox::Cancel},
-                      DropCase{"CloseTeamsSave", Drop::CloseTeams, QMessageBox::Save},
-                      DropCase{"CloseTeamsDiscard", Drop::CloseTeams, QMessageBox::Discard},
-                      DropCase{"CloseTeamsCancel", Drop::CloseTeams, QMessageBox::Cancel}),
+                      DropCase{"OpenInTeamsCancel", Drop::OpenInTeams, QMessageBox::Cancel}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditHistory, NothingUnsavedAsksNothing)
@@ -610,3 +601,52 @@ TEST(EditHistory, ApplyAtTheQuestionWritesEachPanelAsItsOwnStepOrStaysWhenRefuse
 }
 
 } // namespace
+
+TEST(EditHistory, TypedButNotAppliedIsAskedAboutBeforeClosing)
+{
+    struct Case
+    {
+        const char* what;
+        bool inTeamWindow; // typed into the team window's name box, or the main window's
+        bool quit;         // File, Quit, or the window's close button
+        QMessageBox::StandardButton reply;
+    };
+    const Case cases[] = {
+        {"Quit, Cancel", false, true, QMessageBox::Cancel},
+        {"close, Discard", false, false, QMessageBox::Discard},
+        {"Quit, Apply", false, true, QMessageBox::Apply},
+        {"team window, close, Cancel", true, false, QMessageBox::Cancel},
+        {"team window, Quit, Apply", true, true, QMessageBox::Apply},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor e;
+        e.show(3);
+        e.teams()->show();
+        e.teamBox<QListWidget>("List1")->setCurrentRow(2);
+        const QByteArray players = e.players();
+        const QByteArray teams = e.teamBytes();
+        auto* name = c.inTeamWindow ? e.teamBox<QLineEdit>("nazivigraca") : e.box<QLineEdit>("nazivigraca");
+        name->setText(QStringLiteral("Typed At Close"));
+
+        // Apply writes the box, and then the file it changed is unsaved: Discard at that question.
+        e.recorder.log->replies = {c.reply, QMessageBox::Discard};
+        if (c.quit)
+            action(e.window.get(), "mnuQuit")->trigger();
+        else
+            e.window->close();
+        ASSERT_GE(e.recorder.log->questions.size(), 1);
+        const QString question = e.recorder.log->questions.first();
+        EXPECT_TRUE(question.contains(c.inTeamWindow ? QStringLiteral("Change name")
+                                                     : QStringLiteral("Apply Changes")))
+            << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("closing"))) << question.toStdString();
+        EXPECT_EQ(e.window->isVisible(), c.reply == QMessageBox::Cancel);
+        EXPECT_EQ(name->text(), QStringLiteral("Typed At Close"));
+        const bool applied = c.reply == QMessageBox::Apply;
+        EXPECT_EQ(e.recorder.log->questions.size(), applied ? 2 : 1);
+        EXPECT_EQ(e.players() != players, applied && !c.inTeamWindow);
+        EXPECT_EQ(e.teamBytes() != teams, applied && c.inTeamWindow);
+        EXPECT_TRUE(e.warned().isEmpty()) << e.warned().join(u'\n').toStdString();
+    }
+}

@@ -55,7 +55,7 @@ protected:
         document.useWorkingCopy(m_path.chopped(int(std::strlen(".unzlib"))));
         ASSERT_TRUE(document.showRecord(kN).ok());
         frame.setDocument(&document);
-        frame.showFaceAndHair(record());
+        frame.showFaceAndHair(document.shown()->fields);
     }
     QByteArray fileNow() const { return sbtest::readFile(m_path); }
     QByteArray record() const { return fileNow().mid(spanStart(kN), kSpanLength); }

@@ -87,7 +87,9 @@ TEST(FileLock, CancelOpensNothingAndAFreeFileIsLockedWhileOpen)
         sb::MainWindow window(f.recorder.prompts(), toolPath());
         window.show();
         window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-        EXPECT_EQ(f.recorder.log->questions.size(), 1);
+        // The edits the other editor left unsaved are offered for recovery; the answer here discards them.
+        ASSERT_EQ(f.recorder.log->questions.size(), 2);
+        EXPECT_TRUE(f.recorder.log->questions.last().contains(QStringLiteral("Recover them")));
         EXPECT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
         sb::DataFileLock second(f.playerFile);
         EXPECT_FALSE(second.acquire().ok());

@@ -8,8 +8,12 @@
 
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
+#include "opened_editor.h"
 #include "recording_prompts.h"
+#include "windows/player_details_view.h"
 #include "windows/team_window.h"
+#include "windows/transfer_dialog.h"
+#include "windows/transfer_frame.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -28,8 +32,12 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
 
 using namespace sbtest;
 
@@ -84,6 +92,11 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(
         window.centralWidget()->rect().contains(hint->mapTo(window.centralWidget(), hint->rect().center())));
+    // The hint shows whole and hides no part of the frames beside it.
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    const QRect hintPlace(hint->mapTo(window.centralWidget(), QPoint(0, 0)), hint->size());
+    for (const char* frame : {"Frame2", "frameface"})
+        EXPECT_FALSE(hintPlace.intersects(child<QWidget>(&window, frame)->geometry())) << frame;
     // The banner names both buttons that write, and shows whole.
     auto* banner = child<QLabel>(&window, "Label12");
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Changes")));
@@ -132,21 +145,142 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
 }
 
-TEST_F(MainWindowTest, AClosedTeamWindowAsksForTheTeamFileAgain)
+// What the main window shows of the teams, for comparing before and after.
+struct TeamsShown
 {
-    answerBoth();
-    sb::MainWindow window(recorder.prompts(), toolPath());
-    window.show();
-    action(&window, "mnuOpen")->trigger();
-    ASSERT_EQ(recorder.log->asked.size(), 2);
+    QStringList combo;
+    int selected;
+    QStringList roster;
+    QString transferFrame;
+    bool transferTo;
+    QStringList dialogTeams;
+    int history;
+    bool operator==(const TeamsShown&) const = default;
+};
+
+void PrintTo(const TeamsShown& s, std::ostream* out)
+{
+    *out << "combo " << s.combo.size() << " (" << s.combo.value(0).toStdString() << ", …), selected "
+         << s.selected << ", roster " << s.roster.size() << ", transfer frame \""
+         << QString(s.transferFrame).replace(u'\n', u'|').toStdString() << "\", Transfer to… " << s.transferTo
+         << ", dialog teams " << s.dialogTeams.size() << ", history " << s.history;
+}
+
+TeamsShown teamsShown(const OpenedEditor& editor)
+{
+    TeamsShown shown;
+    auto* combo = editor.child<QComboBox>("timovi_lista");
+    for (int i = 0; i < combo->count(); ++i)
+        shown.combo << combo->itemText(i);
+    shown.selected = combo->currentIndex();
+    auto* roster = editor.child<QListWidget>("List2");
+    for (int i = 0; i < roster->count(); ++i)
+        shown.roster << roster->item(i)->text();
+    shown.transferFrame = editor.child<QLabel>("playerTeams")->text();
+    shown.transferTo = editor.child<QPushButton>("transferTo")->isEnabled();
+    if (shown.transferTo)
+        editor.child<QPushButton>("transferTo")->click();
+    if (auto* dialog = editor.window->transfer().dialog(); dialog && shown.transferTo) {
+        auto* teams = dialog->findChild<QComboBox*>(QStringLiteral("transferTeam"));
+        for (int i = 0; i < teams->count(); ++i)
+            shown.dialogTeams << teams->itemText(i);
+        dialog->reject();
+    }
+    shown.history = editor.window->playerDocument().undoStack()->count();
+    return shown;
+}
+
+TEST(MainWindowTeams, ClosingTheTeamWindowHidesItAndChangesNothingTheMainWindowShows)
+{
+    OpenedEditor editor;
+    editor.load();
+    sb::MainWindow& window = *editor.window;
+    editor.child<QComboBox>("timovi_lista")->setCurrentIndex(1);
+    const QList<sb::team::RosterEntry> roster =
+        window.playerDocument().rosterOf(*window.teamDocument().teamIdAt(1));
+    ASSERT_FALSE(roster.isEmpty());
+    editor.child<QListWidget>("List2")->setCurrentRow(0);
+    const TeamsShown before = teamsShown(editor);
+    ASSERT_TRUE(before.transferTo);
+    ASSERT_TRUE(before.transferFrame.contains(window.teamDocument().teamName(1)))
+        << before.transferFrame.toStdString();
+    ASSERT_EQ(before.dialogTeams.size(), window.teamDocument().teamCount());
+    const qsizetype asked = editor.recorder.log->asked.size();
+
+    // A rename in the team window, then the window closed: it is hidden, asks nothing, and keeps
+    // the rename, the file and its history.
     action(&window, "mnuTeamEdit")->trigger();
-    EXPECT_TRUE(window.teamWindow()->isVisible());
-    EXPECT_EQ(recorder.log->asked.size(), 2);
-    window.teamWindow()->close();
+    sb::TeamWindow* teams = window.teamWindow();
+    ASSERT_TRUE(teams->isVisible());
+    teams->findChild<QListWidget*>(QStringLiteral("List1"))->setCurrentRow(5);
+    teams->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))->setText(QStringLiteral("Kept United"));
+    teams->findChild<QPushButton*>(QStringLiteral("promjena_imena"))->click();
+    teams->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window.teamWindow(), teams);
+    EXPECT_FALSE(teams->isVisible());
+    EXPECT_TRUE(editor.recorder.log->questions.isEmpty());
+    EXPECT_TRUE(teams->isWindowModified());
+    EXPECT_EQ(window.teamDocument().teamName(5), QStringLiteral("Kept United"));
+
+    // The main window shows the teams as before, the rename included: by name, with Transfer to…
+    // and its list.
+    TeamsShown expected = before;
+    expected.combo[5] = expected.dialogTeams[5] = QStringLiteral("Kept United");
+    EXPECT_EQ(teamsShown(editor), expected);
+
+    // Load still finds the team file; Team Editor shows the same window without asking for one.
+    editor.load();
+    EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->count(), before.combo.size());
     action(&window, "mnuTeamEdit")->trigger();
-    EXPECT_EQ(recorder.log->asked.size(), 3);
-    EXPECT_EQ(recorder.log->asked.last(), QStringLiteral("Select unnamed_32.bin:"));
+    EXPECT_EQ(window.teamWindow(), teams);
+    EXPECT_TRUE(teams->isVisible());
+    EXPECT_EQ(editor.recorder.log->asked.size(), asked);
+    EXPECT_EQ(teams->findChild<QListWidget*>(QStringLiteral("List1"))->count(), before.combo.size());
+    EXPECT_TRUE(editor.recorder.log->warned.isEmpty())
+        << editor.recorder.log->warned.join(u'\n').toStdString();
+
+    // The rename is still unsaved: closing the main window asks about the team file.
+    editor.recorder.log->replies = {QMessageBox::Cancel};
+    window.close();
+    ASSERT_EQ(editor.recorder.log->questions.size(), 1);
+    EXPECT_TRUE(editor.recorder.log->questions.first().contains(QStringLiteral("unnamed_32.bin")));
+}
+
+TEST(MainWindowTeams, ARefusedLoadChangesNothing)
+{
+    OpenedEditor editor;
+    editor.load();
+    sb::MainWindow& window = *editor.window;
+    editor.child<QComboBox>("timovi_lista")->setCurrentIndex(1);
+    editor.child<QListWidget>("List2")->setCurrentRow(0);
+    // One step in the history.
+    auto* age = window.centralWidget()->findChild<QLineEdit*>(QStringLiteral("age"));
+    age->setText(QString::number(age->text().toInt() == 30 ? 31 : 30));
+    editor.child<QPushButton>("promjena_imena")->click();
+    const TeamsShown before = teamsShown(editor);
+    ASSERT_EQ(before.history, 1);
+    const std::optional<int> shown = window.details().shownRow();
+    ASSERT_TRUE(shown.has_value());
+    const int players = window.playerDocument().players()->count();
+
+    // The team window opens a file the tool cannot unpack: the next Load is refused.
+    writeFile(editor.folder.file(QStringLiteral("unnamed_11.bin")), QByteArray("not a packed file"));
+    editor.recorder.log->answers[QStringLiteral("unnamed_11.bin")] =
+        editor.folder.file(QStringLiteral("unnamed_11.bin"));
+    action(window.teamWindow(), "mnuOpen")->trigger();
+    ASSERT_FALSE(sbtest::waitForUnpack(window.teamDocument().bridge()).ok());
+    const qsizetype warned = editor.recorder.log->warned.size();
+    ASSERT_GE(warned, 1);
+
+    editor.load();
+    ASSERT_EQ(editor.recorder.log->warned.size(), warned + 1);
+    EXPECT_TRUE(editor.recorder.log->warned.last().contains(QStringLiteral("team list cannot be loaded")))
+        << editor.recorder.log->warned.last().toStdString();
+    EXPECT_EQ(teamsShown(editor), before);
+    EXPECT_EQ(window.playerDocument().players()->count(), players);
+    EXPECT_EQ(window.details().shownRow(), shown);
+    EXPECT_TRUE(action(&window, "mnuUndo")->isEnabled());
 }
 
 TEST_F(MainWindowTest, SaveInEachWindowPutsBackOnlyItsOwnFile)
@@ -196,6 +330,41 @@ TEST_F(MainWindowTest, AMissingToolIsReportedAndLoadLoadsNothing)
     EXPECT_FALSE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
 }
 
+// Answers every real file dialog that opens as a user would: goes to the folder, types the name
+// `pick` gives for the dialog (none: the first name its filter shows) and presses Enter. Keeps
+// the titles and filters seen.
+class DialogAnswers
+{
+public:
+    DialogAnswers(const QString& folder, std::function<QString(QFileDialog*)> pick = {})
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, folder, pick] {
+            QFileDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
+                    dialog = d;
+            if (!dialog)
+                return;
+            titles << dialog->windowTitle();
+            filters << dialog->nameFilters();
+            const QString wanted = pick ? pick(dialog) : dialog->nameFilters().value(0).section(u' ', 0, 0);
+            dialog->setDirectory(folder);
+            auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->clear();
+            QTest::keyClicks(nameBox, wanted);
+            QTest::keyClick(nameBox, Qt::Key_Return);
+        });
+        m_timer.start(50);
+    }
+
+    QStringList titles;
+    QStringList filters;
+
+private:
+    QTimer m_timer;
+};
+
 // The real file dialog, driven as a user would: pick the file it offers and accept.
 TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
 {
@@ -203,39 +372,34 @@ TEST_F(MainWindowTest, TheFileDialogOpensTheChosenFile)
     prompts.chooseFile = &sb::chooseFileWithDialog;
     sb::MainWindow window(prompts, toolPath());
     window.show();
-    QStringList titles;
-    QStringList filters;
-    QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible())
-                dialog = d;
-        if (!dialog || !dialog->isVisible())
-            return;
-        titles << dialog->windowTitle();
-        filters << dialog->nameFilters();
-        const QString wanted = dialog->nameFilters().value(0).section(u' ', 0, 0);
-        // Go to the game folder and type the name, as a user would, then press Enter.
-        dialog->setDirectory(folder.path());
-        auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(nameBox, nullptr);
-        nameBox->clear();
-        QTest::keyClicks(nameBox, wanted);
-        QTest::keyClick(nameBox, Qt::Key_Return);
-    });
-    answering.start(50);
-    action(&window, "mnuOpen")->trigger();
-    answering.stop();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
-                                   QStringLiteral("Select unnamed_32.bin:")}));
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
-                                    QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
+    {
+        DialogAnswers answers(folder.path());
+        action(&window, "mnuOpen")->trigger();
+        EXPECT_EQ(answers.titles, (QStringList{QStringLiteral("Select unnamed_25.bin:"),
+                                               QStringLiteral("Select unnamed_32.bin:")}));
+        EXPECT_EQ(answers.filters, (QStringList{QStringLiteral("unnamed_25.bin (unnamed_25.bin)"),
+                                                QStringLiteral("unnamed_32.bin (unnamed_32.bin)")}));
+    }
     ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     EXPECT_EQ(window.playerDocument().bridge().dataFile(), playerFile);
     EXPECT_TRUE(QFile::exists(playerFile + QStringLiteral(".unzlib")));
     ASSERT_TRUE(sbtest::waitForUnpack(window.teamWindow()->document().bridge()).ok());
     EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
+
+    // The team window's File, Open shows both team files: unnamed_32.bin can be chosen there.
+    const QString nations = folder.addPacked(QStringLiteral("unnamed_11.bin"), QByteArray(kTeamSize, 'n'));
+    QFile::remove(teamFile + QStringLiteral(".unzlib"));
+    {
+        DialogAnswers answers(folder.path(), [](QFileDialog*) { return QStringLiteral("unnamed_32.bin"); });
+        action(window.teamWindow(), "mnuOpen")->trigger();
+        EXPECT_EQ(answers.titles, QStringList{QStringLiteral("Select unnamed_11.bin or unnamed_32.bin:")});
+        EXPECT_EQ(answers.filters, QStringList{QStringLiteral(
+                                       "unnamed_11.bin or unnamed_32.bin (unnamed_11.bin unnamed_32.bin)")});
+    }
+    ASSERT_TRUE(sbtest::waitForUnpack(window.teamDocument().bridge()).ok());
+    EXPECT_EQ(window.teamDocument().dataFile(), teamFile);
+    EXPECT_TRUE(QFile::exists(teamFile + QStringLiteral(".unzlib")));
+    EXPECT_FALSE(QFile::exists(nations + QStringLiteral(".unzlib")));
 }
 
 } // namespace

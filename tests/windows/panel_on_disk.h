@@ -1,16 +1,17 @@
 #pragma once
 
 // The ability panel over a real working copy on disk, shown the way the details view shows a player.
+#include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "format/ability_block.h"
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/ability_panel.h"
+#include "windows/ability_widgets.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +31,24 @@ using namespace sb::player::layout;
 // The shown player is record 1, between two others, so a stray write shows in either neighbour.
 inline constexpr qint64 kN = nameOffset(1);
 inline constexpr qint64 kFileSize = nameOffset(3);
+// The check boxes are named Check1 .. Check35.
+inline constexpr int kCheckBoxCount = 35;
+
+// The object name of the check box that shows the flag.
+inline std::string_view checkName(Flag flag)
+{
+    for (const auto* column : {kRegisteredLeftColumn.data(), kRegisteredRightColumn.data()})
+        for (std::size_t i = 0; i < kRegisteredLeftColumn.size(); ++i)
+            if (column[i].flag == flag)
+                return column[i].name;
+    for (const CheckBoxPlace& place : kSpecialLeftColumn)
+        if (place.flag == flag)
+            return place.name;
+    for (const CheckBoxPlace& place : kSpecialRightColumn)
+        if (place.flag == flag)
+            return place.name;
+    return {};
+}
 
 // The panel over a real working copy on disk, shown the way the details view shows a player.
 class PanelOnDisk : public ::testing::Test
@@ -40,7 +59,6 @@ protected:
         std::mt19937 random(7);
         m_file = sbtest::randomBytes(kFileSize, random);
         m_path = m_folder.write(QStringLiteral("unnamed_25.bin.unzlib"), m_file);
-        panel.setProgressBar(&puni);
         panel.show();
     }
 
@@ -53,7 +71,7 @@ protected:
     QByteArray fileBefore() const { return m_file; }
     QByteArray fileNow() const { return sbtest::readFile(m_path); }
 
-    // Steps 1 and 14 of showing a player, from the record on disk.
+    // Empties the panel and shows the record on disk, as showing a player does.
     void show()
     {
         // The document reads the record afresh, as after a Load, and the panel writes through it.
@@ -61,7 +79,7 @@ protected:
         ASSERT_TRUE(document.showRecord(kN).ok());
         panel.setDocument(&document);
         panel.uncheckAll();
-        panel.showAbilities(record());
+        panel.showAbilities(document.shown()->abilities);
     }
     void showRecord(const QByteArray& span)
     {
@@ -96,7 +114,6 @@ protected:
     sbtest::TempFolder m_folder;
     QString m_path;
     QByteArray m_file;
-    QProgressBar puni;
     sb::PlayerDocument document{QString()};
     sb::AbilityPanel panel;
 };

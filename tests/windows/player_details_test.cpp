@@ -139,7 +139,7 @@ TEST(PlayerDetails, ShowingAPlayerFillsTheBoxesFromItsRecord)
         EXPECT_EQ(editor.box("visina")->text(), QString::number(byteAt(file, row, 110) + 148));
         EXPECT_EQ(editor.box("weight")->text(), QString::number(byteAt(file, row, 111)));
         EXPECT_EQ(editor.box("spacing")->text(), QString::number(byteAt(file, row, 64) + 1));
-        EXPECT_EQ(editor.window->details().pozicija(), QString::number(byteAt(file, row, 67)));
+        EXPECT_EQ(editor.window->details().positionCode(), QString::number(byteAt(file, row, 67)));
         // His number in the first team's roster, the one shown; empty when he is not in it.
         const auto record = sb::team::findRoster(file, firstTeamId(), layout::kPlayerCount);
         ASSERT_TRUE(record);
@@ -195,7 +195,7 @@ TEST(PlayerDetails, FootAndPositionShowTheirEntryOrNone)
         EXPECT_EQ(combo->currentText(), c.shown);
         EXPECT_EQ(combo->currentIndex() < 0, c.shown.isEmpty());
         if (c.fromName == layout::kPositionAt) {
-            EXPECT_EQ(editor.window->details().pozicija(), QString::number(c.value));
+            EXPECT_EQ(editor.window->details().positionCode(), QString::number(c.value));
         }
     }
 }
@@ -209,7 +209,7 @@ TEST(PlayerDetails, ChoosingAPositionStoresItsCodeAndTicksItsBox)
     auto* cf = editor.child<QCheckBox>("Check12");
     ASSERT_FALSE(cb->isChecked());
     choose(position, QStringLiteral("CB"));
-    EXPECT_EQ(editor.window->details().pozicija(), QStringLiteral("48"));
+    EXPECT_EQ(editor.window->details().positionCode(), QStringLiteral("48"));
     EXPECT_TRUE(cb->isChecked());
     EXPECT_TRUE(cf->isChecked()) << "choosing never unchecks a box";
 }

@@ -83,6 +83,8 @@ TEST(PlayerList, LoadListsEveryPlayerWithItsCompanionsAndTheTeams)
     EXPECT_TRUE(editor.child<QGroupBox>("Frame1")->isVisible());
     EXPECT_EQ(editor.puni()->maximum(), layout::kPlayerCount);
     EXPECT_EQ(editor.puni()->value(), layout::kPlayerCount);
+    // Then the finished bar empties: a full bar is not left standing.
+    EXPECT_TRUE(waitUntil([&] { return editor.puni()->value() == 0; }));
 
     sb::TeamWindow* teams = editor.window->teamWindow();
     auto* combo = editor.child<QComboBox>("timovi_lista");

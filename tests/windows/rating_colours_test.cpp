@@ -70,12 +70,12 @@ TEST(RatingColours, TypingRecoloursAtEveryKey)
 TEST(RatingColours, EveryRatingBoxFollowsTheScale)
 {
     sb::AbilityPanel panel;
-    for (const AbilityByte& ability : kAbilityBytes) {
-        auto* box = panel.findChild<QLineEdit*>(QString::fromLatin1(ability.box.data(), ability.box.size()));
-        ASSERT_NE(box, nullptr) << ability.box;
+    for (const std::string_view name : sb::player::kRatingBoxNames) {
+        auto* box = panel.findChild<QLineEdit*>(QString::fromLatin1(name.data(), name.size()));
+        ASSERT_NE(box, nullptr) << name;
         for (const Case& c : {Case{"95", kRed}, Case{"70", kGreen}, Case{"85", kYellow}, Case{"x", kWhite}}) {
             box->setText(c.text);
-            EXPECT_EQ(background(box), c.colour) << ability.box << " " << c.text;
+            EXPECT_EQ(background(box), c.colour) << name << " " << c.text;
         }
     }
 }
@@ -86,7 +86,7 @@ TEST(RatingColours, ShowingAPlayerColoursTheBoxes)
     span[sb::player::layout::inSpan(kAbilityBytes[0].at)] = char(90);
     span[sb::player::layout::inSpan(kAbilityBytes[9].at)] = char(128 + 75); // flagged 75
     sb::AbilityPanel panel;
-    panel.showAbilities(span);
+    panel.showAbilities(sb::player::decodeAbilities(span).value());
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("attack")), kOrange);
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("dribblespeed")), kGreen);
     EXPECT_EQ(background(panel.findChild<QLineEdit*>("defence")), kWhite);

@@ -7,8 +7,12 @@
 #include "format/player_layout.h"
 #include "opened_editor.h"
 #include "temp_folder.h"
+#include "windows/team_code_page_menu.h"
+#include "windows/team_window.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QListWidget>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -83,10 +87,38 @@ TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
 
     QUndoStack* history = s.editor.window->playerDocument().undoStack();
     ASSERT_EQ(history->count(), 1);
+    // The history names every changed player, each on a line of its own.
+    const QStringList shown = history->text(0).split(QChar(QChar::LineSeparator));
+    ASSERT_EQ(shown.size(), 3) << history->text(0).toStdString();
+    EXPECT_EQ(shown[0], QStringLiteral("Import players: 2 changed"));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("player 3 ")) &&
+                shown[1].contains(QStringLiteral("\"33\"")));
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("player 4 ")) &&
+                shown[2].contains(QStringLiteral("\"34\"")));
+    EXPECT_EQ(history->undoText(), QStringLiteral("Import players: 2 changed"));
     history->undo();
     EXPECT_EQ(readFile(s.editor.copy()), before);
     history->redo();
     EXPECT_EQ(readFile(s.editor.copy()), expected);
+}
+
+TEST(SheetMenu, TheHistoryListsTheFirstFiftyChangedPlayersAndCountsTheRest)
+{
+    SheetEditor s;
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    const qsizetype weight = column(table, QStringLiteral("Weight"));
+    for (int row = 0; row < 62; ++row)
+        table.rows[row][weight] = QString::number(table.rows[row][weight].toInt() == 70 ? 71 : 70);
+    s.writeSheet(s.sheetPath, table);
+    s.trigger("mnuImportPlayers");
+    QUndoStack* history = s.editor.window->playerDocument().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    const QStringList shown = history->text(0).split(QChar(QChar::LineSeparator));
+    ASSERT_EQ(shown.size(), 52);
+    EXPECT_EQ(shown[0], QStringLiteral("Import players: 62 changed"));
+    EXPECT_TRUE(shown[50].startsWith(QStringLiteral("player 49 "))) << shown[50].toStdString();
+    EXPECT_EQ(shown[51], QStringLiteral("and 12 more"));
 }
 
 TEST(SheetMenu, RefusedCellsAreListedAndNothingIsWritten)
@@ -124,4 +156,91 @@ TEST(SheetMenu, ARenamedTeamShowsInTheTeamCombo)
     s.trigger("mnuImportTeams");
     EXPECT_EQ(s.editor.window->teamDocument().teamName(0), QStringLiteral("Sheet United"));
     EXPECT_TRUE(s.editor.window->teamDocument().isModified());
+}
+
+TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
+{
+    SheetEditor s;
+    sb::TeamDocument& teams = s.editor.window->teamDocument();
+    ASSERT_FALSE(teams.rename(0, teams.teamName(0), QStringLiteral("007")).refused());
+    s.trigger("mnuExportTeams");
+    sb::csv::Table table = s.exported(s.teamSheetPath);
+    table.rows[0][column(table, QStringLiteral("Short Name"))] = QStringLiteral("7");
+    s.writeSheet(s.teamSheetPath, table);
+    auto& log = *s.editor.recorder.log;
+
+    log.choices = {QStringLiteral("Keep the file's text")};
+    s.trigger("mnuImportTeams");
+    ASSERT_EQ(log.questions.size(), 1);
+    EXPECT_TRUE(log.questions.last().contains(
+        QStringLiteral("row 2, \"Short Name\": \"7\" where the file holds \"007\"")))
+        << log.questions.last().toStdString();
+    EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
+    EXPECT_TRUE(log.informed.last().contains(QStringLiteral("nothing changed")));
+
+    log.choices = {QStringLiteral("Cancel")};
+    s.trigger("mnuImportTeams");
+    EXPECT_EQ(log.questions.size(), 2);
+    EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
+
+    log.choices = {QStringLiteral("Take them as the sheet has them")};
+    s.trigger("mnuImportTeams");
+    EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("7"));
+    EXPECT_TRUE(log.informed.last().contains(QStringLiteral("1 team changed")))
+        << log.informed.last().toStdString();
+}
+
+TEST(SheetMenu, TheTeamCodePageIsOneChoiceForBothWindowsAndIsRemembered)
+{
+    SheetEditor s;
+    sb::TeamDocument& teams = s.editor.window->teamDocument();
+    // A name with a letter the two pages read differently: 0xC5 is Å in one, Ĺ in the other.
+    int row = -1;
+    for (int k = 0; k < teams.teamCount() && row < 0; ++k)
+        if (teams.teamName(k).contains(u'Å'))
+            row = k;
+    ASSERT_GE(row, 0);
+    const QString western = teams.teamName(row);
+
+    s.trigger("mnuCodePage_central-european");
+    EXPECT_EQ(teams.codePage(), sb::CodePage::CentralEuropean);
+    QString central = western;
+    central.replace(u'Å', u'Ĺ');
+    EXPECT_EQ(teams.teamName(row), central);
+    EXPECT_EQ(s.editor.child<QComboBox>("timovi_lista")->itemText(row), central);
+    auto* teamWindowChoice =
+        s.editor.window->teamWindow()->findChild<QAction*>(QStringLiteral("mnuCodePage_central-european"));
+    ASSERT_NE(teamWindowChoice, nullptr);
+    EXPECT_TRUE(teamWindowChoice->isChecked());
+
+    // The next start begins with it.
+    sb::TeamDocument next(QString{});
+    sb::restoreTeamCodePage(next);
+    EXPECT_EQ(next.codePage(), sb::CodePage::CentralEuropean);
+
+    s.editor.window->teamWindow()->findChild<QAction*>(QStringLiteral("mnuCodePage_western"))->trigger();
+    EXPECT_EQ(teams.teamName(row), western);
+    EXPECT_TRUE(s.editor.window->findChild<QAction*>(QStringLiteral("mnuCodePage_western"))->isChecked());
+    sb::restoreTeamCodePage(next);
+    EXPECT_EQ(next.codePage(), sb::CodePage::Western);
+}
+
+TEST(SheetMenu, AnImportedNameShowsInTheRosterAtOnce)
+{
+    SheetEditor s;
+    const sb::PlayerDocument& players = s.editor.window->playerDocument();
+    const auto team = s.editor.window->teamDocument().teamIdAt(0);
+    ASSERT_TRUE(team.has_value());
+    const QList<sb::team::RosterEntry> roster = players.rosterOf(*team);
+    ASSERT_FALSE(roster.isEmpty());
+    const int record = int(roster.first().playerIndex);
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    table.rows[record][column(table, QStringLiteral("Player Name"))] = QStringLiteral("Sheet Renamed");
+    s.writeSheet(s.sheetPath, table);
+
+    s.trigger("mnuImportPlayers");
+    auto* names = s.editor.child<QListWidget>("List2");
+    ASSERT_GT(names->count(), 0);
+    EXPECT_EQ(names->item(0)->text(), QStringLiteral("Sheet Renamed"));
 }

@@ -34,27 +34,14 @@ namespace {
 
 using sb::team::TransferKind;
 
-constexpr qint32 kUnloaded = 999999;
-
 qint32 p(int record)
 {
     return idOf(record);
 }
 
-// Team 0 of the team list (A) holds five slots, one of a player who is not loaded; team 1 (B)
-// is full; team 2 has no record.
-RosterRows startRows()
-{
-    QList<Slot> full;
-    for (int j = 0; j < 32; ++j)
-        full << Slot{p(101 + j), j + 1};
-    return {{0, teamIdAt(0), {{p(1), 1}, {p(2), 2}, {kUnloaded, 50}, {p(3), 3}, {p(4), 4}}},
-            {1, teamIdAt(1), full}};
-}
-
 QList<Slot> fullOfB()
 {
-    return std::get<2>(startRows()[1]);
+    return std::get<2>(twoSquads()[1]);
 }
 
 struct Editor : RosterEditor
@@ -63,17 +50,6 @@ struct Editor : RosterEditor
 
     QString teamName(int index) const { return window->teamDocument().teamName(index); }
     sb::PlayerDocument& document() const { return window->playerDocument(); }
-
-    // Transfer to… on the shown player, through its dialog.
-    void transferTo(int teamIndex, TransferKind kind) const
-    {
-        click("transferTo");
-        sb::team::TransferDialog* dialog = window->transfer().dialog();
-        ASSERT_NE(dialog, nullptr);
-        dialog->chooseTeam(teamIdAt(teamIndex));
-        dialog->chooseKind(kind);
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    }
 };
 
 // One user action on the fixture and the roster records it leaves, or the refusal it meets.
@@ -85,7 +61,7 @@ struct Case
     const char* refusal; // when set: a message with this text, and nothing written
 };
 
-RosterRows with(int record, QList<Slot> rosterSlots, RosterRows rows = startRows())
+RosterRows with(int record, QList<Slot> rosterSlots, RosterRows rows = twoSquads())
 {
     std::get<2>(rows[record]) = std::move(rosterSlots);
     return rows;
@@ -93,7 +69,7 @@ RosterRows with(int record, QList<Slot> rosterSlots, RosterRows rows = startRows
 
 TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
 {
-    const QList<Slot> a = std::get<2>(startRows()[0]);
+    const QList<Slot> a = std::get<2>(twoSquads()[0]);
     QList<Slot> bWithout101 = fullOfB().mid(1);
     bWithout101 << Slot{0, 0};
     const auto entry = [](int team, int e) {
@@ -138,12 +114,12 @@ TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
         {"Number 0", then(entry(0, 0), number("0")), with(0, {{p(1), 0}, a[1], a[2], a[3], a[4]}), nullptr},
         {"Number 255", then(entry(0, 1), number("255")), with(0, {a[0], {p(2), 255}, a[2], a[3], a[4]}),
          nullptr},
-        {"a number already worn", then(entry(0, 0), number("2")), startRows(), "already worn by"},
+        {"a number already worn", then(entry(0, 0), number("2")), twoSquads(), "already worn by"},
         {"Number with blanks and a half", then(entry(0, 1), number(" 12.5 ")),
          with(0, {a[0], {p(2), 12}, a[2], a[3], a[4]}), nullptr},
-        {"a number too large", then(entry(0, 0), number("256")), startRows(),
+        {"a number too large", then(entry(0, 0), number("256")), twoSquads(),
          "the box \"Number\" accepts shirt numbers from 0 to 255; it holds \"256\""},
-        {"a typo in the number", then(entry(0, 0), number("1O")), startRows(),
+        {"a typo in the number", then(entry(0, 0), number("1O")), twoSquads(),
          "the box \"Number\" accepts only a number"},
         {"a number for a player not in the roster",
          [](Editor& ed) {
@@ -151,25 +127,25 @@ TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
              ed.typeNumber(QStringLiteral("5"));
              ed.click("promjena_imena");
          },
-         startRows(), "is not in the roster"},
+         twoSquads(), "is not in the roster"},
         {"transfer, add, lowest free number", transfer(101, "", 0, TransferKind::Add),
          with(0, {a[0], a[1], a[2], a[3], a[4], {p(101), 5}}), nullptr},
         {"transfer, move, typed number", transfer(101, "77", 0, TransferKind::Move),
          with(1, bWithout101, with(0, {a[0], a[1], a[2], a[3], a[4], {p(101), 77}})), nullptr},
-        {"transfer into a full roster", transfer(1, "", 1, TransferKind::Add), startRows(),
+        {"transfer into a full roster", transfer(1, "", 1, TransferKind::Add), twoSquads(),
          "no unused place"},
-        {"transfer of a player already there", transfer(2, "", 0, TransferKind::Add), startRows(),
+        {"transfer of a player already there", transfer(2, "", 0, TransferKind::Add), twoSquads(),
          "already in the roster"},
-        {"transfer to a team without a record", transfer(101, "", 2, TransferKind::Move), startRows(),
+        {"transfer to a team without a record", transfer(101, "", 2, TransferKind::Move), twoSquads(),
          "has no roster record"},
-        {"transfer with a typo in the number", transfer(101, "7x", 0, TransferKind::Move), startRows(),
+        {"transfer with a typo in the number", transfer(101, "7x", 0, TransferKind::Move), twoSquads(),
          "Transfer: the box \"Number\" accepts only a number"},
-        {"transfer with a number already worn", transfer(101, "3", 0, TransferKind::Move), startRows(),
+        {"transfer with a number already worn", transfer(101, "3", 0, TransferKind::Move), twoSquads(),
          "already worn by"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Editor editor(withRosters(startRows()));
+        Editor editor(withRosters(twoSquads()));
         ASSERT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.warnings().toStdString();
         c.act(editor);
         const QByteArray expected = withRosters(c.after);
@@ -192,7 +168,7 @@ TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
 
 TEST(RosterEdit, RefusalsNameThePlayerAndTheTeam)
 {
-    Editor editor(withRosters(startRows()));
+    Editor editor(withRosters(twoSquads()));
     editor.chooseTeam(0);
     editor.selectEntry(0);
     editor.typeNumber(QStringLiteral("2"));
@@ -228,7 +204,7 @@ TEST(RosterEdit, TheSamePlayerTwiceInARecord)
 TEST(RosterEdit, RemoveIsRefusedWhenTheFileShowsNoUnusedSlot)
 {
     // Every slot of every record holds a loaded player.
-    RosterRows rows = startRows();
+    RosterRows rows = twoSquads();
     const QByteArray start = withRosters(rows, {p(500), 7});
     Editor editor(start);
     editor.chooseTeam(1);
@@ -242,7 +218,7 @@ TEST(RosterEdit, RemoveIsRefusedWhenTheFileShowsNoUnusedSlot)
 
 TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
 {
-    Editor editor(withRosters(startRows()));
+    Editor editor(withRosters(twoSquads()));
     auto* combo = editor.child<QComboBox>("timovi_lista");
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_EQ(combo->currentIndex(), 0);
@@ -289,9 +265,81 @@ TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
     EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
 }
 
+TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
+{
+    Editor editor(withRosters(twoSquads()));
+    auto* names = editor.child<QListWidget>("List2");
+    editor.selectEntry(1);
+    ASSERT_EQ(editor.window->details().shownRow(), 2);
+
+    // Removed: he is still shown, and no one else is highlighted.
+    editor.click("removefromteam");
+    EXPECT_EQ(editor.window->details().shownRow(), 2);
+    EXPECT_EQ(names->currentRow(), -1);
+    EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), -1);
+    EXPECT_FALSE(editor.child<QPushButton>("removefromteam")->isEnabled());
+    // Back by undo: his entry is highlighted again.
+    editor.document().undoStack()->undo();
+    EXPECT_EQ(names->currentRow(), 1);
+
+    // A player picked in the player list is highlighted in the roster; one not in it, no one.
+    editor.showPlayer(3);
+    EXPECT_EQ(names->currentRow(), 2);
+    editor.showPlayer(7);
+    EXPECT_EQ(names->currentRow(), -1);
+
+    // A change of player kept back by Cancel at the question leaves the highlight on him.
+    editor.selectEntry(0);
+    editor.window->centralWidget()
+        ->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))
+        ->setText(QStringLiteral("Typed"));
+    editor.recorder.log->replies = {QMessageBox::Cancel};
+    editor.selectEntry(3);
+    EXPECT_EQ(editor.recorder.log->questions.size(), 1);
+    EXPECT_EQ(editor.window->details().shownRow(), 1);
+    EXPECT_EQ(names->currentRow(), 0);
+    EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), 0);
+}
+
+TEST(RosterEdit, TheRosterShowsANameAsSoonAsItIsApplied)
+{
+    Editor editor(withRosters(twoSquads()));
+    editor.selectEntry(1);
+    editor.window->centralWidget()
+        ->findChild<QLineEdit*>(QStringLiteral("nazivigraca"))
+        ->setText(QStringLiteral("Renamed Two"));
+    editor.click("promjena_imena");
+    EXPECT_EQ(editor.entries("List2").value(1), QStringLiteral("Renamed Two"));
+    editor.document().undoStack()->undo();
+    EXPECT_EQ(editor.entries("List2").value(1), editor.playerName(2));
+    EXPECT_NE(editor.playerName(2), QStringLiteral("Renamed Two"));
+}
+
+TEST(RosterEdit, TransferToStartsOnNoTeam)
+{
+    Editor editor(withRosters(twoSquads()));
+    editor.showPlayer(1);
+    editor.click("transferTo");
+    sb::team::TransferDialog* dialog = editor.window->transfer().dialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* teams = dialog->findChild<QComboBox*>(QStringLiteral("transferTeam"));
+    QPushButton* transfer = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(teams->currentIndex(), -1);
+    EXPECT_EQ(dialog->teamId(), std::nullopt);
+    EXPECT_FALSE(transfer->isEnabled());
+    const QByteArray before = editor.bytes();
+    dialog->accept();
+    EXPECT_TRUE(editor.bytes() == before);
+
+    editor.click("transferTo");
+    dialog = editor.window->transfer().dialog();
+    dialog->chooseTeam(teamIdAt(2));
+    EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
 TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
 {
-    const QByteArray start = withRosters(startRows());
+    const QByteArray start = withRosters(twoSquads());
     Editor editor(start);
     editor.selectEntry(0);
     editor.typeNumber(QStringLiteral("12"));
@@ -301,7 +349,7 @@ TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
     editor.showPlayer(7);
     ASSERT_EQ(editor.recorder.log->questions.size(), 1);
     EXPECT_TRUE(editor.recorder.log->questions.first().contains(QStringLiteral("Apply Changes")));
-    const RosterRows rows = startRows();
+    const RosterRows rows = twoSquads();
     const QList<Slot> a = std::get<2>(rows[0]);
     EXPECT_TRUE(editor.bytes() == withRosters(with(0, {{p(1), 12}, a[1], a[2], a[3], a[4]})));
     EXPECT_FALSE(editor.child<QLineEdit>("plnumber")->font().italic());
@@ -313,7 +361,7 @@ TEST(RosterEdit, ATypedNumberNotAppliedIsAskedAbout)
 
 TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
 {
-    const QByteArray start = withRosters(startRows());
+    const QByteArray start = withRosters(twoSquads());
     Editor editor(start);
     editor.selectEntry(0);
     editor.click("movedown");
@@ -344,6 +392,40 @@ TEST(RosterEdit, UndoAndRedoRestoreTheBytesAndTheView)
     EXPECT_TRUE(editor.bytes() == moved);
     EXPECT_EQ(editor.child<QLabel>("playerTeams")->text(),
               QStringLiteral("%1, No. 1").arg(editor.teamName(1)));
+}
+
+TEST(RosterEdit, ADetailAndTheNumberAppliedTogetherAreOneStep)
+{
+    const QByteArray start = withRosters(twoSquads());
+    Editor editor(start);
+    editor.selectEntry(0);
+    auto* age = editor.child<QLineEdit>("age");
+    const QString oldAge = age->text();
+    const QString newAge = QString::number(oldAge.toInt() == 30 ? 31 : 30);
+    age->setText(newAge);
+    editor.typeNumber(QStringLiteral("9"));
+    editor.click("promjena_imena");
+    ASSERT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.warnings().toStdString();
+    const QByteArray both = editor.bytes();
+
+    QUndoStack* history = editor.document().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    EXPECT_EQ(history->command(0)->actionText(),
+              QStringLiteral("Apply Changes: %1").arg(editor.playerName(1)));
+    const QString told = history->text(0);
+    for (const QString& part : {QStringLiteral("Age %1 → %2").arg(oldAge, newAge),
+                                QStringLiteral("No. 1 → No. 9"), editor.teamName(0)})
+        EXPECT_TRUE(told.contains(part)) << told.toStdString();
+
+    // One undo takes back the record and the roster, and the boxes show them again.
+    history->undo();
+    EXPECT_TRUE(editor.bytes() == start);
+    EXPECT_EQ(age->text(), oldAge);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("1"));
+    history->redo();
+    EXPECT_TRUE(editor.bytes() == both);
+    EXPECT_EQ(age->text(), newAge);
+    EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("9"));
 }
 
 TEST(RosterEdit, OnTheDemoFolderTransferNeedsARemoveFirst)

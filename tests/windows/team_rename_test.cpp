@@ -1,7 +1,10 @@
 #include "team_window_fixture.h"
 
+#include "format/team_layout.h"
 #include "format/team_table.h"
 #include "tools/sample-data/sample_data.h"
+
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -10,13 +13,15 @@ using namespace sbtest;
 namespace {
 
 // Which bytes a rename writes is the team table's rule, tested there; here the button's wiring.
-TEST_F(TeamWindowTest, ChangeNameWritesTheTwelveSlotsAndTheShortNameFieldOnly)
+TEST_F(TeamWindowTest, ChangeNameWritesTheTwelveSlotsTheShortNameFieldAndThePairedEntryOnly)
 {
     openLoaded(TeamFile{}.bytes());
     QByteArray expected = readFile(workingCopy());
     for (int slot : kWrittenSlots)
         expected.replace(80 + 70 * slot, 70, field("Arsenal", 70));
     expected.replace(80 + 1120, 3, field("ARS", 3));
+    // The short name the box showed is the paired entry's: it is written there too.
+    expected.replace(sb::team::layout::shortNameEntryOffset(0), 3, field("ARS", 3));
 
     rename(0, QStringLiteral("Arsenal"), QStringLiteral("ARS"));
     EXPECT_EQ(readFile(workingCopy()), expected);
@@ -25,11 +30,33 @@ TEST_F(TeamWindowTest, ChangeNameWritesTheTwelveSlotsAndTheShortNameFieldOnly)
     EXPECT_EQ(window->document().lists().shortNames[0].shortName, QStringLiteral("ARS"));
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 
+    // Undo puts both places back, and the boxes show the old names again.
+    window->document().undoStack()->undo();
+    EXPECT_EQ(window->document().shortNameAt(0), QString::fromLatin1(TeamFile::shortName(0)));
+    EXPECT_EQ(get<QLineEdit>("nazivigraca_dres")->text(), QString::fromLatin1(TeamFile::shortName(0)));
+    EXPECT_EQ(window->document().teamName(0), QStringLiteral("Team 0"));
+    window->document().undoStack()->redo();
+    EXPECT_EQ(readFile(workingCopy()), expected);
+
     // A new load reads the names back from slot 0 and the short names from their own table.
     ASSERT_TRUE(window->document().load().ok());
     EXPECT_EQ(window->document().teamName(0), QStringLiteral("Arsenal"));
-    EXPECT_EQ(window->document().lists().shortNames[0].shortName,
-              QString::fromLatin1(TeamFile::shortName(0)));
+    EXPECT_EQ(window->document().shortNameAt(0), QStringLiteral("ARS"));
+}
+
+TEST_F(TeamWindowTest, ChangeNameRefusesNamesThatWouldMarkTheTeamUnused)
+{
+    openLoaded(TeamFile{}.bytes());
+    const QByteArray before = readFile(workingCopy());
+    rename(2, QStringLiteral("Dynamo"), QStringLiteral("DMY"));
+    ASSERT_EQ(recorder.log->warned.size(), 1);
+    EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("\"Short Name\"")))
+        << recorder.log->warned.last().toStdString();
+    rename(2, QStringLiteral("DUMMY Dynamo"), QStringLiteral("DYN"));
+    ASSERT_EQ(recorder.log->warned.size(), 2);
+    EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("\"Team Name\"")))
+        << recorder.log->warned.last().toStdString();
+    EXPECT_EQ(readFile(workingCopy()), before);
 }
 
 TEST_F(TeamWindowTest, ChangeNameOfATeamWithoutShortNamePartnerKeepsTheShortNameList)

@@ -82,6 +82,8 @@ TEST_F(TeamWindowTest, LoadListsTheTeamsWithoutDummiesAndSelectsNothing)
     EXPECT_EQ(listTexts(), teamFile.listed());
     EXPECT_EQ(window->document().lists().shortNames.size(), 199);
     EXPECT_EQ(get<QProgressBar>("puni")->value(), 200);
+    // Then the finished bar empties: it is not left standing as if Load were still at work.
+    EXPECT_TRUE(waitUntil([this] { return get<QProgressBar>("puni")->value() == 0; }));
     EXPECT_TRUE(recorder.log->warned.isEmpty());
 }
 
@@ -163,7 +165,9 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     list()->setCurrentRow(0);
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
     EXPECT_EQ(recorder.log->asked, (QStringList{QStringLiteral("Select unnamed_32.bin:"),
-                                                QStringLiteral("Select unnamed_11.bin:")}));
+                                                QStringLiteral("Select unnamed_11.bin or unnamed_32.bin:")}));
+    EXPECT_EQ(recorder.log->offered.last(),
+              (QStringList{QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")}));
     ASSERT_TRUE(sbtest::waitForUnpack(window->document().bridge()).ok());
 
     // The list still shows the clubs: renaming now would write into the other file's records.

@@ -1,12 +1,14 @@
 // Every number box of the main window, given typos and numbers through the real window: a typo
 // is marked as it is typed and refused with a message naming the box by its caption; a number
 // is taken by the box's rule; the working copy changes only where the box's field lies.
+#include "documents/field_captions.h"
 #include "documents/player_list_model.h"
 #include "format/ability_table.h"
 #include "format/player_layout.h"
 #include "format/table_text.h"
 #include "opened_editor.h"
 #include "record_span.h"
+#include "windows/ability_widgets.h"
 #include "windows/number_box_mark.h"
 
 #include <QCheckBox>
@@ -57,8 +59,8 @@ struct Editor : OpenedEditor
         load();
         select(kRow);
         // Every flag off, so each rating box takes 0 to 99.
-        for (const auto& ability : sb::player::kAbilityBytes)
-            window->findChild<QCheckBox*>(sb::player::tableText(ability.flag.name))->setChecked(false);
+        for (int number = 1; number <= 26; ++number)
+            window->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(number))->setChecked(false);
         for (const char* button : {"promjena_imena", "Command4", "Command5"})
             child<QPushButton>(button)->click();
         EXPECT_TRUE(recorder.log->warned.isEmpty()) << recorder.log->warned.join(u'\n').toStdString();
@@ -103,8 +105,8 @@ TEST(TypedNumbers, EveryNumberBoxRefusesATypoAndTakesANumber)
     // clang-format on
     for (std::size_t i = 0; i < sb::player::kAbilityBytes.size(); ++i) {
         const auto& ability = sb::player::kAbilityBytes[i];
-        rows.append({sb::player::tableText(ability.box),
-                     sb::player::tableText(ability.caption),
+        rows.append({sb::player::tableText(sb::player::kRatingBoxNames[i]),
+                     sb::fieldCaption(ability.key),
                      "Command4",
                      ability.at,
                      {R, R, R, R, b(12), b(12), R, R}});

@@ -83,7 +83,7 @@ int registeringAbility(int code)
         return -1;
     const auto& registered = player::kPositionCodes[std::size_t(*entry)].registered;
     for (std::size_t i = 0; i < player::kAbilityBytes.size(); ++i)
-        if (player::kAbilityBytes[i].flag.name == registered.name)
+        if (player::kAbilityBytes[i].flag == registered)
             return int(i);
     return -1;
 }

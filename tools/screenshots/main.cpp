@@ -2,6 +2,7 @@
 // run in a demo game folder under a display (scripts/screenshots does both).
 #include "documents/player_document.h"
 #include "documents/team_document.h"
+#include "windows/finished_progress.h"
 #include "windows/main_window.h"
 #include "windows/team_window.h"
 
@@ -70,8 +71,8 @@ int main(int argc, char* argv[])
 
     QStringList problems;
     sb::Prompts prompts;
-    prompts.chooseFile = [&](QWidget*, const QString&, const QString& fileName) {
-        return game.filePath(fileName);
+    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames) {
+        return game.filePath(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
@@ -183,6 +184,8 @@ int main(int argc, char* argv[])
     if (auto* teamList = teams->findChild<QListWidget*>(QStringLiteral("List1"));
         teamList && teamList->count() > 0)
         teamList->setCurrentRow(0);
+    // As the user sees it once Load's bar has emptied.
+    settle(sb::kFinishedProgressMs);
     ok = save(teams, out.filePath(QStringLiteral("team-window.png"))) && ok;
 
     // Closing with both files unsaved asks first; the picture is taken and the question cancelled.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "documents/file_owner.h"
+#include "format/result.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace sb {
+
+// What a replace does with a path that is a symbolic link (or a junction).
+enum class AtLink
+{
+    WriteThrough, // the file it leads to is replaced (a data file in a linked game folder)
+    Replace,      // the link itself is replaced by a new file; what it led to is untouched
+};
+
+// Writes `bytes` as a new file beside `path` ("NAME.squadbench-PID-N.part", created only if no
+// such name exists, so never through a planted link), flushes it to the disk, gives it `owner`'s
+// owner and mode, renames it over `path` and flushes the folder. On failure `path` is as it was
+// and the temporary file is gone; the error is the system's reason. `beforeRename` runs once the
+// temporary file is whole.
+Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::optional<FileOwner>& owner,
+                         AtLink atLink, const std::function<void()>& beforeRename = {});
+
+// Removes the temporary files that replaces of processes that have ended left in `folder` (a
+// program killed before its rename).
+void removeLeftTemporaries(const QString& folder);
+
+} // namespace sb

@@ -1,0 +1,99 @@
+#include "documents/file_system_calls.h"
+
+#include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace sb::fs {
+
+#ifdef Q_OS_WIN
+
+namespace {
+QString lastError()
+{
+    wchar_t* text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("unknown error");
+    LocalFree(text);
+    return reason;
+}
+} // namespace
+
+Result<void> syncToDisk(QFileDevice& file)
+{
+    const auto handle = HANDLE(_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE || !FlushFileBuffers(handle))
+        return fail(lastError());
+    return {};
+}
+
+Result<void> renameOver(const QString& from, const QString& to)
+{
+    const auto source = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16());
+    const auto target = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16());
+    if (!MoveFileExW(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return fail(lastError());
+    return {};
+}
+
+void syncFolder(const QString&) {}
+
+bool processRunning(qint64 processId)
+{
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(processId));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+#else
+
+Result<void> syncToDisk(QFileDevice& file)
+{
+    if (::fsync(file.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
+
+Result<void> renameOver(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+bool processRunning(qint64 processId)
+{
+    if (processId <= 0)
+        return false;
+    return ::kill(pid_t(processId), 0) == 0 || errno == EPERM;
+}
+
+#endif
+
+} // namespace sb::fs

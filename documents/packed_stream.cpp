@@ -1,0 +1,93 @@
+#include "documents/packed_stream.h"
+
+#include <QDir>
+
+#include <zlib.h>
+
+#include <memory>
+
+namespace sb {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString kindName(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Player:
+        return QStringLiteral("player file");
+    case FileKind::Team:
+        return QStringLiteral("team file");
+    case FileKind::Unknown:
+        break;
+    }
+    return QStringLiteral("data file");
+}
+
+} // namespace
+
+Result<QByteArray> unpackStream(QByteArrayView packed, const QString& name)
+{
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return fail(QStringLiteral("cannot start unpacking %1: out of memory").arg(shown(name)));
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    stream.avail_in = uInt(packed.size());
+
+    QByteArray out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (out.size() >= kMaximumWorkingCopySize)
+            return fail(QStringLiteral("%1 unpacks to more than %2 bytes, far more than any game file")
+                            .arg(shown(name))
+                            .arg(kMaximumWorkingCopySize));
+        const qsizetype at = out.size();
+        out.resize(at + 1024 * 1024);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + at);
+        stream.avail_out = uInt(out.size() - at);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(out.size() - qsizetype(stream.avail_out));
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            return fail(QStringLiteral("%1 is cut short: its zlib stream ends early").arg(shown(name)));
+    }
+    if (status != Z_STREAM_END)
+        return fail(QStringLiteral("%1 is not a whole zlib stream (%2)")
+                        .arg(shown(name), QString::fromLatin1(stream.msg ? stream.msg : "invalid data")));
+    if (stream.avail_in != 0)
+        return fail(QStringLiteral("%1 has %2 bytes after the end of its zlib stream")
+                        .arg(shown(name))
+                        .arg(stream.avail_in));
+    return out;
+}
+
+QString sizeProblem(FileKind kind, qint64 size, const QString& name)
+{
+    if (fitsKind(kind, size))
+        return {};
+    const qint64 minimum = minimumWorkingCopySize(kind);
+    const qint64 maximum = maximumWorkingCopySize(kind);
+    const QString holds = maximum == kMaximumWorkingCopySize
+                              ? QStringLiteral("at least %1 bytes").arg(minimum)
+                              : QStringLiteral("%1 to %2 bytes").arg(minimum).arg(maximum);
+    return QStringLiteral("%1 is %2 bytes long unpacked; a %3 holds %4, so it is not one or it is cut short")
+        .arg(shown(name))
+        .arg(size)
+        .arg(kindName(kind), holds);
+}
+
+Result<QByteArray> unpackDataFile(QByteArrayView packed, FileKind kind, const QString& name)
+{
+    auto bytes = unpackStream(packed, name);
+    if (!bytes)
+        return bytes;
+    if (const QString problem = sizeProblem(kind, bytes->size(), name); !problem.isEmpty())
+        return fail(problem);
+    return bytes;
+}
+
+} // namespace sb

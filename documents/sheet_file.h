@@ -1,0 +1,20 @@
+#pragma once
+
+#include "format/result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace sb {
+
+// A sheet to import, read from a file, a pipe or a device, but no more than a sheet of the game's
+// files can hold.
+Result<QByteArray> readSheetFile(const QString& path);
+
+// Whether a sheet may be written to `path`: never over a file named like one of the game's data
+// files or their copies (.bin, .bak, .unzlib, .zlib), nor over any of `openFiles` (the data files
+// open in the editor and their working copies), reached by whatever name or link.
+Result<void> checkSheetTarget(const QString& path, const QStringList& openFiles);
+
+} // namespace sb

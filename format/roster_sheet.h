@@ -1,0 +1,29 @@
+#pragma once
+
+#include "format/result.h"
+#include "format/sheet_rows.h"
+#include "format/team_table.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+
+// The squads as a sheet: one row per roster slot that holds a loaded player, in file order.
+namespace sb::team {
+
+// Team index, Team ID, Team, Slot, Player ID, Player, Number.
+const QStringList& rosterSheetHeader();
+
+// Every team's roster in the player file, its teams named and placed by the team file's lists (a
+// roster whose team the lists do not name has empty Team index and Team cells).
+Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& teams);
+
+// The rows of one Team ID are that team's whole squad, in order; a team without rows keeps its
+// squad. Every row is checked first (roster record, 32 places, loaded player, number 0 to 255,
+// one player once unless the file has him more often there); only when all are accepted, the
+// bytes of the rosters that change, as the squad edits would write them. Team index, Team, Slot
+// and Player are only compared, for warnings: the IDs and the order of the rows count.
+Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
+                                           QByteArrayView csv);
+
+} // namespace sb::team

@@ -1,0 +1,39 @@
+#include "format/team_code_page.h"
+
+namespace sb {
+
+const QList<TeamCodePageChoice>& teamCodePageChoices()
+{
+    static const QList<TeamCodePageChoice> choices{
+#ifdef Q_OS_WIN
+        {CodePage::Ansi, QStringLiteral("system"), QStringLiteral("The system's code page (ANSI)")},
+#endif
+        {CodePage::Western, QStringLiteral("western"), QStringLiteral("Western European (Windows-1252)")},
+        {CodePage::CentralEuropean, QStringLiteral("central-european"),
+         QStringLiteral("Central European (Windows-1250)")},
+    };
+    return choices;
+}
+
+CodePage defaultTeamCodePage()
+{
+    return teamCodePageChoices().constFirst().page;
+}
+
+std::optional<CodePage> teamCodePageFromKey(const QString& key)
+{
+    for (const TeamCodePageChoice& choice : teamCodePageChoices())
+        if (choice.key == key)
+            return choice.page;
+    return std::nullopt;
+}
+
+QString teamCodePageKey(CodePage page)
+{
+    for (const TeamCodePageChoice& choice : teamCodePageChoices())
+        if (choice.page == page)
+            return choice.key;
+    return {};
+}
+
+} // namespace sb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "format/code_page.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Which code page the team file's texts are in: the user's choice, as the editor and the
+// command-line program offer it.
+namespace sb {
+
+struct TeamCodePageChoice
+{
+    CodePage page;
+    QString key;     // in settings and on the command line: "western", "central-european"
+    QString caption; // in a menu
+};
+
+// The choices, the default first: on Windows the system's ANSI page, then Western and Central
+// European; elsewhere Western (which the ANSI page is there) and Central European.
+const QList<TeamCodePageChoice>& teamCodePageChoices();
+CodePage defaultTeamCodePage();
+std::optional<CodePage> teamCodePageFromKey(const QString& key);
+QString teamCodePageKey(CodePage page);
+
+} // namespace sb

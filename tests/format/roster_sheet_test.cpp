@@ -1,0 +1,237 @@
+#include "format/csv_table.h"
+#include "format/little_endian.h"
+#include "format/roster_sheet.h"
+#include "format/roster_table.h"
+#include "format/team_layout.h"
+#include "format/team_table.h"
+#include "sheet_fixture.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sb::team;
+namespace roster = roster_layout;
+
+const QByteArray& players()
+{
+    static const QByteArray file = sb::sample::playerFile();
+    return file;
+}
+
+const TeamLists& teams()
+{
+    static const TeamLists lists =
+        loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Clubs)).value();
+    return lists;
+}
+
+sb::csv::Table exported(const QByteArray& file = players())
+{
+    return *sb::csv::readTable(exportRosters(file, teams()).value());
+}
+
+sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& file = players())
+{
+    return sbtest::importTable(
+        [](QByteArrayView f, QByteArrayView csv) { return importRosters(f, teams(), csv); }, file, table);
+}
+
+enum Column
+{
+    TeamIndex,
+    TeamId,
+    Team,
+    SlotColumn,
+    PlayerId,
+    Player,
+    Number
+};
+
+// The rows of the table that belong to a team ID, by their index in the table.
+QList<qsizetype> rowsOf(const sb::csv::Table& table, const QString& teamId)
+{
+    QList<qsizetype> rows;
+    for (qsizetype i = 0; i < table.rows.size(); ++i)
+        if (table.rows[i][TeamId] == teamId)
+            rows << i;
+    return rows;
+}
+
+TEST(RosterSheet, ExportListsEveryLoadedSlotOfEveryTeamsRosterInFileOrder)
+{
+    const auto table = exported();
+    EXPECT_EQ(table.header, rosterSheetHeader());
+    const QList<RosterRecord> records = readRosterTable(players(), 6450);
+    const RosterRecord& first = records.first();
+    ASSERT_FALSE(table.rows.isEmpty());
+    EXPECT_EQ(table.rows[0][TeamId], QString::number(first.teamId));
+    EXPECT_EQ(table.rows[0][PlayerId], QString::number(first.rosterSlots[0].playerId));
+    EXPECT_EQ(table.rows[0][Number], QString::number(first.rosterSlots[0].shirtNumber));
+    EXPECT_EQ(table.rows[0][SlotColumn], QStringLiteral("0"));
+
+    // The demo's team list names fewer teams than the roster table holds: those rows have no
+    // index and no name, the named ones the list's place and name.
+    qsizetype named = 0;
+    qsizetype unnamed = 0;
+    for (const QStringList& row : table.rows) {
+        if (row[TeamIndex].isEmpty()) {
+            EXPECT_TRUE(row[Team].isEmpty());
+            ++unnamed;
+            continue;
+        }
+        const qsizetype k = row[TeamIndex].toLongLong();
+        EXPECT_EQ(QString::number(teams().shortNames[k].teamId), row[TeamId]);
+        EXPECT_EQ(sb::csv::readText(row[Team]), teams().teams[k].name);
+        ++named;
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_GT(unnamed, 0);
+
+    // Exported and imported unchanged, nothing is written and nothing is said.
+    const auto again = import(table);
+    EXPECT_TRUE(again.ok());
+    EXPECT_TRUE(again.changes.isEmpty());
+    EXPECT_EQ(again.changedRecords, 0);
+    EXPECT_TRUE(again.warnings.isEmpty()) << again.warnings.join(u'\n').toStdString();
+
+    // Without a team list (no team file) the team names and places are not compared.
+    const auto unnamedTeams =
+        importRosters(players(), TeamLists{}, sb::csv::writeTable(table.header, table.rows)).value();
+    EXPECT_TRUE(unnamedTeams.ok() && unnamedTeams.changes.isEmpty() && unnamedTeams.warnings.isEmpty());
+}
+
+TEST(RosterSheet, RefusalsNameRowAndColumnAndChangeNothing)
+{
+    const sb::csv::Table start = exported();
+    const QString teamA = start.rows[0][TeamId];
+    const QList<qsizetype> a = rowsOf(start, teamA);
+    const QString teamB = start.rows[a.last() + 1][TeamId];
+    const QList<qsizetype> b = rowsOf(start, teamB);
+    ASSERT_GE(a.size(), 3);
+    ASSERT_GE(b.size(), 2);
+    const int aFirst = sb::csv::sheetRow(a[0]);
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(sb::csv::Table&)> edit;
+        int row;
+        QString column;
+        const char* reason;
+    };
+    const auto cell = [](qsizetype row, Column column, QString text) {
+        return [=](sb::csv::Table& t) { t.rows[row][column] = text; };
+    };
+    const Case cases[] = {
+        {"a team without a roster record", cell(a[0], TeamId, "-31999"), aFirst, "Team ID",
+         "no roster record"},
+        {"a team ID that is no number", cell(a[0], TeamId, "abc"), aFirst, "Team ID", "needs the team ID"},
+        {"a player who is not loaded", cell(a[0], PlayerId, "999999"), aFirst, "Player ID", "no player"},
+        {"a player ID with a fraction", cell(a[0], PlayerId, "12.5"), aFirst, "Player ID",
+         "needs the player ID"},
+        {"a number too large", cell(a[0], Number, "256"), aFirst, "Number", "0 to 255"},
+        {"a number below zero", cell(a[0], Number, "-1"), aFirst, "Number", "0 to 255"},
+        {"a number that is text", cell(a[0], Number, "9a"), aFirst, "Number", "is not a number"},
+        {"a player twice in a squad",
+         [&](sb::csv::Table& t) { t.rows[a[1]][PlayerId] = t.rows[a[0]][PlayerId]; }, sb::csv::sheetRow(a[1]),
+         "Player ID", "again in the squad"},
+        {"a player new to a squad without a number",
+         [&](sb::csv::Table& t) {
+             t.rows[b[0]][TeamId] = teamA;
+             t.rows[b[0]][Number] = QString();
+         },
+         sb::csv::sheetRow(b[0]), "Number", "new to the squad"},
+        {"a squad of 33",
+         [&](sb::csv::Table& t) {
+             // Every row of team B goes to team A, which then has more than 32.
+             for (const qsizetype i : b)
+                 t.rows[i][TeamId] = teamA;
+             for (qsizetype extra = 0; a.size() + b.size() + extra <= 32; ++extra) {
+                 QStringList row = t.rows[b[0]];
+                 row[PlayerId] = QString::number(50000 + extra);
+                 t.rows << row;
+             }
+         },
+         0, "Team ID", "more than the 32 places"},
+        {"a missing column", [](sb::csv::Table& t) { t.header[Number] = QStringLiteral("No."); }, 1, "Number",
+         "missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sb::csv::Table table = start;
+        c.edit(table);
+        const auto outcome = import(table);
+        ASSERT_FALSE(outcome.refusals.isEmpty());
+        EXPECT_TRUE(outcome.changes.isEmpty());
+        EXPECT_EQ(outcome.changedRecords, 0);
+        const auto refusal =
+            std::find_if(outcome.refusals.cbegin(), outcome.refusals.cend(), [&](const auto& r) {
+                return r.column == c.column && r.accepted.contains(QString::fromUtf8(c.reason));
+            });
+        ASSERT_NE(refusal, outcome.refusals.cend())
+            << sb::sheet::refusalLine(outcome.refusals.first()).toStdString();
+        if (c.row > 0) {
+            EXPECT_EQ(refusal->row, c.row) << sb::sheet::refusalLine(*refusal).toStdString();
+        }
+    }
+}
+
+// A roster record of the demo file rewritten with the slots given; the rest keep their bytes.
+QByteArray withRecord(int k, qint32 teamId, const QList<RosterSlot>& slotList)
+{
+    QByteArray file = players();
+    const qint64 r = roster::recordOffset(k);
+    sb::le::putI32(file, r + roster::kTeamIdAt, teamId);
+    for (int j = 0; j < slotList.size(); ++j) {
+        sb::le::putI32(file, r + roster::playerIdAt(j), slotList[j].playerId);
+        sb::le::putU8(file, r + roster::shirtNumberAt(j), slotList[j].shirtNumber);
+    }
+    return file;
+}
+
+TEST(RosterSheet, ANumberWornTwiceIsAWarningAndIsWritten)
+{
+    sb::csv::Table table = exported();
+    const QList<qsizetype> a = rowsOf(table, table.rows[0][TeamId]);
+    table.rows[a[1]][Number] = table.rows[a[0]][Number];
+    table.rows[a[2]][Team] = QStringLiteral("Somebody Else FC");
+    const auto outcome = import(table);
+    ASSERT_TRUE(outcome.ok());
+    EXPECT_EQ(outcome.changedRecords, 1);
+    EXPECT_EQ(outcome.changes.size(), 1);
+    const QString warnings = outcome.warnings.join(u'\n');
+    EXPECT_TRUE(warnings.contains(QStringLiteral("No. %1 is worn by").arg(table.rows[a[0]][Number])))
+        << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(QStringLiteral("The file allows"))) << warnings.toStdString();
+    EXPECT_TRUE(warnings.contains(
+        QStringLiteral("row %1, \"Team\": \"Somebody Else FC\"").arg(sb::csv::sheetRow(a[2]))))
+        << warnings.toStdString();
+}
+
+TEST(RosterSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay)
+{
+    const qint32 teamId = readRosterTable(players(), 6450).first().teamId;
+    // A player twice, and one of another edition of the file between.
+    const QByteArray file = withRecord(0, teamId, {{1000, 1}, {1001, 2}, {999999, 3}, {1000, 4}, {1002, 5}});
+    sb::csv::Table table = exported(file);
+    const QList<qsizetype> a = rowsOf(table, QString::number(teamId));
+    ASSERT_GE(a.size(), 4);
+    EXPECT_EQ(table.rows[a[2]][PlayerId], QStringLiteral("1000"));
+    EXPECT_EQ(table.rows[a[2]][SlotColumn], QStringLiteral("3"));
+
+    // Player 1001 leaves: the later slots move up, the unloaded one with them.
+    table.rows.removeAt(a[1]);
+    const auto outcome = import(table, file);
+    ASSERT_TRUE(outcome.ok()) << sb::sheet::refusalLine(outcome.refusals.value(0)).toStdString();
+    const RosterRecord after = readRosterTable(sbtest::applied(file, outcome), 6450).first();
+    EXPECT_EQ(after.rosterSlots[0], (RosterSlot{1000, 1}));
+    EXPECT_EQ(after.rosterSlots[1], (RosterSlot{999999, 3}));
+    EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1000, 4}));
+    EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1002, 5}));
+    EXPECT_TRUE(outcome.changed.value(0).contains(QStringLiteral("out ")))
+        << outcome.changed.value(0).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+class QMenu;
+class QWidget;
+
+namespace sb {
+
+class TeamDocument;
+
+// File, Team file code page: the code page the team file's names are read and written in. The
+// choice belongs to the team document, so the menus of both windows show the same one, and it is
+// remembered for the next start. Adds the submenu to `menu`.
+void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner);
+
+// Gives the document the code page remembered from an earlier start, or the default.
+void restoreTeamCodePage(TeamDocument& teams);
+
+} // namespace sb
