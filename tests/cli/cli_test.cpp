@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -297,6 +298,10 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          {"diff", players, temp.file("cut.bin")}},
     };
     for (const Case& c : cases) {
+#ifdef Q_OS_WIN // QFile::link makes a shortcut there, not a link
+        if (QString::fromLatin1(c.name).contains(u"link"))
+            continue;
+#endif
         SCOPED_TRACE(c.name);
         c.arrange();
         const auto before = snapshot(game);
@@ -353,6 +358,10 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
          ""},
     };
     for (const Case& c : cases) {
+#ifdef Q_OS_WIN // QFile::link makes a shortcut there, not a link
+        if (QString::fromLatin1(c.name).contains(u"link"))
+            continue;
+#endif
         SCOPED_TRACE(c.name);
         SetUp();
         for (const QString& name : QDir(game).entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -366,7 +375,7 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
         EXPECT_EQ(sbtest::readFile(outside), "a file of the user's, outside the game folder");
         if (c.exitCode != 0) {
             EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-            EXPECT_TRUE(run.err.contains(lockFile)) << "the lock file is named";
+            EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(lockFile))) << "the lock file is named";
             EXPECT_EQ(snapshot(game), before);
             continue;
         }
@@ -379,13 +388,14 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
 TEST_F(Cli, TemporaryFilesOfEndedRunsAreRemovedAndOthersKept)
 {
     QProcess ended;
-    ended.start("true");
+    ended.start(sbtest::toolPath(), {QStringLiteral("--help")});
     ASSERT_TRUE(ended.waitForFinished());
     const qint64 endedId = ended.processId() ? ended.processId() : 1 << 22;
     const QString left =
         temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(endedId), "x");
-    const QString running =
-        temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(getpid()), "y");
+    const QString running = temp.write(
+        QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(QCoreApplication::applicationPid()),
+        "y");
     const QString other = temp.write("game/unnamed_25.bin.part", "z");
     ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 2, "Age", "33")}).exitCode, 0);
     EXPECT_FALSE(QFile::exists(left));
