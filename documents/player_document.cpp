@@ -12,6 +12,7 @@
 #include "format/roster_table.h"
 #include "format/working_copy.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,7 +94,7 @@ Result<void> PlayerDocument::load()
         return failed(QStringLiteral("Load: %1").arg(file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(QStringLiteral("Load: %1: %2").arg(path, table.error()));
+        return failed(QStringLiteral("Load: %1: %2").arg(QDir::toNativeSeparators(path), table.error()));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);

@@ -18,6 +18,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -323,7 +324,7 @@ TEST_F(MainWindowTest, AMissingToolIsReportedAndLoadLoadsNothing)
     window.show();
     action(&window, "mnuOpen")->trigger();
     ASSERT_FALSE(recorder.log->warned.isEmpty());
-    EXPECT_TRUE(recorder.log->warned.first().contains(missing));
+    EXPECT_TRUE(recorder.log->warned.first().contains(QDir::toNativeSeparators(missing)));
     child<QPushButton>(&window, "Command2")->click();
     EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
     EXPECT_FALSE(QFile::exists(playerFile + QStringLiteral(".unzlib")));

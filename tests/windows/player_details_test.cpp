@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -383,7 +384,8 @@ TEST(PlayerDetails, AShortenedWorkingCopyIsReportedAndNothingIsWritten)
     ASSERT_TRUE(copy.resize(nameOffset(100)));
     editor.show(200);
     ASSERT_EQ(editor.warned().size(), 1);
-    EXPECT_TRUE(editor.warned().first().contains(editor.copy())) << editor.warned().first().toStdString();
+    EXPECT_TRUE(editor.warned().first().contains(QDir::toNativeSeparators(editor.copy())))
+        << editor.warned().first().toStdString();
     EXPECT_FALSE(editor.window->playerDocument().shown().has_value());
     editor.apply();
     EXPECT_EQ(editor.warned().size(), 2);

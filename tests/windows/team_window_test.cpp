@@ -1,6 +1,8 @@
 #include "team_window_fixture.h"
 #include "unpack_wait.h"
 
+#include <QDir>
+
 using namespace sbtest;
 
 namespace {
@@ -106,7 +108,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     QFile::remove(workingCopy());
     get<QPushButton>("Command2")->click();
     ASSERT_EQ(recorder.log->warned.size(), 1);
-    EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
+    EXPECT_TRUE(recorder.log->warned.last().contains(QDir::toNativeSeparators(workingCopy())));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("does not exist")));
     EXPECT_EQ(window->document().teamCount(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded[*]"));
@@ -117,7 +119,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     writeFile(workingCopy(), TeamFile{}.bytes().left(276000));
     get<QPushButton>("Command2")->click();
     ASSERT_EQ(recorder.log->warned.size(), 2);
-    EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
+    EXPECT_TRUE(recorder.log->warned.last().contains(QDir::toNativeSeparators(workingCopy())));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("276000")));
     EXPECT_EQ(window->document().teamCount(), 0);
     EXPECT_EQ(window->document().lists().shortNames.size(), 0);
