@@ -46,7 +46,7 @@ struct Files
             row[age] = QString::number(row[age].toInt() + 1);
         changedSheet = sb::csv::writeTable(table.header, table.rows);
         changedPlayers = players;
-        sb::sheet::applyChanges(changedPlayers, sb::player::importPlayers(players, changedSheet)->changes);
+        sb::applyChanges(changedPlayers, sb::player::importPlayers(players, changedSheet)->changes);
 
         auto squads = *sb::csv::readTable(sb::team::exportRosters(players, teams).value());
         const qsizetype teamId = squads.header.indexOf(QStringLiteral("Team ID"));

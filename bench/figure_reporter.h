@@ -37,12 +37,23 @@ public:
         const char* target;
     };
 
-    // One line "what: N ms (target: T)" for each benchmark that ran.
+    // One line "what: N ms (target: T)" for each benchmark that ran; a time under a millisecond
+    // in microseconds, so that none is printed as 0.000 ms.
     void printFigures(std::initializer_list<Figure> figures) const
     {
         for (const Figure& f : figures)
             if (has(f.name))
-                std::printf("%s: %.3f ms (target: %s)\n", f.what, at(f.name), f.target);
+                std::printf("%s: %s (target: %s)\n", f.what, shownTime(at(f.name)).c_str(), f.target);
+    }
+
+    static std::string shownTime(double milliseconds)
+    {
+        char text[32];
+        if (milliseconds < 1)
+            std::snprintf(text, sizeof text, "%.1f µs", milliseconds * 1000);
+        else
+            std::snprintf(text, sizeof text, "%.3f ms", milliseconds);
+        return text;
     }
 };
 

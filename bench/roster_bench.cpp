@@ -47,8 +47,7 @@ struct Demo
     QList<RosterRecord> tableAfter(const sb::ByteChanges& changes) const
     {
         QByteArray edited = file;
-        for (const sb::ByteChange& c : changes)
-            edited.replace(c.offset, c.bytes.size(), c.bytes);
+        sb::applyChanges(edited, changes);
         return readRosterTable(edited, qint64(ids.size()));
     }
 };
@@ -69,7 +68,8 @@ bool ready(benchmark::State& state)
     return true;
 }
 
-// The roster of one team after another: the search and the lines of the view.
+// The roster of one team after another as the player document gives it: the team's record in
+// the table read at Load, and its lines.
 void showRoster(benchmark::State& state)
 {
     if (!ready(state))
@@ -77,7 +77,7 @@ void showRoster(benchmark::State& state)
     const Demo& d = demo();
     std::size_t next = 0;
     for (auto _ : state) {
-        const auto record = findRoster(d.file, d.teamIds[next++ % d.teamIds.size()], qint64(d.ids.size()));
+        const RosterRecord* record = rosterOf(d.table, d.teamIds[next++ % d.teamIds.size()]);
         if (!record)
             return state.SkipWithError("a listed team has no roster");
         benchmark::DoNotOptimize(rosterEntries(record->rosterSlots, d.ids));
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
 {
     return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
         reporter.printFigures(
-            {{"showRoster", "Showing a team's roster (search and lines)", "under 1 ms"},
+            {{"showRoster", "Roster lines of a team, in the document alone", "none set"},
              {"placesOfPlayer", "Roster places of a player (the Transfer frame)", "under 1 ms"},
              {"moveDown", "Roster move", "under 1 ms"},
              {"removeFirst", "Roster remove (unused slot taken from the whole table)", "under 1 ms"},

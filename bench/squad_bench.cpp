@@ -157,7 +157,8 @@ int main(int argc, char** argv)
         argc, argv,
         [](const FigureReporter& reporter) {
             reporter.printFigures(
-                {{"showTeamRoster", "Roster shown for a chosen team, in the window", "under 1 ms"},
+                {{"showTeamRoster", "Showing a team's roster in the window (team chosen, lines shown)",
+                  "under 1 ms"},
                  {"moveInRoster", "Roster Move UP/Down in the window, written", "under 1 ms"},
                  {"removeFromRoster", "Roster Remove in the window, written", "under 1 ms"},
                  {"removeInDocument", "Roster Remove in the document alone, written", "none set"},

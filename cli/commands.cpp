@@ -7,13 +7,13 @@
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
 #include "format/roster_sheet.h"
+#include "format/save_file.h"
 #include "format/team_sheet.h"
 #include "format/team_table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <functional>
 #include <optional>
@@ -23,11 +23,6 @@ namespace sb::cli {
 namespace {
 
 const QString kPlayerFile = QStringLiteral("unnamed_25.bin");
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 int error(Streams io, const QString& message)
 {
@@ -39,9 +34,10 @@ Result<QString> dataFile(const Target& target, const QString& name)
 {
     const QFileInfo folder(target.folder);
     if (!folder.exists())
-        return fail(QStringLiteral("the game folder %1 does not exist").arg(shown(target.folder)));
+        return fail(
+            QStringLiteral("the game folder %1 does not exist").arg(QDir::toNativeSeparators(target.folder)));
     if (!folder.isDir())
-        return fail(QStringLiteral("%1 is not a folder").arg(shown(target.folder)));
+        return fail(QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(target.folder)));
     return QDir(target.folder).filePath(name);
 }
 
@@ -56,9 +52,8 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes)
     }
     if (auto target = checkSheetTarget(path, {}); !target)
         return target;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(shown(path), file.errorString()));
+    if (auto saved = saveFile(path, bytes); !saved)
+        return fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), saved.error()));
     return {};
 }
 
@@ -111,19 +106,19 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
         return error(io, sheet.error());
     const auto outcome = import(*bytes, *sheet, sheet::ImportOptions{run.acceptConverted});
     if (!outcome)
-        return error(io, QStringLiteral("%1: %2").arg(shown(sheetFile), outcome.error()));
+        return error(io, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sheetFile), outcome.error()));
     // Warnings stop nothing; they are said before what was done.
     for (const QString& warning : outcome->warnings)
-        io.err << shown(sheetFile) << ": warning: " << warning << Qt::endl;
+        io.err << QDir::toNativeSeparators(sheetFile) << ": warning: " << warning << Qt::endl;
     if (!outcome->ok()) {
         for (const sheet::Refusal& refusal : outcome->refusals)
-            io.err << shown(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
+            io.err << QDir::toNativeSeparators(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
         io.err << "squadbench-cli: " << outcome->refusals.size() << " cells refused; nothing written"
                << Qt::endl;
         return kRefused;
     }
     for (const sheet::ConvertedCell& cell : outcome->converted)
-        io.err << shown(sheetFile) << ": warning: " << sheet::convertedLine(cell)
+        io.err << QDir::toNativeSeparators(sheetFile) << ": warning: " << sheet::convertedLine(cell)
                << (run.acceptConverted ? QStringLiteral("; imported as the sheet has it (--accept-converted)")
                                        : QStringLiteral("; a spreadsheet seems to have made it a number or a "
                                                         "date, so the file keeps its text (import it with "
@@ -145,7 +140,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     }
 
     QByteArray changed = *bytes;
-    sheet::applyChanges(changed, outcome->changes);
+    applyChanges(changed, outcome->changes);
     const auto packed = pack(changed);
     if (!packed)
         return error(io, packed.error());
@@ -158,7 +153,8 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     if (!installed->isEmpty())
         io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();
-    io.out << counted(outcome->changedRecords, what) << " changed; wrote " << shown(path) << '.' << Qt::endl;
+    io.out << counted(outcome->changedRecords, what) << " changed; wrote " << QDir::toNativeSeparators(path)
+           << '.' << Qt::endl;
     return kDone;
 }
 

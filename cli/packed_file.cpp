@@ -12,16 +12,11 @@ namespace sb::cli {
 
 namespace {
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 Result<QByteArray> readWhole(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return fail(QStringLiteral("%1 is not a file").arg(shown(path)));
+        return fail(QStringLiteral("%1 is not a file").arg(QDir::toNativeSeparators(path)));
     return readAtMost(path, kMaximumWorkingCopySize, QStringLiteral("any game file"));
 }
 

@@ -32,9 +32,9 @@ Result<void> WorkingCopyStamp::check() const
 }
 
 ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, ByteChanges before,
-                   ByteChanges after, std::function<void(bool undone)> afterStep)
+                   ByteChanges after, StepRefresh refresh)
     : m_target(target), m_detail(std::move(detail)), m_before(std::move(before)), m_after(std::move(after)),
-      m_afterStep(std::move(afterStep))
+      m_refresh(std::move(refresh))
 {
     // QUndoCommand shows the part before a newline in the history and the part after it in the
     // Undo and Redo actions: the history gets the name with the detail on a line below it (a line
@@ -47,7 +47,7 @@ ByteStep::ByteStep(ByteStepTarget& target, const QString& name, QString detail, 
 
 void ByteStep::undo()
 {
-    apply(m_after, m_before, true);
+    apply(m_after, m_before);
 }
 
 void ByteStep::redo()
@@ -56,18 +56,17 @@ void ByteStep::redo()
         m_written = false;
         return;
     }
-    apply(m_before, m_after, false);
+    apply(m_before, m_after);
 }
 
-void ByteStep::apply(const ByteChanges& expected, const ByteChanges& wanted, bool undoing)
+void ByteStep::apply(const ByteChanges& expected, const ByteChanges& wanted)
 {
     if (auto written = m_target.writeStep(expected, wanted); !written) {
         m_target.stepFailed(written.error());
         return;
     }
-    if (m_afterStep)
-        m_afterStep(undoing);
-    m_target.stepWritten(wanted);
+    if (m_refresh)
+        m_refresh(wanted);
 }
 
 } // namespace sb

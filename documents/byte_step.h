@@ -38,10 +38,11 @@ class ByteStepTarget
 public:
     virtual ~ByteStepTarget() = default;
     virtual Result<void> writeStep(const ByteChanges& expected, const ByteChanges& wanted) = 0;
-    // After a step was undone or redone: refresh what the step touched.
-    virtual void stepWritten(const ByteChanges& written) = 0;
     virtual void stepFailed(const QString& message) = 0;
 };
+
+// What a document shows again after a step was undone or redone: the ranges just written.
+using StepRefresh = std::function<void(const ByteChanges& written)>;
 
 // One write into a working copy as a step of the history: for each changed range its offset,
 // the old bytes and the new bytes. Undo writes the old bytes back, redo the new ones. The edit
@@ -49,9 +50,9 @@ public:
 class ByteStep : public QUndoCommand
 {
 public:
-    // `afterStep` runs after each undo (true) or redo (false) that was written.
+    // `refresh` runs after each undo or redo that was written.
     ByteStep(ByteStepTarget& target, const QString& name, QString detail, ByteChanges before,
-             ByteChanges after, std::function<void(bool undone)> afterStep = {});
+             ByteChanges after, StepRefresh refresh);
 
     const QString& detail() const { return m_detail; }
     const ByteChanges& before() const { return m_before; }
@@ -61,13 +62,13 @@ public:
     void redo() override;
 
 private:
-    void apply(const ByteChanges& expected, const ByteChanges& wanted, bool undoing);
+    void apply(const ByteChanges& expected, const ByteChanges& wanted);
 
     ByteStepTarget& m_target;
     QString m_detail;
     ByteChanges m_before;
     ByteChanges m_after;
-    std::function<void(bool undone)> m_afterStep;
+    StepRefresh m_refresh;
     bool m_written = true;
 };
 

@@ -91,16 +91,22 @@ void FileDocument::useWorkingCopy(const QString& dataFile)
 
 void FileDocument::forgetFile()
 {
-    const bool wasModified = isModified();
-    m_undo->clear();
-    m_outOfStep = false;
-    m_unsavedBeyondHistory = false;
     m_stamp.forget();
     m_lock.reset();
     m_readOnlyBecause.reset();
     m_bridge->useDataFile(QString());
-    if (wasModified)
-        emit modifiedChanged(false);
+    dropHistory(false);
+}
+
+void FileDocument::dropHistory(bool unsaved)
+{
+    const bool wasModified = isModified();
+    // Set first: clearing the stack tells its clean state, and with it whether the copy is unsaved.
+    m_unsavedBeyondHistory = unsaved;
+    m_outOfStep = false;
+    m_undo->clear();
+    if (wasModified != isModified())
+        emit modifiedChanged(isModified());
 }
 
 bool FileDocument::holdsLockOf(const QString& dataFile) const
@@ -143,40 +149,27 @@ QString FileDocument::readOnlyReason() const
 void FileDocument::recover(const QString& dataFile)
 {
     m_readOnlyBecause.reset();
-    m_undo->clear();
-    m_outOfStep = false;
     dropShown();
     m_bridge->adoptWorkingCopy(dataFile);
     stampWorkingCopy();
     // The last session's edits are in the working copy and nowhere else until SAVE.
-    m_unsavedBeyondHistory = true;
-    emit modifiedChanged(true);
+    dropHistory(true);
 }
 
 void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
 {
-    const bool wasModified = isModified();
-    m_undo->clear();
-    m_outOfStep = false;
-    m_unsavedBeyondHistory = false;
     m_lock.reset();
     dropShown();
     m_readOnlyBecause = holder;
     useWorkingCopy(dataFile);
-    if (wasModified)
-        emit modifiedChanged(false);
+    dropHistory(false);
 }
 
 Result<void> FileDocument::startUnpack(const QString& dataFile)
 {
     m_readOnlyBecause.reset();
-    const bool wasModified = isModified();
-    m_undo->clear();
-    m_outOfStep = false;
-    m_unsavedBeyondHistory = false;
     m_stamp.forget();
-    if (wasModified)
-        emit modifiedChanged(false);
+    dropHistory(false);
     return m_bridge->unpack(dataFile);
 }
 
@@ -192,13 +185,8 @@ Result<void> FileDocument::unpackReady(const QString& action) const
 
 Result<void> FileDocument::beginLoad(const QString& action)
 {
-    const bool wasModified = isModified();
-    if (!m_undo->isClean())
-        m_unsavedBeyondHistory = true;
-    m_undo->clear();
-    m_outOfStep = false;
-    if (wasModified != isModified())
-        emit modifiedChanged(isModified());
+    // Unsaved writes stay unsaved without their steps.
+    dropHistory(isModified());
     // A working copy of another kind's size (a player file chosen as the team file) or far larger
     // than any data file is not read: its fields would be garbage, or it would take gigabytes.
     const QFileInfo copy(workingCopyPath());
@@ -223,20 +211,20 @@ void FileDocument::stampWorkingCopy()
 }
 
 Result<void> FileDocument::writeChanges(const QString& name, const QString& detail, const ByteChanges& after,
-                                        std::function<void(bool undone)> afterStep)
+                                        StepRefresh refresh)
 {
     auto before = WorkingCopy(workingCopyPath()).read(after);
     if (!before)
         return before.takeError();
-    return writeEdit(name, detail, *before, after, std::move(afterStep));
+    return writeEdit(name, detail, *before, after, std::move(refresh));
 }
 
 Result<void> FileDocument::writeEdit(const QString& name, const QString& detail, const ByteChanges& before,
-                                     const ByteChanges& after, std::function<void(bool undone)> afterStep)
+                                     const ByteChanges& after, StepRefresh refresh)
 {
     if (auto written = writeStep(before, after); !written)
         return written;
-    m_undo->push(new ByteStep(*this, name, detail, before, after, std::move(afterStep)));
+    m_undo->push(new ByteStep(*this, name, detail, before, after, std::move(refresh)));
     return {};
 }
 

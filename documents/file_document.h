@@ -94,13 +94,17 @@ protected:
     // Writes `after` over the bytes now at its ranges, as one step of the history; the old bytes
     // are read first so that undo puts them back.
     Result<void> writeChanges(const QString& name, const QString& detail, const ByteChanges& after,
-                              std::function<void(bool undone)> afterStep = {});
-    // Writes an edit's changes and records it as a step of the history.
+                              StepRefresh refresh);
+    // Writes an edit's changes and records it as a step of the history: `before` holds the bytes
+    // the edit started from at the ranges of `after`, which the working copy must still hold.
+    // `refresh` shows the step's bytes again after each undo or redo.
     Result<void> writeEdit(const QString& name, const QString& detail, const ByteChanges& before,
-                           const ByteChanges& after, std::function<void(bool undone)> afterStep = {});
+                           const ByteChanges& after, StepRefresh refresh);
 
 private:
     QString readOnlyReason() const;
+    // The history goes; the working copy counts as unsaved afterwards only when `unsaved`.
+    void dropHistory(bool unsaved);
 
     ToolBridge* m_bridge;
     QUndoStack* m_undo;

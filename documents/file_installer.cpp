@@ -14,11 +14,6 @@ namespace sb {
 
 namespace {
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 // Why an existing backup is no sound copy of a data file of `kind`, or an empty text when it is.
 QString backupFault(const QString& backup, FileKind kind)
 {
@@ -46,20 +41,21 @@ Result<void> FileInstaller::verifyPacked(QByteArrayView packed, QByteArrayView e
     prefixed += packed;
     if (packed.isEmpty() || qUncompress(prefixed) != expected)
         return fail(QStringLiteral("The packed file %1 is incomplete or does not match the working copy.")
-                        .arg(shown(packedPath)));
+                        .arg(QDir::toNativeSeparators(packedPath)));
     return {};
 }
 
 Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, QByteArrayView bytes,
                                        KeepReplaced keep)
 {
-    const QString untouched = QStringLiteral(" %1 was left as it was.").arg(shown(dataFile));
+    const QString untouched =
+        QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(dataFile));
     const QFileInfo info(dataFile);
     const bool exists = info.exists();
     if (exists && !info.isFile())
-        return fail(QStringLiteral("%1 is not a file.").arg(shown(dataFile)) + untouched);
+        return fail(QStringLiteral("%1 is not a file.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
     if (exists && !(QFile::permissions(dataFile) & QFileDevice::WriteOwner))
-        return fail(QStringLiteral("%1 is read-only.").arg(shown(dataFile)) + untouched);
+        return fail(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
     removeLeftTemporaries(info.absolutePath());
 
     const std::optional<FileOwner> owner = exists ? FileOwner::of(dataFile) : std::nullopt;
@@ -68,15 +64,15 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
         QFile current(dataFile);
         if (!current.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("%1 cannot be read to back it up: %2.")
-                            .arg(shown(dataFile), current.errorString()) +
+                            .arg(QDir::toNativeSeparators(dataFile), current.errorString()) +
                         untouched);
         const QByteArray previous = current.readAll();
         current.close();
         const auto keepAs = [&](const QString& copy) -> Result<void> {
             if (auto kept = replaceFile(copy, previous, owner, AtLink::Replace); !kept)
-                return fail(
-                    QStringLiteral("The backup %1 could not be written: %2.").arg(shown(copy), kept.error()) +
-                    untouched);
+                return fail(QStringLiteral("The backup %1 could not be written: %2.")
+                                .arg(QDir::toNativeSeparators(copy), kept.error()) +
+                            untouched);
             return {};
         };
         const QString backup = backupPathFor(dataFile);
@@ -87,7 +83,7 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
                 return kept.takeError();
             if (!fault.isEmpty())
                 note = QStringLiteral("The backup %1 %2, so it now holds %3 as it was before this save.")
-                           .arg(shown(backup), fault, QFileInfo(dataFile).fileName());
+                           .arg(QDir::toNativeSeparators(backup), fault, QFileInfo(dataFile).fileName());
             passed(Step::BackupWritten);
         }
         if (keep == KeepReplaced::AsReplacedBak)
@@ -98,7 +94,8 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
     if (auto replaced = replaceFile(dataFile, bytes, owner, AtLink::WriteThrough,
                                     [this] { passed(Step::NewVersionWritten); });
         !replaced)
-        return fail(QStringLiteral("%1 could not be replaced: %2.").arg(shown(dataFile), replaced.error()) +
+        return fail(QStringLiteral("%1 could not be replaced: %2.")
+                        .arg(QDir::toNativeSeparators(dataFile), replaced.error()) +
                     untouched);
     passed(Step::Replaced);
     return note;

@@ -42,9 +42,12 @@ Result<void> syncToDisk(QFileDevice& file)
 
 Result<void> renameOver(const QString& from, const QString& to)
 {
-    const auto source = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(from).utf16());
-    const auto target = reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(to).utf16());
-    if (!MoveFileExW(source, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    // The strings are kept for the call: a pointer into a temporary would dangle.
+    const QString source = QDir::toNativeSeparators(from);
+    const QString target = QDir::toNativeSeparators(to);
+    if (!MoveFileExW(reinterpret_cast<const wchar_t*>(source.utf16()),
+                     reinterpret_cast<const wchar_t*>(target.utf16()),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return fail(lastError());
     return {};
 }

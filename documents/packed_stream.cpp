@@ -10,11 +10,6 @@ namespace sb {
 
 namespace {
 
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString kindName(FileKind kind)
 {
     switch (kind) {
@@ -34,7 +29,8 @@ Result<QByteArray> unpackStream(QByteArrayView packed, const QString& name)
 {
     z_stream stream = {};
     if (inflateInit(&stream) != Z_OK)
-        return fail(QStringLiteral("cannot start unpacking %1: out of memory").arg(shown(name)));
+        return fail(
+            QStringLiteral("cannot start unpacking %1: out of memory").arg(QDir::toNativeSeparators(name)));
     const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
     stream.avail_in = uInt(packed.size());
@@ -44,7 +40,7 @@ Result<QByteArray> unpackStream(QByteArrayView packed, const QString& name)
     while (status == Z_OK) {
         if (out.size() >= kMaximumWorkingCopySize)
             return fail(QStringLiteral("%1 unpacks to more than %2 bytes, far more than any game file")
-                            .arg(shown(name))
+                            .arg(QDir::toNativeSeparators(name))
                             .arg(kMaximumWorkingCopySize));
         const qsizetype at = out.size();
         out.resize(at + 1024 * 1024);
@@ -53,14 +49,16 @@ Result<QByteArray> unpackStream(QByteArrayView packed, const QString& name)
         status = inflate(&stream, Z_NO_FLUSH);
         out.resize(out.size() - qsizetype(stream.avail_out));
         if (status == Z_BUF_ERROR && stream.avail_in == 0)
-            return fail(QStringLiteral("%1 is cut short: its zlib stream ends early").arg(shown(name)));
+            return fail(QStringLiteral("%1 is cut short: its zlib stream ends early")
+                            .arg(QDir::toNativeSeparators(name)));
     }
     if (status != Z_STREAM_END)
         return fail(QStringLiteral("%1 is not a whole zlib stream (%2)")
-                        .arg(shown(name), QString::fromLatin1(stream.msg ? stream.msg : "invalid data")));
+                        .arg(QDir::toNativeSeparators(name),
+                             QString::fromLatin1(stream.msg ? stream.msg : "invalid data")));
     if (stream.avail_in != 0)
         return fail(QStringLiteral("%1 has %2 bytes after the end of its zlib stream")
-                        .arg(shown(name))
+                        .arg(QDir::toNativeSeparators(name))
                         .arg(stream.avail_in));
     return out;
 }
@@ -75,7 +73,7 @@ QString sizeProblem(FileKind kind, qint64 size, const QString& name)
                               ? QStringLiteral("at least %1 bytes").arg(minimum)
                               : QStringLiteral("%1 to %2 bytes").arg(minimum).arg(maximum);
     return QStringLiteral("%1 is %2 bytes long unpacked; a %3 holds %4, so it is not one or it is cut short")
-        .arg(shown(name))
+        .arg(QDir::toNativeSeparators(name))
         .arg(size)
         .arg(kindName(kind), holds);
 }

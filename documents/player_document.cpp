@@ -12,6 +12,7 @@
 #include "format/roster_table.h"
 #include "format/working_copy.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -25,16 +26,6 @@ using namespace sb::player;
 using action::kApplyAbilities;
 using action::kApplyChanges;
 using action::kRelink;
-
-// The bytes that differ between a span as read and as encoded, as one change at the span's place.
-ByteChanges changesOf(qint64 spanStart, QByteArrayView before, QByteArrayView after, ByteChanges& old)
-{
-    const auto range = changedRange(before, after);
-    if (!range)
-        return {};
-    old = {{spanStart + range->offset, before.sliced(range->offset, range->length).toByteArray()}};
-    return {{spanStart + range->offset, after.sliced(range->offset, range->length).toByteArray()}};
-}
 
 } // namespace
 
@@ -103,11 +94,10 @@ Result<void> PlayerDocument::load()
         return failed(QStringLiteral("Load: %1").arg(file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(QStringLiteral("Load: %1: %2").arg(path, table.error()));
+        return failed(QStringLiteral("Load: %1: %2").arg(QDir::toNativeSeparators(path), table.error()));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);
-    emit loaded();
     return {};
 }
 
@@ -262,7 +252,9 @@ PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, con
                                                       const QByteArray& after) const
 {
     PendingStep step{action, {}, {}, {}, {}};
-    step.after = changesOf(layout::spanStart(m_shown->nameOffset), before, after, step.before);
+    const qint64 spanStart = layout::spanStart(m_shown->nameOffset);
+    step.after = changedBytes(before, after, spanStart);
+    step.before = bytesUnder(step.after, before, spanStart);
     if (step.after.isEmpty())
         return step;
     const auto fields = decodePlayer(after);
@@ -275,7 +267,7 @@ Result<void> PlayerDocument::writePendingStep(const PendingStep& step)
 {
     if (step.after.isEmpty())
         return {};
-    if (auto written = writeEdit(step.name, step.detail, step.before, step.after); !written)
+    if (auto written = writeEdit(step.name, step.detail, step.before, step.after, reshowStep()); !written)
         return fail(QStringLiteral("%1: %2").arg(step.action, written.error()));
     refreshAfterWrite(step.after, false);
     return {};
@@ -304,15 +296,16 @@ Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
     if (import.changes.isEmpty())
         return {};
     const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes); !written)
+    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
+        !written)
         return written;
     refreshAfterWrite(import.changes, true);
     return {};
 }
 
-void PlayerDocument::stepWritten(const ByteChanges& written)
+StepRefresh PlayerDocument::reshowStep()
 {
-    refreshAfterWrite(written, true);
+    return [this](const ByteChanges& written) { refreshAfterWrite(written, true); };
 }
 
 void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)

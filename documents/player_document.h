@@ -136,10 +136,7 @@ public:
     // An accepted squads import: one write of what changed, one step naming every changed team.
     Result<void> applySquadImport(const sheet::ImportOutcome& import);
 
-    void stepWritten(const ByteChanges& written) override;
-
 signals:
-    void loaded();
     // Another record shown, none, or the shown record rewritten by undo or redo.
     void shownChanged();
     // Loaded, or a write, undo or redo changed bytes of the roster table.
@@ -166,6 +163,8 @@ private:
     EditResult editShown(const QString& action,
                          const std::function<Result<void, FieldError>(QByteArray& span)>& encode);
     void refreshAfterWrite(const ByteChanges& written, bool reshow);
+    // After an undo or redo of any of this document's steps: what it wrote is shown again.
+    StepRefresh reshowStep();
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);
     team::RosterNaming naming() const;

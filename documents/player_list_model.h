@@ -9,9 +9,9 @@
 
 namespace sb::player {
 
-// The player list and its companions in one model, so they always share an index: row i holds
-// the name List1 shows (and odabir_timova mirrors), the shirt-name text of igraci_skraceno, the
-// identifier of listaid and the name offset of adrese_naziv.
+// The players of the loaded file in one model, so that every view of them shares an index: row i
+// holds the name the player list shows, and the shirt name, identifier and name offset of the
+// same player.
 class PlayerListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,9 +19,9 @@ class PlayerListModel : public QAbstractListModel
 public:
     enum Role
     {
-        ShirtNameRole = Qt::UserRole + 1, // igraci_skraceno
-        IdRole,                           // listaid, as a number
-        NameOffsetRole,                   // adrese_naziv, as a number
+        ShirtNameRole = Qt::UserRole + 1,
+        IdRole,         // as a number
+        NameOffsetRole, // as a number
     };
 
     explicit PlayerListModel(QObject* parent = nullptr);

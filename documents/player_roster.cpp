@@ -149,8 +149,8 @@ Result<void> PlayerDocument::writeRosterEdit(const QString& action, const Result
     const ByteChanges& changes = edit->changes;
     if (changes.isEmpty())
         return {};
-    if (auto written =
-            writeEdit(edit->stepName(action, naming()), edit->stepDetail(), rosterBytesAt(changes), changes);
+    if (auto written = writeEdit(edit->stepName(action, naming()), edit->stepDetail(), rosterBytesAt(changes),
+                                 changes, reshowStep());
         !written)
         return fail(QStringLiteral("%1: %2").arg(action, written.error()));
     refreshRoster(changes);
@@ -163,8 +163,7 @@ ByteChanges PlayerDocument::rosterBytesAt(const ByteChanges& changes) const
     ByteChanges before;
     for (const ByteChange& change : changes) {
         const RosterRecord& record = m_rosterTable[recordIndex(change.offset)];
-        const QByteArray bytes = encodeRosterRecord(record);
-        before.append({change.offset, bytes.mid(change.offset - record.offset, change.bytes.size())});
+        before.append(bytesUnder({change}, encodeRosterRecord(record), record.offset));
     }
     return before;
 }
@@ -243,7 +242,7 @@ Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import
     const QString name = import.changedRecords == 1
                              ? QStringLiteral("Import squads: 1 team changed")
                              : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes); !written)
+    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep()); !written)
         return written;
     refreshAfterWrite(import.changes, true);
     return {};

@@ -1,6 +1,7 @@
 #include "documents/shown_record.h"
 
 #include "documents/field_captions.h"
+#include "format/quoted_text.h"
 #include "format/working_copy.h"
 
 namespace sb::player {
@@ -42,13 +43,11 @@ QString refusedMessage(const QString& action, const FieldError& error, const QSt
         message += reason;
     else
         message += QStringLiteral("the box \"%1\" %2").arg(caption, reason);
-    // A long paste is quoted by its start and its length, so the message stays readable.
-    constexpr qsizetype kQuoted = 40;
-    if (held && held->size() <= kQuoted)
-        message += QStringLiteral("; it holds \"%1\"").arg(*held);
-    else if (held)
-        message +=
-            QStringLiteral("; it holds \"%1…\" (%2 characters)").arg(held->left(kQuoted)).arg(held->size());
+    // A long paste is quoted by its start and its length.
+    if (held)
+        message += QStringLiteral("; it holds \"%1\"").arg(quotedStart(*held));
+    if (held && held->size() > kQuotedLength)
+        message += QStringLiteral(" (%1 characters)").arg(held->size());
     return message + QStringLiteral(". Nothing was written.");
 }
 

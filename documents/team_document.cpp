@@ -15,11 +15,6 @@ namespace sb {
 
 namespace {
 
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 QString changeText(const QString& caption, const QString& before, const QString& after)
 {
     return before == after ? QString() : QStringLiteral("%1 \"%2\" → \"%3\"").arg(caption, before, after);
@@ -67,8 +62,8 @@ Result<void> TeamDocument::load()
         return fail(QStringLiteral("The team list cannot be loaded: %1.").arg(bytes.error()));
     auto lists = team::loadTeamLists(*bytes, m_codePage);
     if (!lists)
-        return fail(
-            QStringLiteral("The team list cannot be loaded from %1: %2").arg(native(path), lists.error()));
+        return fail(QStringLiteral("The team list cannot be loaded from %1: %2")
+                        .arg(QDir::toNativeSeparators(path), lists.error()));
     stampWorkingCopy();
     m_lists = std::move(lists).value();
     m_loadedFrom = dataFile();
@@ -110,7 +105,7 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
     if (m_loadedFrom != dataFile())
         return fail(
             QStringLiteral("The list shows the teams of %1; press Load to read %2 before changing a name.")
-                .arg(native(m_loadedFrom), native(dataFile())));
+                .arg(QDir::toNativeSeparators(m_loadedFrom), QDir::toNativeSeparators(dataFile())));
     if (isUnpacking())
         return fail(QStringLiteral("%1 is still being unpacked; change the name when it has finished.")
                         .arg(fileTitle()));
@@ -126,7 +121,7 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
         return fail(
             QStringLiteral("%1 no longer holds the teams listed; press Load to read it again. Nothing "
                            "was written.")
-                .arg(native(workingCopyPath())));
+                .arg(QDir::toNativeSeparators(workingCopyPath())));
     QByteArray bytes = *file;
     const QString oldName = lists->teams[row].name;
     const QString oldShort = shortNameAt(row);
@@ -134,13 +129,9 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
     if (auto renamedTeam = team::renameTeam(bytes, renamed, row, name, shortName, m_codePage); !renamedTeam)
         return renamedTeam.takeError();
 
-    ByteChanges after;
-    sheet::appendChanges(after, *file, bytes, 0);
+    const ByteChanges after = changedBytes(*file, bytes);
     if (after.isEmpty())
         return {};
-    ByteChanges before;
-    for (const ByteChange& change : std::as_const(after))
-        before.append({change.offset, file->sliced(change.offset, change.bytes.size())});
 
     const QStringList told{changeText(fieldCaption(team::kTeamNameField), oldName, name),
                            changeText(fieldCaption(team::kShortNameField), oldShort, shortName)};
@@ -150,7 +141,7 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
             detail << part;
     auto written =
         writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name), detail.join(QStringLiteral(", ")),
-                  before, after, [this](bool) { rereadLists(false); });
+                  bytesUnder(after, *file), after, [this](const ByteChanges&) { rereadLists(false); });
     if (!written)
         return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
     setRow(row, name, shortName);
@@ -191,7 +182,7 @@ Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
         return {};
     const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
     if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes,
-                                    [this](bool) { rereadLists(true); });
+                                    [this](const ByteChanges&) { rereadLists(true); });
         !written)
         return written;
     rereadLists(true);
@@ -232,7 +223,5 @@ void TeamDocument::rereadLists(bool wholeLists)
             shortNameAt(row) != (row < old.shortNames.size() ? old.shortNames[row].shortName : QString()))
             emit teamRenamed(row);
 }
-
-void TeamDocument::stepWritten(const ByteChanges&) {}
 
 } // namespace sb

@@ -63,8 +63,6 @@ public:
     // read again from the working copy.
     Result<void> applyImport(const sheet::ImportOutcome& import);
 
-    void stepWritten(const ByteChanges& written) override;
-
 signals:
     // Loaded, emptied, or a team renamed (by Change name, undo or redo).
     void listsChanged();

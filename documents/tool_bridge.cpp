@@ -9,15 +9,6 @@
 
 namespace sb {
 
-namespace {
-
-QString shown(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
-} // namespace
-
 ToolBridge::ToolBridge(QString toolPath, QObject* parent)
     : ToolBridge(std::move(toolPath), std::make_shared<FileInstaller>(), parent)
 {
@@ -59,14 +50,14 @@ void ToolBridge::startRun(ToolRun*& run, const QStringList& arguments, const QSt
 
 QString ToolBridge::untouched() const
 {
-    return QStringLiteral(" %1 was left as it was.").arg(shown(m_dataFile));
+    return QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(m_dataFile));
 }
 
 Result<void> ToolBridge::unpack(const QString& dataFile)
 {
     if (m_saving)
         return fail(QStringLiteral("%1 is being saved; open a file again when the save has ended.")
-                        .arg(shown(m_dataFile)));
+                        .arg(QDir::toNativeSeparators(m_dataFile)));
     const QString chosen = QFileInfo(dataFile).absoluteFilePath();
     m_unpackState = RunState::Running;
     m_unpackError.clear();
@@ -133,7 +124,7 @@ void ToolBridge::unpackEnded(const QString& failure)
 // would otherwise replace the game's file.
 Result<void> ToolBridge::checkWorkingCopy() const
 {
-    const QString copy = shown(workingCopyPath());
+    const QString copy = QDir::toNativeSeparators(workingCopyPath());
     if (m_unpackState == RunState::Running)
         return fail(
             QStringLiteral("%1 is still being unpacked; save again when it has finished.").arg(fileTitle()));
@@ -188,7 +179,7 @@ Result<void> ToolBridge::checkBeforeWriting() const
     if (!m_overwriteChanged && m_dataStamp.changed())
         return fail(QStringLiteral("%1 was replaced by another program since the editor read it; it is not "
                                    "overwritten without asking.")
-                        .arg(shown(m_dataFile)) +
+                        .arg(QDir::toNativeSeparators(m_dataFile)) +
                     untouched());
     return {};
 }
@@ -213,7 +204,6 @@ void ToolBridge::save(bool overwriteChanged)
     QFile::remove(packedPath());
 
     m_saving = true;
-    emit savingChanged(true);
     startRun(m_pack, {toolArgument(fileTitle() + tool::kWorkingCopySuffix)},
              QStringLiteral("pack %1").arg(fileTitle() + tool::kWorkingCopySuffix), true,
              &ToolBridge::packEnded);
@@ -240,7 +230,7 @@ void ToolBridge::packEnded(const QString& failure)
 
 Result<QString> ToolBridge::copyBack()
 {
-    const QString packedName = shown(packedPath());
+    const QString packedName = QDir::toNativeSeparators(packedPath());
     QFile packed(packedPath());
     if (!packed.exists())
         return fail(QStringLiteral("The packed file %1 is missing.").arg(packedName) + untouched());
@@ -256,7 +246,7 @@ Result<QString> ToolBridge::copyBack()
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
-                        .arg(shown(workingCopyPath()), workingCopy.errorString()) +
+                        .arg(QDir::toNativeSeparators(workingCopyPath()), workingCopy.errorString()) +
                     untouched());
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
         return fail(complete.error() + untouched());
@@ -270,7 +260,6 @@ Result<QString> ToolBridge::copyBack()
 void ToolBridge::endSave(bool ok, const QString& message)
 {
     m_saving = false;
-    emit savingChanged(false);
     emit saveFinished(ok, message);
 }
 

@@ -90,7 +90,6 @@ public:
 
 signals:
     void unpackFinished(bool ok, const QString& message);
-    void savingChanged(bool saving);
     void saveFinished(bool ok, const QString& message);
 
 private:

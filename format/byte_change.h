@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 namespace sb {
@@ -16,5 +17,16 @@ struct ByteChange
 
 // The changes of one edit, in the order they are written.
 using ByteChanges = QList<ByteChange>;
+
+// Every run of bytes that differs between two buffers of one length, as `after` has it, placed
+// at `offset` (where the buffers start in the file). Nothing for equal buffers.
+ByteChanges changedBytes(QByteArrayView before, QByteArrayView after, qint64 offset = 0);
+
+// The bytes `bytes` (starting at `offset` in the file) holds at the places `changes` write: what
+// undo writes back.
+ByteChanges bytesUnder(const ByteChanges& changes, QByteArrayView bytes, qint64 offset = 0);
+
+// Writes changes into a copy of a file's bytes that starts at the file's first byte.
+void applyChanges(QByteArray& bytes, const ByteChanges& changes);
 
 } // namespace sb

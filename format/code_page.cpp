@@ -81,8 +81,17 @@ QString decodeSystem(QByteArrayView bytes)
 {
     // Looking a code page up costs more than decoding a field, so each thread keeps its decoder.
     thread_local QStringDecoder decoder = systemConverter<QStringDecoder>();
-    decoder.resetState();
-    return decoder.decode(bytes);
+    // Qt's system decoder on Windows ends the text at a zero byte; each zero is kept as a zero.
+    QString text;
+    while (true) {
+        const qsizetype zero = bytes.indexOf('\0');
+        decoder.resetState();
+        text += decoder.decode(zero < 0 ? bytes : bytes.first(zero));
+        if (zero < 0)
+            return text;
+        text += QChar(u'\0');
+        bytes = bytes.sliced(zero + 1);
+    }
 }
 
 // The text's bytes, or none when the converter fails or puts in a substitute or best-fit byte

@@ -223,7 +223,9 @@ QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)
 TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows)
     : m_bytes(kByteOrderMark.toByteArray())
 {
-    m_bytes.reserve(expectedRows * 200);
+    // About what a player row takes, so that a whole table is written without growing the buffer.
+    constexpr qsizetype kBytesPerRow = 200;
+    m_bytes.reserve(expectedRows * kBytesPerRow);
     csv::appendRow(m_bytes, header);
 }
 

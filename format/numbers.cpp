@@ -1,5 +1,7 @@
 #include "format/numbers.h"
 
+#include "format/quoted_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,7 +12,7 @@ namespace sb {
 
 namespace {
 
-// Blanks as the game's own tools skip them inside numbers.
+// The blanks a typed number may hold between its characters; reading skips them.
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
@@ -176,9 +178,7 @@ Result<double> typedNumber(QStringView text)
     if (shaped && i == core.size())
         return scanNumber(core).value;
 
-    // A long paste is quoted by its start, so the message stays readable.
-    constexpr qsizetype kQuoted = 40;
-    const QString quoted = core.size() <= kQuoted ? core.toString() : core.left(kQuoted).toString() + u'…';
+    const QString quoted = quotedStart(core);
     const QString what = core.isEmpty() ? QStringLiteral("the text is empty")
                                         : QStringLiteral("\"%1\" is not a number").arg(quoted);
     return fail(QStringLiteral("%1; a number is %2").arg(what, typedNumberRule()));
@@ -214,7 +214,7 @@ Result<qint64> toWhole(double value, qint64 lowest, qint64 highest)
 
 Result<quint8> toByte(double value)
 {
-    auto whole = toWhole(value, 0, 255);
+    auto whole = toWhole(value, 0, std::numeric_limits<quint8>::max());
     if (!whole)
         return whole.takeError();
     return quint8(*whole);
@@ -222,7 +222,7 @@ Result<quint8> toByte(double value)
 
 Result<qint16> toInt16(double value)
 {
-    auto whole = toWhole(value, -32768, 32767);
+    auto whole = toWhole(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     if (!whole)
         return whole.takeError();
     return qint16(*whole);
@@ -236,15 +236,18 @@ std::optional<qint32> hexToDec(QStringView text)
         const char16_t c = text[i].toUpper().unicode();
         int digit = 0;
         if (c >= u'A' && c <= u'F')
-            digit = c - 55;
+            digit = c - u'A' + 10;
         else if (c >= u'0' && c <= u'9')
-            digit = c - 48;
+            digit = c - u'0';
         if (digit == 0)
             continue; // leading zeros of a long text, and characters that are no digit, add nothing
+        // Eight hexadecimal digits of four bits each fill 32 bits.
+        constexpr qsizetype kDigitsInWord = 8;
+        constexpr int kBitsPerDigit = 4;
         const qsizetype power = length - 1 - i;
-        if (power >= 8)
+        if (power >= kDigitsInWord)
             return std::nullopt;
-        result += qint64(digit) << (4 * power);
+        result += qint64(digit) << (kBitsPerDigit * power);
         if (result > std::numeric_limits<qint32>::max())
             return std::nullopt;
     }

@@ -56,10 +56,8 @@ inline constexpr int kFaceNumberBias = 258;
 inline constexpr int kHairNumberBias = 3832;
 
 // Face and hair indexes are signed 16-bit words.
-inline constexpr int kLowestFaceOrHairIndex = -32768;
-inline constexpr int kHighestFaceOrHairIndex = 32767;
-static_assert(kLowestFaceOrHairIndex == std::numeric_limits<qint16>::min());
-static_assert(kHighestFaceOrHairIndex == std::numeric_limits<qint16>::max());
+inline constexpr int kLowestFaceOrHairIndex = std::numeric_limits<qint16>::min();
+inline constexpr int kHighestFaceOrHairIndex = std::numeric_limits<qint16>::max();
 // Relink's link text: these three hexadecimal digits, then one character kept from the old text.
 inline constexpr char kRelinkPrefix[] = "D81";
 

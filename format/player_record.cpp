@@ -227,20 +227,4 @@ Result<void, FieldError> encodeRelink(QByteArray& span, QStringView oldLinkText,
     return {};
 }
 
-std::optional<ChangedRange> changedRange(QByteArrayView before, QByteArrayView after)
-{
-    const qsizetype common = std::min(before.size(), after.size());
-    const qsizetype longer = std::max(before.size(), after.size());
-    qsizetype first = 0;
-    while (first < common && before[first] == after[first])
-        ++first;
-    if (first == longer)
-        return std::nullopt;
-    qsizetype last = longer - 1;
-    if (before.size() == after.size())
-        while (last > first && before[last] == after[last])
-            --last;
-    return ChangedRange{first, last - first + 1};
-}
-
 } // namespace sb::player

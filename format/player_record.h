@@ -102,12 +102,4 @@ FieldErrors checkRelink(double faceNumber, double hairNumber);
 Result<void, FieldError> encodeRelink(QByteArray& span, QStringView oldLinkText, double faceNumber,
                                       double hairNumber);
 
-// The bytes that differ between two buffers of one length, so a change is written in one write.
-struct ChangedRange
-{
-    qsizetype offset = 0;
-    qsizetype length = 0;
-};
-std::optional<ChangedRange> changedRange(QByteArrayView before, QByteArrayView after);
-
 } // namespace sb::player

@@ -371,7 +371,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             refuseAll(checkRelink(e.face, e.hair));
         if (outcome.refusals.size() > refusedBefore || edited == span)
             return;
-        sheet::appendChanges(outcome.changes, span, edited, spanStart(nameOffset(*record)));
+        outcome.changes.append(changedBytes(span, edited, spanStart(nameOffset(*record))));
         ++outcome.changedRecords;
         outcome.changed.append(QStringLiteral("player %1 \"%2\" (ID %3): %4")
                                    .arg(*record)

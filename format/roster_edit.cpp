@@ -38,21 +38,8 @@ QByteArray recordBytes(qint32 teamId, const Slots& rosterSlots)
 // The runs of bytes that differ between the record as read and as edited.
 ByteChanges changesTo(const RosterRecord& record, const Slots& edited)
 {
-    const QByteArray before = recordBytes(record.teamId, record.rosterSlots);
-    const QByteArray after = recordBytes(record.teamId, edited);
-    ByteChanges changes;
-    for (qsizetype i = 0; i < kRecordSize;) {
-        if (before[i] == after[i]) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < kRecordSize && before[end] != after[end])
-            ++end;
-        changes.append({record.offset + i, after.mid(i, end - i)});
-        i = end;
-    }
-    return changes;
+    return changedBytes(recordBytes(record.teamId, record.rosterSlots), recordBytes(record.teamId, edited),
+                        record.offset);
 }
 
 Result<void> checkSlot(int slot)

@@ -70,17 +70,6 @@ QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimi
     return records;
 }
 
-std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit)
-{
-    const qint64 count = recordsWithin(playerFile, searchLimit);
-    for (qint64 k = 0; k < count; ++k) {
-        const qint64 r = recordOffset(k);
-        if (le::i32(playerFile, r + kTeamIdAt) == teamId)
-            return readRecord(playerFile, r);
-    }
-    return std::nullopt;
-}
-
 const RosterRecord* rosterOf(std::span<const RosterRecord> table, qint32 teamId)
 {
     const auto it = std::find_if(table.begin(), table.end(),

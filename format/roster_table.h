@@ -45,13 +45,8 @@ QByteArray encodeRosterRecord(const RosterRecord& record);
 // the table, ending at the first that does not lie wholly within the buffer.
 QList<RosterRecord> readRosterTable(QByteArrayView playerFile, qint64 searchLimit);
 
-// Looks at most searchLimit records from the start of the roster table for the first whose team
-// identifier equals teamId. The search ends without a record at the first record that does not lie
-// wholly within the buffer, so nothing outside it is read.
-std::optional<RosterRecord> findRoster(QByteArrayView playerFile, qint32 teamId, qint64 searchLimit);
-
-// The record a team's roster is: the first with its identifier, as findRoster() gives it. A later
-// record with the same identifier is never shown.
+// The record a team's roster is: the first with its identifier. A later record with the same
+// identifier is never shown.
 const RosterRecord* rosterOf(std::span<const RosterRecord> table, qint32 teamId);
 
 // The first slot of the record holding the player, if any.

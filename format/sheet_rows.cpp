@@ -1,6 +1,7 @@
 #include "format/sheet_rows.h"
 
 #include "format/numbers.h"
+#include "format/quoted_text.h"
 #include "format/spreadsheet_conversion.h"
 
 #include <algorithm>
@@ -15,14 +16,17 @@ namespace {
 QString quotedCell(const QString& text)
 {
     constexpr qsizetype kShown = 60;
-    QString shown = text.left(kShown);
+    // Unicode's Control Pictures: U+2400 onwards for U+0000 to U+001F, U+2421 for delete.
+    constexpr char16_t kFirstControlPicture = 0x2400;
+    constexpr char16_t kDeletePicture = 0x2421;
+    QString shown = quotedStart(text, kShown);
     for (QChar& c : shown)
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
+        if (c.unicode() < u' ')
+            c = QChar(char16_t(kFirstControlPicture + c.unicode()));
         else if (c.unicode() == 0x7F)
-            c = QChar(0x2421);
+            c = QChar(kDeletePicture);
     if (text.size() > kShown)
-        shown += QStringLiteral("… (%1 characters)").arg(text.size());
+        shown += QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
 }
 
@@ -136,31 +140,6 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
         outcome.changedRecords = 0;
     }
     return outcome;
-}
-
-void appendChanges(ByteChanges& changes, QByteArrayView before, QByteArrayView after, qint64 offset)
-{
-    Q_ASSERT(before.size() == after.size());
-    qsizetype i = 0;
-    while (i < before.size()) {
-        if (before[i] == after[i]) {
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < before.size() && before[end] != after[end])
-            ++end;
-        changes.append({offset + i, after.sliced(i, end - i).toByteArray()});
-        i = end;
-    }
-}
-
-void applyChanges(QByteArray& bytes, const ByteChanges& changes)
-{
-    for (const ByteChange& change : changes) {
-        Q_ASSERT(change.offset >= 0 && change.offset + change.bytes.size() <= bytes.size());
-        std::copy(change.bytes.cbegin(), change.bytes.cend(), bytes.begin() + change.offset);
-    }
 }
 
 } // namespace sb::sheet

@@ -108,11 +108,4 @@ using RowImport =
 Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required, const QStringList& optional,
                                  const RowImport& importRow);
 
-// Every run of bytes that differs between the record before and after an edit, placed at
-// `offset` in the working copy. Nothing for equal records.
-void appendChanges(ByteChanges& changes, QByteArrayView before, QByteArrayView after, qint64 offset);
-
-// Applies changes to a copy of a working copy's bytes.
-void applyChanges(QByteArray& bytes, const ByteChanges& changes);
-
 } // namespace sb::sheet

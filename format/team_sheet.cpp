@@ -148,7 +148,7 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
     auto outcome =
         sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);
     if (outcome && outcome->ok())
-        sheet::appendChanges(outcome.value().changes, teamFile, renamed, 0);
+        outcome.value().changes.append(changedBytes(teamFile, renamed));
     return outcome;
 }
 

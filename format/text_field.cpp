@@ -35,34 +35,4 @@ Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype w
     return field;
 }
 
-QString describeTextFieldError(const TextFieldError& error)
-{
-    switch (error.kind) {
-    case TextFieldError::Kind::ZeroCharacter:
-        return QStringLiteral("the text holds a zero character, which would end it early");
-    case TextFieldError::Kind::OutsideCodePage:
-        return error.codePageReason;
-    case TextFieldError::Kind::TooLong:
-        break;
-    }
-    return QStringLiteral("the text has %1 characters; the field holds at most %2")
-        .arg(error.length)
-        .arg(error.width);
-}
-
-Result<void> writeTextField(QByteArray& buffer, qsizetype offset, qsizetype width, QStringView text,
-                            CodePage page)
-{
-    if (offset < 0 || width < 0 || offset > buffer.size() || width > buffer.size() - offset)
-        return fail(QStringLiteral("the field of %1 bytes at %2 does not lie within the %3 bytes held")
-                        .arg(width)
-                        .arg(offset)
-                        .arg(buffer.size()));
-    const auto field = encodeTextField(text, width, page);
-    if (!field)
-        return fail(describeTextFieldError(field.error()));
-    std::copy(field->cbegin(), field->cend(), buffer.begin() + offset);
-    return {};
-}
-
 } // namespace sb

@@ -32,12 +32,4 @@ struct TextFieldError
 // the checks run in that order.
 Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page);
 
-// A plain sentence for an error, for callers with no box of their own to name.
-QString describeTextFieldError(const TextFieldError& error);
-
-// Writes encodeTextField() into buffer[offset, offset + width); nothing outside the field.
-// Fails, writing nothing, when the text cannot be encoded or the field is not inside the buffer.
-Result<void> writeTextField(QByteArray& buffer, qsizetype offset, qsizetype width, QStringView text,
-                            CodePage page);
-
 } // namespace sb

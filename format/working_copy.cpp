@@ -1,5 +1,6 @@
 #include "format/working_copy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,7 +12,8 @@ namespace {
 
 Error fileError(const QString& path, const QString& reason)
 {
-    return fail(QStringLiteral("%1: %2").arg(path, reason));
+    // Named as the system writes paths, with backslashes on Windows.
+    return fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 // ExistingOnly: a missing working copy must stay missing, or a later SAVE would pack it.

@@ -50,7 +50,7 @@ void checkImport(const QByteArray& file, QByteArrayView csv, Import import, qint
     if (outcome->changes.isEmpty())
         return;
     QByteArray changed = file;
-    sb::sheet::applyChanges(changed, outcome->changes);
+    sb::applyChanges(changed, outcome->changes);
     const auto again = import(changed, csv);
     FUZZ_REQUIRE(again.ok() && again->ok() && again->changes.isEmpty());
 }

@@ -50,7 +50,9 @@ qint32 identifier(FuzzedDataProvider& in)
 
 void checkSearch(QByteArrayView file, qint32 teamId, qint64 limit)
 {
-    const std::optional<RosterRecord> found = findRoster(file, teamId, limit);
+    // The record the editor shows for the team: the first with its identifier in the table read.
+    const QList<RosterRecord> table = readRosterTable(file, limit);
+    const RosterRecord* found = rosterOf(table, teamId);
     std::optional<qint64> first;
     for (qint64 k = 0; k < limit && !first; ++k) {
         const qint64 r = recordOffset(k);
@@ -59,7 +61,7 @@ void checkSearch(QByteArrayView file, qint32 teamId, qint64 limit)
         if (i32At(file.data() + r + kTeamIdAt) == teamId)
             first = r;
     }
-    FUZZ_REQUIRE(found.has_value() == first.has_value());
+    FUZZ_REQUIRE((found != nullptr) == first.has_value());
     if (!found)
         return;
     FUZZ_REQUIRE(found->offset == *first && found->offset >= kTableOffset &&

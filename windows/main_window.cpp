@@ -131,7 +131,7 @@ TeamWindow* MainWindow::teamWindow()
         // Closing it only hides it: the team document stays loaded, shared with the team combo,
         // the roster and the Transfer frame.
         m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
-        // Loading the team window runs its load handler, which asks for the team file.
+        // A team window opened for the first time asks for the team file.
         m_teamWindow->askForTeamFile();
     }
     return m_teamWindow;

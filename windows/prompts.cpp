@@ -34,6 +34,9 @@ QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStrin
 QFont windowFont()
 {
     QFont font(QStringLiteral("Arial"));
+    // Where Arial is missing (Wine, some Linux systems), a font with its metrics keeps every
+    // caption the width it has in Arial.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     font.setPointSizeF(8.25);
     return font;
 }

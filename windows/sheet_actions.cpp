@@ -4,12 +4,12 @@
 #include "documents/player_list_model.h"
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
+#include "format/save_file.h"
 #include "format/sheet_rows.h"
 #include "windows/prompts.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <functional>
@@ -18,11 +18,6 @@
 namespace sb {
 
 namespace {
-
-QString native(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // What tells the players from the teams in the words of the messages.
 struct Sheet
@@ -61,14 +56,14 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
                      QStringLiteral("Export %1: %2. Nothing was written.").arg(sheet.what, target.error()));
         return;
     }
-    // Written beside and renamed over, so a failure never leaves half a sheet.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*csv) != csv->size() || !file.commit()) {
+    if (auto saved = saveFile(path, *csv); !saved) {
         prompts.warn(window, QStringLiteral("Export %1: %2 could not be written: %3.")
-                                 .arg(sheet.what, native(path), file.errorString()));
+                                 .arg(sheet.what, QDir::toNativeSeparators(path), saved.error()));
         return;
     }
-    prompts.inform(window, QStringLiteral("The %1 were exported to %2.").arg(sheet.what, native(path)));
+    prompts.inform(
+        window,
+        QStringLiteral("The %1 were exported to %2.").arg(sheet.what, QDir::toNativeSeparators(path)));
 }
 
 // Whether to take the text cells a spreadsheet seems to have turned into numbers or dates: yes,
@@ -131,7 +126,7 @@ void importSheet(
     }
     if (!outcome) {
         prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
-                                 .arg(sheet.what, native(path), outcome.error()));
+                                 .arg(sheet.what, QDir::toNativeSeparators(path), outcome.error()));
         return;
     }
     if (!outcome->ok()) {
@@ -140,7 +135,7 @@ void importSheet(
             lines << sheet::refusalLine(refusal);
         prompts.showList(window,
                          QStringLiteral("Import %1 from %2: %3 cells were refused, so nothing was written.")
-                             .arg(sheet.what, native(path))
+                             .arg(sheet.what, QDir::toNativeSeparators(path))
                              .arg(outcome->refusals.size()),
                          lines);
         return;
@@ -154,7 +149,7 @@ void importSheet(
     };
     if (outcome->changes.isEmpty()) {
         tell(QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file holds.")
-                 .arg(sheet.what, native(path)));
+                 .arg(sheet.what, QDir::toNativeSeparators(path)));
         return;
     }
     if (auto written = apply(*outcome); !written) {
@@ -162,7 +157,7 @@ void importSheet(
         return;
     }
     tell(QStringLiteral("Import %1 from %2: %3 %4 changed.")
-             .arg(sheet.what, native(path))
+             .arg(sheet.what, QDir::toNativeSeparators(path))
              .arg(outcome->changedRecords)
              .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
 }

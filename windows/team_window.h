@@ -37,7 +37,7 @@ public:
     // the file chosen; false when none was chosen.
     static bool chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
                                const QStringList& fileNames);
-    // The window's load handler: asks for the team file and starts unpacking it.
+    // When the window first opens: asks for the team file and starts unpacking it.
     void askForTeamFile();
     // File, Open of this window: the same for unnamed_11.bin, with unnamed_32.bin offered too.
     void openOtherFile();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +21,11 @@
 #include <algorithm>
 #include <tuple>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,6 +40,10 @@ struct CliRun
 // Has `process` run as `user` when the tests run as root, so that file permissions hold.
 void runAs(QProcess& process, const char* user)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(process);
+    Q_UNUSED(user);
+#else
     if (!user || geteuid() != 0)
         return;
     const passwd* account = getpwnam(user);
@@ -49,6 +56,7 @@ void runAs(QProcess& process, const char* user)
         if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
             _exit(99);
     });
+#endif
 }
 
 QString builtProgram()
@@ -188,7 +196,7 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     EXPECT_EQ(sbtest::readFile(players + ".bak"), original);
     const auto expected = sb::player::importPlayers(sb::sample::playerFile(), sbtest::readFile(sheet));
     QByteArray edited = sb::sample::playerFile();
-    sb::sheet::applyChanges(edited, expected->changes);
+    sb::applyChanges(edited, expected->changes);
     EXPECT_EQ(unpacked(players), edited);
     EXPECT_EQ(sb::player::playerCells(unpacked(players), 2)->at(4), "33");
     EXPECT_EQ(QDir(game).entryList(QDir::Files).size(), before.size() + 1) << "a stray file was left";
@@ -290,6 +298,10 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          {"diff", players, temp.file("cut.bin")}},
     };
     for (const Case& c : cases) {
+#ifdef Q_OS_WIN // QFile::link makes a shortcut there, not a link
+        if (QString::fromLatin1(c.name).contains(u"link"))
+            continue;
+#endif
         SCOPED_TRACE(c.name);
         c.arrange();
         const auto before = snapshot(game);
@@ -346,6 +358,10 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
          ""},
     };
     for (const Case& c : cases) {
+#ifdef Q_OS_WIN // QFile::link makes a shortcut there, not a link
+        if (QString::fromLatin1(c.name).contains(u"link"))
+            continue;
+#endif
         SCOPED_TRACE(c.name);
         SetUp();
         for (const QString& name : QDir(game).entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -359,7 +375,7 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
         EXPECT_EQ(sbtest::readFile(outside), "a file of the user's, outside the game folder");
         if (c.exitCode != 0) {
             EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-            EXPECT_TRUE(run.err.contains(lockFile)) << "the lock file is named";
+            EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(lockFile))) << "the lock file is named";
             EXPECT_EQ(snapshot(game), before);
             continue;
         }
@@ -372,13 +388,14 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
 TEST_F(Cli, TemporaryFilesOfEndedRunsAreRemovedAndOthersKept)
 {
     QProcess ended;
-    ended.start("true");
+    ended.start(sbtest::toolPath(), {QStringLiteral("--help")});
     ASSERT_TRUE(ended.waitForFinished());
     const qint64 endedId = ended.processId() ? ended.processId() : 1 << 22;
     const QString left =
         temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(endedId), "x");
-    const QString running =
-        temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(getpid()), "y");
+    const QString running = temp.write(
+        QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(QCoreApplication::applicationPid()),
+        "y");
     const QString other = temp.write("game/unnamed_25.bin.part", "z");
     ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 2, "Age", "33")}).exitCode, 0);
     EXPECT_FALSE(QFile::exists(left));
@@ -451,8 +468,12 @@ TEST_F(Cli, ImportsAtTheSameTimeNeverLoseAChangeTheySayTheyWrote)
 
 TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows keeps no folder's write permission in its permission bits";
+#else
     if (geteuid() == 0 && !getpwnam("nobody"))
         GTEST_SKIP() << "no user \"nobody\" to run as";
+#endif
     const QString sheet = editedSheet("players", 2, "Age", "33");
     const auto before = snapshot(game);
     // Readable by everyone, writable by no one but root, who is not the one running the program.

@@ -6,53 +6,60 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <QProcess>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 using namespace sbtest;
 using sb::DataFileLock;
 
 namespace {
 
-// Another editor: a child process that takes the lock, says so through a pipe and then waits
-// to be killed.
+constexpr char kHeldFileVariable[] = "SB_TEST_LOCK_DATA_FILE";
+
+// Another editor: this test program run again, holding the lock until it is killed.
 class OtherEditor
 {
 public:
     explicit OtherEditor(const QString& dataFile)
     {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            DataFileLock lock(dataFile);
-            const char taken = lock.acquire().ok() ? 'y' : 'n';
-            (void)::write(ready[1], &taken, 1);
-            for (;;)
-                ::pause();
-        }
-        ::close(ready[1]);
-        char taken = 'n';
-        EXPECT_EQ(::read(ready[0], &taken, 1), 1);
-        ::close(ready[0]);
-        EXPECT_EQ(taken, 'y');
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHeldFileVariable), dataFile);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(SB_THIS_TEST),
+                        {QStringLiteral("--gtest_also_run_disabled_tests"),
+                         QStringLiteral("--gtest_filter=DataFileLock.DISABLED_HeldByAnotherProcess")});
+        QByteArray said;
+        while (!said.contains("lock taken") && m_process.waitForReadyRead(30000))
+            said += m_process.readAllStandardOutput();
+        EXPECT_TRUE(said.contains("lock taken: y")) << said.toStdString();
     }
     ~OtherEditor() { kill(); }
-    qint64 pid() const { return m_pid; }
+    qint64 pid() const { return m_process.processId(); }
     // As by kill -9: the lock file stays behind.
     void kill()
     {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(30000);
         }
     }
 
 private:
-    pid_t m_pid = -1;
+    QProcess m_process;
 };
+
+// The other editor's side: takes the lock, says so and waits to be killed.
+TEST(DataFileLock, DISABLED_HeldByAnotherProcess)
+{
+    DataFileLock lock(qEnvironmentVariable(kHeldFileVariable));
+    std::printf("lock taken: %c\n", lock.acquire().ok() ? 'y' : 'n');
+    std::fflush(stdout);
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
 
 TEST(DataFileLock, IsHeldBesideTheDataFileWhileOpenAndGoneAfter)
 {
@@ -81,7 +88,8 @@ TEST(DataFileLock, ASecondEditorLearnsWhoHoldsTheFileAndTakesItOverOnceThatOneIs
     ASSERT_TRUE(lock.holder().has_value());
     EXPECT_EQ(lock.holder()->processId, other.pid());
     EXPECT_EQ(lock.holder()->application, QStringLiteral("data_file_lock_test")); // the program's name
-    EXPECT_EQ(lock.holder()->host, QSysInfo::machineHostName());
+    // Windows host names are the same in any case, and may be recorded in either.
+    EXPECT_EQ(lock.holder()->host.toLower(), QSysInfo::machineHostName().toLower());
     EXPECT_TRUE(refused.error().contains(
         QStringLiteral("unnamed_25.bin is open in data_file_lock_test (process %1 on ").arg(other.pid())))
         << refused.error().toStdString();

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <grp.h>
 #include <pwd.h>
+#endif
 
 using namespace sbtest;
 using sb::FileInstaller;
@@ -190,6 +192,9 @@ TEST(FileInstaller, AFullDiskLeavesTheDataFileAsItWasAndSaysSo)
 
 TEST(FileInstaller, KeepsTheOwnerGroupAndModeOfTheFilesItReplaces)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file's owner, group and mode are Linux's";
+#else
     const passwd* nobody = ::getpwnam("nobody");
     const group* nogroup = ::getgrnam("nogroup");
     if (::geteuid() != 0 || !nobody || !nogroup)
@@ -210,6 +215,7 @@ TEST(FileInstaller, KeepsTheOwnerGroupAndModeOfTheFilesItReplaces)
         EXPECT_EQ(status.st_gid, nogroup->gr_gid) << path.toStdString();
         EXPECT_EQ(status.st_mode & 07777, 0640u) << path.toStdString();
     }
+#endif
 }
 
 } // namespace

@@ -28,6 +28,7 @@ mode_t modeOf(const QString& path)
 // keeps its bytes and its mode; the owner and mode go to the file just written only.
 TEST(FileReplacement, PlantedLinksAreNeverWrittenThrough)
 {
+    SB_NEEDS_LINKS();
     const struct
     {
         const char* what;
@@ -70,6 +71,7 @@ TEST(FileReplacement, PlantedLinksAreNeverWrittenThrough)
 
 TEST(FileReplacement, ADataFileThatIsALinkIsWrittenThroughAndStaysALink)
 {
+    SB_NEEDS_LINKS();
     TempFolder game;
     TempFolder linked;
     const QString real = linked.write(QStringLiteral("unnamed_25.bin"), "old");

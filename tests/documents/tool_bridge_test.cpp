@@ -153,6 +153,7 @@ TEST_F(ToolBridgeTest, ASecondFileChosenWhileAnUnpackRunsIsUnpackedAfterIt)
 
 TEST_F(ToolBridgeTest, AFileCannotBeOpenedWhileASaveRuns)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     ScriptTool slow(QStringLiteral("[ \"$2\" = -d ] || sleep 1; exec \"%1\" \"$@\"").arg(toolPath()));
     sb::ToolBridge bridge(slow.path());
     ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
@@ -338,6 +339,8 @@ class SaveFaultTest : public ToolBridgeTest, public ::testing::WithParamInterfac
 TEST_P(SaveFaultTest, LeavesTheDataFileUntouched)
 {
     const SaveFault fault = GetParam();
+    if (*fault.script)
+        SB_NEEDS_SCRIPT_TOOL();
     std::unique_ptr<ScriptTool> script;
     if (*fault.script)
         script = std::make_unique<ScriptTool>(QString::fromUtf8(fault.script).arg(toolPath()));

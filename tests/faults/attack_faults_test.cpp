@@ -53,6 +53,7 @@ QStringList lockFiles(const Editor& editor)
 
 TEST(AttackFaults, ABackupPlantedAsALinkIsReplacedAndWhatItLedToIsUntouched)
 {
+    SB_NEEDS_LINKS();
     Editor editor;
     editor.load();
     const sbtest::TempFolder elsewhere;
@@ -108,7 +109,7 @@ TEST(AttackFaults, AGameFileReplacedBetweenTwoSavesIsOverwrittenOnlyWhenTheUserS
     const qsizetype asked = editor.recorder.log->questions.size();
     ASSERT_TRUE(save(editor, saving));
     ASSERT_EQ(editor.recorder.log->questions.size(), asked + 1);
-    EXPECT_TRUE(editor.recorder.log->questions.last().contains(saving.dataFile));
+    EXPECT_TRUE(editor.recorder.log->questions.last().contains(QDir::toNativeSeparators(saving.dataFile)));
     EXPECT_TRUE(editor.warned().last().contains(QStringLiteral("was not overwritten")));
     EXPECT_EQ(snapshot(saving.dataFile), theirs);
     EXPECT_FALSE(QFile::exists(sb::FileInstaller::replacedPathFor(saving.dataFile)));
@@ -137,7 +138,7 @@ TEST(AttackFaults, ALockFileThatCannotBeReadIsALockOfAnUnknownProgram)
         editor.open();
         editor.waitForUnpacks();
         ASSERT_FALSE(editor.recorder.log->questions.isEmpty());
-        EXPECT_TRUE(editor.recorder.log->questions.first().contains(lock));
+        EXPECT_TRUE(editor.recorder.log->questions.first().contains(QDir::toNativeSeparators(lock)));
         ASSERT_TRUE(editor.window->playerDocument().isReadOnly());
         const auto before = snapshot(editor.playerFile);
         ASSERT_TRUE(
@@ -163,6 +164,7 @@ TEST(AttackFaults, ALockFileThatCannotBeReadIsALockOfAnUnknownProgram)
 
 TEST(AttackFaults, FileExportNeverWritesOverTheGamesFiles)
 {
+    SB_NEEDS_LINKS();
     Editor editor;
     editor.load();
     const sbtest::TempFolder elsewhere;

@@ -21,8 +21,10 @@
 #include <string>
 #include <thread>
 
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 namespace sbfault {
 
@@ -167,6 +169,11 @@ const QByteArray& packedDemoTeams()
 
 SwitchableTool::SwitchableTool()
 {
+#ifdef Q_OS_WIN
+    // No script runs as the tool here, so the stand-in is the tool itself (see SB_NEEDS_SCRIPT_TOOL).
+    EXPECT_TRUE(QFile::copy(sbtest::toolPath(), path()));
+    return;
+#endif
     m_folder.write(QStringLiteral("zlib2.dll"), kScript.arg(sbtest::toolPath()).toUtf8());
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                       QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
@@ -204,15 +211,24 @@ void SwitchableTool::restore() const
 
 std::optional<QString> otherUserUnavailable(const char* name)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(name);
+    return QStringLiteral("Windows keeps no folder's write permission in its permission bits");
+#else
     if (geteuid() != 0)
         return std::nullopt; // permission bits already apply to this user
     if (!getpwnam(name))
         return QStringLiteral("there is no user \"%1\" to run as").arg(QString::fromLatin1(name));
     return std::nullopt;
+#endif
 }
 
 AsUser::AsUser(const char* name)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(name);
+    return;
+#else
     if (geteuid() != 0) {
         m_active = true;
         return;
@@ -228,14 +244,17 @@ AsUser::AsUser(const char* name)
         return;
     }
     m_active = true;
+#endif
 }
 
 AsUser::~AsUser()
 {
+#ifndef Q_OS_WIN
     if (!m_active || getuid() != 0)
         return;
     EXPECT_EQ(seteuid(0), 0);
     EXPECT_EQ(setegid(0), 0);
+#endif
 }
 
 Editor::Editor(bool openNow)

@@ -37,6 +37,7 @@ bool pressSave(const Editor& editor)
 
 TEST(HistoryFaults, OneSaveOfBothFilesSaysWhichFailedAndKeepsItsDataFile)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     for (const bool teamPackFails : {false, true}) {
         SCOPED_TRACE(teamPackFails ? "the team file's pack fails" : "both packs succeed");
         Editor editor;
@@ -72,6 +73,7 @@ TEST(HistoryFaults, OneSaveOfBothFilesSaysWhichFailedAndKeepsItsDataFile)
 // while the save waits fails that save: the game's file stays as it was and nothing looks saved.
 TEST(HistoryFaults, AnEditWhileTheSaveWaitsFailsThatSaveAndStaysUnsaved)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     Editor editor;
     editor.load();
     editThenSaving(editor, Window::Players);
@@ -110,6 +112,7 @@ TEST(HistoryFaults, AnEditWhileTheSaveWaitsFailsThatSaveAndStaysUnsaved)
 // Save at the question, and the save fails: the action does not happen, and it says why.
 TEST(HistoryFaults, ASaveAtTheQuestionThatFailsStopsTheAction)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     const struct
     {
         const char* name;

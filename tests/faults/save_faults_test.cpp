@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace sbfault;
 
@@ -61,6 +63,8 @@ TEST_P(SaveRefusals, LeaveTheDataFileAsItWasAndSayWhy)
         sbtest::writeFile(editor.playerFile, *sb::sample::pack(c.shipped));
     // A working copy of an earlier session, which a failed unpack leaves in place.
     sbtest::writeFile(editor.playerCopy(), QByteArray(demoPlayers()).replace(100, 5, "OLDER"));
+    if (c.unpackFault)
+        SB_NEEDS_SCRIPT_TOOL();
     if (c.unpackFault)
         editor.tool.setFault(QString::fromUtf8(c.unpackFault));
     editor.open();
@@ -147,6 +151,9 @@ TEST(SaveKeeps, AFileNamedLikeASwitchInItsFolder)
 
 TEST(SaveKeeps, TheOwnerGroupAndModeOfTheFileItReplaces)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a file's owner, group and mode are Linux's";
+#else
     const passwd* nobody = getpwnam("nobody");
     const group* nogroup = getgrnam("nogroup");
     if (geteuid() != 0 || !nobody || !nogroup)
@@ -164,6 +171,7 @@ TEST(SaveKeeps, TheOwnerGroupAndModeOfTheFileItReplaces)
     EXPECT_EQ(status.st_uid, nobody->pw_uid);
     EXPECT_EQ(status.st_gid, nogroup->gr_gid);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+#endif
 }
 
 } // namespace

@@ -18,6 +18,25 @@
 #include <csignal>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+// Ends the process at once, as kill -9 or the task manager would: nothing is flushed or cleaned up.
+void killNow()
+{
+#ifdef Q_OS_WIN
+    // With the status of a console program stopped by Ctrl+C, which QProcess takes for a crash.
+    ::TerminateProcess(::GetCurrentProcess(), 0xC000013A);
+#else
+    std::raise(SIGKILL);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
@@ -34,7 +53,7 @@ int main(int argc, char* argv[])
         if ((step == u"backup" && reached == sb::FileInstaller::Step::BackupWritten) ||
             (step == u"written" && reached == sb::FileInstaller::Step::NewVersionWritten) ||
             (step == u"replace" && reached == sb::FileInstaller::Step::Replaced))
-            std::raise(SIGKILL);
+            killNow();
     });
     sb::ToolBridge bridge(tool, installer);
     bridge.setFileKind(sb::FileKind::Player);
@@ -44,7 +63,7 @@ int main(int argc, char* argv[])
     QObject::connect(&packWatch, &QTimer::timeout, [&] {
         const QString packing = QFileInfo(bridge.packedPath()).fileName() + QStringLiteral(".tmp*");
         if (!QDir(QFileInfo(dataFile).absolutePath()).entryList({packing}, QDir::Files).isEmpty())
-            std::raise(SIGKILL);
+            killNow();
     });
 
     QObject::connect(&bridge, &sb::ToolBridge::unpackFinished, [&](bool ok, const QString& message) {

@@ -39,6 +39,7 @@ TEST(TimingFaults, SavePressedTwiceSavesOnce)
 
 TEST(TimingFaults, ClosingDuringSaveWaitsForItThenCloses)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     Editor editor;
     editor.load();
     const Saving saving = editThenSaving(editor, Window::Players);
@@ -61,6 +62,7 @@ TEST(TimingFaults, ClosingDuringSaveWaitsForItThenCloses)
 
 TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
     // The unpack holds until the test lets it go, so the window is certainly looked at while it runs.
     editor.tool.setFault(R"(if [ "$2" = -d ]; then while [ ! -e "$dir/go" ]; do sleep 0.05; done; fi)");

@@ -13,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/types.h>
+#endif
 
 using namespace sbfault;
 
@@ -69,6 +71,8 @@ class OpenFaults : public ::testing::TestWithParam<OpenFault>
 TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 {
     const OpenFault& fault = GetParam();
+    if (*fault.lines)
+        SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
     if (*fault.lines)
         editor.tool.setFault(QString::fromUtf8(fault.lines));
@@ -106,6 +110,7 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 
 TEST(OpenFaultsRecovery, FileOpenAgainUnpacksTheTeamFileAgain)
 {
+    SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
     editor.tool.setFault(QStringLiteral(R"(if [ "$2" = -d ]; then exit 2; fi)"));
     editor.open();
@@ -177,6 +182,8 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
     if (needsOtherUser(fault.arm))
         if (const auto why = otherUserUnavailable("nobody"))
             GTEST_SKIP() << why->toStdString();
+    if (*fault.lines)
+        SB_NEEDS_SCRIPT_TOOL();
 
     Editor editor;
     editor.load();
@@ -236,7 +243,9 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
         const pid_t pid = pid_t(snapshot(pidFile).value_or("0").trimmed().toLongLong());
         ASSERT_GT(pid, 0);
         EXPECT_TRUE(saving.bridge->isSaving());
+#ifndef Q_OS_WIN // the case has lines, so it is skipped on Windows
         EXPECT_EQ(::kill(pid, SIGKILL), 0);
+#endif
         finished = sbtest::waitUntil(outcome, kSaveWait);
     } else {
         saving.button->click();

@@ -63,10 +63,10 @@ class CodePageTest : public testing::TestWithParam<Page>
 
 TEST_P(CodePageTest, EveryByteDecodesAsTheReferenceDoes)
 {
-    const Page& p = GetParam();
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "the reference, glibc's iconv, is not on Windows";
 #else
+    const Page& p = GetParam();
     iconv_t probe = iconv_open("UTF-32LE", p.iconvName);
     ASSERT_NE(probe, iconv_t(-1)) << "glibc has no " << p.iconvName << " converter to compare with";
     iconv_close(probe);

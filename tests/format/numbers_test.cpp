@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -161,61 +163,62 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(sb::roundHalfEven(-kInf), -kInf);
 }
 
-TEST(ToByte, RoundsAndRefusesWhatLiesOutside)
+// The value a conversion gives, or its error.
+template <class T> std::pair<std::optional<int>, QString> converted(const sb::Result<T>& result)
 {
-    const std::pair<double, std::optional<quint8>> cases[] = {
-        {0, 0},
-        {255, 255},
-        {12.5, 12},
-        {13.5, 14},
-        {-0.5, 0},
-        {-0.4, 0},
-        {254.5, 254},
-        {255.4, 255},
-        {255.5, std::nullopt},
-        {-0.6, std::nullopt},
-        {-1, std::nullopt},
-        {256, std::nullopt},
-        {511, std::nullopt},
-        {1e300, std::nullopt},
-        {kInf, std::nullopt},
-        {-kInf, std::nullopt},
-        {kNaN, std::nullopt},
-    };
-    for (const auto& [value, expected] : cases) {
-        const auto byte = sb::toByte(value);
-        ASSERT_EQ(byte.ok(), expected.has_value()) << value;
-        if (expected)
-            EXPECT_EQ(*byte, *expected) << value;
-        else
-            EXPECT_TRUE(byte.error().contains(QStringLiteral("0 to 255"))) << byte.error().toStdString();
-    }
+    if (result)
+        return {int(*result), QString()};
+    return {std::nullopt, result.error()};
 }
 
-TEST(ToInt16, RoundsAndRefusesWhatLiesOutside)
+// A byte and a signed word: halves round to even, and what lies outside is refused with the range.
+TEST(ToByteAndInt16, RoundAndRefuseWhatLiesOutside)
 {
-    const std::pair<double, std::optional<qint16>> cases[] = {
-        {-32768, -32768},
-        {32767, 32767},
-        {32766.5, 32766},
-        {-32768.5, -32768},
-        {-1.5, -2},
-        {32767.5, std::nullopt},
-        {-32768.6, std::nullopt},
-        {32768, std::nullopt},
-        {70000, std::nullopt},
-        {-98304, std::nullopt},
-        {kInf, std::nullopt},
-        {kNaN, std::nullopt},
+    enum class Into
+    {
+        Byte,
+        Int16
     };
-    for (const auto& [value, expected] : cases) {
-        const auto word = sb::toInt16(value);
-        ASSERT_EQ(word.ok(), expected.has_value()) << value;
-        if (expected)
-            EXPECT_EQ(*word, *expected) << value;
-        else
-            EXPECT_TRUE(word.error().contains(QStringLiteral("-32768 to 32767")))
-                << word.error().toStdString();
+    const std::tuple<Into, double, std::optional<int>> cases[] = {
+        {Into::Byte, 0, 0},
+        {Into::Byte, 255, 255},
+        {Into::Byte, 12.5, 12},
+        {Into::Byte, 13.5, 14},
+        {Into::Byte, -0.5, 0},
+        {Into::Byte, -0.4, 0},
+        {Into::Byte, 254.5, 254},
+        {Into::Byte, 255.4, 255},
+        {Into::Byte, 255.5, std::nullopt},
+        {Into::Byte, -0.6, std::nullopt},
+        {Into::Byte, -1, std::nullopt},
+        {Into::Byte, 256, std::nullopt},
+        {Into::Byte, 511, std::nullopt},
+        {Into::Byte, 1e300, std::nullopt},
+        {Into::Byte, kInf, std::nullopt},
+        {Into::Byte, -kInf, std::nullopt},
+        {Into::Byte, kNaN, std::nullopt},
+        {Into::Int16, -32768, -32768},
+        {Into::Int16, 32767, 32767},
+        {Into::Int16, 32766.5, 32766},
+        {Into::Int16, -32768.5, -32768},
+        {Into::Int16, -1.5, -2},
+        {Into::Int16, 32767.5, std::nullopt},
+        {Into::Int16, -32768.6, std::nullopt},
+        {Into::Int16, 32768, std::nullopt},
+        {Into::Int16, 70000, std::nullopt},
+        {Into::Int16, -98304, std::nullopt},
+        {Into::Int16, kInf, std::nullopt},
+        {Into::Int16, kNaN, std::nullopt},
+    };
+    for (const auto& [into, value, expected] : cases) {
+        const bool byte = into == Into::Byte;
+        SCOPED_TRACE(testing::Message() << (byte ? "byte " : "int16 ") << value);
+        const auto [got, error] = byte ? converted(sb::toByte(value)) : converted(sb::toInt16(value));
+        EXPECT_EQ(got, expected);
+        if (!expected) {
+            EXPECT_TRUE(error.contains(byte ? QStringLiteral("0 to 255") : QStringLiteral("-32768 to 32767")))
+                << error.toStdString();
+        }
     }
 }
 

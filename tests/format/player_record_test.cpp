@@ -1,3 +1,4 @@
+#include "format/byte_change.h"
 #include "format/player_record.h"
 
 #include <gtest/gtest.h>
@@ -275,10 +276,11 @@ TEST(PlayerRecord, RelinkWritesBothIndexesAndNothingElse)
     ASSERT_TRUE(encodeRelink(span, u"D81A", 300, 3874).ok());
     EXPECT_EQ(decoded(span).faceIndex, 42);
     EXPECT_EQ(decoded(span).hairIndex, 42);
-    const auto changed = changedRange(before, span);
-    ASSERT_TRUE(changed);
-    EXPECT_EQ(changed->offset, inSpan(kFaceLinkAt));
-    EXPECT_EQ(changed->length, 6);
+    // The link word and the two indexes lie side by side; no byte outside them is written.
+    const sb::ByteChanges changed = sb::changedBytes(before, span);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.first().offset, inSpan(kFaceLinkAt));
+    EXPECT_EQ(changed.last().offset + changed.last().bytes.size(), inSpan(kFaceLinkAt) + 6);
 
     ASSERT_TRUE(encodeRelink(span, u"D81A", -32510, 36599).ok());
     EXPECT_EQ(decoded(span).faceIndex, -32768);
@@ -302,19 +304,6 @@ TEST(PlayerRecord, RelinkRefusesNumbersWhoseIndexDoesNotFit)
         EXPECT_EQ(error.error().reason, QLatin1String(reason));
         EXPECT_EQ(span, before);
     }
-}
-
-TEST(PlayerRecord, ChangedRangeSpansTheFirstToTheLastDifferingByte)
-{
-    const QByteArray base(10, 'a');
-    QByteArray other = base;
-    EXPECT_FALSE(changedRange(base, other));
-    other[3] = 'b';
-    EXPECT_EQ(changedRange(base, other)->offset, 3);
-    EXPECT_EQ(changedRange(base, other)->length, 1);
-    other[7] = 'b';
-    EXPECT_EQ(changedRange(base, other)->offset, 3);
-    EXPECT_EQ(changedRange(base, other)->length, 5);
 }
 
 TEST(PlayerRecord, AShortSpanIsAnErrorNotARead)

@@ -458,14 +458,14 @@ TEST(PlayerSheet, ATextCellASpreadsheetConvertedIsTakenOnlyWhenAccepted)
     EXPECT_EQ(kept.converted, (QList<sb::sheet::ConvertedCell>{{32, "Name on shirt", "007", "7"}}));
     EXPECT_EQ(kept.changedRecords, 1);
     QByteArray afterKept = file;
-    sb::sheet::applyChanges(afterKept, kept.changes);
+    sb::applyChanges(afterKept, kept.changes);
     EXPECT_EQ(decodePlayer(afterKept.mid(L::spanStart(L::nameOffset(30)), L::kSpanLength))->shirtName, "007");
 
     const auto taken = importPlayers(file, csv, sb::sheet::ImportOptions{true}).value();
     EXPECT_EQ(taken.converted, kept.converted);
     EXPECT_EQ(taken.changedRecords, 2);
     QByteArray afterTaken = file;
-    sb::sheet::applyChanges(afterTaken, taken.changes);
+    sb::applyChanges(afterTaken, taken.changes);
     EXPECT_EQ(decodePlayer(afterTaken.mid(L::spanStart(L::nameOffset(30)), L::kSpanLength))->shirtName, "7");
 }
 

@@ -1,5 +1,6 @@
 #include "format/roster_table.h"
 #include "format/team_layout.h"
+#include "found_roster.h"
 
 #include "format/little_endian.h"
 
@@ -41,7 +42,7 @@ TEST(RosterSearch, FindsTheRecordAtK2AndReadsItsSlotsAtTheirOffsets)
     sb::le::putI32(file, 1'471'008, 4242);
     sb::le::putU8(file, 1'471'136, 77);
 
-    const auto record = findRoster(file, 13, 6450);
+    const auto record = sbtest::findRoster(file, 13, 6450);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->offset, 1'471'004);
     EXPECT_EQ(record->rosterSlots[0], (RosterSlot{4242, 77}));
@@ -56,9 +57,9 @@ TEST(RosterSearch, TakesTheFirstMatchAndComparesSignedNumbers)
     putRecord(file, 1, -1, 200);
     putRecord(file, 2, -1, 300);
     putRecord(file, 3, 10000, 400);
-    EXPECT_EQ(findRoster(file, -1, 6450)->offset, R::recordOffset(1));
-    EXPECT_EQ(findRoster(file, qint16(10000), 6450)->offset, R::recordOffset(3));
-    EXPECT_FALSE(findRoster(file, 65535, 6450).has_value());
+    EXPECT_EQ(sbtest::findRoster(file, -1, 6450)->offset, R::recordOffset(1));
+    EXPECT_EQ(sbtest::findRoster(file, qint16(10000), 6450)->offset, R::recordOffset(3));
+    EXPECT_FALSE(sbtest::findRoster(file, 65535, 6450).has_value());
 }
 
 TEST(RosterSearch, KeepsShirtBytes0And255)
@@ -67,7 +68,7 @@ TEST(RosterSearch, KeepsShirtBytes0And255)
     putRecord(file, 0, 7, 100);
     sb::le::putU8(file, R::recordOffset(0) + R::shirtNumberAt(0), 0);
     sb::le::putU8(file, R::recordOffset(0) + R::shirtNumberAt(31), 255);
-    const auto record = findRoster(file, 7, 1);
+    const auto record = sbtest::findRoster(file, 7, 1);
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->rosterSlots[0].shirtNumber, 0);
     EXPECT_EQ(record->rosterSlots[31].shirtNumber, 255);
@@ -77,9 +78,9 @@ TEST(RosterSearch, LooksAtNoMoreThanTheGivenNumberOfRecords)
 {
     QByteArray file = playerFileWithRecords(5);
     putRecord(file, 3, 9, 100);
-    EXPECT_FALSE(findRoster(file, 9, 3).has_value());
-    EXPECT_FALSE(findRoster(file, 9, 0).has_value());
-    EXPECT_EQ(findRoster(file, 9, 4)->offset, R::recordOffset(3));
+    EXPECT_FALSE(sbtest::findRoster(file, 9, 3).has_value());
+    EXPECT_FALSE(sbtest::findRoster(file, 9, 0).has_value());
+    EXPECT_EQ(sbtest::findRoster(file, 9, 4)->offset, R::recordOffset(3));
 }
 
 TEST(RosterSearch, EndsWithoutARecordAtTheEndOfTheBuffer)
@@ -92,11 +93,11 @@ TEST(RosterSearch, EndsWithoutARecordAtTheEndOfTheBuffer)
     for (qint64 size : {R::recordOffset(2) + 100, R::recordOffset(2) + 2, R::recordOffset(2),
                         R::kTableOffset - 1, qint64(0)}) {
         const QByteArray cut = whole.left(size);
-        EXPECT_FALSE(findRoster(cut, 9, 6450).has_value()) << size;
-        EXPECT_FALSE(findRoster(cut, 77, 6450).has_value()) << size;
-        EXPECT_EQ(findRoster(cut, 6, 6450).has_value(), size >= R::recordOffset(2)) << size;
+        EXPECT_FALSE(sbtest::findRoster(cut, 9, 6450).has_value()) << size;
+        EXPECT_FALSE(sbtest::findRoster(cut, 77, 6450).has_value()) << size;
+        EXPECT_EQ(sbtest::findRoster(cut, 6, 6450).has_value(), size >= R::recordOffset(2)) << size;
     }
-    EXPECT_TRUE(findRoster(whole, 9, 6450).has_value());
+    EXPECT_TRUE(sbtest::findRoster(whole, 9, 6450).has_value());
 }
 
 TEST(RosterTable, ReadsEveryWholeRecordInFileOrderUpToTheLimit)
@@ -109,7 +110,7 @@ TEST(RosterTable, ReadsEveryWholeRecordInFileOrderUpToTheLimit)
 
     const QList<RosterRecord> all = readRosterTable(file, 6450);
     ASSERT_EQ(all.size(), 3);
-    EXPECT_EQ(all[0], *findRoster(file, 5, 6450));
+    EXPECT_EQ(all[0], *sbtest::findRoster(file, 5, 6450));
     EXPECT_EQ(all[1].teamId, -7);
     EXPECT_EQ(all[1].offset, R::recordOffset(1));
     EXPECT_EQ(all[2].rosterSlots[31], (RosterSlot{331, 32}));
@@ -159,7 +160,7 @@ TEST(RosterEntries, AllThirtyTwoSlotsKnownGiveThirtyTwoEntries)
     std::vector<qint32> players;
     for (qint32 id = 1031; id >= 990; --id) // listed in another order than the slots
         players.push_back(id);
-    const auto record = findRoster(file, 3, 1);
+    const auto record = sbtest::findRoster(file, 3, 1);
     ASSERT_TRUE(record.has_value());
     const QList<RosterEntry> entries = rosterEntries(record->rosterSlots, players);
     ASSERT_EQ(entries.size(), 32);

@@ -19,7 +19,7 @@ sb::sheet::ImportOutcome importTable(Import import, const QByteArray& file, cons
 // The file as the import's changes leave it.
 inline QByteArray applied(QByteArray file, const sb::sheet::ImportOutcome& outcome)
 {
-    sb::sheet::applyChanges(file, outcome.changes);
+    sb::applyChanges(file, outcome.changes);
     return file;
 }
 

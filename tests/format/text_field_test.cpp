@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using sb::CodePage;
@@ -22,15 +24,18 @@ TEST(ReadTextField, StopsAtTheFirstZeroOrTakesTheWholeField)
 
 TEST(EncodeTextField, PadsWithZerosToTheWidth)
 {
-    const std::pair<QString, QByteArray> cases[] = {
-        {QStringLiteral("Ab"), QByteArray("Ab\0\0\0\0", 6)},
-        {QStringLiteral("ABCDEF"), QByteArray("ABCDEF")},
-        {QString(), QByteArray(6, '\0')},
+    const std::tuple<QString, CodePage, QByteArray> cases[] = {
+        {QStringLiteral("Ab"), CodePage::Ansi, QByteArray("Ab\0\0\0\0", 6)},
+        {QStringLiteral("ABCDEF"), CodePage::Ansi, QByteArray("ABCDEF")},
+        {QString(), CodePage::Ansi, QByteArray(6, '\0')},
+        {QStringLiteral("\u0141\u00F3d\u017A"), CodePage::CentralEuropean,
+         QByteArray("\xA3\xF3\x64\x9F\0\0", 6)},
     };
-    for (const auto& [text, field] : cases) {
-        const auto encoded = sb::encodeTextField(text, 6, CodePage::Ansi);
+    for (const auto& [text, page, field] : cases) {
+        const auto encoded = sb::encodeTextField(text, 6, page);
         ASSERT_TRUE(encoded) << text.toStdString();
         EXPECT_EQ(*encoded, field);
+        EXPECT_EQ(sb::readTextField(*encoded, page), text);
     }
 }
 
@@ -61,65 +66,6 @@ TEST(EncodeTextField, SaysWhichCheckFailed)
         EXPECT_EQ(encoded.error().length, c.length);
         EXPECT_TRUE(encoded.error().codePageReason.contains(QLatin1String(c.reasonHas)))
             << encoded.error().codePageReason.toStdString();
-    }
-}
-
-class WriteTextFieldTest : public testing::Test
-{
-protected:
-    // The field is bytes 5 to 10 of 20; the bytes around it must never change.
-    static constexpr qsizetype kAt = 5;
-    static constexpr qsizetype kWidth = 6;
-    QByteArray buffer = QByteArray(20, '\xEE');
-    const QByteArray untouched = buffer;
-};
-
-TEST_F(WriteTextFieldTest, WritesTheTextThenZerosAndNothingOutside)
-{
-    const std::pair<QString, QByteArray> cases[] = {
-        {QStringLiteral("Ab"), QByteArray("Ab\0\0\0\0", 6)},
-        {QStringLiteral("ABCDEF"), QByteArray("ABCDEF")},
-        {QString(), QByteArray(6, '\0')},
-        {QStringLiteral("\u0141\u00F3d\u017A"), QByteArray("\xA3\xF3\x64\x9F\0\0", 6)},
-    };
-    for (const auto& [text, field] : cases) {
-        buffer = untouched;
-        ASSERT_TRUE(sb::writeTextField(buffer, kAt, kWidth, text, CodePage::CentralEuropean).ok());
-        EXPECT_EQ(buffer.mid(kAt, kWidth), field) << text.toStdString();
-        EXPECT_EQ(buffer.first(kAt), untouched.first(kAt));
-        EXPECT_EQ(buffer.sliced(kAt + kWidth), untouched.sliced(kAt + kWidth));
-        EXPECT_EQ(sb::readTextField(buffer.mid(kAt, kWidth), CodePage::CentralEuropean), text);
-    }
-}
-
-TEST_F(WriteTextFieldTest, RefusesAndWritesNothing)
-{
-    struct Case
-    {
-        const char* why;
-        qsizetype at;
-        QString text;
-        CodePage page;
-        QString inMessage;
-    };
-    const Case cases[] = {
-        {"too long", kAt, QStringLiteral("ABCDEFG"), CodePage::CentralEuropean,
-         QStringLiteral("7 characters; the field holds at most 6")},
-        {"not in the page", kAt, QStringLiteral("Pawe\u0142"), CodePage::Ansi, QStringLiteral("(U+0142)")},
-        {"not in the page", kAt, QStringLiteral("\u4E2D"), CodePage::CentralEuropean,
-         QStringLiteral("(U+4E2D)")},
-        {"zero character", kAt, QStringView(u"A\0B", 3).toString(), CodePage::Ansi,
-         QStringLiteral("zero character")},
-        {"field past the end", 15, QStringLiteral("A"), CodePage::Ansi,
-         QStringLiteral("does not lie within")},
-        {"negative offset", -1, QStringLiteral("A"), CodePage::Ansi, QStringLiteral("does not lie within")},
-    };
-    for (const auto& c : cases) {
-        const auto written = sb::writeTextField(buffer, c.at, kWidth, c.text, c.page);
-        ASSERT_FALSE(written.ok()) << c.why;
-        EXPECT_TRUE(written.error().contains(c.inMessage)) << c.why << ": " << written.error().toStdString();
-        EXPECT_FALSE(written.error().contains(u'?')) << written.error().toStdString();
-        EXPECT_EQ(buffer, untouched) << c.why;
     }
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 #include <limits>
 
@@ -96,7 +98,7 @@ TEST_F(WorkingCopyTest, RangesOutsideTheFileAreErrorsAndChangeNothing)
     for (const auto& c : cases) {
         const auto read = copy.read(c.offset, c.length);
         ASSERT_FALSE(read.ok()) << c.offset << "+" << c.length;
-        EXPECT_TRUE(read.error().contains(path)) << read.error().toStdString();
+        EXPECT_TRUE(read.error().contains(QDir::toNativeSeparators(path))) << read.error().toStdString();
         EXPECT_TRUE(read.error().contains(QLatin1String(c.inMessage))) << read.error().toStdString();
         if (c.length >= 0 && c.length < 100) {
             const auto written = copy.write(c.offset, QByteArray(c.length, 'Z'));
@@ -118,7 +120,7 @@ TEST_F(WorkingCopyTest, AMissingFileIsAnErrorAndStaysMissing)
         missing.write(0, "").error(),
     };
     for (const QString& reason : reasons) {
-        EXPECT_TRUE(reason.contains(missing.path())) << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QDir::toNativeSeparators(missing.path()))) << reason.toStdString();
         EXPECT_TRUE(reason.contains(QStringLiteral("does not exist"))) << reason.toStdString();
     }
     EXPECT_FALSE(QFile::exists(missing.path()));
@@ -131,9 +133,11 @@ TEST_F(WorkingCopyTest, AFolderIsNoWorkingCopy)
     EXPECT_FALSE(dir.read(0, 0).ok());
     const auto written = dir.write(0, "x");
     ASSERT_FALSE(written.ok());
-    EXPECT_TRUE(written.error().contains(folder.path())) << written.error().toStdString();
+    EXPECT_TRUE(written.error().contains(QDir::toNativeSeparators(folder.path())))
+        << written.error().toStdString();
 }
 
+#ifndef Q_OS_WIN
 // Root writes through permission bits, so as root the write is tried as "nobody" instead.
 class EffectiveUser
 {
@@ -151,11 +155,19 @@ private:
     uid_t m_before;
     bool m_changed = false;
 };
+#endif
 
 TEST_F(WorkingCopyTest, AReadOnlyFileRefusesTheWriteAndStaysUnchanged)
 {
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     sb::Result<void> written;
+#ifdef Q_OS_WIN
+    // The read-only attribute holds for every user; Wine keeps it as permission bits, which root
+    // writes through.
+    if (QFile probe(path); probe.open(QIODevice::ReadWrite))
+        GTEST_SKIP() << "this system writes a read-only file (Wine running as root)";
+    written = copy.write(0, "xx");
+#else
     if (geteuid() == 0) {
         // "nobody" must reach the file: the temporary folder is the owner's only.
         const auto reachable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -171,8 +183,9 @@ TEST_F(WorkingCopyTest, AReadOnlyFileRefusesTheWriteAndStaysUnchanged)
     } else {
         written = copy.write(0, "xx");
     }
+#endif
     ASSERT_FALSE(written.ok());
-    EXPECT_TRUE(written.error().contains(path)) << written.error().toStdString();
+    EXPECT_TRUE(written.error().contains(QDir::toNativeSeparators(path))) << written.error().toStdString();
     EXPECT_TRUE(written.error().contains(QStringLiteral("cannot be opened")))
         << written.error().toStdString();
     EXPECT_EQ(sbtest::readFile(path), kContent);

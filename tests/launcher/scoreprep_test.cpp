@@ -16,9 +16,15 @@ namespace {
 
 using sbtest::TempFolder;
 
+#ifdef Q_OS_WIN
+const QString kLauncher = QStringLiteral("scoreprep.exe");
+#else
+const QString kLauncher = QStringLiteral("scoreprep");
+#endif
+
 QString launcherPath()
 {
-    return QDir(sbtest::binDir()).filePath(QStringLiteral("scoreprep"));
+    return QDir(sbtest::binDir()).filePath(kLauncher);
 }
 
 QByteArray zlibPack(const QByteArray& data)
@@ -63,9 +69,30 @@ struct LaunchResult
 class LoneLauncher
 {
 public:
-    LoneLauncher() { EXPECT_TRUE(QFile::copy(launcherPath(), path())); }
-    QString path() const { return m_folder.file(QStringLiteral("scoreprep")); }
-    QString folder() const { return m_folder.path(); }
+    LoneLauncher()
+    {
+        EXPECT_TRUE(QFile::copy(launcherPath(), path()));
+#ifdef Q_OS_WIN
+        // A Windows program finds its DLLs beside it: all of them come along, but the tool.
+        const QDir bin(sbtest::binDir());
+        for (const QString& dll : bin.entryList({QStringLiteral("*.dll")}, QDir::Files)) {
+            if (dll != u"zlib2.dll") {
+                EXPECT_TRUE(QFile::copy(bin.filePath(dll), m_folder.file(dll)));
+            }
+        }
+        QDir(m_folder.path()).mkdir(QStringLiteral("platforms"));
+        EXPECT_TRUE(QFile::copy(bin.filePath(QStringLiteral("platforms/qoffscreen.dll")),
+                                m_folder.file(QStringLiteral("platforms/qoffscreen.dll"))));
+#endif
+    }
+    QString path() const
+    {
+        return m_folder.file(kLauncher);
+    }
+    QString folder() const
+    {
+        return m_folder.path();
+    }
 
 private:
     TempFolder m_folder;
@@ -141,9 +168,11 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
     // Not executable at all, so the program lookup passes it by.
     tools.write("plain/zlib2.dll", QByteArray());
 
+#ifndef Q_OS_WIN
     QProcessEnvironment staleDisplay = headless(tools.file("empty"));
     staleDisplay.remove(QStringLiteral("QT_QPA_PLATFORM"));
     staleDisplay.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+#endif
 
     const struct
     {
@@ -153,11 +182,15 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
     } cases[] = {
         {"search path without the tool", headless(tools.file("empty")),
          "could not be found beside scoreprep"},
+#ifndef Q_OS_WIN // Windows starts a program of any name, marked executable or not
         {"tool not executable", headless(tools.file("plain")), "could not be found beside scoreprep"},
+#endif
         {"tool only in the current folder", headless(QStringLiteral(".")),
          "could not be found beside scoreprep"},
         {"tool not a program", headless(tools.file("broken")), "could not be started"},
+#ifndef Q_OS_WIN // an X display is Linux's (under Wine it would be Wine's own)
         {"display set but unreachable", staleDisplay, "could not be found beside scoreprep"},
+#endif
     };
     const LoneLauncher lone;
     for (const auto& c : cases) {
@@ -170,7 +203,8 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
         ASSERT_TRUE(run.finished) << "the launcher is still running, perhaps showing a window";
         EXPECT_EQ(run.status, QProcess::NormalExit);
         EXPECT_NE(run.exitCode, 0);
-        const QString firstLine = QString::fromLocal8Bit(run.err).section(u'\n', 0, 0);
+        const QString firstLine =
+            QString::fromLocal8Bit(run.err).section(u'\n', 0, 0).trimmed(); // "\r\n" on Windows
         EXPECT_TRUE(firstLine.startsWith("scoreprep: The tool ")) << run.err.toStdString();
         EXPECT_TRUE(firstLine.contains("zlib2.dll")) << run.err.toStdString();
         EXPECT_TRUE(firstLine.contains(c.reason)) << run.err.toStdString();

@@ -18,7 +18,13 @@ public:
 // Runs the real tool with the arguments in the folder; true when it exits 0.
 bool runTool(const QString& folder, const QStringList& arguments);
 
-// A stand-in tool: a shell script with the given body, in a folder of its own.
+// A stand-in tool: a shell script with the given body, in a folder of its own. Windows runs no
+// such script, so a case that needs one to run is skipped there.
+#ifdef Q_OS_WIN
+#define SB_NEEDS_SCRIPT_TOOL() GTEST_SKIP() << "a POSIX shell script stands in for the tool"
+#else
+#define SB_NEEDS_SCRIPT_TOOL() static_cast<void>(0)
+#endif
 class ScriptTool
 {
 public:

@@ -1,6 +1,12 @@
 #include <QApplication>
+#include <QDir>
+#include <QFont>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,10 +16,29 @@ int main(int argc, char** argv)
     // Widgets need a QApplication; tests run offscreen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    // The offscreen plugin finds no fonts of its own on Windows: it is given the system's, and the
+    // font the windows plugin would use, the system's message font, so that captions measure true.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR",
+                QDir(qEnvironmentVariable("WINDIR")).filePath(QStringLiteral("Fonts")).toUtf8());
+#endif
     // Settings the windows remember go to a folder of the run's own, never the user's.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+        const HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+        ReleaseDC(nullptr, screen);
+        QFont font(QString::fromWCharArray(metrics.lfMessageFont.lfFaceName));
+        font.setPointSizeF(qAbs(metrics.lfMessageFont.lfHeight) * 72.0 / dpi);
+        QApplication::setFont(font);
+    }
+#endif
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

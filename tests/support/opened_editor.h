@@ -34,9 +34,11 @@ inline QByteArray withNames(const QList<std::pair<int, QString>>& names)
     QByteArray file = demoPlayers();
     for (const auto& [record, name] : names) {
         const qint64 n = sb::player::layout::nameOffset(record);
-        EXPECT_TRUE(
-            sb::writeTextField(file, n, sb::player::layout::kNameSize, name, sb::CodePage::CentralEuropean)
-                .ok());
+        const auto field =
+            sb::encodeTextField(name, sb::player::layout::kNameSize, sb::CodePage::CentralEuropean);
+        EXPECT_TRUE(field) << name.toStdString();
+        if (field)
+            file.replace(n, field->size(), *field);
     }
     return file;
 }

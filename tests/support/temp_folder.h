@@ -4,6 +4,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// QFile::link makes a shortcut on Windows, a file of its own rather than a link that the system
+// follows, so a case that plants links is skipped there.
+#ifdef Q_OS_WIN
+#define SB_NEEDS_LINKS() GTEST_SKIP() << "QFile::link makes a shortcut on Windows, not a link"
+#else
+#define SB_NEEDS_LINKS() static_cast<void>(0)
+#endif
+
 namespace sbtest {
 
 // A fresh folder on disk for one test, removed afterwards.

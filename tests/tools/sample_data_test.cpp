@@ -6,6 +6,7 @@
 #include "format/position_codes.h"
 #include "format/roster_table.h"
 #include "format/team_table.h"
+#include "found_roster.h"
 
 #include "temp_folder.h"
 
@@ -134,7 +135,7 @@ TEST_F(SampleData, FirstListedTeamHasARosterWithAnUnknownAndARepeatedPlayer)
     const auto lists = sb::team::loadTeamLists(*s_clubs);
     const auto table = sb::player::readPlayerTable(*s_players);
     ASSERT_TRUE(lists.ok() && table.ok());
-    const auto record = sb::team::findRoster(*s_players, lists->shortNames[0].teamId, table->size());
+    const auto record = sbtest::findRoster(*s_players, lists->shortNames[0].teamId, table->size());
     ASSERT_TRUE(record.has_value());
 
     std::vector<qint32> ids;
@@ -154,7 +155,7 @@ TEST_F(SampleData, FirstListedTeamHasARosterWithAnUnknownAndARepeatedPlayer)
     for (auto variant : {sb::sample::TeamVariant::Clubs, sb::sample::TeamVariant::Nations}) {
         const auto teams = sb::team::loadTeamLists(sb::sample::teamFile(variant));
         for (const auto& entry : teams->shortNames) {
-            const auto roster = sb::team::findRoster(*s_players, entry.teamId, table->size());
+            const auto roster = sbtest::findRoster(*s_players, entry.teamId, table->size());
             ASSERT_TRUE(roster.has_value()) << entry.teamId;
             EXPECT_GE(sb::team::rosterEntries(roster->rosterSlots, ids).size(), 31) << entry.teamId;
         }

@@ -322,7 +322,12 @@ TEST(Zlib2Tool, StoppedRunLeavesNoPartialOutput)
 {
     const QByteArray big = randomData(48 * 1024 * 1024);
     const QByteArray old("the packed file of the last save");
-    for (bool hardKill : {true, false}) {
+#ifdef Q_OS_WIN
+    const bool stops[] = {true}; // no SIGTERM there: a console program is stopped as by kill
+#else
+    const bool stops[] = {true, false};
+#endif
+    for (bool hardKill : stops) {
         SCOPED_TRACE(hardKill ? "SIGKILL" : "SIGTERM");
         TempFolder folder;
         folder.write("big.unzlib", big);
@@ -391,7 +396,7 @@ TEST(Zlib2Tool, StopsAtItsOutputLimitWhichIsFarAboveTheGamesFiles)
 qint64 endedProcessId()
 {
     QProcess ended;
-    ended.start(QStringLiteral("true"), {});
+    ended.start(sbtest::toolPath(), {QStringLiteral("--help")});
     EXPECT_TRUE(ended.waitForStarted());
     const qint64 pid = ended.processId();
     EXPECT_TRUE(ended.waitForFinished());

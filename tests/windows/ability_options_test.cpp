@@ -1,4 +1,5 @@
 #include "panel_on_disk.h"
+#include "windows/prompts.h"
 
 #include <QSignalSpy>
 
@@ -122,11 +123,7 @@ void expectApart(const QList<QWidget*>& controls, const QRect& inside)
 TEST(AbilityPanelLayout, EveryCaptionIsReadableAndNoControlsOverlap)
 {
     sb::AbilityPanel panel;
-    panel.setFont([] {
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(8.25);
-        return font;
-    }());
+    panel.setFont(sb::windowFont());
     panel.show();
 
     EXPECT_EQ(panel.title(), "Abilities");

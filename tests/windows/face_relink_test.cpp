@@ -1,5 +1,6 @@
 #include "documents/player_document.h"
 #include "windows/face_relink_frame.h"
+#include "windows/prompts.h"
 
 #include "format/little_endian.h"
 
@@ -253,9 +254,7 @@ TEST_F(FaceOnDisk, WithNoPlayerShownRelinkWritesNothing)
 TEST(FaceRelinkLayout, ControlsStandTopToBottomInsideTheFrame)
 {
     sb::FaceRelinkFrame frame;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    frame.setFont(font);
+    frame.setFont(sb::windowFont());
     frame.show();
     const char* order[] = {"lblface", "face", "lblhair", "hair", "Command5"};
     int bottom = 0;

@@ -18,6 +18,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -83,7 +84,7 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     window.show();
     EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
     EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
-    // Frame3 covers the lower right from 7560, 2250 twips past the window's edges, and says what to do.
+    // Frame3 lies over the lower right, reaching past the window's edges, and says what to do.
     auto* frame3 = child<QWidget>(&window, "Frame3");
     EXPECT_EQ(frame3->geometry(), QRect(7560 / 15, 2250 / 15, 12090 / 15, 8715 / 15));
     auto* hint = child<QLabel>(&window, "lblOpenHint");
@@ -323,7 +324,7 @@ TEST_F(MainWindowTest, AMissingToolIsReportedAndLoadLoadsNothing)
     window.show();
     action(&window, "mnuOpen")->trigger();
     ASSERT_FALSE(recorder.log->warned.isEmpty());
-    EXPECT_TRUE(recorder.log->warned.first().contains(missing));
+    EXPECT_TRUE(recorder.log->warned.first().contains(QDir::toNativeSeparators(missing)));
     child<QPushButton>(&window, "Command2")->click();
     EXPECT_FALSE(child<QWidget>(&window, "Frame1")->isVisible());
     EXPECT_FALSE(QFile::exists(playerFile + QStringLiteral(".unzlib")));

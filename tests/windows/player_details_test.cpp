@@ -7,6 +7,7 @@
 #include "format/little_endian.h"
 #include "format/player_layout.h"
 #include "format/text_field.h"
+#include "found_roster.h"
 #include "opened_editor.h"
 #include "recording_prompts.h"
 #include "roster_fixture.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -140,7 +142,7 @@ TEST(PlayerDetails, ShowingAPlayerFillsTheBoxesFromItsRecord)
         EXPECT_EQ(editor.box("spacing")->text(), QString::number(byteAt(file, row, 64) + 1));
         EXPECT_EQ(editor.window->details().positionCode(), QString::number(byteAt(file, row, 67)));
         // His number in the first team's roster, the one shown; empty when he is not in it.
-        const auto record = sb::team::findRoster(file, firstTeamId(), layout::kPlayerCount);
+        const auto record = sbtest::findRoster(file, firstTeamId(), layout::kPlayerCount);
         ASSERT_TRUE(record);
         const auto slot = sb::team::firstSlotOf(*record, sb::le::i32(file, n - 50));
         EXPECT_EQ(editor.box("plnumber")->text(),
@@ -319,6 +321,8 @@ TEST(PlayerDetails, AppliedNamesShowInTheListAndAreFoundBySearch)
 
 // A refused box gets one message naming it and what it accepts; nothing at all is written, not
 // even the boxes that were fine.
+// The values every box is given are in the box fault matrix (box_faults_test.cpp); these are the
+// edges of each box's own range and texts of its own, with what the window shows of a refusal.
 TEST(PlayerDetails, RefusedValuesWriteNothing)
 {
     Editor editor;
@@ -331,18 +335,10 @@ TEST(PlayerDetails, RefusedValuesWriteNothing)
     const Refused cases[] = {
         {"age", "Age", QStringLiteral("-18")},
         {"age", "Age", QStringLiteral("239")},
-        {"age", "Age", QStringLiteral("1e9")},
-        {"age", "Age", QStringLiteral("1e400")},
-        {"weight", "Weight", QStringLiteral("-1")},
-        {"weight", "Weight", QStringLiteral("256")},
         {"weight", "Weight", QStringLiteral("255.5")},
-        {"spacing", "Spacing", QString()},
-        {"spacing", "Spacing", QStringLiteral("abc")},
         {"spacing", "Spacing", QStringLiteral("257")},
         {"age", "Age", QStringLiteral("25 years")},
         {"plnumber", "Number", QStringLiteral("7a")},
-        {"visina", "Height", QStringLiteral("nan")},
-        {"visina", "Height", QString()},
         {"visina", "Height", QStringLiteral("147")},
         {"visina", "Height", QStringLiteral("404")},
         {"nazivigraca", "Player Name", QStringLiteral("Ñandú")},
@@ -388,7 +384,8 @@ TEST(PlayerDetails, AShortenedWorkingCopyIsReportedAndNothingIsWritten)
     ASSERT_TRUE(copy.resize(nameOffset(100)));
     editor.show(200);
     ASSERT_EQ(editor.warned().size(), 1);
-    EXPECT_TRUE(editor.warned().first().contains(editor.copy())) << editor.warned().first().toStdString();
+    EXPECT_TRUE(editor.warned().first().contains(QDir::toNativeSeparators(editor.copy())))
+        << editor.warned().first().toStdString();
     EXPECT_FALSE(editor.window->playerDocument().shown().has_value());
     editor.apply();
     EXPECT_EQ(editor.warned().size(), 2);

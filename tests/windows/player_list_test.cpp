@@ -13,6 +13,7 @@
 #include "windows/team_window.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,7 +175,7 @@ TEST(PlayerList, AMissingOrShortWorkingCopyLoadsNothing)
 
         ASSERT_EQ(editor.recorder.log->warned.size(), 1);
         const QString message = editor.recorder.log->warned.first();
-        EXPECT_TRUE(message.contains(editor.copy())) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(editor.copy()))) << message.toStdString();
         for (const QString& part : c.said)
             EXPECT_TRUE(message.contains(part)) << message.toStdString();
         EXPECT_EQ(editor.players().count(), 0);

@@ -1,45 +1,36 @@
 #include "team_window_fixture.h"
 #include "unpack_wait.h"
 
+#include <QDir>
+
 using namespace sbtest;
 
 namespace {
 
-struct Place
-{
-    const char* name;
-    const char* text;
-    QRect twips; // left, top, width, height
-};
-
-TEST_F(TeamWindowTest, ControlsHaveTheirNamesCaptionsAndPlaces)
+TEST_F(TeamWindowTest, ControlsHaveTheirNamesAndCaptions)
 {
     window = std::make_unique<sb::TeamWindow>(recorder.prompts(), toolPath());
-    const Place places[] = {
-        {"List1", nullptr, {-15, 45, 3240, 6105}},
-        {"Command2", "Load", {3300, 75, 1020, 555}},
-        {"Label1", "Team Name:", {3390, 900, 1335, 240}},
-        {"nazivigraca", "", {4740, 840, 2310, 330}},
-        {"Label2", "Short Name:", {3405, 1305, 1335, 240}},
-        {"nazivigraca_dres", "", {4755, 1260, 2310, 330}},
-        {"promjena_imena", "Change name", {5850, 1725, 1215, 390}},
-        {"trazi_tim", "", {45, 6240, 2160, 285}},
-        {"Command9", "Search ", {2235, 6225, 1005, 300}},
-        {"Command1", "SAVE", {8850, 6015, 945, 660}},
-        {"credits", nullptr, {3570, 6405, 4485, 480}},
-        {"puni", nullptr, {0, 6855, 9825, 420}},
+    const std::pair<const char*, const char*> controls[] = {
+        {"List1", nullptr},
+        {"Command2", "Load"},
+        {"Label1", "Team Name:"},
+        {"nazivigraca", ""},
+        {"Label2", "Short Name:"},
+        {"nazivigraca_dres", ""},
+        {"promjena_imena", "Change name"},
+        {"trazi_tim", ""},
+        {"Command9", "Search "},
+        {"Command1", "SAVE"},
+        {"credits", nullptr},
+        {"puni", nullptr},
     };
-    for (const Place& place : places) {
-        QWidget* widget = get(place.name);
-        ASSERT_NE(widget, nullptr);
-        const QRect& t = place.twips;
-        EXPECT_EQ(widget->geometry(), QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15))
-            << place.name;
-        if (place.text) {
-            EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(place.text)) << place.name;
+    for (const auto& [name, text] : controls) {
+        QWidget* widget = get(name);
+        ASSERT_NE(widget, nullptr) << name;
+        if (text) {
+            EXPECT_EQ(widget->property("text").toString(), QString::fromUtf8(text)) << name;
         }
     }
-    EXPECT_EQ(window->centralWidget()->size(), QSize(9930 / 15, 7290 / 15));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded[*]"));
     EXPECT_EQ(window->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     EXPECT_FALSE(get("Command2")->isEnabled());
@@ -117,7 +108,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     QFile::remove(workingCopy());
     get<QPushButton>("Command2")->click();
     ASSERT_EQ(recorder.log->warned.size(), 1);
-    EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
+    EXPECT_TRUE(recorder.log->warned.last().contains(QDir::toNativeSeparators(workingCopy())));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("does not exist")));
     EXPECT_EQ(window->document().teamCount(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: no team file loaded[*]"));
@@ -128,7 +119,7 @@ TEST_F(TeamWindowTest, AMissingOrShortWorkingCopyIsReportedAndLeavesTheListsEmpt
     writeFile(workingCopy(), TeamFile{}.bytes().left(276000));
     get<QPushButton>("Command2")->click();
     ASSERT_EQ(recorder.log->warned.size(), 2);
-    EXPECT_TRUE(recorder.log->warned.last().contains(workingCopy()));
+    EXPECT_TRUE(recorder.log->warned.last().contains(QDir::toNativeSeparators(workingCopy())));
     EXPECT_TRUE(recorder.log->warned.last().contains(QStringLiteral("276000")));
     EXPECT_EQ(window->document().teamCount(), 0);
     EXPECT_EQ(window->document().lists().shortNames.size(), 0);

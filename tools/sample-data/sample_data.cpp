@@ -1,9 +1,9 @@
 #include "sample_data.h"
 
 #include "demo_random.h"
+#include "format/save_file.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -35,10 +35,8 @@ namespace {
 
 Result<void> writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return fail(
-            QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (auto saved = saveFile(path, bytes); !saved)
+        return fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), saved.error()));
     return {};
 }
 

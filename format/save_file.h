@@ -1,0 +1,15 @@
+#pragma once
+
+#include "format/result.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace sb {
+
+// Writes `bytes` as the whole of the file at `path`: into a new file beside it that is then
+// renamed over it, so a failure leaves the old file (or none) and never half of one. The error is
+// the system's reason.
+Result<void> saveFile(const QString& path, QByteArrayView bytes);
+
+} // namespace sb
