@@ -45,9 +45,10 @@ FieldError rangeError(std::string_view field, const char* plural, qint64 lowest,
 
 // The field's bytes, zero bytes to its end included; empty, with the refusal added, when the
 // text does not fit.
-QByteArray nameBytes(std::string_view field, qint64 width, const QString& text, FieldErrors& refused)
+QByteArray nameBytes(std::string_view field, qint64 width, const QString& text, const QString& stored,
+                     FieldErrors& refused)
 {
-    auto bytes = sb::encodeTextField(text, width, sb::CodePage::CentralEuropean);
+    auto bytes = sb::encodeTextField(text, width, sb::CodePage::CentralEuropean, stored);
     if (bytes)
         return std::move(bytes).value();
     const sb::TextFieldError& error = bytes.error();
@@ -84,11 +85,23 @@ struct DetailBytes
     std::array<quint8, std::size(kNumberBytes)> numbers{};
 };
 
-DetailBytes detailBytes(const PlayerEdits& edits, FieldErrors& refused)
+// The names the span holds, for telling a stored name written back from a typed one.
+std::pair<QString, QString> storedNames(QByteArrayView span)
+{
+    if (!checkSpan(span))
+        return {};
+    const auto text = [&](qint64 at, qint64 width) {
+        return sb::readTextField(span.sliced(inSpan(at), width), sb::CodePage::CentralEuropean);
+    };
+    return {text(kNameAt, kNameSize), text(kShirtNameAt, kShirtNameSize)};
+}
+
+DetailBytes detailBytes(QByteArrayView span, const PlayerEdits& edits, FieldErrors& refused)
 {
     DetailBytes bytes;
-    bytes.name = nameBytes(kNameField, kNameSize, edits.name, refused);
-    bytes.shirtName = nameBytes(kShirtNameField, kShirtNameSize, edits.shirtName, refused);
+    const auto [storedName, storedShirtName] = storedNames(span);
+    bytes.name = nameBytes(kNameField, kNameSize, edits.name, storedName, refused);
+    bytes.shirtName = nameBytes(kShirtNameField, kShirtNameSize, edits.shirtName, storedShirtName, refused);
     const double numbers[] = {edits.positionCode, edits.spacing, edits.age, edits.weight, edits.height};
     static_assert(std::size(numbers) == std::size(kNumberBytes));
     for (std::size_t i = 0; i < std::size(kNumberBytes); ++i) {
@@ -159,10 +172,10 @@ sb::Result<PlayerFields> decodePlayer(QByteArrayView span)
     return fields;
 }
 
-FieldErrors checkPlayer(const PlayerEdits& edits)
+FieldErrors checkPlayer(QByteArrayView span, const PlayerEdits& edits)
 {
     FieldErrors refused;
-    detailBytes(edits, refused);
+    detailBytes(span, edits, refused);
     return refused;
 }
 
@@ -172,7 +185,7 @@ Result<void, FieldError> encodePlayer(QByteArray& span, const PlayerEdits& edits
         return FieldError{{}, whole.error()};
     // Every value is converted before the first byte changes.
     FieldErrors refused;
-    const DetailBytes bytes = detailBytes(edits, refused);
+    const DetailBytes bytes = detailBytes(span, edits, refused);
     if (!refused.isEmpty())
         return refused.front();
 

@@ -71,8 +71,9 @@ struct PlayerEdits
 };
 
 // Every value of `edits` its field cannot take, in the order they are checked: the names, then the
-// position code, spacing, age, weight and height. None when the record can take them all.
-FieldErrors checkPlayer(const PlayerEdits& edits);
+// position code, spacing, age, weight and height. None when the record can take them all. A name
+// equal to the one `span` holds is taken back as it is.
+FieldErrors checkPlayer(QByteArrayView span, const PlayerEdits& edits);
 
 // Writes the names, position code, spacing, age, foot, weight and height into `span` when
 // checkPlayer() refuses none; otherwise the first refusal, and `span` is as it was. The

@@ -364,7 +364,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         };
         QByteArray edited = span.toByteArray();
         if (e.detailsEdited && !encodePlayer(edited, e.details))
-            refuseAll(checkPlayer(e.details));
+            refuseAll(checkPlayer(span, e.details));
         if (e.abilitiesEdited && !encodeAbilities(edited, e.abilities))
             refuseAll(checkAbilities(edited, e.abilities));
         if (e.relinkEdited && !encodeRelink(edited, linkText(r.fields.faceLink), e.face, e.hair))

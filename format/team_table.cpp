@@ -15,9 +15,9 @@ namespace {
 
 // The field's bytes, or why the field refuses the text.
 Result<QByteArray, FieldError> encodeFor(std::string_view field, QStringView text, qint64 width,
-                                         CodePage page)
+                                         CodePage page, QStringView stored)
 {
-    auto encoded = encodeTextField(text, width, page);
+    auto encoded = encodeTextField(text, width, page, stored);
     if (encoded)
         return std::move(encoded).value();
     const TextFieldError& error = encoded.error();
@@ -139,19 +139,21 @@ void changeRecord(QByteArray& bytes, qint64 nameOffset, QStringView name, QStrin
                             .arg(bytes.size())});
         return;
     }
-    const auto encoded = [&](std::string_view field, QStringView text, qint64 width) {
+    const auto encoded = [&](std::string_view field, QStringView text, qint64 width, qint64 at) {
         std::optional<QByteArray> fieldBytes;
         if (isRefused(refused, field))
             return fieldBytes;
-        auto encodedText = encodeFor(field, text, width, page);
+        const QString stored = readTextField(QByteArrayView(bytes).sliced(at, width), page);
+        auto encodedText = encodeFor(field, text, width, page, stored);
         if (encodedText)
             fieldBytes = std::move(encodedText).value();
         else
             refused.append(encodedText.takeError());
         return fieldBytes;
     };
-    std::optional<QByteArray> nameBytes = encoded(kTeamNameField, name, kNameSlotSize);
-    const std::optional<QByteArray> shortBytes = encoded(kShortNameField, shortName, kShortNameSize);
+    std::optional<QByteArray> nameBytes = encoded(kTeamNameField, name, kNameSlotSize, nameOffset);
+    const std::optional<QByteArray> shortBytes =
+        encoded(kShortNameField, shortName, kShortNameSize, nameOffset + kShortNameFieldAt);
 
     // Slot 0 is the name the loader reads: it must end, with a zero byte, before an entry in it.
     const qint64 n = bytesAt + nameOffset;
@@ -224,9 +226,10 @@ Rename planRename(QByteArrayView teamFile, const TeamLists& lists, qsizetype row
     if (!isRefused(plan.refused, kTeamNameField))
         plan.lists.teams[row].name = name;
     if (paired) {
-        // changeRecord() found that the short name fits its field; the entry's field is as wide.
+        // changeRecord() found that the short name fits its field (a control character only where
+        // the field held it already); the entry's field is as wide.
         putField(plan.file, lists.shortNames[row].entryOffset + kShortNameAt,
-                 encodeFor(kShortNameField, shortName, kShortNameSize, page).value());
+                 encodeFor(kShortNameField, shortName, kShortNameSize, page, shortName).value());
         plan.lists.shortNames[row].shortName = shortName;
     }
     // The two tables overlap: the entry's bytes may lie in another team's name.

@@ -10,7 +10,8 @@ QString readTextField(QByteArrayView field, CodePage page)
     return decodeText(zero < 0 ? field : field.first(zero), page);
 }
 
-Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page)
+Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page,
+                                                   QStringView stored)
 {
     if (text.contains(QChar(u'\0')))
         return TextFieldError{TextFieldError::Kind::ZeroCharacter, width, 0, {}};
@@ -18,7 +19,7 @@ Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype w
     // type them and the game shows them as garbage: refused as the page's missing characters are.
     const auto control = std::find_if(text.begin(), text.end(),
                                       [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-    if (control != text.end())
+    if (control != text.end() && text != stored)
         return TextFieldError{
             TextFieldError::Kind::OutsideCodePage, width, 0,
             QStringLiteral(

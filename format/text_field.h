@@ -29,7 +29,9 @@ struct TextFieldError
 
 // The text's bytes, then zero bytes to the end of the field: exactly `width` bytes. Fails when the
 // text has a zero character, has a character the code page lacks, or is longer than the field;
-// the checks run in that order.
-Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page);
+// the checks run in that order. A control character counts as one the page lacks, unless the text
+// is `stored`, the field's text as read: what the file already holds is written back unchanged.
+Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page,
+                                                   QStringView stored = {});
 
 } // namespace sb

@@ -95,16 +95,7 @@ void checkPlayerRoundTrip(const QByteArray& span)
     QByteArray written = span;
     const auto encoded = encodePlayer(written, edits);
     FUZZ_REQUIRE(endIntact(written));
-    // A control character in a stored name is one no box can type back: the name is refused.
-    const auto holdsControl = [](const QString& text) {
-        return std::any_of(text.begin(), text.end(),
-                           [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
-    };
-    if (holdsControl(f.name) || holdsControl(f.shirtName)) {
-        FUZZ_REQUIRE(!encoded.ok() && written == span);
-        FUZZ_REQUIRE(encoded.error().field == (holdsControl(f.name) ? kNameField : kShirtNameField));
-        return;
-    }
+    // What the record holds goes back as it is, control characters included.
     FUZZ_REQUIRE(encoded.ok());
 
     QByteArray expected = span;
@@ -145,7 +136,7 @@ void checkTypedPlayer(const QByteArray& span, FuzzedDataProvider& in)
     const auto encoded = encodePlayer(written, edits);
     FUZZ_REQUIRE(endIntact(written));
     // The encoder refuses exactly what the validator finds, the first of it.
-    const sb::FieldErrors refusals = checkPlayer(edits);
+    const sb::FieldErrors refusals = checkPlayer(span, edits);
     FUZZ_REQUIRE(refusals.isEmpty() == encoded.ok());
     if (!encoded) {
         FUZZ_REQUIRE(written == span && !encoded.error().reason.isEmpty());

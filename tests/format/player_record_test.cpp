@@ -209,13 +209,13 @@ TEST(PlayerRecord, TheChecksListEveryRefusedValue)
     };
     QByteArray span = sbtest::filledSpan('\x21');
     const QByteArray before = span;
-    EXPECT_TRUE(checkPlayer(editsOf(decoded(span))).isEmpty());
+    EXPECT_TRUE(checkPlayer(span, editsOf(decoded(span))).isEmpty());
     PlayerEdits edits = editsOf(decoded(span));
     edits.height = 404;
     edits.shirtName = QString(17, u'a');
     edits.age = -18;
     edits.name = QString::fromUtf8("Snow☃");
-    const sb::FieldErrors refused = checkPlayer(edits);
+    const sb::FieldErrors refused = checkPlayer(span, edits);
     EXPECT_EQ(fieldsOf(refused), (std::vector<std::string_view>{"name", "shirt_name", "age", "height"}));
     const auto encoded = encodePlayer(span, edits);
     ASSERT_FALSE(encoded.ok());

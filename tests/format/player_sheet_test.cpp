@@ -119,6 +119,28 @@ TEST(PlayerSheet, UnchangedTableWritesNothingInEveryDialect)
     }
 }
 
+// A name the file holds with a control character reads back unchanged and writes nothing; only a
+// cell that brings a control character in is refused.
+TEST(PlayerSheet, AControlCharacterTheFileHoldsIsKeptAndANewOneRefused)
+{
+    QByteArray file = demo();
+    const qint64 n = L::nameOffset(3);
+    file.replace(n, 3, QByteArray("A\x01Z", 3));
+    const auto sheet = *sb::csv::readTable(exportPlayers(file).value());
+    const QString stored = sheet.rows[3][column("Player Name")];
+    ASSERT_TRUE(stored.contains(QChar(0x01)));
+    const auto unchanged = import(sheet, file);
+    EXPECT_TRUE(unchanged.ok()) << refusalsText(unchanged).toStdString();
+    EXPECT_TRUE(unchanged.changes.isEmpty());
+
+    auto edited = sheet;
+    edited.rows[3][column("Player Name")] = stored + QChar(0x02);
+    const auto refused = import(edited, file);
+    ASSERT_EQ(refused.refusals.size(), 1) << refusalsText(refused).toStdString();
+    EXPECT_TRUE(refusalsText(refused).contains(QLatin1String("control character U+0001")))
+        << refusalsText(refused).toStdString();
+}
+
 struct CellEdit
 {
     const char* name;

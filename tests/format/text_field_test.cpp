@@ -69,4 +69,30 @@ TEST(EncodeTextField, SaysWhichCheckFailed)
     }
 }
 
+// A control character is one no box can type: refused in a new text, but a text the field holds
+// already (read from the file) is written back as it is.
+TEST(EncodeTextField, TakesAControlCharacterOnlyWhereTheFieldHoldsItAlready)
+{
+    const QString stored = QStringLiteral("A\u0001B\u007F");
+    const struct
+    {
+        QString text;
+        QString stored;
+        bool accepted;
+    } cases[] = {
+        {stored, stored, true},
+        {stored, QString(), false},
+        {QStringLiteral("A\u0001C"), stored, false},
+        {QStringLiteral("Tab\tX"), QStringLiteral("TabX"), false},
+    };
+    for (const auto& c : cases) {
+        const auto encoded = sb::encodeTextField(c.text, 6, CodePage::Ansi, c.stored);
+        EXPECT_EQ(bool(encoded), c.accepted) << c.text.toStdString();
+        if (encoded)
+            EXPECT_EQ(sb::readTextField(*encoded, CodePage::Ansi), c.text);
+        else
+            EXPECT_TRUE(encoded.error().codePageReason.contains(QLatin1String("control character")));
+    }
+}
+
 } // namespace
