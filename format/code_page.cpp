@@ -38,9 +38,25 @@ constexpr ByteTable bytesOf(const codepage::UpperHalf& half)
 constexpr ByteTable kWindows1250Bytes = bytesOf(codepage::kWindows1250);
 constexpr ByteTable kWindows1252Bytes = bytesOf(codepage::kWindows1252);
 
+// Every byte's character, ASCII included, so that decoding a field takes no branch per byte.
+using CharacterTable = std::array<char16_t, 256>;
+
+constexpr CharacterTable charactersOf(const codepage::UpperHalf& half)
+{
+    CharacterTable table{};
+    for (std::size_t b = 0; b < 0x80; ++b)
+        table[b] = char16_t(b);
+    for (std::size_t i = 0; i < half.size(); ++i)
+        table[0x80 + i] = half[i];
+    return table;
+}
+
+constexpr CharacterTable kWindows1250Characters = charactersOf(codepage::kWindows1250);
+constexpr CharacterTable kWindows1252Characters = charactersOf(codepage::kWindows1252);
+
 struct OwnPage
 {
-    const codepage::UpperHalf& characters;
+    const CharacterTable& characters;
     const ByteTable& bytes;
 };
 
@@ -53,8 +69,8 @@ std::optional<OwnPage> ownPage(CodePage page)
         return std::nullopt;
 #endif
     if (page == CodePage::CentralEuropean)
-        return OwnPage{codepage::kWindows1250, kWindows1250Bytes};
-    return OwnPage{codepage::kWindows1252, kWindows1252Bytes};
+        return OwnPage{kWindows1250Characters, kWindows1250Bytes};
+    return OwnPage{kWindows1252Characters, kWindows1252Bytes};
 }
 
 std::optional<char> byteOf(char32_t c, const OwnPage& page)
@@ -184,7 +200,7 @@ QString decodeText(QByteArrayView bytes, CodePage page)
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const quint8 byte = quint8(bytes[i]);
-        out[i] = byte < 0x80 ? char16_t(byte) : own->characters[byte - 0x80];
+        out[i] = own->characters[byte];
     }
     return text;
 }
