@@ -213,10 +213,17 @@ void FileDocument::stampWorkingCopy()
 Result<void> FileDocument::writeChanges(const QString& name, const QString& detail, const ByteChanges& after,
                                         StepRefresh refresh)
 {
+    if (after.isEmpty())
+        return {};
     auto before = WorkingCopy(workingCopyPath()).read(after);
     if (!before)
         return before.takeError();
-    return writeEdit(name, detail, *before, after, std::move(refresh));
+    const StepRefresh show = refresh;
+    if (auto written = writeEdit(name, detail, *before, after, std::move(refresh)); !written)
+        return written;
+    if (show)
+        show(after);
+    return {};
 }
 
 Result<void> FileDocument::writeEdit(const QString& name, const QString& detail, const ByteChanges& before,

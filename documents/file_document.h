@@ -92,7 +92,8 @@ protected:
     // After reading the working copy whole: changes from now on are someone else's.
     void stampWorkingCopy();
     // Writes `after` over the bytes now at its ranges, as one step of the history; the old bytes
-    // are read first so that undo puts them back.
+    // are read first so that undo puts them back. The written bytes are then shown through
+    // `refresh`, as after an undo or redo. No change writes nothing and makes no step.
     Result<void> writeChanges(const QString& name, const QString& detail, const ByteChanges& after,
                               StepRefresh refresh);
     // Writes an edit's changes and records it as a step of the history: `before` holds the bytes

@@ -243,8 +243,7 @@ bool PlayerDocument::differsFromShown(const AbilityEdits& edits) const
 bool PlayerDocument::differsFromShown(double faceNumber, double hairNumber) const
 {
     return encodesOtherBytes(m_shown, [&](QByteArray& span) {
-        const auto fields = decodePlayer(span);
-        return fields && encodeRelink(span, linkText(fields->faceLink), faceNumber, hairNumber).ok();
+        return encodeRelink(span, linkText(m_shown->fields.faceLink), faceNumber, hairNumber).ok();
     });
 }
 
@@ -293,14 +292,8 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
 {
-    if (import.changes.isEmpty())
-        return {};
     const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
-        !written)
-        return written;
-    refreshAfterWrite(import.changes, true);
-    return {};
+    return writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
 }
 
 StepRefresh PlayerDocument::reshowStep()

@@ -172,6 +172,8 @@ private:
     Result<void> writeRosterEdit(const QString& action, const Result<team::RosterEdit>& edit);
     // The roster bytes the document holds at the places of `changes`.
     ByteChanges rosterBytesAt(const ByteChanges& changes) const;
+    // A squad edit as a step named by the action and the edit.
+    PendingStep rosterStep(const QString& action, const team::RosterEdit& edit) const;
     // The Number edit as a step (none to write when the number is his already); a refusal is a
     // reason without the action's name.
     Result<PendingStep> shirtNumberStep(qint32 teamId, qint32 playerId, int shirtNumber) const;

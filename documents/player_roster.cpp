@@ -146,15 +146,15 @@ Result<void> PlayerDocument::writeRosterEdit(const QString& action, const Result
 {
     if (!edit)
         return fail(QStringLiteral("%1: %2 Nothing was written.").arg(action, edit.error()));
-    const ByteChanges& changes = edit->changes;
-    if (changes.isEmpty())
-        return {};
-    if (auto written = writeEdit(edit->stepName(action, naming()), edit->stepDetail(), rosterBytesAt(changes),
-                                 changes, reshowStep());
-        !written)
-        return fail(QStringLiteral("%1: %2").arg(action, written.error()));
-    refreshRoster(changes);
-    return {};
+    return writePendingStep(rosterStep(action, *edit));
+}
+
+PlayerDocument::PendingStep PlayerDocument::rosterStep(const QString& action, const RosterEdit& edit) const
+{
+    if (edit.changes.isEmpty())
+        return PendingStep{action, {}, {}, {}, {}};
+    return PendingStep{action, edit.stepName(action, naming()), edit.stepDetail(),
+                       rosterBytesAt(edit.changes), edit.changes};
 }
 
 ByteChanges PlayerDocument::rosterBytesAt(const ByteChanges& changes) const
@@ -179,10 +179,7 @@ Result<PlayerDocument::PendingStep> PlayerDocument::shirtNumberStep(qint32 teamI
     const auto edit = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
     if (!edit)
         return fail(QStringLiteral("%1 Nothing was written.").arg(edit.error()));
-    if (edit->changes.isEmpty())
-        return PendingStep{kNumber, {}, {}, {}, {}};
-    return PendingStep{kNumber, edit->stepName(kNumber, naming()), edit->stepDetail(),
-                       rosterBytesAt(edit->changes), edit->changes};
+    return rosterStep(kNumber, *edit);
 }
 
 bool PlayerDocument::canMove(qint32 teamId, int slot, RosterDirection direction) const
@@ -237,15 +234,10 @@ Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv
 
 Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)
 {
-    if (import.changes.isEmpty())
-        return {};
     const QString name = import.changedRecords == 1
                              ? QStringLiteral("Import squads: 1 team changed")
                              : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep()); !written)
-        return written;
-    refreshAfterWrite(import.changes, true);
-    return {};
+    return writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep());
 }
 
 } // namespace sb

@@ -178,15 +178,9 @@ Result<sheet::ImportOutcome> TeamDocument::checkImport(QByteArrayView csv,
 
 Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
 {
-    if (import.changes.isEmpty())
-        return {};
     const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
-    if (auto written = writeChanges(name, changedRowsDetail(import.changed), import.changes,
-                                    [this](const ByteChanges&) { rereadLists(true); });
-        !written)
-        return written;
-    rereadLists(true);
-    return {};
+    return writeChanges(name, changedRowsDetail(import.changed), import.changes,
+                        [this](const ByteChanges&) { rereadLists(true); });
 }
 
 void TeamDocument::setCodePage(CodePage page)

@@ -177,16 +177,16 @@ QString codePageName(CodePage page)
     switch (page) {
     case CodePage::CentralEuropean:
         return QStringLiteral("Central European code page (Windows-1250)");
-    case CodePage::Western:
-        return QStringLiteral("Western European code page (Windows-1252)");
     case CodePage::Ansi:
+#ifdef Q_OS_WIN
+        return QStringLiteral("system's ANSI code page");
+#endif
+        // Elsewhere the ANSI page is Windows-1252.
+        [[fallthrough]];
+    case CodePage::Western:
         break;
     }
-#ifdef Q_OS_WIN
-    return QStringLiteral("system's ANSI code page");
-#else
     return QStringLiteral("Western European code page (Windows-1252)");
-#endif
 }
 
 QString decodeText(QByteArrayView bytes, CodePage page)
