@@ -69,12 +69,6 @@ int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Stre
 using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet,
                                                           const sheet::ImportOptions& options)>;
 
-// "1 player", "3 players": `what` is the plural.
-QString counted(int count, const QString& what)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? what.chopped(1) : what);
-}
-
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
 int importSheet(const QString& path, FileKind kind, const Target& target, const ImportRun& run,
@@ -134,7 +128,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     }
     if (run.dryRun) {
         listChanges();
-        io.out << counted(outcome->changedRecords, what) << " would change; dry run, nothing written."
+        io.out << sheet::counted(outcome->changedRecords, what) << " would change; dry run, nothing written."
                << Qt::endl;
         return kDone;
     }
@@ -153,8 +147,8 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     if (!installed->isEmpty())
         io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();
-    io.out << counted(outcome->changedRecords, what) << " changed; wrote " << QDir::toNativeSeparators(path)
-           << '.' << Qt::endl;
+    io.out << sheet::counted(outcome->changedRecords, what) << " changed; wrote "
+           << QDir::toNativeSeparators(path) << '.' << Qt::endl;
     return kDone;
 }
 

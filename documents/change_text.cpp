@@ -4,6 +4,7 @@
 #include "format/ability_block.h"
 #include "format/ability_table.h"
 #include "format/player_record.h"
+#include "format/sheet_rows.h"
 
 #include <QStringList>
 
@@ -89,9 +90,7 @@ QString playerChangeText(QByteArrayView before, QByteArrayView after)
 QString changedRowsDetail(const QStringList& changed)
 {
     constexpr qsizetype kShown = 50;
-    if (changed.size() <= kShown)
-        return changed.join(u'\n');
-    return (changed.first(kShown) << QStringLiteral("and %1 more").arg(changed.size() - kShown)).join(u'\n');
+    return sheet::firstLines(changed, kShown).join(u'\n');
 }
 
 } // namespace sb

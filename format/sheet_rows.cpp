@@ -46,6 +46,18 @@ QString convertedLine(const ConvertedCell& cell)
         .arg(cell.column, cell.after, cell.before);
 }
 
+QString counted(qsizetype count, const QString& plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? plural.chopped(1) : plural);
+}
+
+QStringList firstLines(const QStringList& lines, qsizetype shown)
+{
+    if (lines.size() <= shown)
+        return lines;
+    return lines.first(shown) << QStringLiteral("and %1 more").arg(lines.size() - shown);
+}
+
 QString cellText(const QString& cell, const QString& shown, int row, const QString& column,
                  const ImportOptions& options, ImportOutcome& outcome)
 {

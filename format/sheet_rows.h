@@ -47,6 +47,11 @@ struct ConvertedCell
 // One line for the user: row 12, "Name on shirt": "7" where the file holds "007".
 QString convertedLine(const ConvertedCell& cell);
 
+// "1 player", "3 players": `plural` ends in the "s" that one drops.
+QString counted(qsizetype count, const QString& plural);
+// The first `shown` lines, then "and 12 more" for the rest.
+QStringList firstLines(const QStringList& lines, qsizetype shown);
+
 struct ImportOptions
 {
     // Take converted text cells as the sheet has them; otherwise they keep the file's text.

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -73,10 +72,9 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
 {
     constexpr qsizetype kNamed = 10;
     QStringList lines;
-    for (qsizetype i = 0; i < std::min(cells.size(), kNamed); ++i)
-        lines << sheet::convertedLine(cells[i]);
-    if (cells.size() > kNamed)
-        lines << QStringLiteral("and %1 more").arg(cells.size() - kNamed);
+    for (const sheet::ConvertedCell& cell : cells)
+        lines << sheet::convertedLine(cell);
+    lines = sheet::firstLines(lines, kNamed);
     const QString take = QStringLiteral("Take them as the sheet has them");
     const QString keep = QStringLiteral("Keep the file's text");
     const int answer = prompts.choose(
@@ -156,10 +154,9 @@ void importSheet(
         prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
         return;
     }
-    tell(QStringLiteral("Import %1 from %2: %3 %4 changed.")
-             .arg(sheet.what, QDir::toNativeSeparators(path))
-             .arg(outcome->changedRecords)
-             .arg(outcome->changedRecords == 1 ? sheet.what.chopped(1) : sheet.what));
+    tell(QStringLiteral("Import %1 from %2: %3 changed.")
+             .arg(sheet.what, QDir::toNativeSeparators(path),
+                  sheet::counted(outcome->changedRecords, sheet.what)));
 }
 
 } // namespace
