@@ -77,10 +77,13 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
         };
         const QString backup = backupPathFor(dataFile);
         const bool hasBackup = QFileInfo::exists(backup) || QFileInfo(backup).isSymLink();
-        const QString fault = hasBackup ? backupFault(backup, kind) : QString();
+        const QString fault = hasBackup && !knownSound(backup) ? backupFault(backup, kind) : QString();
+        if (hasBackup && fault.isEmpty())
+            rememberSound(backup);
         if (!hasBackup || !fault.isEmpty()) {
             if (auto kept = keepAs(backup); !kept)
                 return kept.takeError();
+            rememberSound(backup);
             if (!fault.isEmpty())
                 note = QStringLiteral("The backup %1 %2, so it now holds %3 as it was before this save.")
                            .arg(QDir::toNativeSeparators(backup), fault, QFileInfo(dataFile).fileName());
@@ -99,6 +102,20 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
                     untouched);
     passed(Step::Replaced);
     return note;
+}
+
+bool FileInstaller::knownSound(const QString& backup) const
+{
+    const QFileInfo info(backup);
+    const auto known = m_soundBackups.constFind(info.absoluteFilePath());
+    return known != m_soundBackups.cend() && !info.isSymLink() && !info.isJunction() &&
+           known->first == info.size() && known->second == info.lastModified();
+}
+
+void FileInstaller::rememberSound(const QString& backup)
+{
+    const QFileInfo info(backup);
+    m_soundBackups.insert(info.absoluteFilePath(), {info.size(), info.lastModified()});
 }
 
 void FileInstaller::passed(Step step) const

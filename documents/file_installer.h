@@ -4,6 +4,8 @@
 #include "format/result.h"
 
 #include <QByteArrayView>
+#include <QDateTime>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -56,8 +58,13 @@ public:
 
 private:
     void passed(Step step) const;
+    // Whether `backup` is, by size and time, still the one this installer wrote or found sound.
+    bool knownSound(const QString& backup) const;
+    void rememberSound(const QString& backup);
 
     std::function<void(Step)> m_observer;
+    // The backups checked or written here: a later save does not unpack them again.
+    QHash<QString, std::pair<qint64, QDateTime>> m_soundBackups;
 };
 
 } // namespace sb
