@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace sb {
 
@@ -35,11 +34,8 @@ QString backupFault(const QString& backup, FileKind kind)
 Result<void> FileInstaller::verifyPacked(QByteArrayView packed, QByteArrayView expected,
                                          const QString& packedPath)
 {
-    // qUncompress takes the unpacked size as a 4-byte big-endian prefix before the zlib stream.
-    QByteArray prefixed(4, '\0');
-    qToBigEndian(quint32(expected.size()), prefixed.data());
-    prefixed += packed;
-    if (packed.isEmpty() || qUncompress(prefixed) != expected)
+    const auto unpacked = unpackStream(packed, packedPath);
+    if (!unpacked || *unpacked != expected)
         return fail(QStringLiteral("The packed file %1 is incomplete or does not match the working copy.")
                         .arg(QDir::toNativeSeparators(packedPath)));
     return {};
