@@ -355,11 +355,7 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         result.changed << squadChange(team, usedSlots(*record, files.loadedIds), squad, naming);
         warnSharedNumbers(team, squad, naming, result.warnings);
     }
-    if (!result.ok()) {
-        result.changes.clear();
-        result.changed.clear();
-        result.changedRecords = 0;
-    }
+    result.dropChangesIfRefused();
     return outcome;
 }
 

@@ -146,11 +146,7 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
         else
             importRow(columns, row, sheetRow, outcome);
     }
-    if (!outcome.ok()) {
-        outcome.changes.clear();
-        outcome.changed.clear();
-        outcome.changedRecords = 0;
-    }
+    outcome.dropChangesIfRefused();
     return outcome;
 }
 

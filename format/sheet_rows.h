@@ -70,6 +70,15 @@ struct ImportOutcome
     QStringList warnings; // what the user should know, though nothing was refused for it
 
     bool ok() const { return refusals.isEmpty(); }
+    // All or nothing: with any cell refused, nothing is to be written.
+    void dropChangesIfRefused()
+    {
+        if (ok())
+            return;
+        changes.clear();
+        changed.clear();
+        changedRecords = 0;
+    }
 };
 
 // The text a text cell gives its field: the cell's text (guard taken off), or the file's text
