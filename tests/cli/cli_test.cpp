@@ -280,7 +280,7 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          {"import", "players", emptyFolder, sheet}},
         {"a sheet over a data file", [] {}, {"export", "teams", game, "-o", teams}},
         {"a sheet over a data file through a link",
-         [&] { QFile::link(teams, temp.file("teams-link.csv")); },
+         [&] { sbtest::plantLink(teams, temp.file("teams-link.csv")); },
          {"export", "teams", game, "-o", temp.file("teams-link.csv")}},
         // Endless sources are read up to the bound only.
         {"a sheet from /dev/zero", [] {}, {"import", "players", game, "/dev/zero"}},
@@ -298,10 +298,8 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          {"diff", players, temp.file("cut.bin")}},
     };
     for (const Case& c : cases) {
-#ifdef Q_OS_WIN // QFile::link makes a shortcut there, not a link
-        if (QString::fromLatin1(c.name).contains(u"link"))
+        if (QString::fromLatin1(c.name).contains(u"link") && sbtest::linksUnavailable())
             continue;
-#endif
         SCOPED_TRACE(c.name);
         c.arrange();
         const auto before = snapshot(game);
@@ -330,11 +328,16 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
         const char* said; // in the error output
     };
     const Case cases[] = {
-        {"a backup that is a link", [&] { QFile::link(outside, players + ".bak"); }, {}, 0, "was a link"},
+        {"a backup that is a link",
+         [&] { sbtest::plantLink(outside, players + ".bak"); },
+         {},
+         0,
+         "was a link"},
         {"a temporary name that is a link",
          [&] {
              for (int n = 0; n < 3; ++n)
-                 QFile::link(outside, QStringLiteral("%1.squadbench-%2-%3.part").arg(players).arg(0).arg(n));
+                 sbtest::plantLink(outside,
+                                   QStringLiteral("%1.squadbench-%2-%3.part").arg(players).arg(0).arg(n));
          },
          {},
          0,
@@ -345,9 +348,9 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
          {},
          2,
          "--break-lock"},
-        {"a lock file that is a link", [&] { QFile::link(outside, lockFile); }, {}, 2, "--break-lock"},
+        {"a lock file that is a link", [&] { sbtest::plantLink(outside, lockFile); }, {}, 2, "--break-lock"},
         {"a lock file that is a link, taken over",
-         [&] { QFile::link(outside, lockFile); },
+         [&] { sbtest::plantLink(outside, lockFile); },
          {"--break-lock"},
          0,
          ""},
@@ -358,10 +361,8 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
          ""},
     };
     for (const Case& c : cases) {
-#ifdef Q_OS_WIN // QFile::link makes a shortcut there, not a link
-        if (QString::fromLatin1(c.name).contains(u"link"))
+        if (QString::fromLatin1(c.name).contains(u"link") && sbtest::linksUnavailable())
             continue;
-#endif
         SCOPED_TRACE(c.name);
         SetUp();
         for (const QString& name : QDir(game).entryList(QDir::Files | QDir::Hidden | QDir::System))

@@ -50,15 +50,15 @@ TEST(FileReplacement, PlantedLinksAreNeverWrittenThrough)
         ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 0644), 0);
         const QString name = game.file(QStringLiteral("d.bin.bak"));
         if (c.linkAtName) {
-            ASSERT_TRUE(QFile::link(outside, name));
+            ASSERT_TRUE(sbtest::plantLink(outside, name));
         }
         if (c.linksAtTemporaries)
             for (const QString& prefix : {name, outside})
                 for (int n = 0; n < 3; ++n)
-                    QFile::link(outside, QStringLiteral("%1.squadbench-%2-%3.part")
-                                             .arg(prefix)
-                                             .arg(QCoreApplication::applicationPid())
-                                             .arg(n));
+                    sbtest::plantLink(outside, QStringLiteral("%1.squadbench-%2-%3.part")
+                                                   .arg(prefix)
+                                                   .arg(QCoreApplication::applicationPid())
+                                                   .arg(n));
 
         ASSERT_TRUE(sb::replaceFile(name, "backup", sb::FileOwner::of(data), c.atLink).ok());
         EXPECT_EQ(readFile(outside), kOutside);
@@ -76,7 +76,7 @@ TEST(FileReplacement, ADataFileThatIsALinkIsWrittenThroughAndStaysALink)
     TempFolder linked;
     const QString real = linked.write(QStringLiteral("unnamed_25.bin"), "old");
     const QString data = game.file(QStringLiteral("unnamed_25.bin"));
-    ASSERT_TRUE(QFile::link(real, data));
+    ASSERT_TRUE(sbtest::plantLink(real, data));
     ASSERT_TRUE(sb::replaceFile(data, "new", sb::FileOwner::of(data), sb::AtLink::WriteThrough).ok());
     EXPECT_TRUE(QFileInfo(data).isSymLink());
     EXPECT_EQ(readFile(real), "new");

@@ -1,6 +1,7 @@
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
 #include "small_disk.h"
+#include "stand_in_tool.h"
 #include "unpack_wait.h"
 
 #include <QDir>
@@ -153,8 +154,7 @@ TEST_F(ToolBridgeTest, ASecondFileChosenWhileAnUnpackRunsIsUnpackedAfterIt)
 
 TEST_F(ToolBridgeTest, AFileCannotBeOpenedWhileASaveRuns)
 {
-    SB_NEEDS_SCRIPT_TOOL();
-    ScriptTool slow(QStringLiteral("[ \"$2\" = -d ] || sleep 1; exec \"%1\" \"$@\"").arg(toolPath()));
+    StandInTool slow(QStringLiteral("on pack\nsleep 1000"));
     sb::ToolBridge bridge(slow.path());
     ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
     QSignalSpy finished(&bridge, &sb::ToolBridge::saveFinished);
@@ -169,8 +169,8 @@ TEST_F(ToolBridgeTest, AFileCannotBeOpenedWhileASaveRuns)
 // A tool that cannot be started is reported by the unpack's end, as any other failed run.
 TEST_F(ToolBridgeTest, AToolThatCannotStartFailsTheUnpackAndSaveRefuses)
 {
-    ScriptTool notAProgram(QString{});
-    writeFile(notAProgram.path(), "not a program");
+    const TempFolder notAProgram;
+    notAProgram.write(QStringLiteral("zlib2.dll"), "not a program");
     const struct
     {
         const char* name;
@@ -178,7 +178,8 @@ TEST_F(ToolBridgeTest, AToolThatCannotStartFailsTheUnpackAndSaveRefuses)
         QString reason;
     } cases[] = {
         {"missing", folder.file(QStringLiteral("nowhere/zlib2.dll")), QStringLiteral("was not found at")},
-        {"not a program", notAProgram.path(), QStringLiteral("could not be started")},
+        {"not a program", notAProgram.file(QStringLiteral("zlib2.dll")),
+         QStringLiteral("could not be started")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +219,7 @@ TEST_F(ToolBridgeTest, SaveRefusesAWorkingCopyItDidNotUnpackOrThatChangedLength)
         const char* name;
         sb::FileKind kind;
         QString dataFile;
-        const char* unpackFault; // a stand-in tool's body for the unpack, or none
+        const char* unpackFault; // the stand-in tool's steps for the unpack, or none
         std::function<void(const QString& copy)> afterUnpack;
         QString reason;
     } cases[] = {
@@ -242,9 +243,9 @@ TEST_F(ToolBridgeTest, SaveRefusesAWorkingCopyItDidNotUnpackOrThatChangedLength)
         const QString copy = c.dataFile + QStringLiteral(".unzlib");
         writeFile(copy, kEdited); // left by an earlier session
 
-        std::unique_ptr<ScriptTool> failing;
+        std::unique_ptr<StandInTool> failing;
         if (c.unpackFault && *c.unpackFault)
-            failing = std::make_unique<ScriptTool>(QString::fromUtf8(c.unpackFault));
+            failing = std::make_unique<StandInTool>(QString::fromUtf8(c.unpackFault));
         sb::ToolBridge bridge(failing ? failing->path() : toolPath());
         bridge.setFileKind(c.kind);
         if (c.unpackFault)
@@ -328,7 +329,7 @@ TEST(ToolBridgeDiskFull, ASaveThatDoesNotFitLeavesTheDataFileAndSaysWhyInTheSyst
 struct SaveFault
 {
     const char* name;
-    const char* script; // empty: the real tool
+    const char* steps; // the stand-in tool's steps, or empty: the real tool
     bool readOnlyDataFile;
 };
 
@@ -339,12 +340,10 @@ class SaveFaultTest : public ToolBridgeTest, public ::testing::WithParamInterfac
 TEST_P(SaveFaultTest, LeavesTheDataFileUntouched)
 {
     const SaveFault fault = GetParam();
-    if (*fault.script)
-        SB_NEEDS_SCRIPT_TOOL();
-    std::unique_ptr<ScriptTool> script;
-    if (*fault.script)
-        script = std::make_unique<ScriptTool>(QString::fromUtf8(fault.script).arg(toolPath()));
-    sb::ToolBridge bridge(script ? script->path() : toolPath());
+    std::unique_ptr<StandInTool> standIn;
+    if (*fault.steps)
+        standIn = std::make_unique<StandInTool>(QString::fromUtf8(fault.steps));
+    sb::ToolBridge bridge(standIn ? standIn->path() : toolPath());
     ASSERT_TRUE(unpackAndWait(bridge, dataFile).ok);
     writeFile(bridge.workingCopyPath(), kEdited);
     if (fault.readOnlyDataFile)
@@ -360,21 +359,17 @@ TEST_P(SaveFaultTest, LeavesTheDataFileUntouched)
     EXPECT_FALSE(bridge.isSaving());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFaultTest,
-    ::testing::Values(
-        SaveFault{"tool fails", "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; echo broken >&2; exit 3", false},
-        SaveFault{"packed file missing", "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; exit 0", false},
-        SaveFault{
-            "packed file truncated",
-            "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; \"%1\" \"$@\" || exit 1; truncate -s 20 \"$1.zlib\"",
-            false},
-        SaveFault{"tool killed", "[ \"$2\" = -d ] && exec \"%1\" \"$@\"; kill -9 $$", false},
-        SaveFault{"data file read-only", "", true}),
-    [](const auto& info) {
-        QString name = QString::fromUtf8(info.param.name);
-        name.replace(u' ', u'_').replace(u'-', u'_');
-        return name.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaultTest,
+                         ::testing::Values(SaveFault{"tool fails", "on pack\nsay broken\nexit 3", false},
+                                           SaveFault{"packed file missing", "on pack\nexit 0", false},
+                                           SaveFault{"packed file truncated",
+                                                     "on pack\nrun\ncut .zlib 20\nexit 0", false},
+                                           SaveFault{"tool killed", "on pack\ncrash", false},
+                                           SaveFault{"data file read-only", "", true}),
+                         [](const auto& info) {
+                             QString name = QString::fromUtf8(info.param.name);
+                             name.replace(u' ', u'_').replace(u'-', u'_');
+                             return name.toStdString();
+                         });
 
 } // namespace

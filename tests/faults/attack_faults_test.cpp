@@ -58,7 +58,7 @@ TEST(AttackFaults, ABackupPlantedAsALinkIsReplacedAndWhatItLedToIsUntouched)
     editor.load();
     const sbtest::TempFolder elsewhere;
     const QString outside = elsewhere.write(QStringLiteral("own.txt"), "a file of the user's");
-    ASSERT_TRUE(QFile::link(outside, editor.playerFile + QStringLiteral(".bak")));
+    ASSERT_TRUE(sbtest::plantLink(outside, editor.playerFile + QStringLiteral(".bak")));
     const Saving saving = editThenSaving(editor, Window::Players);
     ASSERT_TRUE(save(editor, saving));
     ASSERT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
@@ -169,7 +169,7 @@ TEST(AttackFaults, FileExportNeverWritesOverTheGamesFiles)
     editor.load();
     const sbtest::TempFolder elsewhere;
     const QString link = elsewhere.file(QStringLiteral("players.csv"));
-    ASSERT_TRUE(QFile::link(editor.playerFile, link));
+    ASSERT_TRUE(sbtest::plantLink(editor.playerFile, link));
     const QString targets[] = {editor.playerFile, editor.playerCopy(), editor.teamCopy(), link,
                                editor.folder.file(QStringLiteral("old.bak"))};
     for (const QString& target : targets) {

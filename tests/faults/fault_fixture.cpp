@@ -108,17 +108,6 @@ QByteArray packOnce(const QString& name, const QByteArray& unpacked)
     return sbtest::readFile(folder.addPacked(name, unpacked));
 }
 
-// "-p" keeps the user the editor runs as: without it the shell takes back root's rights when the
-// editor has given them up for a case, and the tool would write where that user cannot.
-const QString kScript = QStringLiteral(R"(#!/bin/sh -p
-dir=$(dirname "$0")
-real='%1'
-if [ -f "$dir/fault" ]; then
-    . "$dir/fault"
-fi
-exec "$real" "$@"
-)");
-
 } // namespace
 
 std::optional<QByteArray> snapshot(const QString& path)
@@ -165,48 +154,6 @@ const QByteArray& packedDemoTeams()
 {
     static const QByteArray bytes = packOnce(QStringLiteral("unnamed_32.bin"), demoTeams());
     return bytes;
-}
-
-SwitchableTool::SwitchableTool()
-{
-#ifdef Q_OS_WIN
-    // No script runs as the tool here, so the stand-in is the tool itself (see SB_NEEDS_SCRIPT_TOOL).
-    EXPECT_TRUE(QFile::copy(sbtest::toolPath(), path()));
-    return;
-#endif
-    m_folder.write(QStringLiteral("zlib2.dll"), kScript.arg(sbtest::toolPath()).toUtf8());
-    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-}
-
-QString SwitchableTool::path() const
-{
-    return m_folder.file(QStringLiteral("zlib2.dll"));
-}
-
-QString SwitchableTool::marker(const QString& name) const
-{
-    return m_folder.file(name);
-}
-
-void SwitchableTool::setFault(const QString& lines) const
-{
-    m_folder.write(QStringLiteral("fault"), lines.toUtf8() + '\n');
-}
-
-void SwitchableTool::clearFault() const
-{
-    QFile::remove(marker(QStringLiteral("fault")));
-}
-
-void SwitchableTool::remove() const
-{
-    EXPECT_TRUE(QFile::rename(path(), path() + QStringLiteral(".away")));
-}
-
-void SwitchableTool::restore() const
-{
-    EXPECT_TRUE(QFile::rename(path() + QStringLiteral(".away"), path()));
 }
 
 std::optional<QString> otherUserUnavailable(const char* name)

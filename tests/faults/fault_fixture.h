@@ -1,13 +1,14 @@
 #pragma once
 
 // The fault matrix's common ground: a game folder opened in the real main window, driven through
-// a stand-in tool that runs the real compressor unless a fault is set.
+// the stand-in tool, which runs the real compressor unless a fault is set.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "game_folder.h"
 #include "recording_prompts.h"
+#include "stand_in_tool.h"
 #include "windows/main_window.h"
 
 #include <QByteArray>
@@ -43,25 +44,6 @@ const QByteArray& demoTeams();
 const QByteArray& packedDemoPlayers();
 const QByteArray& packedDemoTeams();
 
-// zlib2.dll as a shell script beside marker files of its own: with no fault set it runs the real
-// tool; a fault is shell lines run first, which see the real tool as "$real", the script's folder
-// as "$dir" and the tool's arguments ("$2" is "-d" for an unpack).
-class SwitchableTool
-{
-public:
-    SwitchableTool();
-    QString path() const;
-    QString marker(const QString& name) const;
-    void setFault(const QString& lines) const;
-    void clearFault() const;
-    // Takes zlib2.dll away, as when it is missing from the program's folder, and puts it back.
-    void remove() const;
-    void restore() const;
-
-private:
-    sbtest::TempFolder m_folder;
-};
-
 // Runs as another user until destroyed, for the cases where root's rights would hide a fault;
 // a program that runs as an ordinary user already meets the permission bits and stays as it is.
 class AsUser
@@ -85,7 +67,7 @@ struct Editor
 {
     sbtest::GameFolder folder;
     sbtest::RecordingPrompts recorder;
-    SwitchableTool tool;
+    sbtest::StandInTool tool;
     QString playerFile;
     QString teamFile;
     std::unique_ptr<sb::MainWindow> window;

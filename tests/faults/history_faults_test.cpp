@@ -37,7 +37,6 @@ bool pressSave(const Editor& editor)
 
 TEST(HistoryFaults, OneSaveOfBothFilesSaysWhichFailedAndKeepsItsDataFile)
 {
-    SB_NEEDS_SCRIPT_TOOL();
     for (const bool teamPackFails : {false, true}) {
         SCOPED_TRACE(teamPackFails ? "the team file's pack fails" : "both packs succeed");
         Editor editor;
@@ -46,7 +45,7 @@ TEST(HistoryFaults, OneSaveOfBothFilesSaysWhichFailedAndKeepsItsDataFile)
         editThenSaving(editor, Window::Teams);
         const auto teamsData = snapshot(editor.teamFile);
         if (teamPackFails)
-            editor.tool.setFault(QStringLiteral(R"(case "$1" in *unnamed_32.bin.unzlib) exit 3;; esac)"));
+            editor.tool.setFault(QStringLiteral("on pack of unnamed_32.bin.unzlib\nexit 3"));
 
         ASSERT_TRUE(pressSave(editor));
         EXPECT_EQ(unpackedCopyOf(editor.playerFile), snapshot(editor.playerCopy()));
@@ -73,14 +72,12 @@ TEST(HistoryFaults, OneSaveOfBothFilesSaysWhichFailedAndKeepsItsDataFile)
 // while the save waits fails that save: the game's file stays as it was and nothing looks saved.
 TEST(HistoryFaults, AnEditWhileTheSaveWaitsFailsThatSaveAndStaysUnsaved)
 {
-    SB_NEEDS_SCRIPT_TOOL();
     Editor editor;
     editor.load();
     editThenSaving(editor, Window::Players);
     const auto dataFile = snapshot(editor.playerFile);
     // A marker says when the tool has packed the working copy.
-    editor.tool.setFault(
-        QStringLiteral(R"(if [ -z "$2" ]; then "$real" "$@"; rc=$?; touch "$dir/packed"; exit $rc; fi)"));
+    editor.tool.setFault(QStringLiteral("on pack\nrun\nmark packed\nexit 0"));
     editor.child<QPushButton>("Command1")->click();
     ASSERT_TRUE(
         sbtest::waitUntil([&] { return QFile::exists(editor.tool.marker(QStringLiteral("packed"))); }));
@@ -112,7 +109,6 @@ TEST(HistoryFaults, AnEditWhileTheSaveWaitsFailsThatSaveAndStaysUnsaved)
 // Save at the question, and the save fails: the action does not happen, and it says why.
 TEST(HistoryFaults, ASaveAtTheQuestionThatFailsStopsTheAction)
 {
-    SB_NEEDS_SCRIPT_TOOL();
     const struct
     {
         const char* name;
@@ -131,7 +127,7 @@ TEST(HistoryFaults, ASaveAtTheQuestionThatFailsStopsTheAction)
         QWidget* window = c.teamWindow ? static_cast<QWidget*>(editor.teams()) : editor.window.get();
         window->show();
         const qsizetype asked = editor.recorder.log->asked.size();
-        editor.tool.setFault(QStringLiteral(R"(if [ -z "$2" ]; then exit 3; fi)"));
+        editor.tool.setFault(QStringLiteral("on pack\nexit 3"));
         editor.recorder.log->replies = {QMessageBox::Save};
         if (c.close)
             window->close();

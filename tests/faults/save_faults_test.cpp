@@ -64,8 +64,6 @@ TEST_P(SaveRefusals, LeaveTheDataFileAsItWasAndSayWhy)
     // A working copy of an earlier session, which a failed unpack leaves in place.
     sbtest::writeFile(editor.playerCopy(), QByteArray(demoPlayers()).replace(100, 5, "OLDER"));
     if (c.unpackFault)
-        SB_NEEDS_SCRIPT_TOOL();
-    if (c.unpackFault)
         editor.tool.setFault(QString::fromUtf8(c.unpackFault));
     editor.open();
     editor.waitForUnpacks();
@@ -87,20 +85,17 @@ TEST_P(SaveRefusals, LeaveTheDataFileAsItWasAndSayWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix, SaveRefusals,
-    ::testing::Values(Refusal{"unpack_failed_old_copy_beside",
-                              R"(if [ "$2" = -d ]; then echo "No space left on device" >&2; exit 1; fi)",
-                              {},
-                              -1,
-                              "was not unpacked in this session"},
-                      Refusal{"unpack_killed_old_copy_beside",
-                              R"(if [ "$2" = -d ]; then kill -9 $$; fi)",
-                              {},
-                              -1,
-                              "was not unpacked in this session"},
-                      Refusal{"copy_cut_to_100_bytes", nullptr, {}, 100, "100 bytes long, but it had"},
-                      Refusal{"copy_emptied", nullptr, {}, 0, "0 bytes long, but it had"},
-                      Refusal{"data_file_unpacks_to_nothing", nullptr, QByteArray(""), -1,
-                              "0 bytes long, shorter than"}),
+    ::testing::Values(
+        Refusal{"unpack_failed_old_copy_beside",
+                "on unpack\nsay No space left on device\nexit 1",
+                {},
+                -1,
+                "was not unpacked in this session"},
+        Refusal{
+            "unpack_killed_old_copy_beside", "on unpack\ncrash", {}, -1, "was not unpacked in this session"},
+        Refusal{"copy_cut_to_100_bytes", nullptr, {}, 100, "100 bytes long, but it had"},
+        Refusal{"copy_emptied", nullptr, {}, 0, "0 bytes long, but it had"},
+        Refusal{"data_file_unpacks_to_nothing", nullptr, QByteArray(""), -1, "0 bytes long, shorter than"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveKeeps, TheVersionBeforeTheFirstSaveAsBackupThroughLaterSaves)

@@ -39,13 +39,12 @@ TEST(TimingFaults, SavePressedTwiceSavesOnce)
 
 TEST(TimingFaults, ClosingDuringSaveWaitsForItThenCloses)
 {
-    SB_NEEDS_SCRIPT_TOOL();
     Editor editor;
     editor.load();
     const Saving saving = editThenSaving(editor, Window::Players);
     const auto workingCopy = snapshot(saving.workingCopy);
     // The pack holds a moment, so the window is closed while it runs.
-    editor.tool.setFault(R"(if [ "$2" != -d ]; then sleep 1; fi)");
+    editor.tool.setFault("on pack\nsleep 1000");
 
     saving.button->click();
     ASSERT_TRUE(saving.bridge->isSaving());
@@ -62,10 +61,9 @@ TEST(TimingFaults, ClosingDuringSaveWaitsForItThenCloses)
 
 TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)
 {
-    SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
     // The unpack holds until the test lets it go, so the window is certainly looked at while it runs.
-    editor.tool.setFault(R"(if [ "$2" = -d ]; then while [ ! -e "$dir/go" ]; do sleep 0.05; done; fi)");
+    editor.tool.setFault("on unpack\nwait-for go");
     editor.open();
     ASSERT_EQ(editor.window->playerDocument().bridge().unpackState(), sb::ToolBridge::RunState::Running);
     ASSERT_FALSE(QFile::exists(editor.playerCopy()));

@@ -13,11 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#ifndef Q_OS_WIN
-#include <csignal>
-#include <sys/types.h>
-#endif
-
 using namespace sbfault;
 
 namespace {
@@ -61,7 +56,7 @@ QString lastMessages(const Editor& e, qsizetype from)
 struct OpenFault
 {
     const char* name;
-    const char* lines; // empty: the tool is missing
+    const char* steps; // empty: the tool is missing
 };
 
 class OpenFaults : public ::testing::TestWithParam<OpenFault>
@@ -71,11 +66,9 @@ class OpenFaults : public ::testing::TestWithParam<OpenFault>
 TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 {
     const OpenFault& fault = GetParam();
-    if (*fault.lines)
-        SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
-    if (*fault.lines)
-        editor.tool.setFault(QString::fromUtf8(fault.lines));
+    if (*fault.steps)
+        editor.tool.setFault(QString::fromUtf8(fault.steps));
     else
         editor.tool.remove();
 
@@ -97,7 +90,7 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 
     // The tool back in place, File, Open and Load of the same window list the players again.
     // (The team file is another matter: FileOpenAgainUnpacksTheTeamFileAgain below.)
-    if (*fault.lines)
+    if (*fault.steps)
         editor.tool.clearFault();
     else
         editor.tool.restore();
@@ -110,9 +103,8 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
 
 TEST(OpenFaultsRecovery, FileOpenAgainUnpacksTheTeamFileAgain)
 {
-    SB_NEEDS_SCRIPT_TOOL();
     Editor editor(false);
-    editor.tool.setFault(QStringLiteral(R"(if [ "$2" = -d ]; then exit 2; fi)"));
+    editor.tool.setFault(QStringLiteral("on unpack\nexit 2"));
     editor.open();
     editor.waitForUnpacks();
     editor.tool.clearFault();
@@ -128,22 +120,19 @@ TEST(OpenFaultsRecovery, FileOpenAgainUnpacksTheTeamFileAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix, OpenFaults,
-    ::testing::Values(
-        OpenFault{"tool_missing", ""},
-        OpenFault{"tool_failing", R"(if [ "$2" = -d ]; then echo "cannot read the file" >&2; exit 2; fi)"},
-        OpenFault{"tool_kills_itself", R"(if [ "$2" = -d ]; then kill -9 $$; fi)"},
-        OpenFault{
-            "unpack_cut_short",
-            R"(if [ "$2" = -d ]; then "$real" "$@" || exit 1; truncate -s 1000 "$1.unzlib"; exit 0; fi)"}),
+    ::testing::Values(OpenFault{"tool_missing", ""},
+                      OpenFault{"tool_failing", "on unpack\nsay cannot read the file\nexit 2"},
+                      OpenFault{"tool_kills_itself", "on unpack\ncrash"},
+                      OpenFault{"unpack_cut_short", "on unpack\nrun\ncut .unzlib 1000\nexit 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- SAVE ---------------------------------------------------------------------------------------
 
 enum class Arm
 {
-    Lines,              // the stand-in runs the fault's lines
+    Steps,              // the stand-in runs the fault's steps
     Missing,            // zlib2.dll is gone
-    KilledMidRun,       // the lines start a slow pack, which the test kills
+    KilledMidRun,       // the steps start a slow pack, which the test kills
     ReadOnlyDataFile,   // the data file has no write permission
     ReadOnlyFolder,     // the whole save runs as a user who cannot write the folder
     ReadOnlyAtCopyBack, // the folder turns read-only for that user between the pack and the copy-back
@@ -154,7 +143,7 @@ struct SaveFault
     const char* name;
     Window window;
     Arm arm;
-    const char* lines = "";
+    const char* steps = "";
     bool backupExists = false; // a FILE.bak from an earlier session lies beside the data file
 };
 
@@ -182,8 +171,6 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
     if (needsOtherUser(fault.arm))
         if (const auto why = otherUserUnavailable("nobody"))
             GTEST_SKIP() << why->toStdString();
-    if (*fault.lines)
-        SB_NEEDS_SCRIPT_TOOL();
 
     Editor editor;
     editor.load();
@@ -201,10 +188,10 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
     const QString toolFolder = folderOf(editor.tool.path());
 
     switch (fault.arm) {
-    case Arm::Lines:
+    case Arm::Steps:
     case Arm::KilledMidRun:
     case Arm::ReadOnlyAtCopyBack:
-        editor.tool.setFault(QString::fromUtf8(fault.lines));
+        editor.tool.setFault(QString::fromUtf8(fault.steps));
         break;
     case Arm::Missing:
         editor.tool.remove();
@@ -240,12 +227,10 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
         saving.button->click();
         const QString pidFile = editor.tool.marker(QStringLiteral("pid"));
         ASSERT_TRUE(sbtest::waitUntil([&] { return QFile::exists(pidFile); }, kSaveWait));
-        const pid_t pid = pid_t(snapshot(pidFile).value_or("0").trimmed().toLongLong());
+        const qint64 pid = snapshot(pidFile).value_or("0").trimmed().toLongLong();
         ASSERT_GT(pid, 0);
         EXPECT_TRUE(saving.bridge->isSaving());
-#ifndef Q_OS_WIN // the case has lines, so it is skipped on Windows
-        EXPECT_EQ(::kill(pid, SIGKILL), 0);
-#endif
+        EXPECT_TRUE(sbtest::killProcess(pid));
         finished = sbtest::waitUntil(outcome, kSaveWait);
     } else {
         saving.button->click();
@@ -282,42 +267,29 @@ TEST_P(SaveFaults, LeaveBothFilesAsTheyWereAndSayWhy)
 }
 
 // The pack run is the one without "-d".
-constexpr char kFailing[] = R"(if [ "$2" != -d ]; then echo "no space left on the device" >&2; exit 3; fi)";
-constexpr char kTruncated[] =
-    R"(if [ "$2" != -d ]; then "$real" "$@" || exit 1; truncate -s 20 "$1.zlib"; exit 0; fi)";
+constexpr char kFailing[] = "on pack\nsay no space left on the device\nexit 3";
+constexpr char kTruncated[] = "on pack\nrun\ncut .zlib 20\nexit 0";
 // Leaves a packed file cut short, then waits to be killed.
-constexpr char kSlow[] = R"(if [ "$2" != -d ]; then
-    "$real" "$@" || exit 1
-    truncate -s 64 "$1.zlib"
-    echo $$ > "$dir/pid.part" && mv "$dir/pid.part" "$dir/pid"
-    exec sleep 120
-fi)";
+constexpr char kSlow[] = "on pack\nrun\ncut .zlib 64\nmark-pid pid\nsleep 120000";
 // Packs, then holds the run open until the test lets it end.
-constexpr char kGated[] = R"(if [ "$2" != -d ]; then
-    "$real" "$@" || exit 1
-    : > "$dir/packed"
-    while [ ! -e "$dir/go" ]; do sleep 0.05; done
-    exit 0
-fi)";
+constexpr char kGated[] = "on pack\nrun\nmark packed\nwait-for go\nexit 0";
 
 INSTANTIATE_TEST_SUITE_P(
     Matrix, SaveFaults,
     ::testing::Values(SaveFault{"tool_missing", Window::Players, Arm::Missing},
-                      SaveFault{"tool_failing", Window::Players, Arm::Lines, kFailing},
-                      SaveFault{"tool_kills_itself", Window::Players, Arm::Lines,
-                                R"(if [ "$2" != -d ]; then kill -9 $$; fi)"},
+                      SaveFault{"tool_failing", Window::Players, Arm::Steps, kFailing},
+                      SaveFault{"tool_kills_itself", Window::Players, Arm::Steps, "on pack\ncrash"},
                       SaveFault{"tool_killed_mid_run", Window::Players, Arm::KilledMidRun, kSlow},
-                      SaveFault{"packed_file_missing", Window::Players, Arm::Lines,
-                                R"(if [ "$2" != -d ]; then exit 0; fi)"},
-                      SaveFault{"packed_file_truncated", Window::Players, Arm::Lines, kTruncated},
+                      SaveFault{"packed_file_missing", Window::Players, Arm::Steps, "on pack\nexit 0"},
+                      SaveFault{"packed_file_truncated", Window::Players, Arm::Steps, kTruncated},
                       SaveFault{"data_file_read_only", Window::Players, Arm::ReadOnlyDataFile},
                       SaveFault{"folder_read_only", Window::Players, Arm::ReadOnlyFolder},
                       SaveFault{"folder_read_only_at_copy_back", Window::Players, Arm::ReadOnlyAtCopyBack,
                                 kGated},
                       SaveFault{"folder_read_only_at_copy_back_with_a_backup", Window::Players,
                                 Arm::ReadOnlyAtCopyBack, kGated, true},
-                      SaveFault{"team_window_tool_failing", Window::Teams, Arm::Lines, kFailing},
-                      SaveFault{"team_window_packed_file_truncated", Window::Teams, Arm::Lines, kTruncated},
+                      SaveFault{"team_window_tool_failing", Window::Teams, Arm::Steps, kFailing},
+                      SaveFault{"team_window_packed_file_truncated", Window::Teams, Arm::Steps, kTruncated},
                       SaveFault{"team_window_data_file_read_only", Window::Teams, Arm::ReadOnlyDataFile}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -28,13 +28,6 @@ bool runTool(const QString& folder, const QStringList& arguments)
     return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-ScriptTool::ScriptTool(const QString& body)
-{
-    const QString script = QStringLiteral("#!/bin/sh\n") + body + QStringLiteral("\n");
-    m_folder.write(QStringLiteral("zlib2.dll"), script.toUtf8());
-    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 bool waitUntil(const std::function<bool()>& condition, int milliseconds)
 {
     QElapsedTimer timer;

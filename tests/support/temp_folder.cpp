@@ -2,8 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace sbtest {
 
@@ -31,6 +36,34 @@ QString binDir()
 QString toolPath()
 {
     return QDir(binDir()).filePath(QStringLiteral("zlib2.dll"));
+}
+
+bool plantLink(const QString& target, const QString& link)
+{
+#ifdef Q_OS_WIN
+    const QString to = QDir::toNativeSeparators(target);
+    const QString at = QDir::toNativeSeparators(link);
+    const auto wide = [](const QString& text) { return reinterpret_cast<const wchar_t*>(text.utf16()); };
+    const DWORD kind = QFileInfo(target).isDir() ? SYMBOLIC_LINK_FLAG_DIRECTORY : 0;
+    return CreateSymbolicLinkW(wide(at), wide(to), kind | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+           CreateSymbolicLinkW(wide(at), wide(to), kind);
+#else
+    return QFile::link(target, link);
+#endif
+}
+
+std::optional<QString> linksUnavailable()
+{
+    static const std::optional<QString> why = []() -> std::optional<QString> {
+        const TempFolder probe;
+        const QString target = probe.write(QStringLiteral("target"), "target");
+        if (plantLink(target, probe.file(QStringLiteral("link"))) &&
+            QFileInfo(probe.file(QStringLiteral("link"))).isSymLink())
+            return std::nullopt;
+        return QStringLiteral("no symbolic link can be made here (Windows makes them in developer mode or "
+                              "for an administrator; Wine reports one made but makes none)");
+    }();
+    return why;
 }
 
 QByteArray readFile(const QString& path)

@@ -4,13 +4,12 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// QFile::link makes a shortcut on Windows, a file of its own rather than a link that the system
-// follows, so a case that plants links is skipped there.
-#ifdef Q_OS_WIN
-#define SB_NEEDS_LINKS() GTEST_SKIP() << "QFile::link makes a shortcut on Windows, not a link"
-#else
-#define SB_NEEDS_LINKS() static_cast<void>(0)
-#endif
+#include <optional>
+
+// A case that plants links skips where the system will not make one for this user.
+#define SB_NEEDS_LINKS()                                                                                     \
+    if (const auto whyNot = sbtest::linksUnavailable())                                                      \
+    GTEST_SKIP() << whyNot->toStdString()
 
 namespace sbtest {
 
@@ -31,6 +30,13 @@ private:
 // The folder holding the built executables, the compressor tool among them.
 QString binDir();
 QString toolPath();
+
+// Plants a symbolic link at `link` that leads to `target`, as an attacker would. (On Windows,
+// QFile::link makes a shortcut, a file of its own that the system does not follow.)
+bool plantLink(const QString& target, const QString& link);
+// Why no link can be planted here, or none when one can: Windows makes one only in developer
+// mode or for an administrator.
+std::optional<QString> linksUnavailable();
 
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
