@@ -11,7 +11,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace sb::team {
@@ -41,6 +40,12 @@ struct SquadFiles
     {
         const auto k = teamPlace.constFind(teamId);
         return k == teamPlace.cend() ? QString() : teams->teams[*k].name;
+    }
+    // The team's place in the team list as the sheet writes it, or an empty text when it has none.
+    QString placeText(qint32 teamId) const
+    {
+        const auto k = teamPlace.constFind(teamId);
+        return k == teamPlace.cend() ? QString() : QString::number(*k);
     }
     RosterNaming naming() const
     {
@@ -82,13 +87,12 @@ Result<SquadFiles> readFiles(QByteArrayView playerFile, const TeamLists& teams)
     return files;
 }
 
-std::optional<qint32> wholeCell(QStringView text)
+// A team's or a player's identifier.
+std::optional<qint32> idCell(QStringView text)
 {
-    const auto value = sheet::cellNumber(text);
-    if (!value || *value != std::floor(*value) || *value < std::numeric_limits<qint32>::min() ||
-        *value > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(*value);
+    const auto value =
+        sheet::cellWhole(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    return value ? std::optional<qint32>(qint32(*value)) : std::nullopt;
 }
 
 // One accepted row: the slot it asks for and where it stands.
@@ -193,8 +197,7 @@ Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& tea
         return files.takeError();
     csv::TableWriter writer(rosterSheetHeader());
     for (const RosterRecord* record : files->rosters()) {
-        const auto place = files->teamPlace.constFind(record->teamId);
-        const QString index = place == files->teamPlace.cend() ? QString() : QString::number(*place);
+        const QString index = files->placeText(record->teamId);
         const QString team = csv::guardText(files->listedName(record->teamId));
         const QString teamId = QString::number(record->teamId);
         for (int j = 0; j < roster_layout::kSlotCount; ++j) {
@@ -233,13 +236,13 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
                 << QStringLiteral("row %1, \"%2\": \"%3\" %4").arg(sheetRow).arg(column, text(column), why);
         };
 
-        const std::optional<qint32> teamId = wholeCell(text(kTeamIdColumn));
+        const std::optional<qint32> teamId = idCell(text(kTeamIdColumn));
         const RosterRecord* record = teamId ? rosterOf(files.table, *teamId) : nullptr;
         if (!record)
             refuse(kTeamIdColumn, teamId ? QStringLiteral("has no roster record in the player file")
                                          : QStringLiteral("needs the team ID of a roster, a whole number, as "
                                                           "export wrote it"));
-        const std::optional<qint32> playerId = wholeCell(text(kPlayerIdColumn));
+        const std::optional<qint32> playerId = idCell(text(kPlayerIdColumn));
         const bool loaded = playerId && files.loadedIds.contains(*playerId);
         if (!loaded)
             refuse(kPlayerIdColumn, playerId ? QStringLiteral("is the ID of no player in the player list")
@@ -310,8 +313,7 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
                                   .arg(record->teamId)
                                   .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
                                                         : QStringLiteral("\"%1\"").arg(listed)));
-        const auto place = files.teamPlace.constFind(record->teamId);
-        const QString index = place == files.teamPlace.cend() ? QString() : QString::number(*place);
+        const QString index = files.placeText(record->teamId);
         if (const auto given = columns.cell(row, kTeamIndexColumn); given && given->trimmed() != index)
             warn(kTeamIndexColumn, QStringLiteral("is not the place of team ID %1 in the team list (%2); the "
                                                   "Team ID counts")

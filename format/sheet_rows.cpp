@@ -88,12 +88,17 @@ Result<double> cellNumber(QStringView text)
     return value;
 }
 
-std::optional<qint64> cellIndex(QStringView text, qint64 count)
+std::optional<qint64> cellWhole(QStringView text, qint64 lowest, qint64 highest)
 {
     const auto value = cellNumber(text);
-    if (!value || *value != std::floor(*value) || *value < 0 || *value >= double(count))
+    if (!value || *value != std::floor(*value) || *value < double(lowest) || *value > double(highest))
         return std::nullopt;
     return qint64(*value);
+}
+
+std::optional<qint64> cellIndex(QStringView text, qint64 count)
+{
+    return cellWhole(text, 0, count - 1);
 }
 
 Columns::Columns(const QStringList& header, const QStringList& required, const QStringList& optional)

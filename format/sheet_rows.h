@@ -90,6 +90,8 @@ QString cellText(const QString& cell, const QString& shown, int row, const QStri
 // A number cell, read as a typed box reads its text (typedNumber()).
 Result<double> cellNumber(QStringView text);
 
+// A whole-number cell from lowest to highest, or none.
+std::optional<qint64> cellWhole(QStringView text, qint64 lowest, qint64 highest);
 // A cell naming a record by its place: a whole number from 0 to count - 1, or none.
 std::optional<qint64> cellIndex(QStringView text, qint64 count);
 
