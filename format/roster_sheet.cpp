@@ -95,12 +95,77 @@ std::optional<qint32> idCell(QStringView text)
     return value ? std::optional<qint32>(qint32(*value)) : std::nullopt;
 }
 
-// One accepted row: the slot it asks for and where it stands.
+// One accepted row: the player and number it asks for and where it stands. A player new to the
+// squad whose Number is empty has no number yet: he gets one when the whole squad is known.
 struct SquadRow
 {
-    RosterSlot slot;
+    qint32 playerId = 0;
+    std::optional<quint8> number;
+    bool newToSquad = false;
     int sheetRow = 0;
 };
+
+// The squad as it is written: the players already there in the order of their rows, then those
+// new to it, as Transfer puts them after the squad's players; a new player without a number takes
+// the lowest of 1 to 99 that no other player of the squad wears.
+QList<RosterSlot> orderedSquad(const QList<SquadRow>& rows)
+{
+    QList<const SquadRow*> ordered;
+    for (const SquadRow& row : rows)
+        if (!row.newToSquad)
+            ordered.append(&row);
+    for (const SquadRow& row : rows)
+        if (row.newToSquad)
+            ordered.append(&row);
+    QSet<int> worn;
+    for (const SquadRow* row : ordered)
+        if (row->number)
+            worn.insert(*row->number);
+    QList<RosterSlot> squad;
+    for (const SquadRow* row : ordered) {
+        int number = row->number.value_or(0);
+        if (!row->number) {
+            // At most 31 other players wear a number there, so one of 1 to 99 is always free.
+            number = 1;
+            while (worn.contains(number))
+                ++number;
+            worn.insert(number);
+        }
+        squad.append({row->playerId, quint8(number)});
+    }
+    return squad;
+}
+
+// The record as the changes leave it.
+RosterRecord changedRecord(const RosterRecord& record, const ByteChanges& changes)
+{
+    QByteArray bytes = encodeRosterRecord(record);
+    for (const ByteChange& change : changes)
+        for (qsizetype i = 0; i < change.bytes.size(); ++i) {
+            const qint64 at = change.offset + i - record.offset;
+            if (at >= 0 && at < bytes.size())
+                bytes[at] = change.bytes[i];
+        }
+    return decodeRosterRecord(bytes, record.offset);
+}
+
+// Every slot whose player changes, by its place in the record: "slot 3 Nowak → Kowalski".
+QStringList slotChanges(const RosterRecord& before, const RosterRecord& after, const QSet<qint32>& loadedIds,
+                        const RosterNaming& naming)
+{
+    const auto shown = [&](const RosterRecord& record, int j) {
+        const qint32 id = record.rosterSlots[j].playerId;
+        if (loadedIds.contains(id))
+            return naming.playerName(id);
+        const std::optional<int> unused = firstUnusedSlot(record, loadedIds);
+        return unused && j >= *unused ? QStringLiteral("empty") : naming.playerName(id);
+    };
+    QStringList changedSlots;
+    for (int j = 0; j < roster_layout::kSlotCount; ++j)
+        if (before.rosterSlots[j].playerId != after.rosterSlots[j].playerId)
+            changedSlots << QStringLiteral("slot %1 %2 → %3").arg(j).arg(shown(before, j), shown(after, j));
+    return changedSlots;
+}
 
 // The record's used slots, as the sheet lists them.
 QList<RosterSlot> usedSlots(const RosterRecord& record, const QSet<qint32>& loadedIds)
@@ -112,9 +177,10 @@ QList<RosterSlot> usedSlots(const RosterRecord& record, const QSet<qint32>& load
     return used;
 }
 
-// For the user: who came, who left, who got another number, and whether the order changed.
+// For the user: who came, who left, who got another number, whether the order changed, and every
+// slot that gets another player.
 QString squadChange(const QString& team, const QList<RosterSlot>& before, const QList<RosterSlot>& after,
-                    const RosterNaming& naming)
+                    const QStringList& changedSlots, const RosterNaming& naming)
 {
     QHash<qint32, int> numberBefore;
     for (const RosterSlot& slot : before)
@@ -153,12 +219,85 @@ QString squadChange(const QString& team, const QList<RosterSlot>& before, const 
         }
     if (oldOrder != keptOrder)
         parts << QStringLiteral("new order");
+    parts << changedSlots;
     if (parts.isEmpty())
         parts << QStringLiteral("slots rewritten");
     return QStringLiteral("%1: %2 players, %3")
         .arg(team)
         .arg(after.size())
         .arg(parts.join(QStringLiteral("; ")));
+}
+
+// The roster whose row the export wrote for this player: the one holding him at the row's Slot, or
+// else the first holding him. A transfer edits only the Team ID, so the Team and Team index
+// cells still name that roster.
+const RosterRecord* exportedFrom(const SquadFiles& files, const sheet::Columns& columns,
+                                 const QStringList& row, qint32 playerId)
+{
+    const std::optional<qint64> slot =
+        sheet::cellIndex(columns.cell(row, kSlotColumn).value_or(QString()), roster_layout::kSlotCount);
+    const RosterRecord* holding = nullptr;
+    for (const RosterRecord* record : files.rosters()) {
+        if (slot && record->rosterSlots[*slot].playerId == playerId)
+            return record;
+        if (!holding && firstSlotOf(*record, playerId))
+            holding = record;
+    }
+    return holding;
+}
+
+// The names are for the reader; a cell that disagrees with its ID is worth a word, one for the
+// whole row. A Team or Team index cell that still holds what the export wrote for the row is only
+// stale. Without a team list (no team file) the teams have no names or places to compare with.
+QString staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                          qint32 playerId, qint32 teamId)
+{
+    QStringList clauses;
+    bool playerWrong = false;
+    if (const auto name = columns.cell(row, kPlayerColumn);
+        name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(playerId)) {
+        clauses << QStringLiteral("\"%1\": \"%2\" is not the name of player ID %3 (\"%4\")")
+                       .arg(kPlayerColumn, *name)
+                       .arg(playerId)
+                       .arg(files.playerNames.value(playerId));
+        playerWrong = true;
+    }
+    bool teamWrong = false;
+    if (!files.teams->teams.isEmpty()) {
+        const RosterRecord* origin = exportedFrom(files, columns, row, playerId);
+        const auto names = [&](const auto& of) {
+            QSet<QString> accepted{of(teamId)};
+            if (origin)
+                accepted.insert(of(origin->teamId));
+            return accepted;
+        };
+        const QString listed = files.listedName(teamId);
+        if (const auto team = columns.cell(row, kTeamColumn);
+            team && !team->isEmpty() &&
+            !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team))) {
+            clauses << QStringLiteral("\"%1\": \"%2\" is not the name of team ID %3 (%4)")
+                           .arg(kTeamColumn, *team)
+                           .arg(teamId)
+                           .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
+                                                 : QStringLiteral("\"%1\"").arg(listed));
+            teamWrong = true;
+        }
+        const QString index = files.placeText(teamId);
+        if (const auto given = columns.cell(row, kTeamIndexColumn);
+            given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed())) {
+            clauses << QStringLiteral("\"%1\": \"%2\" is not the place of team ID %3 in the team list (%4)")
+                           .arg(kTeamIndexColumn, *given)
+                           .arg(teamId)
+                           .arg(index.isEmpty() ? QStringLiteral("it has none") : index);
+            teamWrong = true;
+        }
+    }
+    if (clauses.isEmpty())
+        return {};
+    const QString counts = playerWrong && teamWrong ? QStringLiteral("the IDs count")
+                           : playerWrong            ? QStringLiteral("the Player ID counts")
+                                                    : QStringLiteral("the Team ID counts");
+    return QStringLiteral("%1; %2").arg(clauses.join(QStringLiteral("; ")), counts);
 }
 
 // A number two players of the new squad wear: allowed by the file, but worth a word.
@@ -231,11 +370,6 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         const auto refuse = [&](const QString& column, const QString& accepted) {
             outcome.refusals.append({sheetRow, column, text(column), accepted});
         };
-        const auto warn = [&](const QString& column, const QString& why) {
-            outcome.warnings
-                << QStringLiteral("row %1, \"%2\": \"%3\" %4").arg(sheetRow).arg(column, text(column), why);
-        };
-
         const std::optional<qint32> teamId = idCell(text(kTeamIdColumn));
         const RosterRecord* record = teamId ? rosterOf(files.table, *teamId) : nullptr;
         if (!record)
@@ -250,24 +384,24 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
                                                               "list, a whole number"));
 
         std::optional<quint8> number;
+        bool numberRefused = true;
         const QString numberText = text(kNumberColumn);
         if (numberText.trimmed().isEmpty()) {
-            // An empty cell keeps the number he wears in that squad.
+            // An empty cell keeps the number he wears in that squad; a player new to it is given
+            // a free one once the whole squad is read.
+            numberRefused = false;
             if (record && loaded)
                 if (const auto slot = firstSlotOf(*record, *playerId))
                     number = record->rosterSlots[*slot].shirtNumber;
-            if (!number && record && loaded)
-                refuse(kNumberColumn,
-                       QStringLiteral("needs a shirt number from 0 to 255: %1 is new to the squad of %2")
-                           .arg(naming.playerName(*playerId), naming.teamName(*teamId)));
         } else if (const auto value = sheet::cellNumber(numberText); !value) {
             refuse(kNumberColumn, value.error());
         } else if (const auto byte = toByte(*value); !byte) {
             refuse(kNumberColumn, QStringLiteral("is not a shirt number: %1").arg(byte.error()));
         } else {
             number = *byte;
+            numberRefused = false;
         }
-        if (!record || !loaded || !number)
+        if (!record || !loaded || numberRefused)
             return;
 
         QList<SquadRow>& squad = squads[record->teamId];
@@ -282,9 +416,8 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
             held += slot.playerId == *playerId ? 1 : 0;
         const int times = ++listedTimes[record->teamId][*playerId];
         if (times > std::max(held, 1)) {
-            const auto earlier = std::find_if(squad.cbegin(), squad.cend(), [&](const SquadRow& r) {
-                return r.slot.playerId == *playerId;
-            });
+            const auto earlier = std::find_if(squad.cbegin(), squad.cend(),
+                                              [&](const SquadRow& r) { return r.playerId == *playerId; });
             refuse(kPlayerIdColumn, QStringLiteral("lists %1 again in the squad of %2 (row %3 already does); "
                                                    "the file has him there %4")
                                         .arg(naming.playerName(*playerId), naming.teamName(record->teamId))
@@ -294,31 +427,10 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
                                                          : QStringLiteral("%1 times").arg(held)));
             return;
         }
-        squad.append({{*playerId, *number}, sheetRow});
-
-        // The names are for the reader; a cell that disagrees with its ID is worth a word. Without
-        // a team list (no team file) the teams have no names or places to compare with.
-        if (const auto name = columns.cell(row, kPlayerColumn);
-            name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(*playerId))
-            warn(kPlayerColumn,
-                 QStringLiteral("is not the name of player ID %1 (\"%2\"); the Player ID counts")
-                     .arg(*playerId)
-                     .arg(files.playerNames.value(*playerId)));
-        if (teams.teams.isEmpty())
-            return;
-        const QString listed = files.listedName(record->teamId);
-        if (const auto team = columns.cell(row, kTeamColumn);
-            team && !team->isEmpty() && csv::readText(*team) != listed)
-            warn(kTeamColumn, QStringLiteral("is not the name of team ID %1 (%2); the Team ID counts")
-                                  .arg(record->teamId)
-                                  .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
-                                                        : QStringLiteral("\"%1\"").arg(listed)));
-        const QString index = files.placeText(record->teamId);
-        if (const auto given = columns.cell(row, kTeamIndexColumn); given && given->trimmed() != index)
-            warn(kTeamIndexColumn, QStringLiteral("is not the place of team ID %1 in the team list (%2); the "
-                                                  "Team ID counts")
-                                       .arg(record->teamId)
-                                       .arg(index.isEmpty() ? QStringLiteral("it has none") : index));
+        squad.append({*playerId, number, held == 0, sheetRow});
+        if (const QString disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
+            !disagreeing.isEmpty())
+            outcome.warnings << QStringLiteral("row %1, %2").arg(sheetRow).arg(disagreeing);
     };
     auto outcome = sheet::importRows(csv, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
                                      {kTeamIndexColumn, kTeamColumn, kSlotColumn, kPlayerColumn}, importRow);
@@ -337,9 +449,7 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         const auto rows = squads.constFind(record->teamId);
         if (rows == squads.cend())
             continue;
-        QList<RosterSlot> squad;
-        for (const SquadRow& row : *rows)
-            squad.append(row.slot);
+        const QList<RosterSlot> squad = orderedSquad(*rows);
         const auto changes = setSquad(*record, squad, commonUnused, files.loadedIds, naming);
         if (!changes) {
             result.refusals.append({rows->last().sheetRow, kTeamIdColumn, QString::number(record->teamId),
@@ -354,7 +464,9 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         const QString team = listed.isEmpty()
                                  ? naming.teamName(record->teamId)
                                  : QStringLiteral("%1 (team ID %2)").arg(listed).arg(record->teamId);
-        result.changed << squadChange(team, usedSlots(*record, files.loadedIds), squad, naming);
+        const QStringList changedSlots =
+            slotChanges(*record, changedRecord(*record, *changes), files.loadedIds, naming);
+        result.changed << squadChange(team, usedSlots(*record, files.loadedIds), squad, changedSlots, naming);
         warnSharedNumbers(team, squad, naming, result.warnings);
     }
     result.dropChangesIfRefused();

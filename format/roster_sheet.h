@@ -18,11 +18,14 @@ const QStringList& rosterSheetHeader();
 // roster whose team the lists do not name has empty Team index and Team cells).
 Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& teams);
 
-// The rows of one Team ID are that team's whole squad, in order; a team without rows keeps its
-// squad. Every row is checked first (roster record, 32 places, loaded player, number 0 to 255,
-// one player once unless the file has him more often there); only when all are accepted, the
-// bytes of the rosters that change, as the squad edits would write them. Team index, Team, Slot
-// and Player are only compared, for warnings: the IDs and the order of the rows count.
+// The rows of one Team ID are that team's whole squad: its players in the order of their rows,
+// then the players new to it (in theirs), as Transfer puts them after the squad; a team without
+// rows keeps its squad. An empty Number keeps a player's number there, or for one new to the squad
+// takes the lowest free of 1 to 99. Every row is checked first (roster record, 32 places, loaded
+// player, number 0 to 255, one player once unless the file has him more often there); only when
+// all are accepted, the bytes of the rosters that change, as the squad edits would write them.
+// Team index, Team, Slot and Player are only compared, for at most one warning a row (none for
+// the cells the export wrote for a transferred row): the IDs count.
 Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
                                            QByteArrayView csv);
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 namespace {
 
 using namespace sb::team;
@@ -137,12 +139,6 @@ TEST(RosterSheet, RefusalsNameRowAndColumnAndChangeNothing)
         {"a player twice in a squad",
          [&](sb::csv::Table& t) { t.rows[a[1]][PlayerId] = t.rows[a[0]][PlayerId]; }, sb::csv::sheetRow(a[1]),
          "Player ID", "again in the squad"},
-        {"a player new to a squad without a number",
-         [&](sb::csv::Table& t) {
-             t.rows[b[0]][TeamId] = teamA;
-             t.rows[b[0]][Number] = QString();
-         },
-         sb::csv::sheetRow(b[0]), "Number", "new to the squad"},
         {"a squad of 33",
          [&](sb::csv::Table& t) {
              // Every row of team B goes to team A, which then has more than 32.
@@ -232,6 +228,134 @@ TEST(RosterSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersSta
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1002, 5}));
     EXPECT_TRUE(outcome.changed.value(0).contains(QStringLiteral("out ")))
         << outcome.changed.value(0).toStdString();
+}
+
+// A transfer made as the README says, by changing only the Team ID of a row that stands above
+// the new team's rows: he goes after that team's players, the dry run names the one slot that
+// changes, an empty Number takes the lowest free one, and the stale Team cells say nothing.
+TEST(RosterSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
+{
+    const sb::csv::Table start = exported();
+    // Two teams the team list names, one after the other.
+    const auto named = std::find_if(start.rows.cbegin(), start.rows.cend(),
+                                    [](const QStringList& row) { return !row[Team].isEmpty(); });
+    ASSERT_NE(named, start.rows.cend());
+    const QString teamA = (*named)[TeamId];
+    const QList<qsizetype> a = rowsOf(start, teamA);
+    const auto later = std::find_if(start.rows.cbegin() + a.last() + 1, start.rows.cend(),
+                                    [](const QStringList& row) { return !row[Team].isEmpty(); });
+    ASSERT_NE(later, start.rows.cend());
+    const QString teamB = (*later)[TeamId];
+    const QList<qsizetype> b = rowsOf(start, teamB);
+    ASSERT_NE(start.rows[a[0]][Team], start.rows[b[0]][Team]);
+    const qint32 moved = start.rows[a[0]][PlayerId].toInt();
+
+    struct Case
+    {
+        const char* what;
+        QString number;
+        int expectedNumber;
+    };
+    // Team B's players wear what the export says, bar the one who leaves to make room.
+    QSet<int> worn;
+    for (qsizetype k = 1; k < b.size(); ++k)
+        worn.insert(start.rows[b[k]][Number].toInt());
+    int lowestFree = 1;
+    while (worn.contains(lowestFree))
+        ++lowestFree;
+    const Case cases[] = {
+        {"with his number", QStringLiteral("77"), 77},
+        {"with an empty Number", QString(), lowestFree},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sb::csv::Table table = start;
+        table.rows[a[0]][TeamId] = teamB;
+        table.rows[a[0]][Number] = c.number;
+        table.rows.removeAt(b[0]); // B's first player leaves, which makes room at the end
+        const auto outcome = import(table);
+        ASSERT_TRUE(outcome.ok()) << sb::sheet::refusalLine(outcome.refusals.value(0)).toStdString();
+        EXPECT_TRUE(outcome.warnings.isEmpty()) << outcome.warnings.join(u'\n').toStdString();
+
+        const QList<RosterRecord> before = readRosterTable(players(), 6450);
+        const QList<RosterRecord> after = readRosterTable(sbtest::applied(players(), outcome), 6450);
+        const RosterRecord* oldB = rosterOf(before, teamB.toInt());
+        const RosterRecord* newB = rosterOf(after, teamB.toInt());
+        ASSERT_TRUE(oldB && newB);
+        // The others move up one place for the one who left, and he comes last.
+        for (int j = 0; j + 2 < roster::kSlotCount; ++j)
+            EXPECT_EQ(newB->rosterSlots[j], oldB->rosterSlots[j + 1]) << "slot " << j;
+        EXPECT_EQ(newB->rosterSlots[b.size() - 1], (RosterSlot{moved, quint8(c.expectedNumber)}));
+
+        const QString squadB = *std::find_if(outcome.changed.cbegin(), outcome.changed.cend(),
+                                             [&](const QString& line) { return line.contains(teamB); });
+        EXPECT_TRUE(squadB.contains(QStringLiteral("slot %1 ").arg(b.size() - 1))) << squadB.toStdString();
+        EXPECT_TRUE(squadB.contains(QStringLiteral("slot 0 "))) << squadB.toStdString();
+        EXPECT_TRUE(squadB.contains(QStringLiteral("(No. %1)").arg(c.expectedNumber)))
+            << squadB.toStdString();
+    }
+}
+
+TEST(RosterSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNumbers)
+{
+    const qint32 teamId = readRosterTable(players(), 6450).first().teamId;
+    QByteArray file = withRecord(0, teamId, {{1000, 1}, {1001, 3}});
+    // Only two players: the rest of the record is what an unused slot holds in the demo.
+    const qint64 r = roster::recordOffset(0);
+    for (int j = 2; j < roster::kSlotCount; ++j) {
+        sb::le::putI32(file, r + roster::playerIdAt(j), 0);
+        sb::le::putU8(file, r + roster::shirtNumberAt(j), 0);
+    }
+    sb::csv::Table table = exported(file);
+    const QList<qsizetype> a = rowsOf(table, QString::number(teamId));
+    ASSERT_EQ(a.size(), 2);
+    // Two newcomers listed first, without numbers, and the squad's own two reversed.
+    QStringList first = table.rows[a[0]];
+    QStringList second = table.rows[a[1]];
+    QStringList newcomer = first;
+    newcomer[PlayerId] = QStringLiteral("1005");
+    newcomer[Number] = QString();
+    QStringList another = newcomer;
+    another[PlayerId] = QStringLiteral("1004");
+    table.rows.removeAt(a[1]);
+    table.rows.removeAt(a[0]);
+    table.rows.insert(a[0], newcomer);
+    table.rows.insert(a[0] + 1, another);
+    table.rows.insert(a[0] + 2, second);
+    table.rows.insert(a[0] + 3, first);
+
+    const auto outcome = import(table, file);
+    ASSERT_TRUE(outcome.ok()) << sb::sheet::refusalLine(outcome.refusals.value(0)).toStdString();
+    const RosterRecord after = readRosterTable(sbtest::applied(file, outcome), 6450).first();
+    EXPECT_EQ(after.rosterSlots[0], (RosterSlot{1001, 3}));
+    EXPECT_EQ(after.rosterSlots[1], (RosterSlot{1000, 1}));
+    EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1005, 2}));
+    EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1004, 4}));
+    ASSERT_EQ(outcome.changed.size(), 1);
+    const QString line = outcome.changed[0];
+    for (int j = 0; j < 4; ++j)
+        EXPECT_TRUE(line.contains(QStringLiteral("slot %1 ").arg(j))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("new order"))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral("→ empty")) || line.contains(QStringLiteral("empty →")))
+        << line.toStdString();
+}
+
+// A row whose Team and Team index both disagree with its ID, and not as the export wrote them,
+// gets one warning naming both.
+TEST(RosterSheet, CellsThatDisagreeGiveOneWarningPerRow)
+{
+    sb::csv::Table table = exported();
+    const QList<qsizetype> a = rowsOf(table, table.rows[0][TeamId]);
+    table.rows[a[1]][Team] = QStringLiteral("Somebody Else FC");
+    table.rows[a[1]][TeamIndex] = QStringLiteral("9999");
+    table.rows[a[1]][Player] = QStringLiteral("Nobody");
+    const auto outcome = import(table);
+    ASSERT_TRUE(outcome.ok());
+    ASSERT_EQ(outcome.warnings.size(), 1) << outcome.warnings.join(u'\n').toStdString();
+    const QString warning = outcome.warnings[0];
+    for (const char* part : {"\"Team\": \"Somebody Else FC\"", "\"Team index\": \"9999\"",
+                             "\"Player\": \"Nobody\"", "the IDs count"})
+        EXPECT_TRUE(warning.contains(QString::fromUtf8(part))) << warning.toStdString();
 }
 
 } // namespace
