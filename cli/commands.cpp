@@ -42,11 +42,15 @@ Result<QString> dataFile(const Target& target, const QString& name)
 }
 
 // A sheet goes to a file of its own: never over one of the game's data files or their copies.
-Result<void> writeOutput(const QString& path, const QByteArray& bytes)
+// Without a file it goes to standard output as it stands, through the messages' device (which
+// gives a console its characters).
+Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
 {
     if (path.isEmpty()) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
+        out.flush();
+        QIODevice* device = out.device();
+        const auto file = qobject_cast<QFileDevice*>(device);
+        if (!device || device->write(bytes) != bytes.size() || (file && !file->flush()))
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
@@ -61,7 +65,7 @@ int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Stre
 {
     if (!sheet)
         return error(io, sheet.error());
-    if (const auto written = writeOutput(outputFile, *sheet); !written)
+    if (const auto written = writeOutput(outputFile, *sheet, io.out); !written)
         return error(io, written.error());
     return kDone;
 }
@@ -263,8 +267,7 @@ int diff(const QString& before, const QString& after, bool asCsv, Streams io)
     if (!difference)
         return error(io, difference.error());
     if (asCsv) {
-        io.out.flush();
-        if (const auto written = writeOutput(QString(), difference->csv()); !written)
+        if (const auto written = writeOutput(QString(), difference->csv(), io.out); !written)
             return error(io, written.error());
     } else {
         for (const QString& line : difference->lines())

@@ -1,6 +1,7 @@
 // squadbench-cli: the player and team files to and from CSV sheets, and the difference of two
 // player files, on a game folder's packed files, without a display.
 #include "cli/commands.h"
+#include "cli/console_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,9 +53,9 @@ int main(int argc, char** argv)
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("squadbench-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const sb::cli::Streams io{out, err};
+    sb::cli::ConsoleText out(stdout);
+    sb::cli::ConsoleText err(stderr);
+    const sb::cli::Streams io{out.stream(), err.stream()};
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
-        err << "squadbench-cli: " << message << "; see squadbench-cli --help" << Qt::endl;
+        err.stream() << "squadbench-cli: " << message << "; see squadbench-cli --help" << Qt::endl;
         return sb::cli::kError;
     };
     if (!parser.parse(QCoreApplication::arguments()))

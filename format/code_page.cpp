@@ -11,6 +11,9 @@
 #ifdef Q_OS_WIN
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#define NOMINMAX
+#include <windows.h>
 #endif
 
 namespace sb {
@@ -172,6 +175,15 @@ std::optional<QByteArray> encodeWhole(QStringView text, CodePage page)
 
 } // namespace
 
+QString ansiCodePage()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Windows-%1").arg(GetACP());
+#else
+    return QStringLiteral("Windows-1252");
+#endif
+}
+
 QString codePageName(CodePage page)
 {
     switch (page) {
@@ -179,7 +191,7 @@ QString codePageName(CodePage page)
         return QStringLiteral("Central European code page (Windows-1250)");
     case CodePage::Ansi:
 #ifdef Q_OS_WIN
-        return QStringLiteral("system's ANSI code page");
+        return QStringLiteral("system's ANSI code page (%1)").arg(ansiCodePage());
 #endif
         // Elsewhere the ANSI page is Windows-1252.
         [[fallthrough]];

@@ -18,6 +18,9 @@ enum class CodePage
     Western
 };
 
+// The ANSI code page's name: the system's on Windows ("Windows-1250"), Windows-1252 elsewhere.
+QString ansiCodePage();
+
 // "Central European code page (Windows-1250)", "Western European code page (Windows-1252)" or the
 // ANSI code page's name, for messages.
 QString codePageName(CodePage page);

@@ -6,7 +6,8 @@ const QList<TeamCodePageChoice>& teamCodePageChoices()
 {
     static const QList<TeamCodePageChoice> choices{
 #ifdef Q_OS_WIN
-        {CodePage::Ansi, QStringLiteral("system"), QStringLiteral("The system's code page (ANSI)")},
+        {CodePage::Ansi, QStringLiteral("system"),
+         QStringLiteral("The system's code page (%1)").arg(ansiCodePage())},
 #endif
         {CodePage::Western, QStringLiteral("western"), QStringLiteral("Western European (Windows-1252)")},
         {CodePage::CentralEuropean, QStringLiteral("central-european"),
@@ -34,6 +35,14 @@ QString teamCodePageKey(CodePage page)
         if (choice.page == page)
             return choice.key;
     return {};
+}
+
+QString chooseCodePageHint(CodePage page)
+{
+    const QString key = teamCodePageKey(page);
+    return QStringLiteral("to read the team file in the %1, choose it with File, Team file code page in the "
+                          "editor, or with --team-code-page %2 on the command line")
+        .arg(codePageName(page), key);
 }
 
 } // namespace sb

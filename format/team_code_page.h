@@ -24,5 +24,8 @@ const QList<TeamCodePageChoice>& teamCodePageChoices();
 CodePage defaultTeamCodePage();
 std::optional<CodePage> teamCodePageFromKey(const QString& key);
 QString teamCodePageKey(CodePage page);
+// How to choose a page, in the editor and on the command line, for a message that the page
+// would explain.
+QString chooseCodePageHint(CodePage page);
 
 } // namespace sb

@@ -2,9 +2,12 @@
 
 #include "format/code_page.h"
 #include "format/csv_table.h"
+#include "format/team_code_page.h"
 #include "format/team_layout.h"
 #include "format/team_table.h"
 #include "format/text_field.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -66,12 +69,22 @@ Result<QByteArray> exportTeams(QByteArrayView teamFile, CodePage page)
     return csv::writeTable(teamSheetHeader(), rows);
 }
 
-Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
-                                         const sheet::ImportOptions& options)
+namespace {
+
+// An import in one code page, with the sheet rows it would refuse or change.
+struct PageImport
 {
+    Result<sheet::ImportOutcome> outcome;
+    QSet<int> touchedRows;
+};
+
+PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
+                    const sheet::ImportOptions& options)
+{
+    QSet<int> touched;
     auto loaded = loadTeamLists(teamFile, page);
     if (!loaded)
-        return loaded.takeError();
+        return {Result<sheet::ImportOutcome>(loaded.takeError()), {}};
     const TeamLists lists = std::move(loaded).value();
     // The rows are renamed one after another on one copy of the file, as Change name would rename
     // them one after another; the changes are what differs from the file at the end.
@@ -85,6 +98,7 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         };
         const auto refuse = [&](const QString& column, const QString& accepted) {
             outcome.refusals.append({sheetRow, column, text(column), accepted});
+            touched.insert(sheetRow);
         };
 
         const auto index = sheet::cellIndex(text(kIndexColumn), lists.teams.size());
@@ -137,6 +151,7 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
             return;
         }
         ++outcome.changedRecords;
+        touched.insert(sheetRow);
         QStringList fields;
         if (name != team.name)
             fields.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(kNameColumn, team.name, name));
@@ -149,7 +164,51 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);
     if (outcome && outcome->ok())
         outcome.value().changes.append(changedBytes(teamFile, renamed));
-    return outcome;
+    return {std::move(outcome), touched};
+}
+
+} // namespace
+
+Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
+                                         const sheet::ImportOptions& options)
+{
+    PageImport chosen = importIn(teamFile, csv, page, options);
+    if (!chosen.outcome || chosen.touchedRows.isEmpty())
+        return std::move(chosen.outcome);
+    sheet::ImportOutcome& outcome = chosen.outcome.value();
+    // A sheet exported in another code page holds the file's names as that page reads them: its
+    // untouched rows look renamed here, or are refused for letters this page lacks. Said first.
+    for (const TeamCodePageChoice& other : teamCodePageChoices()) {
+        if (other.page == page || codePageName(other.page) == codePageName(page))
+            continue;
+        const PageImport there = importIn(teamFile, csv, other.page, options);
+        if (!there.outcome)
+            continue;
+        QSet<int> untouchedThere = chosen.touchedRows;
+        untouchedThere.subtract(there.touchedRows);
+        if (untouchedThere.isEmpty())
+            continue;
+        const QString hint = chooseCodePageHint(other.page);
+        qsizetype refused = 0;
+        for (sheet::Refusal& refusal : outcome.refusals)
+            if (untouchedThere.contains(refusal.row)) {
+                refusal.accepted +=
+                    QStringLiteral("; the %1 reads the file's name there as the sheet has it: %2")
+                        .arg(codePageName(other.page), hint);
+                ++refused;
+            }
+        outcome.warnings.prepend(
+            QStringLiteral(
+                "%1 hold the team file's names as the %2 reads them, but this import reads the file in "
+                "the %3, where %4 refused and the other rows would be renamed; the sheet seems "
+                "exported in the %2: %5")
+                .arg(sheet::counted(untouchedThere.size(), QStringLiteral("rows")), codePageName(other.page),
+                     codePageName(page),
+                     refused == 1 ? QStringLiteral("1 cell is") : QStringLiteral("%1 cells are").arg(refused),
+                     hint));
+        break;
+    }
+    return std::move(chosen.outcome);
 }
 
 } // namespace sb::team

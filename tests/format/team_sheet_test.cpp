@@ -174,3 +174,41 @@ TEST(TeamSheet, FewerColumnsConvertedCellsAndAnUnusedMarkAreHandledAsChangeNameW
 }
 
 } // namespace
+
+namespace {
+
+// A sheet exported in the Central European code page and imported in the Western one: its
+// untouched rows with letters only the former has are refused, and the import says first that
+// the other page reads them as the sheet has them, and how to choose it.
+TEST(TeamSheet, RowsThatTheOtherCodePageExplainsAreSaidFirst)
+{
+    // The demo's names hold letters such as "Ł" that only the Central European page has.
+    const QByteArray& file = demo();
+    auto table = *sb::csv::readTable(exportTeams(file, sb::CodePage::CentralEuropean).value());
+    table.rows[2][2] = "Renamed"; // an edit of the user's, the same in either page
+    const QByteArray csv = sb::csv::writeTable(table.header, table.rows);
+
+    const auto western = importTeams(file, csv, sb::CodePage::Western).value();
+    ASSERT_GE(western.refusals.size(), 2);
+    for (const auto& refusal : western.refusals) {
+        EXPECT_TRUE(refusal.accepted.contains(QStringLiteral("Western European code page")))
+            << refusal.accepted.toStdString();
+        EXPECT_TRUE(refusal.accepted.contains(QStringLiteral("--team-code-page central-european")))
+            << refusal.accepted.toStdString();
+    }
+    ASSERT_FALSE(western.warnings.isEmpty());
+    const QString first = western.warnings.first();
+    const QString refused = QStringLiteral("%1 cells are refused").arg(western.refusals.size());
+    EXPECT_TRUE(first.contains(refused)) << first.toStdString();
+    for (const char* part : {"Central European code page (Windows-1250)", "Western European code page",
+                             "File, Team file code page", "--team-code-page central-european"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(part))) << first.toStdString();
+
+    // In the page it was exported in, only the edit changes, and nothing is said of pages.
+    const auto central = importTeams(file, csv, sb::CodePage::CentralEuropean).value();
+    EXPECT_TRUE(central.ok());
+    EXPECT_EQ(central.changedRecords, 1);
+    EXPECT_TRUE(central.warnings.isEmpty()) << central.warnings.join(u'\n').toStdString();
+}
+
+} // namespace

@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 
 #include <zlib.h>
@@ -199,6 +202,68 @@ TEST(SampleDataFolder, ReportsAFolderItCannotMake)
     const auto written = sb::sample::writeGameFolder(blocker + QStringLiteral("/sub"), false);
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.error().contains(QStringLiteral("sub"))) << written.error().toStdString();
+}
+
+struct GeneratorRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the demo generator in `folder` (or the current one).
+GeneratorRun generator(const QStringList& arguments, const QString& folder = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QDir(sbtest::binDir()).filePath(QStringLiteral("sb-sample-data")), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The program writes into the folder it is given, letters outside the system's code page
+// included (Windows gives them only to a program that reads its wide command line), and says
+// which folder that was.
+TEST(SampleDataProgram, WritesIntoTheFolderNamedAndPrintsIt)
+{
+    sbtest::TempFolder temp;
+    const QString folder = temp.file(QStringLiteral("Gry \u0141\u00f3d\u017a/Pro Evo")); // Gry Łódź
+    const GeneratorRun run = generator({QDir::toNativeSeparators(folder)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(folder).filePath(QStringLiteral("unnamed_25.bin"))));
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Gry \u0141\u00f3d\u017a")});
+    EXPECT_EQ(run.out.trimmed(), QStringLiteral("sb-sample-data: wrote the demo game folder %1")
+                                     .arg(QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath())));
+}
+
+TEST(SampleDataProgram, HelpAndUsage)
+{
+    const GeneratorRun help = generator({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"OUTDIR", "--unpacked", "Prints the folder it wrote"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(part))) << help.out.toStdString();
+
+    const struct
+    {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {{}, "no folder given"},
+        {{QStringLiteral("a"), QStringLiteral("b")}, "unexpected argument \"b\""},
+        {{QStringLiteral("--bogus"), QStringLiteral("a")}, "bogus"},
+    };
+    for (const auto& c : cases) {
+        sbtest::TempFolder temp;
+        const GeneratorRun run = generator(c.arguments, temp.path());
+        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("--help"))) << run.err.toStdString();
+        EXPECT_TRUE(QDir(temp.path()).isEmpty()) << c.says; // nothing written
+    }
 }
 
 } // namespace

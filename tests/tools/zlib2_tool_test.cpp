@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -186,6 +187,27 @@ TEST(Zlib2Tool, TakesAbsolutePathsAndWritesBesideTheInputNotInTheCurrentFolder)
     expectSuccess(runTool({packedPath + ".unzlib"}, elsewhere.path()));
     EXPECT_EQ(zlibUnpack(data.read("scoreboard.bin.unzlib.zlib"), bytes.size()), bytes);
     EXPECT_TRUE(entries(elsewhere.path()).isEmpty());
+}
+
+// Letters outside the system's ANSI code page (Windows) reach the tool as they are, and it
+// writes beside the file in that folder, not in one of a lookalike name.
+TEST(Zlib2Tool, TakesAPathWithLettersOfAnyCodePage)
+{
+    TempFolder data;
+    const QString folder = data.file(QStringLiteral("Gry \u0141\u00f3d\u017a/Pro Evo")); // Gry Łódź
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString packedPath = QDir(folder).filePath(QStringLiteral("unnamed_25.bin"));
+    const QByteArray bytes = mixedData(20000);
+    {
+        QFile file(packedPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(zlibPack(bytes));
+    }
+    expectSuccess(runTool({QDir::toNativeSeparators(packedPath), "-d"}, data.path()));
+    QFile unpacked(packedPath + QStringLiteral(".unzlib"));
+    ASSERT_TRUE(unpacked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unpacked.readAll(), bytes);
+    EXPECT_EQ(entries(data.path()), QStringList({QStringLiteral("Gry \u0141\u00f3d\u017a")}));
 }
 
 TEST(Zlib2Tool, ReplacesAnExistingOutputOnSuccess)

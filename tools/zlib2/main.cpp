@@ -4,11 +4,11 @@
 // The result appears beside FILE only once it is complete; an existing result file is replaced
 // only by a successful run. Every failure is one line on standard error and a non-zero exit.
 
+#include "arguments.h"
 #include "codec.h"
 #include "file_io.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,30 +84,29 @@ int run(const std::filesystem::path& input, bool unpacking, unsigned long long l
 int main(int argc, char* argv[])
 {
     unsigned long long limit = kDefaultOutputLimit;
-    std::vector<const char*> positional;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
+    std::vector<std::string> positional;
+    for (const std::string& argument : zlib2::programArguments(argc, argv)) {
         if (argument == "--help")
             return help();
         if (argument.starts_with(kLimitOption)) {
-            if (!parseLimit(argument.substr(kLimitOption.size()), limit))
+            if (!parseLimit(std::string_view(argument).substr(kLimitOption.size()), limit))
                 return usage("--max-output takes a number of bytes above 0");
             continue;
         }
         if (argument.starts_with("--"))
             return usage("the only options are --max-output=BYTES and --help");
-        positional.push_back(argv[i]);
+        positional.push_back(argument);
     }
     if (positional.empty())
         return usage("no file given");
     if (positional.size() > 2)
         return usage("too many arguments");
-    const char* file = positional[0];
-    if (file[0] == '\0')
+    const std::string& file = positional[0];
+    if (file.empty())
         return usage("the file name is empty");
     if (file[0] == '-')
         return usage("the file name must come first");
-    if (positional.size() == 2 && std::strcmp(positional[1], "-d") != 0)
+    if (positional.size() == 2 && positional[1] != "-d")
         return usage("the only switch is -d");
-    return run(std::filesystem::path(file), positional.size() == 2, limit);
+    return run(zlib2::pathFromArgument(file), positional.size() == 2, limit);
 }

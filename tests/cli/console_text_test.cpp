@@ -1,0 +1,72 @@
+// Messages to a file or a pipe are UTF-8 bytes on every system; a Windows console is given the
+// characters, so that "Wisła Kraków" shows as such whatever its code page.
+#include "cli/console_text.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+const QString kClub = QStringLiteral("Wis\u0142a Krak\u00f3w \u2192 \u0141KS \u0141\u00f3d\u017a");
+
+TEST(ConsoleText, RedirectedTextIsTheUtf8Bytes)
+{
+    sbtest::TempFolder temp;
+    const QString path = temp.file(QStringLiteral("out.txt"));
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    {
+        sb::cli::ConsoleText text(file);
+        EXPECT_FALSE(text.toConsole());
+        text.stream() << kClub << "\n" << kClub << Qt::endl;
+    }
+    std::fclose(file);
+    EXPECT_EQ(sbtest::readFile(path), (kClub + u'\n' + kClub + u'\n').toUtf8());
+}
+
+#ifdef Q_OS_WIN
+// The characters the console shows on its cursor's line.
+QString consoleLine(HANDLE console)
+{
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(console, &info))
+        return {};
+    wchar_t line[256] = {};
+    DWORD read = 0;
+    const COORD start{0, info.dwCursorPosition.Y};
+    ReadConsoleOutputCharacterW(console, line, 256, start, &read);
+    return QString::fromWCharArray(line, int(read)).trimmed();
+}
+
+TEST(ConsoleText, AConsoleIsGivenTheCharacters)
+{
+    if (!GetConsoleWindow() && !AllocConsole() && GetLastError() != ERROR_ACCESS_DENIED)
+        GTEST_SKIP() << "no console can be had here";
+    std::FILE* console = _wfopen(L"CONOUT$", L"w");
+    if (!console)
+        GTEST_SKIP() << "the console cannot be opened";
+    const HANDLE handle = HANDLE(_get_osfhandle(_fileno(console)));
+    {
+        sb::cli::ConsoleText text(console);
+        ASSERT_TRUE(text.toConsole());
+        // A letter split between two writes comes out whole.
+        const QByteArray bytes = kClub.toUtf8();
+        text.stream().device()->write(bytes.left(4));
+        text.stream().device()->write(bytes.mid(4));
+        text.stream().flush();
+        EXPECT_EQ(consoleLine(handle), kClub);
+        text.stream() << "\n";
+    }
+    std::fclose(console);
+}
+#endif
+
+} // namespace
