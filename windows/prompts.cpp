@@ -71,6 +71,50 @@ QSize listDialogSize(const QWidget& dialog, const QPlainTextEdit& box, const QSt
     return {width, height};
 }
 
+// A text, its lines in a box that scrolls, and buttons: OK alone for a problem's list (no
+// choices), else the choices, the last of which does nothing. The index of the one chosen.
+int listDialog(QWidget* parent, const QString& text, const QStringList& lines, const QStringList& choices)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("listDialog"));
+    dialog.setWindowTitle(messageTitle(choices.isEmpty()));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* intro = new QLabel(text, &dialog);
+    intro->setWordWrap(true);
+    auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
+    box->setObjectName(QStringLiteral("listLines"));
+    box->setReadOnly(true);
+    // Every line whole: the box is as wide as the longest line where the screen has room, and
+    // a longer line wraps onto the next rows instead of running out of sight.
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    int chosen = int(choices.size()) - 1;
+    if (choices.isEmpty()) {
+        buttons->addButton(QDialogButtonBox::Ok);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    }
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size();
+        QPushButton* button = buttons->addButton(choices[i], last ? QDialogButtonBox::RejectRole
+                                                                  : QDialogButtonBox::AcceptRole);
+        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, &chosen, i] {
+            chosen = int(i);
+            dialog.done(QDialog::Accepted);
+        });
+        // Enter takes the first choice: an import is one step that Edit, Undo takes back.
+        button->setDefault(i == 0);
+    }
+    layout->addWidget(intro);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    dialog.resize(listDialogSize(dialog, *box, lines));
+    if (dialog.exec() != QDialog::Accepted)
+        return int(choices.size()) - 1;
+    return chosen;
+}
+
 } // namespace
 
 Prompts Prompts::interactive()
@@ -114,27 +158,11 @@ Prompts Prompts::interactive()
                          : QFileDialog::getOpenFileName(parent, title, QDir::currentPath(), filter);
     };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
-        QDialog dialog(parent);
-        dialog.setObjectName(QStringLiteral("listDialog"));
-        dialog.setWindowTitle(messageTitle(true));
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* intro = new QLabel(text, &dialog);
-        intro->setWordWrap(true);
-        auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
-        box->setObjectName(QStringLiteral("listLines"));
-        box->setReadOnly(true);
-        // Every line whole: the box is as wide as the longest line where the screen has room, and
-        // a longer line wraps onto the next rows instead of running out of sight.
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        layout->addWidget(intro);
-        layout->addWidget(box);
-        layout->addWidget(buttons);
-        dialog.resize(listDialogSize(dialog, *box, lines));
-        dialog.exec();
+        listDialog(parent, text, lines, {});
+    };
+    prompts.chooseAfterList = [](QWidget* parent, const QString& text, const QStringList& lines,
+                                 const QStringList& choices) {
+        return listDialog(parent, text, lines, choices);
     };
     return prompts;
 }

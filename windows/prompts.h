@@ -34,6 +34,11 @@ struct Prompts
     // A list too long for a message (the refused cells of an import): `text`, then the lines in a
     // box that scrolls.
     std::function<void(QWidget* parent, const QString& text, const QStringList& lines)> showList;
+    // The same list with a question whose answers are words of its own ("Import", "Cancel"): the
+    // index of the one chosen. As for choose(), the last does nothing, and closing gives it.
+    std::function<int(QWidget* parent, const QString& text, const QStringList& lines,
+                      const QStringList& choices)>
+        chooseAfterList;
 
     // Dialogs and message boxes; the message boxes are titled by messageTitle() and wide
     // enough to show their title whole.

@@ -138,25 +138,39 @@ void importSheet(
                          lines);
         return;
     }
-    // Warnings do not stop an import; they come with the note that says what was done.
-    const auto tell = [&](const QString& text) {
+    if (outcome->changes.isEmpty()) {
+        const QString text =
+            QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file holds.")
+                .arg(sheet.what, QDir::toNativeSeparators(path));
         if (outcome->warnings.isEmpty())
             prompts.inform(window, text);
         else
             prompts.showList(window, QStringLiteral("%1 Please check:").arg(text), outcome->warnings);
-    };
-    if (outcome->changes.isEmpty()) {
-        tell(QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file holds.")
-                 .arg(sheet.what, QDir::toNativeSeparators(path)));
         return;
     }
+    // What a dry run lists, before anything is written: the changes, then the warnings.
+    QStringList lines = outcome->changed;
+    for (const QString& warning : outcome->warnings)
+        lines << QStringLiteral("warning: %1").arg(warning);
+    const QString changing = sheet::counted(outcome->changedRecords, sheet.what);
+    const QString warned =
+        outcome->warnings.isEmpty()
+            ? QString()
+            : QStringLiteral(", with %1")
+                  .arg(sheet::counted(outcome->warnings.size(), QStringLiteral("warnings")));
+    const int answer =
+        prompts.chooseAfterList(window,
+                                QStringLiteral("Import %1 from %2: %3 would change%4. Import them?")
+                                    .arg(sheet.what, QDir::toNativeSeparators(path), changing, warned),
+                                lines, {QStringLiteral("Import"), QStringLiteral("Cancel")});
+    if (answer != 0)
+        return;
     if (auto written = apply(*outcome); !written) {
         prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
         return;
     }
-    tell(QStringLiteral("Import %1 from %2: %3 changed.")
-             .arg(sheet.what, QDir::toNativeSeparators(path),
-                  sheet::counted(outcome->changedRecords, sheet.what)));
+    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 changed.")
+                               .arg(sheet.what, QDir::toNativeSeparators(path), changing));
 }
 
 } // namespace

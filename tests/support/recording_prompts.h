@@ -29,9 +29,23 @@ struct RecordingPrompts
         // `preferred` on offer (the answers that keep the files as a user who reads on would),
         // else the last choice (the one that does nothing).
         QStringList choices;
-        QStringList preferred = {QStringLiteral("Discard"), QStringLiteral("Overwrite it")};
+        QStringList preferred = {QStringLiteral("Discard"), QStringLiteral("Overwrite it"),
+                                 QStringLiteral("Import")};
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
+
+    // The answer to a question with words of its own, as Log says.
+    static int choice(Log& log, const QString& text, const QStringList& offered)
+    {
+        log.questions << text;
+        const QString word = log.choices.isEmpty() ? QString() : log.choices.takeFirst();
+        if (offered.contains(word))
+            return int(offered.indexOf(word));
+        for (const QString& preferred : log.preferred)
+            if (offered.contains(preferred))
+                return int(offered.indexOf(preferred));
+        return int(offered.size() - 1);
+    }
 
     sb::Prompts prompts() const
     {
@@ -52,15 +66,13 @@ struct RecordingPrompts
             shared->warned << text;
             shared->lists << lines;
         };
+        p.chooseAfterList = [shared](QWidget*, const QString& text, const QStringList& lines,
+                                     const QStringList& offered) {
+            shared->lists << lines;
+            return choice(*shared, text, offered);
+        };
         p.choose = [shared](QWidget*, const QString& text, const QStringList& offered) {
-            shared->questions << text;
-            const QString word = shared->choices.isEmpty() ? QString() : shared->choices.takeFirst();
-            if (offered.contains(word))
-                return int(offered.indexOf(word));
-            for (const QString& preferred : shared->preferred)
-                if (offered.contains(preferred))
-                    return int(offered.indexOf(preferred));
-            return int(offered.size() - 1);
+            return choice(*shared, text, offered);
         };
         p.ask = [shared](QWidget*, const QString& text, QMessageBox::StandardButtons) {
             shared->questions << text;

@@ -102,6 +102,38 @@ TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
     EXPECT_EQ(readFile(s.editor.copy()), expected);
 }
 
+// Before it writes, an import shows what a dry run lists and asks, with the counts; Cancel writes
+// nothing, Import writes it all.
+TEST(SheetMenu, AnImportShowsItsChangesAndAsksFirst)
+{
+    SheetEditor s;
+    const QByteArray before = readFile(s.editor.copy());
+    s.trigger("mnuExportPlayers");
+    sb::csv::Table table = s.exported(s.sheetPath);
+    const qsizetype age = column(table, QStringLiteral("Age"));
+    table.rows[3][age] = QStringLiteral("33");
+    table.rows[4][age] = QStringLiteral("34");
+    s.writeSheet(s.sheetPath, table);
+    auto& log = *s.editor.recorder.log;
+
+    log.choices = {QStringLiteral("Cancel")};
+    s.trigger("mnuImportPlayers");
+    ASSERT_FALSE(log.questions.isEmpty());
+    EXPECT_TRUE(log.questions.last().contains(QStringLiteral("2 players would change")))
+        << log.questions.last().toStdString();
+    ASSERT_FALSE(log.lists.isEmpty());
+    EXPECT_EQ(log.lists.last().size(), 2);
+    EXPECT_TRUE(log.lists.last().join(u'\n').contains(QStringLiteral("Age")))
+        << log.lists.last().join(u'\n').toStdString();
+    EXPECT_EQ(readFile(s.editor.copy()), before);
+
+    log.choices = {QStringLiteral("Import")};
+    s.trigger("mnuImportPlayers");
+    EXPECT_NE(readFile(s.editor.copy()), before);
+    EXPECT_TRUE(log.informed.last().contains(QStringLiteral("2 players changed")))
+        << log.informed.last().toStdString();
+}
+
 TEST(SheetMenu, TheHistoryListsTheFirstFiftyChangedPlayersAndCountsTheRest)
 {
     SheetEditor s;
