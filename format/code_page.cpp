@@ -12,7 +12,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#define NOMINMAX
 #include <windows.h>
 #endif
 
