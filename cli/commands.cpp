@@ -255,7 +255,23 @@ int importTeams(const Target& target, const ImportRun& run, Streams io)
         QStringLiteral("teams"), io);
 }
 
-int diff(const QString& before, const QString& after, bool asCsv, Streams io)
+// The team names of the team file beside `player` (or none): a diff of two player files names
+// the rosters' teams by them.
+player::TeamNames teamNamesBeside(const QString& player, const Target& teams, Streams io)
+{
+    const QString path = QFileInfo(player).dir().filePath(teams.teamFile);
+    if (!QFileInfo(path).isFile())
+        return {};
+    const auto bytes = readPackedOrUnpacked(path, FileKind::Team);
+    auto lists = bytes ? team::loadTeamLists(*bytes, teams.teamPage) : fail(bytes.error());
+    if (!lists) {
+        io.err << "squadbench-cli: teams are named by their team ID: " << lists.error() << Qt::endl;
+        return {};
+    }
+    return team::teamNamesById(*lists);
+}
+
+int diff(const QString& before, const QString& after, const Target& teams, bool asCsv, Streams io)
 {
     const auto old = readPackedOrUnpacked(before, FileKind::Player);
     if (!old)
@@ -263,7 +279,10 @@ int diff(const QString& before, const QString& after, bool asCsv, Streams io)
     const auto now = readPackedOrUnpacked(after, FileKind::Player);
     if (!now)
         return error(io, now.error());
-    const auto difference = player::diffPlayerFiles(*old, *now);
+    player::TeamNames names = teamNamesBeside(after, teams, io);
+    if (names.isEmpty())
+        names = teamNamesBeside(before, teams, io);
+    const auto difference = player::diffPlayerFiles(*old, *now, names);
     if (!difference)
         return error(io, difference.error());
     if (asCsv) {

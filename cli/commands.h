@@ -44,6 +44,8 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io);
 int importTeams(const Target& target, const ImportRun& run, Streams io);
 // The squads sheet: the rosters of the player file, the teams named by the team file.
 int importRosters(const Target& target, const ImportRun& run, Streams io);
-int diff(const QString& before, const QString& after, bool asCsv, Streams io);
+// The rosters' teams are named from the team file `teams` names beside NEW, or else beside OLD,
+// when one lies there; `teams.folder` is not used.
+int diff(const QString& before, const QString& after, const Target& teams, bool asCsv, Streams io);
 
 } // namespace sb::cli

@@ -27,7 +27,8 @@ const char* const kDescription =
     "  import rosters GAME_FOLDER FILE [--dry-run] the squads the sheet lists, whole and in order,\n"
     "                                              into unnamed_25.bin\n"
     "  diff OLD NEW [--csv]                        what differs between two player files,\n"
-    "                                              packed or unpacked\n"
+    "                                              packed or unpacked; the teams named from the\n"
+    "                                              team file beside NEW (or OLD), when one is there\n"
     "\n"
     "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
     "the rosters sheet.\n"
@@ -103,17 +104,9 @@ int main(int argc, char** argv)
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    if (command == u"diff") {
-        if (args.size() != 3)
-            return usage(QStringLiteral("diff takes two player files, OLD and NEW"));
-        return sb::cli::diff(args[1], args[2], parser.isSet(csv), io);
-    }
-    if (command != u"export" && command != u"import")
+    if (command != u"export" && command != u"import" && command != u"diff")
         return usage(command.isEmpty() ? QStringLiteral("no command given")
                                        : QStringLiteral("unknown command \"%1\"").arg(command));
-    const QString what = args.value(1);
-    if (what != u"players" && what != u"teams" && what != u"rosters")
-        return usage(QStringLiteral("%1 takes players, teams or rosters").arg(command));
     const QString team = parser.value(teamFile);
     if (team != u"unnamed_32.bin" && team != u"unnamed_11.bin")
         return usage(
@@ -128,6 +121,15 @@ int main(int argc, char** argv)
                          .arg(keys.join(QStringLiteral(" or ")), parser.value(teamCodePage)));
     }
 
+    if (command == u"diff") {
+        if (args.size() != 3)
+            return usage(QStringLiteral("diff takes two player files, OLD and NEW"));
+        return sb::cli::diff(args[1], args[2], sb::cli::Target{QString(), team, false, *page},
+                             parser.isSet(csv), io);
+    }
+    const QString what = args.value(1);
+    if (what != u"players" && what != u"teams" && what != u"rosters")
+        return usage(QStringLiteral("%1 takes players, teams or rosters").arg(command));
     const bool isExport = command == u"export";
     if (args.size() != (isExport ? 3 : 4))
         return usage(isExport ? QStringLiteral("export %1 takes a GAME_FOLDER").arg(what)

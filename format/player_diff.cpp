@@ -41,11 +41,16 @@ void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& 
     }
 }
 
-void diffRosters(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& entries)
+void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& teams,
+                 QList<DiffEntry>& entries)
 {
     const auto old = team::readRosterTable(before, kPlayerCount);
     const auto now = team::readRosterTable(after, kPlayerCount);
-    const auto team = [](qint32 id) { return QStringLiteral("team ID %1").arg(id); };
+    const auto team = [&teams](qint32 id) {
+        const auto name = teams.constFind(id);
+        return name == teams.cend() ? QStringLiteral("team ID %1").arg(id)
+                                    : QStringLiteral("\"%1\" (team ID %2)").arg(*name).arg(id);
+    };
     const qsizetype common = std::min(old.size(), now.size());
     for (qsizetype k = 0; k < common; ++k) {
         const team::RosterRecord& a = old[k];
@@ -123,7 +128,7 @@ QByteArray FileDiff::csv() const
                            rows);
 }
 
-Result<FileDiff> diffPlayerFiles(QByteArrayView before, QByteArrayView after)
+Result<FileDiff> diffPlayerFiles(QByteArrayView before, QByteArrayView after, const TeamNames& teams)
 {
     for (const QByteArrayView file : {before, after})
         if (file.size() < kPlayerTableEnd)
@@ -132,7 +137,7 @@ Result<FileDiff> diffPlayerFiles(QByteArrayView before, QByteArrayView after)
                             .arg(kPlayerTableEnd));
     FileDiff diff;
     diffPlayers(before, after, diff.entries);
-    diffRosters(before, after, diff.entries);
+    diffRosters(before, after, teams, diff.entries);
     diffRest(before, after, diff.entries);
     return diff;
 }

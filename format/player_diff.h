@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ struct DiffEntry
 {
     QString kind;  // "player", "roster" or "file"
     qint64 index;  // the player record or the roster record; -1 for the file
-    QString which; // the player's name and identifier, or the team identifier
+    QString which; // the player's name and identifier, or the team's name and identifier
     QString field;
     QString before;
     QString after;
@@ -31,7 +32,10 @@ struct FileDiff
     QByteArray csv() const;
 };
 
+// Team names by team identifier, from a team file; a team without one is named by its identifier.
+using TeamNames = QHash<qint32, QString>;
+
 // Fails when either file is too short for the player table.
-Result<FileDiff> diffPlayerFiles(QByteArrayView before, QByteArrayView after);
+Result<FileDiff> diffPlayerFiles(QByteArrayView before, QByteArrayView after, const TeamNames& teams = {});
 
 } // namespace sb::player

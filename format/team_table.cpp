@@ -283,4 +283,14 @@ Result<void, FieldError> renameTeam(QByteArray& teamFile, TeamLists& lists, qsiz
     return {};
 }
 
+QHash<qint32, QString> teamNamesById(const TeamLists& lists)
+{
+    QHash<qint32, QString> names;
+    const qsizetype paired = std::min(lists.teams.size(), lists.shortNames.size());
+    for (qsizetype k = 0; k < paired; ++k)
+        if (!names.contains(lists.shortNames[k].teamId))
+            names.insert(lists.shortNames[k].teamId, lists.teams[k].name);
+    return names;
+}
+
 } // namespace sb::team

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -43,6 +44,10 @@ struct TeamLists
 // Reads both tables from the whole team working copy, its texts in `page`. A copy too short to
 // hold them is an error and gives no lists at all.
 Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page = CodePage::Ansi);
+
+// Each team identifier of the short-name table with the name listed at its place, the first place
+// where an identifier stands more than once.
+QHash<qint32, QString> teamNamesById(const TeamLists& lists);
 
 // Writes the name into the name slots Change name owns and the short name into the short-name
 // field of the record whose name offset is nameOffset. Everything is checked before the first

@@ -5,6 +5,7 @@
 #include "format/roster_sheet.h"
 #include "format/roster_table.h"
 #include "format/team_sheet.h"
+#include "format/team_table.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -546,6 +547,32 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(cli({"diff", players, temp.file("missing.bin")}).exitCode, 2);
     const QString cut = temp.write("cut.bin", sbtest::readFile(players).left(1000));
     EXPECT_EQ(cli({"diff", cut, players}).exitCode, 2);
+}
+
+// A diff beside a team file names the rosters' teams, as File, Compare with backup does.
+TEST_F(Cli, DiffNamesTeamsWhereTheTeamFileLiesBeside)
+{
+    const auto names = sb::team::teamNamesById(*sb::team::loadTeamLists(unpacked(teams)));
+    QByteArray changed = unpacked(players);
+    const QList<sb::team::RosterRecord> records = sb::team::readRosterTable(changed, 6450);
+    const auto named = std::find_if(records.cbegin(), records.cend(), [&](const sb::team::RosterRecord& r) {
+        return names.contains(r.teamId);
+    });
+    ASSERT_NE(named, records.cend());
+    changed[named->offset + sb::team::roster_layout::shirtNumberAt(2)] = char(98);
+    const QString beside = QDir(game).filePath(QStringLiteral("changed.unzlib"));
+    sbtest::writeFile(beside, changed);
+    const QString apart = temp.write("apart.unzlib", changed);
+    const QString team =
+        QStringLiteral("\"%1\" (team ID %2)").arg(names.value(named->teamId)).arg(named->teamId);
+
+    const CliRun there = cli({"diff", players, beside});
+    EXPECT_EQ(there.exitCode, 1) << there.err.toStdString();
+    EXPECT_TRUE(there.out.contains(team)) << there.out.toStdString();
+    const CliRun elsewhere = cli({"diff", apart, temp.write("apart2.unzlib", unpacked(players))});
+    EXPECT_EQ(elsewhere.exitCode, 1);
+    EXPECT_TRUE(elsewhere.out.contains(QStringLiteral("team ID %1:").arg(named->teamId)))
+        << elsewhere.out.toStdString();
 }
 
 TEST_F(Cli, TeamNamesTakeTheChosenCodePage)

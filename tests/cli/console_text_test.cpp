@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -48,12 +49,20 @@ QString consoleLine(HANDLE console)
 
 TEST(ConsoleText, AConsoleIsGivenTheCharacters)
 {
-    if (!GetConsoleWindow() && !AllocConsole() && GetLastError() != ERROR_ACCESS_DENIED)
-        GTEST_SKIP() << "no console can be had here";
-    std::FILE* console = _wfopen(L"CONOUT$", L"w");
-    if (!console)
-        GTEST_SKIP() << "the console cannot be opened";
-    const HANDLE handle = HANDLE(_get_osfhandle(_fileno(console)));
+    // A console of the test's own, whatever it was started with (a pipe, under CTest).
+    FreeConsole();
+    if (!AllocConsole())
+        GTEST_SKIP() << "no console can be had here (error " << GetLastError() << ")";
+    // Read access too, to read back what the console shows.
+    const HANDLE handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        GTEST_SKIP() << "the console cannot be opened (error " << GetLastError() << ")";
+    DWORD mode = 0;
+    if (!GetConsoleMode(handle, &mode))
+        GTEST_SKIP() << "the console does not answer (Wine without a display has none that works)";
+    std::FILE* console = _fdopen(_open_osfhandle(intptr_t(handle), 0), "w");
+    ASSERT_NE(console, nullptr);
     {
         sb::cli::ConsoleText text(console);
         ASSERT_TRUE(text.toConsole());
