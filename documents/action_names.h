@@ -15,5 +15,7 @@ inline const QString kMoveUp = QStringLiteral("Move UP");
 inline const QString kMoveDown = QStringLiteral("Down");
 inline const QString kRemove = QStringLiteral("Remove");
 inline const QString kTransfer = QStringLiteral("Transfer");
+inline const QString kCompareBackup = QStringLiteral("Compare with backup");
+inline const QString kRestoreBackup = QStringLiteral("Restore backup");
 
 } // namespace sb::action

@@ -136,6 +136,15 @@ public:
     // An accepted squads import: one write of what changed, one step naming every changed team.
     Result<void> applySquadImport(const sheet::ImportOutcome& import);
 
+    // File, Compare with backup: what differs from the data file's backup (FILE.bak) to the
+    // working copy, one line each, the rosters' teams named by `teams`.
+    Result<QStringList> compareWithBackup(const team::TeamLists& teams) const;
+    // File, Restore backup: the backup's content written into the working copy as one step of the
+    // history, which SAVE then puts in place. Refused, writing nothing, when the backup is not a
+    // sound player file of the working copy's length (readBackup()). False when the working copy
+    // holds what the backup holds already (nothing written).
+    Result<bool> restoreBackup();
+
 signals:
     // Another record shown, none, or the shown record rewritten by undo or redo.
     void shownChanged();

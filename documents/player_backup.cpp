@@ -1,0 +1,70 @@
+// The player document's File, Compare with backup and File, Restore backup.
+#include "documents/action_names.h"
+#include "documents/backup_file.h"
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "format/player_diff.h"
+#include "format/working_copy.h"
+
+#include <QFileInfo>
+
+namespace sb {
+
+namespace {
+
+// The working copy and its backup, both whole, or why not; `action` starts the message.
+struct BackupAndCopy
+{
+    QByteArray backup;
+    QByteArray current;
+};
+
+Result<BackupAndCopy> readBoth(const PlayerDocument& document, const QString& action)
+{
+    if (document.players()->count() == 0)
+        return fail(
+            QStringLiteral("%1: open the player file with File, Open and press Load first.").arg(action));
+    auto backup = readBackup(document.dataFile(), FileKind::Player);
+    if (!backup)
+        return fail(QStringLiteral("%1: %2.").arg(action, backup.error()));
+    auto current = WorkingCopy(document.workingCopyPath()).readAll();
+    if (!current)
+        return fail(QStringLiteral("%1: %2.").arg(action, current.error()));
+    return BackupAndCopy{std::move(backup).value(), std::move(current).value()};
+}
+
+} // namespace
+
+Result<QStringList> PlayerDocument::compareWithBackup(const team::TeamLists& teams) const
+{
+    const auto files = readBoth(*this, action::kCompareBackup);
+    if (!files)
+        return files.takeError();
+    const auto difference =
+        player::diffPlayerFiles(files->backup, files->current, team::teamNamesById(teams));
+    if (!difference)
+        return fail(QStringLiteral("%1: %2.").arg(action::kCompareBackup, difference.error()));
+    return difference->lines();
+}
+
+Result<bool> PlayerDocument::restoreBackup()
+{
+    const auto files = readBoth(*this, action::kRestoreBackup);
+    if (!files)
+        return fail(QStringLiteral("%1 Nothing was written.").arg(files.error()));
+    const auto changes = backupChanges(files->backup, files->current, dataFile());
+    if (!changes)
+        return fail(
+            QStringLiteral("%1: %2. Nothing was written.").arg(action::kRestoreBackup, changes.error()));
+    const QString backup = QFileInfo(dataFile()).fileName() + QStringLiteral(".bak");
+    if (changes->isEmpty())
+        return false;
+    if (auto written = writeChanges(QStringLiteral("%1: %2").arg(action::kRestoreBackup, backup),
+                                    QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes,
+                                    reshowStep());
+        !written)
+        return written.takeError();
+    return true;
+}
+
+} // namespace sb

@@ -1,0 +1,77 @@
+#include "windows/backup_actions.h"
+
+#include "documents/file_installer.h"
+#include "documents/player_document.h"
+#include "documents/team_document.h"
+#include "format/sheet_rows.h"
+#include "windows/prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace sb {
+
+namespace {
+
+QString backupName(const PlayerDocument& players)
+{
+    return QFileInfo(FileInstaller::backupPathFor(players.dataFile())).fileName();
+}
+
+} // namespace
+
+void compareWithBackup(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
+                       const TeamDocument& teams)
+{
+    const auto lines = players.compareWithBackup(teams.lists());
+    if (!lines) {
+        prompts.warn(window, lines.error());
+        return;
+    }
+    if (lines->isEmpty()) {
+        prompts.inform(window, QStringLiteral("The working copy holds what %1 holds: nothing differs.")
+                                   .arg(backupName(players)));
+        return;
+    }
+    prompts.chooseAfterList(
+        window,
+        QStringLiteral("%1 between %2 (before) and the working copy (now):")
+            .arg(sheet::counted(lines->size(), QStringLiteral("differences")), backupName(players)),
+        *lines, {QStringLiteral("Close")});
+}
+
+void restoreBackup(QWidget* window, const Prompts& prompts, PlayerDocument& players)
+{
+    // Checked before the question, so that a backup that cannot be restored is said at once.
+    const auto lines = players.compareWithBackup({});
+    if (!lines) {
+        prompts.warn(window, QStringLiteral("%1 Nothing was written.").arg(lines.error()));
+        return;
+    }
+    if (lines->isEmpty()) {
+        prompts.inform(window,
+                       QStringLiteral("The working copy holds what %1 holds already: nothing to restore.")
+                           .arg(backupName(players)));
+        return;
+    }
+    const int answer = prompts.choose(
+        window,
+        QStringLiteral(
+            "Put the content of %1 into the working copy? %2 (File, Compare with backup lists them). "
+            "It is one step that Edit, Undo takes back; SAVE writes it into %3.")
+            .arg(backupName(players), sheet::counted(lines->size(), QStringLiteral("differences")),
+                 QDir::toNativeSeparators(players.dataFile())),
+        {QStringLiteral("Restore"), QStringLiteral("Cancel")});
+    if (answer != 0)
+        return;
+    const auto restored = players.restoreBackup();
+    if (!restored) {
+        prompts.warn(window, restored.error());
+        return;
+    }
+    prompts.inform(window,
+                   QStringLiteral("The working copy now holds what %1 holds; SAVE puts it in place of %2.")
+                       .arg(backupName(players), QFileInfo(players.dataFile()).fileName()));
+}
+
+} // namespace sb
