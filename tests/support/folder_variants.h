@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field_bytes.h"
+
 #include <QBitArray>
 #include <QByteArray>
 #include <QList>
@@ -8,10 +10,6 @@
 // Game folders that differ from the demo in what the layouts leave open: where a file ends, what
 // the bytes outside every field hold, how long the roster table runs.
 namespace sbtest {
-
-// The bytes of a file that a field of the layouts covers; none of the others is fixed by them.
-QBitArray playerFieldBytes(qsizetype fileSize);
-QBitArray teamFieldBytes(qsizetype fileSize);
 
 // `file` with every byte that no field covers replaced by a random one (the same on every run).
 QByteArray withRandomOutsideFields(QByteArray file, const QBitArray& fields, unsigned seed);
