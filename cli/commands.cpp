@@ -207,10 +207,15 @@ int importRosters(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     const team::TeamLists teams = teamListsOf(target, io).value_or(team::TeamLists{});
+    const team::TeamPages pages{target.teamPage, [&](CodePage page) -> std::optional<team::TeamLists> {
+                                    Target other = target;
+                                    other.teamPage = page;
+                                    return teamListsOf(other, io, QString());
+                                }};
     return importSheet(
         *path, FileKind::Player, target, run,
         [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
-            return team::importRosters(players, teams, csv);
+            return team::importRosters(players, teams, csv, pages);
         },
         QStringLiteral("squads"), io);
 }

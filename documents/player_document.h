@@ -6,6 +6,7 @@
 #include "format/player_record.h"
 #include "format/result.h"
 #include "format/roster_edit.h"
+#include "format/roster_sheet.h"
 #include "format/roster_table.h"
 #include "format/sheet_rows.h"
 #include "format/team_table.h"
@@ -132,7 +133,10 @@ public:
     // The squads as a sheet (CSV), the teams named and placed by `teams`.
     Result<QByteArray> exportSquads(const team::TeamLists& teams) const;
     // A squads sheet checked against the working copy: its refusals, or the bytes it changes.
-    Result<sheet::ImportOutcome> checkSquadImport(QByteArrayView csv, const team::TeamLists& teams) const;
+    // `otherPages` reads the team file in another code page, to tell when that page explains
+    // Team cells that disagree.
+    Result<sheet::ImportOutcome> checkSquadImport(QByteArrayView csv, const team::TeamLists& teams,
+                                                  const team::TeamPages& otherPages = {}) const;
     // An accepted squads import: one write of what changed, one step naming every changed team.
     Result<void> applySquadImport(const sheet::ImportOutcome& import);
 

@@ -224,12 +224,13 @@ Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) co
 }
 
 Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv,
-                                                              const team::TeamLists& teams) const
+                                                              const team::TeamLists& teams,
+                                                              const team::TeamPages& otherPages) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importRosters(*file, teams, csv);
+    return importRosters(*file, teams, csv, otherPages);
 }
 
 Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)

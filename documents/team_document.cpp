@@ -218,4 +218,15 @@ void TeamDocument::rereadLists(bool wholeLists)
             emit teamRenamed(row);
 }
 
+std::optional<team::TeamLists> TeamDocument::listsIn(CodePage page) const
+{
+    if (loadedFrom().isEmpty())
+        return std::nullopt;
+    const auto file = WorkingCopy(workingCopyPath()).readAll();
+    if (!file)
+        return std::nullopt;
+    auto lists = team::loadTeamLists(*file, page);
+    return lists ? std::optional<team::TeamLists>(std::move(lists).value()) : std::nullopt;
+}
+
 } // namespace sb

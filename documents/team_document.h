@@ -35,6 +35,9 @@ public:
 
     // Both groups as loaded (and renamed since): entry k of the team list is lists().teams[k].
     const team::TeamLists& lists() const { return m_lists; }
+    // The lists as another code page reads the working copy; none when nothing is loaded or it
+    // cannot be read.
+    std::optional<team::TeamLists> listsIn(CodePage page) const;
     int teamCount() const { return int(m_lists.teams.size()); }
     QString teamName(int index) const;
     // The identifier paired with team `index` by position; none past the end of the short names.

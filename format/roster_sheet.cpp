@@ -5,6 +5,7 @@
 #include "format/player_table.h"
 #include "format/roster_edit.h"
 #include "format/roster_table.h"
+#include "format/team_code_page.h"
 
 #include <QHash>
 #include <QMap>
@@ -351,8 +352,11 @@ Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& tea
     return writer.take();
 }
 
-Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
-                                           QByteArrayView csv)
+namespace {
+
+// The import under one team list; `warnedRows` gets the rows whose names disagree.
+Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLists& teams, QByteArrayView csv,
+                                        QSet<int>& warnedRows)
 {
     const auto read = readFiles(playerFile, teams);
     if (!read)
@@ -429,8 +433,10 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         }
         squad.append({*playerId, number, held == 0, sheetRow});
         if (const QString disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
-            !disagreeing.isEmpty())
+            !disagreeing.isEmpty()) {
             outcome.warnings << QStringLiteral("row %1, %2").arg(sheetRow).arg(disagreeing);
+            warnedRows.insert(sheetRow);
+        }
     };
     auto outcome = sheet::importRows(csv, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
                                      {kTeamIndexColumn, kTeamColumn, kSlotColumn, kPlayerColumn}, importRow);
@@ -470,6 +476,38 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
         warnSharedNumbers(team, squad, naming, result.warnings);
     }
     result.dropChangesIfRefused();
+    return outcome;
+}
+
+} // namespace
+
+Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
+                                           QByteArrayView csv, const TeamPages& otherPages)
+{
+    QSet<int> warned;
+    auto outcome = importWith(playerFile, teams, csv, warned);
+    if (!outcome || warned.isEmpty() || !otherPages.listsIn)
+        return outcome;
+    for (const TeamCodePageChoice& other : teamCodePageChoices()) {
+        if (codePageName(other.page) == codePageName(otherPages.used))
+            continue;
+        const std::optional<TeamLists> lists = otherPages.listsIn(other.page);
+        if (!lists)
+            continue;
+        QSet<int> warnedThere;
+        if (!importWith(playerFile, *lists, csv, warnedThere))
+            continue;
+        QSet<int> explained = warned;
+        explained.subtract(warnedThere);
+        if (explained.isEmpty())
+            continue;
+        outcome.value().warnings.prepend(
+            QStringLiteral("%1 name the teams as the %2 reads the team file, not as the %3 "
+                           "does: the sheet seems exported in the %2: %4")
+                .arg(sheet::counted(explained.size(), QStringLiteral("rows")), codePageName(other.page),
+                     codePageName(otherPages.used), chooseCodePageHint(other.page)));
+        break;
+    }
     return outcome;
 }
 

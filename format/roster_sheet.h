@@ -8,6 +8,9 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 // The squads as a sheet: one row per roster slot that holds a loaded player, in file order.
 namespace sb::team {
 
@@ -26,7 +29,17 @@ Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& tea
 // all are accepted, the bytes of the rosters that change, as the squad edits would write them.
 // Team index, Team, Slot and Player are only compared, for at most one warning a row (none for
 // the cells the export wrote for a transferred row): the IDs count.
+//
+// With `otherPages`, rows whose Team cells disagree under `teams` but agree with the team file as
+// another code page reads it are told first, with how to choose that page: the sheet was exported
+// with it.
+struct TeamPages
+{
+    CodePage used = CodePage::Ansi;
+    // The team lists as another page reads the team file, or none when it cannot be read.
+    std::function<std::optional<TeamLists>(CodePage page)> listsIn;
+};
 Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
-                                           QByteArrayView csv);
+                                           QByteArrayView csv, const TeamPages& otherPages = {});
 
 } // namespace sb::team

@@ -221,7 +221,9 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
     importSheet(
         window, prompts, kSquads, players.players()->count() > 0,
         [&](QByteArrayView csv, const sheet::ImportOptions&) {
-            return players.checkSquadImport(csv, teams.lists());
+            return players.checkSquadImport(csv, teams.lists(), {teams.codePage(), [&teams](CodePage page) {
+                                                                     return teams.listsIn(page);
+                                                                 }});
         },
         [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
 }

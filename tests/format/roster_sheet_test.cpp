@@ -358,4 +358,35 @@ TEST(RosterSheet, CellsThatDisagreeGiveOneWarningPerRow)
         EXPECT_TRUE(warning.contains(QString::fromUtf8(part))) << warning.toStdString();
 }
 
+// A squads sheet exported with the team file read in the other code page: its Team cells disagree
+// for the teams with letters the pages read differently, and the import says first which page
+// explains them and how to choose it.
+TEST(RosterSheet, TeamCellsTheOtherCodePageExplainsAreSaidFirst)
+{
+    const QByteArray teamFile = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
+    const TeamLists central = loadTeamLists(teamFile, sb::CodePage::CentralEuropean).value();
+    const TeamLists western = loadTeamLists(teamFile, sb::CodePage::Western).value();
+    const QByteArray csv = exportRosters(players(), central).value();
+    const TeamPages pages{sb::CodePage::Western, [&](sb::CodePage page) -> std::optional<TeamLists> {
+                              return loadTeamLists(teamFile, page).value();
+                          }};
+
+    const auto plain = importRosters(players(), western, csv).value();
+    ASSERT_TRUE(plain.ok());
+    ASSERT_FALSE(plain.warnings.isEmpty()); // "València" read as "Valčncia"
+    const auto told = importRosters(players(), western, csv, pages).value();
+    ASSERT_EQ(told.warnings.size(), plain.warnings.size() + 1);
+    const QString first = told.warnings.first();
+    for (const char* part : {"Central European code page (Windows-1250)", "--team-code-page central-european",
+                             "File, Team file code page"})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(part))) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("%1 rows ").arg(plain.warnings.size())))
+        << first.toStdString();
+
+    // Read in the page it was exported in, nothing is said.
+    EXPECT_TRUE(importRosters(players(), central, csv, {sb::CodePage::CentralEuropean, pages.listsIn})
+                    .value()
+                    .warnings.isEmpty());
+}
+
 } // namespace
