@@ -40,13 +40,15 @@ void killNow()
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
+    // Through Qt, which on Windows reads the wide command line: any letters of a path hold.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
         std::fprintf(stderr, "usage: save_kill_driver TOOL DATAFILE pack|backup|written|replace|end\n");
         return 2;
     }
-    const QString tool = QString::fromLocal8Bit(argv[1]);
-    const QString dataFile = QString::fromLocal8Bit(argv[2]);
-    const QString step = QString::fromLocal8Bit(argv[3]);
+    const QString& tool = arguments[1];
+    const QString& dataFile = arguments[2];
+    const QString& step = arguments[3];
 
     auto installer = std::make_shared<sb::FileInstaller>();
     installer->setStepObserver([step](sb::FileInstaller::Step reached) {

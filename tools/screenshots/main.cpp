@@ -62,11 +62,13 @@ bool save(QWidget* window, const QString& path)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
+    // Through Qt, which on Windows reads the wide command line: any letters of a folder name hold.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: sb-screenshots OUTDIR (run in a demo game folder)\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(arguments[1]);
     const QDir game = QDir::current();
 
     QStringList problems;
