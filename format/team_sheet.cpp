@@ -197,15 +197,17 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
                         .arg(codePageName(other.page), hint);
                 ++refused;
             }
+        const QString effect = refused == 0
+                                   ? QStringLiteral("where they would be renamed")
+                                   : QStringLiteral("where %1 refused and the other rows would be renamed")
+                                         .arg(refused == 1 ? QStringLiteral("1 cell is")
+                                                           : QStringLiteral("%1 cells are").arg(refused));
         outcome.warnings.prepend(
-            QStringLiteral(
-                "%1 hold the team file's names as the %2 reads them, but this import reads the file in "
-                "the %3, where %4 refused and the other rows would be renamed; the sheet seems "
-                "exported in the %2: %5")
+            QStringLiteral("%1 hold the team file's names as the %2 reads them, but this "
+                           "import reads the file in the %3, %4; the sheet seems exported "
+                           "in the %2: %5")
                 .arg(sheet::counted(untouchedThere.size(), QStringLiteral("rows")), codePageName(other.page),
-                     codePageName(page),
-                     refused == 1 ? QStringLiteral("1 cell is") : QStringLiteral("%1 cells are").arg(refused),
-                     hint));
+                     codePageName(page), effect, hint));
         break;
     }
     return std::move(chosen.outcome);
