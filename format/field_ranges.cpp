@@ -18,7 +18,8 @@ QString acceptedText(const FieldRange& range)
         .arg(range.highest);
 }
 
-std::optional<qint64> storedValue(const FieldRange& range, double typed, std::optional<qint64> stored, int bias)
+std::optional<qint64> storedValue(const FieldRange& range, double typed, std::optional<qint64> stored,
+                                  int bias)
 {
     const qint64 lowest = range.lowest - bias;
     const qint64 highest = range.highest - bias;

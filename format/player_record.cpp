@@ -138,7 +138,8 @@ struct FaceIndexes
 };
 
 // A file number back to its index; the stored index when the number is the one it shows.
-std::optional<qint16> fileIndex(const sb::FieldRange& range, int bias, double number, std::optional<qint16> stored)
+std::optional<qint16> fileIndex(const sb::FieldRange& range, int bias, double number,
+                                std::optional<qint16> stored)
 {
     const auto index = sb::storedValue(range, number, stored, bias);
     if (!index)

@@ -143,7 +143,8 @@ void checkTypedPlayer(const QByteArray& span, FuzzedDataProvider& in)
     int position = expectedByte(edits.positionCode, 0, 0, 255, storedCode);
     if (position >= 0 && position != storedCode && !positionEntryFor(position))
         position = -1;
-    const int spacing = expectedByte(edits.spacing, layout::kSpacingBias, 1, 256, at(span, layout::kSpacingAt));
+    const int spacing =
+        expectedByte(edits.spacing, layout::kSpacingBias, 1, 256, at(span, layout::kSpacingAt));
     const int age = expectedByte(edits.age, layout::kAgeBias, -17, 238, at(span, layout::kAgeAt));
     const int weight = expectedByte(edits.weight, 0, 0, 99, at(span, layout::kWeightAt));
     const int height = expectedByte(edits.height, layout::kHeightBias, 148, 403, at(span, layout::kHeightAt));
@@ -302,8 +303,8 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
         const quint8 storedByte = at(span, kAbilityBytes[i].at);
         const bool storedFlag = storedByte > 99;
         const int storedRating = storedFlag ? storedByte - 128 : storedByte;
-        const auto rating =
-            expectedValue(edits.ratings[i], 0, 99, flag == storedFlag ? std::optional(storedRating) : std::nullopt);
+        const auto rating = expectedValue(edits.ratings[i], 0, 99,
+                                          flag == storedFlag ? std::optional(storedRating) : std::nullopt);
         if (!rating)
             bytes[i] = -1;
         else if (flag == storedFlag && *rating == storedRating)

@@ -63,8 +63,8 @@ TEST(AbilityBlock, RatingBytesFoldTheFlagIn)
 // One range, whatever the flag: no typed rating gives a byte of 100..127 or above 227.
 TEST(AbilityBlock, EveryRatingTakesZeroToNinetyNine)
 {
-    const std::pair<double, int> cases[] = {{-1, -1}, {0, 0}, {99, 99}, {100, -1}, {127, -1}, {128, -1},
-                                            {99.5, -1}, {-0.6, -1}};
+    const std::pair<double, int> cases[] = {{-1, -1},  {0, 0},    {99, 99},   {100, -1},
+                                            {127, -1}, {128, -1}, {99.5, -1}, {-0.6, -1}};
     for (const bool flag : {false, true})
         for (const auto& [rating, plainByte] : cases) {
             const auto byte = encodeRating(rating, flag, quint8(50));
