@@ -67,8 +67,11 @@ private:
     void openPlayerFile();
     bool refuseWhileSaving(const QString& what);
     QList<FileDocument*> unsavedForSave() const;
-    // Asks about typed, unapplied text before `before` ("closing"); true when it may go on.
+    // Asks about typed, unapplied text (and changed ticks and choices) before `before` ("closing");
+    // true when it may go on. The first asks about this window's boxes, the second about the team
+    // window's too, for actions that drop both.
     bool settlePendingEdits(const QString& before);
+    bool settleBothWindowsEdits(const QString& before);
     void showModified();
     void showTeamEditor();
     void updateLoadButton();

@@ -48,8 +48,17 @@ bool MainWindow::settlePendingEdits(const QString& before)
         pending.append({action::kRelink, [this] { return m_ui->frameface->relink(); }});
     const auto& shown = m_players->shown();
     const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
-    return sb::settlePendingEdits(this, m_prompts, name, pending, before,
-                                  [this](const QString& message) { showError(message); });
+    return sb::settlePendingEdits(
+        this, m_prompts, name, pending, before, [this](const QString& message) { showError(message); },
+        [this] {
+            if (auto shown = m_details->showAgain(); !shown)
+                showError(shown.error());
+        });
+}
+
+bool MainWindow::settleBothWindowsEdits(const QString& before)
+{
+    return settlePendingEdits(before) && (!m_teamWindow || m_teamWindow->settlePendingEdit(before));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -64,8 +73,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
         // Typed text is settled first: applied, it is part of what the next question saves.
-        if (!settlePendingEdits(QStringLiteral("closing")) ||
-            (m_teamWindow && !m_teamWindow->settlePendingEdit(QStringLiteral("closing")))) {
+        if (!settleBothWindowsEdits(QStringLiteral("closing"))) {
             event->ignore();
             return;
         }

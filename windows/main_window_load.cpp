@@ -22,6 +22,8 @@ void MainWindow::fileOpen()
     // A new unpack would go over the working copy the save is packing, or over unsaved changes.
     if (refuseWhileSaving(QStringLiteral("open a file")))
         return;
+    if (!settleBothWindowsEdits(QStringLiteral("opening another file")))
+        return;
     if (settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
                       [this] { openPlayerFile(); }) == Settled::Now)
         openPlayerFile();
@@ -70,6 +72,9 @@ void MainWindow::load()
         showError(ready.error());
         return;
     }
+    // Load reads both files again, and shows them in both windows' boxes.
+    if (!settleBothWindowsEdits(QStringLiteral("loading")))
+        return;
     m_teamCombo->clear();
     m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
     showProgress(0);
