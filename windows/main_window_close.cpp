@@ -82,7 +82,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                                   m_closing = true;
                                                   close();
                                               });
-        if (settled != Settled::Now) {
+        if (settled == Settled::AfterSave || settled == Settled::Cancelled) {
             event->ignore();
             return;
         }
@@ -90,6 +90,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The team window, shown or hidden, goes with the main window.
     if (m_teamWindow)
         m_teamWindow->hide();
+    // Saved or discarded, what the working copies hold is settled: a working copy found at a later
+    // File, Open then always means an editor that stopped.
+    m_players->leaveWorkingCopy(true);
+    m_teams->leaveWorkingCopy(true);
     event->accept();
     QApplication::quit();
 }

@@ -24,8 +24,10 @@ void MainWindow::fileOpen()
         return;
     if (!settleBothWindowsEdits(QStringLiteral("opening another file")))
         return;
-    if (settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
-                      [this] { openPlayerFile(); }) == Settled::Now)
+    const Settled settled =
+        settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
+                      [this] { openPlayerFile(); });
+    if (settled == Settled::Now || settled == Settled::Discarded)
         openPlayerFile();
 }
 

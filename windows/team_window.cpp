@@ -132,8 +132,9 @@ void TeamWindow::openOtherFile()
         chooseAndUnpack({QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")});
         activateWindow();
     };
-    if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("opening another file"),
-                      open) == Settled::Now)
+    const Settled settled =
+        settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("opening another file"), open);
+    if (settled == Settled::Now || settled == Settled::Discarded)
         open();
 }
 
@@ -289,15 +290,19 @@ void TeamWindow::closeEvent(QCloseEvent* event)
             showError(QStringLiteral("A save is under way; close the window when it has finished."));
             return;
         }
-        if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("closing the team window"),
-                          [this] {
-                              m_closing = true;
-                              close();
-                          }) != Settled::Now) {
+        const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_document},
+                                              QStringLiteral("closing the team window"), [this] {
+                                                  m_closing = true;
+                                                  close();
+                                              });
+        if (settled == Settled::AfterSave || settled == Settled::Cancelled) {
             event->ignore();
             return;
         }
     }
+    // A team document of this window's own goes with it, and its working copy with it.
+    if (m_ownsDocument)
+        m_document->leaveWorkingCopy(true);
     QMainWindow::closeEvent(event);
 }
 

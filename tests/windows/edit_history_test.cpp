@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -382,17 +383,27 @@ TEST_P(UnsavedQuestion, SaveDiscardAndCancelDoWhatTheySay)
         EXPECT_EQ(e.recorder.log->informed, QStringList{QStringLiteral("DONE!")});
         EXPECT_EQ(unpackedDataFile(e.playerFile), players ? playersEdited : playersOpened);
         EXPECT_EQ(unpackedDataFile(e.teamFile), teams ? teamsEdited : teamsOpened);
-        // Opened again, the working copy is what was saved.
-        EXPECT_EQ(e.players(), playersEdited);
-        EXPECT_EQ(e.teamBytes(), teamsEdited);
+        // Opened again, the working copy is what was saved; closed, the copies went with the editor.
+        if (opens) {
+            EXPECT_EQ(e.players(), playersEdited);
+            EXPECT_EQ(e.teamBytes(), teamsEdited);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(e.copy()));
+            EXPECT_FALSE(QFileInfo::exists(e.teamCopy()));
+        }
         break;
     case QMessageBox::Discard:
         EXPECT_TRUE(waitUntil(done));
         EXPECT_EQ(readFile(e.playerFile), playersData);
         EXPECT_EQ(readFile(e.teamFile), teamsData);
-        // Opened again, the working copy is the data file's; closed, it stays as it was.
-        EXPECT_EQ(e.players(), opens && players ? playersOpened : playersEdited);
-        EXPECT_EQ(e.teamBytes(), opens && teams ? teamsOpened : teamsEdited);
+        // Opened again, the working copy is the data file's; closed, the copies went with the editor.
+        if (opens) {
+            EXPECT_EQ(e.players(), players ? playersOpened : playersEdited);
+            EXPECT_EQ(e.teamBytes(), teams ? teamsOpened : teamsEdited);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(e.copy()));
+            EXPECT_FALSE(QFileInfo::exists(e.teamCopy()));
+        }
         break;
     default:
         EXPECT_FALSE(done());
@@ -588,8 +599,19 @@ TEST(EditHistory, TypedButNotAppliedIsAskedAboutBeforeClosing)
         EXPECT_EQ(name->text(), c.reply == QMessageBox::Discard ? shown : QStringLiteral("Typed At Close"));
         const bool applied = c.reply == QMessageBox::Apply;
         EXPECT_EQ(e.recorder.log->questions.size(), applied ? 2 : 1);
-        EXPECT_EQ(e.players() != players, applied && !c.inTeamWindow);
-        EXPECT_EQ(e.teamBytes() != teams, applied && c.inTeamWindow);
+        // Applied, the box made its file unsaved; closed, the window took its working copies away.
+        if (applied) {
+            EXPECT_TRUE(e.recorder.log->questions[1].startsWith(
+                c.inTeamWindow ? QStringLiteral("unnamed_32.bin has") : QStringLiteral("unnamed_25.bin has")))
+                << e.recorder.log->questions[1].toStdString();
+        }
+        if (c.reply == QMessageBox::Cancel) {
+            EXPECT_EQ(e.players(), players);
+            EXPECT_EQ(e.teamBytes(), teams);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(e.copy()));
+            EXPECT_FALSE(QFileInfo::exists(e.teamCopy()));
+        }
         EXPECT_TRUE(e.warned().isEmpty()) << e.warned().join(u'\n').toStdString();
     }
 }
