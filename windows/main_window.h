@@ -101,6 +101,8 @@ private:
     bool m_closing = false;
     // Load waits for the team file's unpack before it hands the team list over.
     bool m_handOverWaiting = false;
+    // File, Open chose a file: Load takes the focus once it can be pressed.
+    bool m_focusLoadWhenReady = false;
 };
 
 } // namespace sb

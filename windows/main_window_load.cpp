@@ -55,12 +55,21 @@ void MainWindow::openPlayerFile()
         teams->askForTeamFile();
     raise();
     activateWindow();
-    m_ui->Frame3->hide();
+    // The next step is Load: the hint says so, and Enter presses it.
+    m_ui->lblOpenHint->setText(QStringLiteral("Press Load (or Enter) to read the players"));
+    m_ui->Command2->setAutoDefault(true);
+    m_focusLoadWhenReady = true;
+    updateLoadButton();
 }
 
 void MainWindow::updateLoadButton()
 {
     m_ui->Command2->setEnabled(m_players->hasDataFile() && !m_players->isUnpacking());
+    // A disabled button takes no focus: it is given when the unpack has ended.
+    if (m_focusLoadWhenReady && m_ui->Command2->isEnabled()) {
+        m_focusLoadWhenReady = false;
+        m_ui->Command2->setFocus();
+    }
 }
 
 void MainWindow::load()
@@ -86,6 +95,7 @@ void MainWindow::load()
     }
     showProgress(m_players->players()->count());
     emptyWhenFinished(m_ui->puni);
+    m_ui->Frame3->hide();
     m_ui->Frame1->show();
     handOverTeams();
 }
