@@ -53,7 +53,7 @@ void TeamWindow::setUp()
 {
     setFont(windowFont());
     m_ui->setupUi(this);
-    fixClientSize(this, kClientSize);
+    fitForm(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
 
     connect(m_ui->mnuOpen, &QAction::triggered, this, &TeamWindow::openOtherFile);
