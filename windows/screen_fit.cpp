@@ -154,6 +154,7 @@ void ScreenFit::boundFormWindow(QSize room)
     if (m_wantsFixedFrame && !m_window->testAttribute(Qt::WA_WState_Created))
         m_window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, fits);
     const QSize wasLargest = m_lastMaximum;
+    const QSize was = m_window->size();
     if (fits) {
         m_window->setFixedSize(full);
     } else {
@@ -163,7 +164,7 @@ void ScreenFit::boundFormWindow(QSize room)
     m_lastMaximum = client;
     // Opened as large as the screen allows; on another screen a window that was as large as it
     // could be stays so, and one made smaller by hand keeps its size where it still fits.
-    if (!m_placed || m_window->size() == wasLargest || m_window->size().boundedTo(client) != m_window->size())
+    if (!m_placed || was == wasLargest || was.boundedTo(client) != was)
         m_window->resize(client);
 }
 

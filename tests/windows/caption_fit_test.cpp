@@ -19,7 +19,8 @@ using namespace sbtest;
 namespace {
 
 // At 125% the font is drawn at one and a quarter times the size (at 150% one and a half, and so on),
-// and hinting widens some texts more than others; in the window's own units the text then needs this much room.
+// and hinting widens some texts more than others; in the window's own units the text then needs this much
+// room.
 qreal textWidth(const QFont& font, const QString& text, qreal scale)
 {
     QFont scaled = font;
