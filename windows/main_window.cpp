@@ -45,7 +45,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     setWindowTitle(QStringLiteral("squadbench %1[*]").arg(QStringLiteral(SB_VERSION)));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    fixClientSize(this, kClientSize);
+    fitForm(this, kClientSize);
     // The start-up frame lies under the other controls, its hint in the empty place of the
     // Abilities frame, so that it hides none of them.
     m_ui->Frame3->lower();

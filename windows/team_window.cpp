@@ -55,7 +55,7 @@ void TeamWindow::setUp()
 {
     setFont(windowFont());
     m_ui->setupUi(this);
-    fixClientSize(this, kClientSize);
+    fitForm(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
     m_marks = new ShownValueMarks(this);
     m_marks->watch(m_ui->nazivigraca);

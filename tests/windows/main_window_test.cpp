@@ -90,11 +90,12 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     auto* hint = child<QLabel>(&window, "lblOpenHint");
     EXPECT_EQ(hint->text(), QStringLiteral("Open the game's player file with File, Open (Ctrl+O)"));
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(
-        window.centralWidget()->rect().contains(hint->mapTo(window.centralWidget(), hint->rect().center())));
+    // The form: the window's fixed layout, whether or not the screen shows all of it.
+    auto* form = child<QWidget>(&window, "centralwidget");
+    EXPECT_TRUE(form->rect().contains(hint->mapTo(form, hint->rect().center())));
     // The hint shows whole and hides no part of the frames beside it.
     EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
-    const QRect hintPlace(hint->mapTo(window.centralWidget(), QPoint(0, 0)), hint->size());
+    const QRect hintPlace(hint->mapTo(form, QPoint(0, 0)), hint->size());
     for (const char* frame : {"Frame2", "frameface"})
         EXPECT_FALSE(hintPlace.intersects(child<QWidget>(&window, frame)->geometry())) << frame;
     // The banner names both buttons that write, and shows whole.
@@ -102,7 +103,7 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Changes")));
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Abilities")));
     EXPECT_LE(banner->fontMetrics().horizontalAdvance(banner->text()), banner->width());
-    EXPECT_LE(banner->geometry().right(), window.centralWidget()->width());
+    EXPECT_LE(banner->geometry().right(), form->width());
     EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), QStringLiteral("Load"));
     EXPECT_EQ(child<QLineEdit>(&window, "trazi_tim")->placeholderText(),
               QStringLiteral("Search Player....."));
