@@ -52,7 +52,7 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
         return fail(QStringLiteral("%1 is not a file.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
     if (exists && !(QFile::permissions(dataFile) & QFileDevice::WriteOwner))
         return fail(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
-    removeLeftTemporaries(info.absolutePath());
+    removeLeftTemporaries(dataFile);
 
     const std::optional<FileOwner> owner = exists ? FileOwner::of(dataFile) : std::nullopt;
     QString note;

@@ -1,5 +1,6 @@
 #include "documents/tool_bridge.h"
 
+#include "documents/left_work.h"
 #include "documents/tool_run.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ void ToolBridge::useDataFile(const QString& dataFile)
     m_unpackError.clear();
     m_unpackedSize = -1;
     m_dataStamp.forget();
+    m_changedBeforeAdopted = false;
 }
 
 void ToolBridge::adoptWorkingCopy(const QString& dataFile)
@@ -92,7 +94,10 @@ void ToolBridge::adoptWorkingCopy(const QString& dataFile)
     useDataFile(dataFile);
     m_unpackState = RunState::Succeeded;
     m_unpackedSize = QFileInfo(workingCopyPath()).size();
+    // Stamped now, the data file would count as read now, and a change made to it after the left
+    // edits would be overwritten without a question.
     m_dataStamp.take(m_dataFile);
+    m_changedBeforeAdopted = changedAfterWorkingCopy(m_dataFile);
     emit unpackFinished(true, QString());
 }
 
@@ -100,6 +105,7 @@ void ToolBridge::startUnpack()
 {
     m_unpackedSize = -1;
     m_dataStamp.take(m_dataFile);
+    m_changedBeforeAdopted = false;
     startRun(m_unpack, {toolArgument(fileTitle()), QStringLiteral("-d")},
              QStringLiteral("unpack %1").arg(fileTitle()), false, &ToolBridge::unpackEnded);
 }
@@ -176,7 +182,7 @@ Result<void> ToolBridge::checkBeforeWriting() const
             return fail(checked.error() + untouched());
     if (auto checked = checkWorkingCopy(); !checked)
         return checked;
-    if (!m_overwriteChanged && m_dataStamp.changed())
+    if (!m_overwriteChanged && dataFileChangedOutside())
         return fail(QStringLiteral("%1 was replaced by another program since the editor read it; it is not "
                                    "overwritten without asking.")
                         .arg(QDir::toNativeSeparators(m_dataFile)) +
@@ -225,6 +231,7 @@ void ToolBridge::packEnded(const QString& failure)
         return;
     }
     m_dataStamp.take(m_dataFile);
+    m_changedBeforeAdopted = false;
     endSave(true, copied->isEmpty() ? QStringLiteral("DONE!") : QStringLiteral("DONE!\n\n") + *copied);
 }
 
