@@ -55,7 +55,7 @@ Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::o
         // NewOnly: created here or not at all, so an existing name (a link planted there) is never opened.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
             !QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
-            return fail(file.errorString());
+            return fail(fs::reasonClause(file.errorString()));
     }
     if (!file.isOpen())
         return fail(QStringLiteral("no free name for a temporary file beside it"));
@@ -70,7 +70,7 @@ Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::o
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
         if (n <= 0)
-            return abandon(file.errorString());
+            return abandon(fs::reasonClause(file.errorString()));
         written += n;
     }
     if (owner)

@@ -1,5 +1,6 @@
 #include "documents/tool_bridge.h"
 
+#include "documents/file_system_calls.h"
 #include "documents/left_work.h"
 #include "documents/tool_run.h"
 
@@ -242,9 +243,9 @@ Result<QString> ToolBridge::copyBack()
     if (!packed.exists())
         return fail(QStringLiteral("The packed file %1 is missing.").arg(packedName) + untouched());
     if (!packed.open(QIODevice::ReadOnly))
-        return fail(
-            QStringLiteral("The packed file %1 cannot be read: %2.").arg(packedName, packed.errorString()) +
-            untouched());
+        return fail(QStringLiteral("The packed file %1 cannot be read: %2.")
+                        .arg(packedName, fs::reasonClause(packed.errorString())) +
+                    untouched());
     const QByteArray bytes = packed.readAll();
     packed.close();
     // The working copy or the data file may have changed while the tool packed.
@@ -253,7 +254,8 @@ Result<QString> ToolBridge::copyBack()
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(workingCopyPath()), workingCopy.errorString()) +
+                        .arg(QDir::toNativeSeparators(workingCopyPath()),
+                             fs::reasonClause(workingCopy.errorString())) +
                     untouched());
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
         return fail(complete.error() + untouched());

@@ -18,6 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace sbfault;
 
 namespace {
@@ -159,6 +165,41 @@ TEST(AttackFaults, ALockFileThatCannotBeReadIsALockOfAnUnknownProgram)
         sb::DataFileLock other(editor.playerFile);
         EXPECT_FALSE(other.acquire().ok());
         EXPECT_FALSE(other.holder()->unknown);
+    }
+}
+
+// A lock that is no file is never opened (a fifo would hold File, Open for ever): the user is told
+// what to delete, and may look read-only, but is not offered to take it over.
+TEST(AttackFaults, ALockThatIsNoFileIsNeitherOpenedNorOfferedToBeTakenOver)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& lock) { return QDir().mkdir(lock); }},
+#ifndef Q_OS_WIN
+        {"a fifo",
+         [](const QString& lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor(false);
+        const QString lock = sb::DataFileLock::lockPathFor(editor.playerFile);
+        ASSERT_TRUE(c.plant(lock));
+        editor.recorder.log->choices = {QStringLiteral("Cancel")};
+        const qsizetype asked = editor.recorder.log->questions.size();
+        editor.open();
+        editor.waitForUnpacks();
+        ASSERT_GT(editor.recorder.log->questions.size(), asked);
+        const QString question = editor.recorder.log->questions[asked];
+        EXPECT_TRUE(
+            question.contains(QStringLiteral("delete %1 by hand").arg(QDir::toNativeSeparators(lock))))
+            << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("take the lock over"))) << question.toStdString();
+        EXPECT_FALSE(editor.window->playerDocument().hasDataFile());
     }
 }
 
