@@ -131,9 +131,13 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
                                                 QStringLiteral("Select unnamed_32.bin:")}));
     // Load waits for the unpack: disabled while it runs.
     EXPECT_FALSE(child<QPushButton>(&window, "Command2")->isEnabled());
-    EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
+    // The hint says what comes next, and Load takes the focus once it can be pressed.
+    EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
+    EXPECT_TRUE(child<QLabel>(&window, "lblOpenHint")->text().contains(QStringLiteral("Load")));
     ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
+    EXPECT_EQ(window.focusWidget(), child<QPushButton>(&window, "Command2"));
+    EXPECT_TRUE(child<QPushButton>(&window, "Command2")->autoDefault());
     ASSERT_TRUE(sbtest::waitForUnpack(window.teamWindow()->document().bridge()).ok());
     EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(kPlayerSize, 'p'));
     EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(kTeamSize, 't'));
@@ -142,7 +146,7 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     action(&window, "mnuOpen")->trigger();
     EXPECT_EQ(recorder.log->asked.size(), 3);
     EXPECT_EQ(recorder.log->asked.last(), QStringLiteral("Select unnamed_25.bin:"));
-    EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
+    EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
 }
 
 // What the main window shows of the teams, for comparing before and after.
