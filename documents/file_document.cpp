@@ -4,6 +4,7 @@
 #include "format/working_copy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QUndoStack>
@@ -89,15 +90,6 @@ void FileDocument::useWorkingCopy(const QString& dataFile)
     stampWorkingCopy();
 }
 
-void FileDocument::forgetFile()
-{
-    m_stamp.forget();
-    m_lock.reset();
-    m_readOnlyBecause.reset();
-    m_bridge->useDataFile(QString());
-    dropHistory(false);
-}
-
 void FileDocument::dropHistory(bool unsaved)
 {
     const bool wasModified = isModified();
@@ -146,8 +138,32 @@ QString FileDocument::readOnlyReason() const
              m_readOnlyBecause ? m_readOnlyBecause->describe() : QString());
 }
 
+void FileDocument::leaveWorkingCopy(bool closing)
+{
+    if (!hasDataFile() || isReadOnly() || !m_bridge->hasUnpacked() || isUnpacking() || m_bridge->isSaving())
+        return;
+    if (isModified() && !m_changesDiscarded && !closing)
+        return;
+    if (m_stamp.isTaken() && m_stamp.changed())
+        return;
+    const QFileInfo copy(workingCopyPath());
+    // Only the regular file the tool wrote; a link put in its place is not this run's.
+    if (copy.isFile() && !copy.isSymLink())
+        QFile::remove(copy.filePath());
+    m_changesDiscarded = false;
+}
+
+void FileDocument::leaveFor(const QString& dataFile)
+{
+    if (hasDataFile() &&
+        QFileInfo(dataFile).absoluteFilePath() != QFileInfo(this->dataFile()).absoluteFilePath())
+        leaveWorkingCopy(false);
+    m_changesDiscarded = false;
+}
+
 void FileDocument::recover(const QString& dataFile)
 {
+    leaveFor(dataFile);
     m_readOnlyBecause.reset();
     dropShown();
     m_bridge->adoptWorkingCopy(dataFile);
@@ -158,6 +174,7 @@ void FileDocument::recover(const QString& dataFile)
 
 void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
 {
+    leaveFor(dataFile);
     m_lock.reset();
     dropShown();
     m_readOnlyBecause = holder;
@@ -167,6 +184,7 @@ void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holde
 
 Result<void> FileDocument::startUnpack(const QString& dataFile)
 {
+    leaveFor(dataFile);
     m_readOnlyBecause.reset();
     m_stamp.forget();
     dropHistory(false);

@@ -1,6 +1,7 @@
 #include "format/roster_sheet.h"
 
 #include "format/csv_table.h"
+#include "format/field_ranges.h"
 #include "format/numbers.h"
 #include "format/player_table.h"
 #include "format/roster_edit.h"
@@ -372,7 +373,7 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             return columns.cell(row, column).value_or(QString());
         };
         const auto refuse = [&](const QString& column, const QString& accepted) {
-            outcome.refusals.append({sheetRow, column, text(column), accepted});
+            outcome.refuse({sheetRow, column, text(column), accepted});
         };
         const std::optional<qint32> teamId = idCell(text(kTeamIdColumn));
         const RosterRecord* record = teamId ? rosterOf(files.table, *teamId) : nullptr;
@@ -399,10 +400,10 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                     number = record->rosterSlots[*slot].shirtNumber;
         } else if (const auto value = sheet::cellNumber(numberText); !value) {
             refuse(kNumberColumn, value.error());
-        } else if (const auto byte = toByte(*value); !byte) {
-            refuse(kNumberColumn, QStringLiteral("is not a shirt number: %1").arg(byte.error()));
+        } else if (const auto whole = storedValue(ranges::kShirtNumber, *value, std::nullopt); !whole) {
+            refuse(kNumberColumn, acceptedText(ranges::kShirtNumber));
         } else {
-            number = *byte;
+            number = quint8(*whole);
             numberRefused = false;
         }
         if (!record || !loaded || numberRefused)
@@ -458,8 +459,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
         const QList<RosterSlot> squad = orderedSquad(*rows);
         const auto changes = setSquad(*record, squad, commonUnused, files.loadedIds, naming);
         if (!changes) {
-            result.refusals.append({rows->last().sheetRow, kTeamIdColumn, QString::number(record->teamId),
-                                    QStringLiteral("cannot be written: %1").arg(changes.error())});
+            result.refuse({rows->last().sheetRow, kTeamIdColumn, QString::number(record->teamId),
+                           QStringLiteral("cannot be written: %1").arg(changes.error())});
             continue;
         }
         if (changes->isEmpty())

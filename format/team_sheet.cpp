@@ -97,7 +97,7 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
             return columns.cell(row, column).value_or(QString());
         };
         const auto refuse = [&](const QString& column, const QString& accepted) {
-            outcome.refusals.append({sheetRow, column, text(column), accepted});
+            outcome.refuse({sheetRow, column, text(column), accepted});
             touched.insert(sheetRow);
         };
 
