@@ -59,11 +59,12 @@ Result<QByteArray> readDataFile(const QString& path, FileKind kind)
 
 Result<QByteArray> readPackedOrUnpacked(QByteArray bytes, FileKind kind, const QString& path)
 {
-    // A working copy has a size of its kind; anything else must be a whole packed file of it, so a
-    // damaged or hostile packed file is never read as records.
+    // A working copy has a size of its kind; anything else must be a whole packed file of it. A file
+    // that is deflate data must unpack whatever its length, so a damaged or cut packed file is never
+    // read as records; a working copy whose first bytes only happen to look like a zlib header is.
     if (looksPacked(bytes) || !fitsKind(kind, bytes.size())) {
         auto unpacked = unpackDataFile(bytes, kind, path);
-        if (unpacked || !fitsKind(kind, bytes.size()))
+        if (unpacked || !fitsKind(kind, bytes.size()) || readsAsStream(bytes))
             return unpacked;
     }
     return bytes;

@@ -194,13 +194,17 @@ Result<void> FileDocument::beginLoad(const QString& action)
         return {};
     // Shorter copies are the loaders' to refuse: they say which table is cut.
     const qint64 maximum = maximumWorkingCopySize(m_bridge->fileKind());
-    if (copy.size() > maximum)
-        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a %4 of the game holds (at most %5); "
-                                   "it is not read.")
+    if (copy.size() > maximum && m_bridge->fileKind() == FileKind::Team)
+        return fail(QStringLiteral("%1: %2 has %3 bytes, as many as a player file; a team file has fewer "
+                                   "than %4, so it is not read.")
                         .arg(action, QDir::toNativeSeparators(workingCopyPath()))
                         .arg(copy.size())
-                        .arg(m_bridge->fileKind() == FileKind::Team ? QStringLiteral("team file")
-                                                                    : QStringLiteral("data file"))
+                        .arg(maximum + 1));
+    if (copy.size() > maximum)
+        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a data file of the game holds (at "
+                                   "most %4); it is not read.")
+                        .arg(action, QDir::toNativeSeparators(workingCopyPath()))
+                        .arg(copy.size())
                         .arg(maximum));
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sb {
@@ -56,11 +57,36 @@ Result<QByteArray> unpackStream(QByteArrayView packed, const QString& name)
         return fail(QStringLiteral("%1 is not a whole zlib stream (%2)")
                         .arg(QDir::toNativeSeparators(name),
                              QString::fromLatin1(stream.msg ? stream.msg : "invalid data")));
-    if (stream.avail_in != 0)
+    // Zero bytes after the stream are padding; anything else may be data a save would drop.
+    const QByteArrayView after = packed.last(stream.avail_in);
+    if (std::any_of(after.begin(), after.end(), [](char b) { return b != 0; }))
         return fail(QStringLiteral("%1 has %2 bytes after the end of its zlib stream")
                         .arg(QDir::toNativeSeparators(name))
                         .arg(stream.avail_in));
     return out;
+}
+
+bool readsAsStream(QByteArrayView bytes)
+{
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    // The output is thrown away: only whether the input is deflate data counts.
+    QByteArray scratch(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    int status = Z_OK;
+    while (status == Z_OK && total < kMaximumWorkingCopySize) {
+        stream.next_out = reinterpret_cast<Bytef*>(scratch.data());
+        stream.avail_out = uInt(scratch.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        total += scratch.size() - qsizetype(stream.avail_out);
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            return true; // cut short
+    }
+    return status == Z_OK || status == Z_STREAM_END;
 }
 
 QString sizeProblem(FileKind kind, qint64 size, const QString& name)

@@ -37,11 +37,12 @@ inline constexpr qint64 kMaximumWorkingCopySize = 64 * 1024 * 1024;
 
 static_assert(minimumWorkingCopySize(FileKind::Player) < kMaximumWorkingCopySize);
 
-// The longest working copy of its kind: a team file ends with its team table, a player file's
+// The longest working copy of its kind. Nothing fixes where a team file ends, only where its
+// tables lie, so a team file may be any length short of the shortest player file; a player file's
 // roster table has no fixed length.
 inline constexpr qint64 maximumWorkingCopySize(FileKind kind)
 {
-    return kind == FileKind::Team ? team::layout::kTeamFileSize : kMaximumWorkingCopySize;
+    return kind == FileKind::Team ? minimumWorkingCopySize(FileKind::Player) - 1 : kMaximumWorkingCopySize;
 }
 
 // Whether a working copy of `size` bytes can be a data file of `kind`. The ranges of the two kinds

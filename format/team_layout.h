@@ -63,9 +63,10 @@ static_assert(kShortNameFieldAt == 1120 && kRenameSpanSize == 1123);
 inline constexpr qint64 kLoaderReadEnd = nameOffset(kTeamCount - 1) + kNameSlotSize;
 static_assert(kLoaderReadEnd - 1 == 276361);
 static_assert(shortNameEntryOffset(kShortNameEntryCount - 1) + kTeamIdAt + kTeamIdSize <= kLoaderReadEnd);
-// A whole team file: the last record's full stride.
-inline constexpr qint64 kTeamFileSize = nameOffset(kTeamCount);
-static_assert(kTeamFileSize == 80 + 1388 * 200);
+// Where the last team record's full stride ends. A team file may run on past it: nothing says
+// where it ends.
+inline constexpr qint64 kTeamTableEnd = nameOffset(kTeamCount);
+static_assert(kTeamTableEnd == 80 + 1388 * 200);
 static_assert(kRenameSpanSize <= kTeamStride);
 
 } // namespace sb::team::layout

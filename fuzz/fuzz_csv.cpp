@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // A player file of zero bytes just long enough, and a whole team file of zero bytes.
     static const QByteArray players(sb::player::layout::kRosterTableOffset, '\0');
-    static const QByteArray teams(sb::team::layout::kTeamFileSize, '\0');
+    static const QByteArray teams(sb::team::layout::kTeamTableEnd, '\0');
 
     const QByteArrayView csv(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto table = sb::csv::readTable(csv);
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kFirstSpanStart, kPlayerTableEnd);
     checkImport(
         teams, csv, [](auto file, auto sheet) { return sb::team::importTeams(file, sheet); },
-        sb::team::layout::kFirstNameOffset, sb::team::layout::kTeamFileSize);
+        sb::team::layout::kFirstNameOffset, sb::team::layout::kTeamTableEnd);
 
     // Four rosters, of teams 0 to 3, each full of the one player every zero record names.
     namespace roster = sb::team::roster_layout;

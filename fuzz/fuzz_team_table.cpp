@@ -38,7 +38,7 @@ qsizetype lengthFor(std::uint8_t mode, std::size_t inputSize)
     case 2:
         return layout::kLoaderReadEnd;
     default:
-        return layout::kTeamFileSize;
+        return layout::kTeamTableEnd;
     }
 }
 

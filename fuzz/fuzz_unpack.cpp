@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,7 +17,7 @@
 
 namespace {
 
-// One complete zlib stream and nothing after it, inflated in one go.
+// One complete zlib stream and nothing but zero padding after it, inflated in one go.
 bool referenceInflate(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out)
 {
     z_stream stream = {};
@@ -37,7 +38,8 @@ bool referenceInflate(const std::uint8_t* data, std::size_t size, std::vector<st
             break;
     }
     out.resize(stream.total_out);
-    const bool clean = ret == Z_STREAM_END && stream.avail_in == 0;
+    const bool clean = ret == Z_STREAM_END && std::all_of(stream.next_in, stream.next_in + stream.avail_in,
+                                                          [](std::uint8_t b) { return b == 0; });
     inflateEnd(&stream);
     return clean;
 }

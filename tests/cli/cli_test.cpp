@@ -1,6 +1,7 @@
 // squadbench-cli end to end: the real program on a packed demo game folder.
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
+#include "folder_variants.h"
 #include "format/player_sheet.h"
 #include "format/roster_sheet.h"
 #include "format/roster_table.h"
@@ -165,6 +166,55 @@ TEST_F(Cli, ExportedSheetsImportUnchangedAndWriteNothing)
     EXPECT_TRUE(again.out.contains("No players changed; nothing written.")) << again.out.toStdString();
     EXPECT_EQ(cli({"import", "teams", game, temp.file("teams.csv")}).exitCode, 0);
     EXPECT_EQ(snapshot(game), before);
+}
+
+// The three sheets go both ways on folders that differ from the demo where the layouts leave the
+// files open, and an edit writes only its field's bytes.
+TEST_F(Cli, EveryFolderVariantExportsAndImportsAllThreeSheets)
+{
+    namespace P = sb::player::layout;
+    namespace R = sb::team::roster_layout;
+    for (const sbtest::FolderVariant& variant : sbtest::folderVariants()) {
+        SCOPED_TRACE(variant.name);
+        sbtest::writeFile(players, *sb::sample::pack(variant.players));
+        sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
+        QFile::remove(players + ".bak");
+        QFile::remove(teams + ".bak");
+        const auto before = snapshot(game);
+        for (const char* what : {"players", "teams", "rosters"}) {
+            const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
+            const CliRun exported = cli({"export", what, game, "-o", sheet});
+            ASSERT_EQ(exported.exitCode, 0) << what << exported.err.toStdString();
+            const CliRun imported = cli({"import", what, game, sheet});
+            EXPECT_EQ(imported.exitCode, 0) << what << imported.err.toStdString();
+        }
+        EXPECT_EQ(snapshot(game), before);
+
+        const CliRun aged = cli({"import", "players", game, editedSheet("players", 2, "Age", "33")});
+        ASSERT_EQ(aged.exitCode, 0) << aged.err.toStdString();
+        EXPECT_EQ(
+            sbtest::changesOutside(variant.players, unpacked(players), {{P::nameOffset(2) + P::kAgeAt, 1}}),
+            QString());
+        const CliRun renamed =
+            cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
+        ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
+        const QByteArray teamsNow = unpacked(teams);
+        const qint64 record = sb::team::loadTeamLists(teamsNow)->teams[4].nameOffset;
+        EXPECT_EQ(
+            sbtest::changesOutside(variant.teams, teamsNow, {{record, sb::team::layout::kRenameSpanSize}}),
+            QString());
+        EXPECT_EQ(teamsNow.size(), variant.teams.size());
+
+        const QByteArray playersBefore = unpacked(players);
+        const CliRun renumbered = cli({"import", "rosters", game, editedSheet("rosters", 0, "Number", "77")});
+        ASSERT_EQ(renumbered.exitCode, 0) << renumbered.err.toStdString();
+        QList<std::pair<qint64, qint64>> shirtNumbers;
+        for (qint64 k = 0; R::recordOffset(k + 1) <= playersBefore.size(); ++k)
+            shirtNumbers.append({R::recordOffset(k) + R::kShirtNumbersAt, R::kSlotCount});
+        const QByteArray playersNow = unpacked(players);
+        EXPECT_EQ(sbtest::changesOutside(playersBefore, playersNow, shirtNumbers), QString());
+        EXPECT_NE(playersNow, playersBefore);
+    }
 }
 
 TEST_F(Cli, PlayersExportWithoutATeamFileNamesTeamsByIdentifier)
@@ -546,6 +596,37 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(cli({"diff", players, temp.file("missing.bin")}).exitCode, 2);
     const QString cut = temp.write("cut.bin", sbtest::readFile(players).left(1000));
     EXPECT_EQ(cli({"diff", cut, players}).exitCode, 2);
+
+    // A packed file cut short whose length is still a player file's: random bytes barely pack, so
+    // the cut file is longer than the player table. It must unpack, not be read as records.
+    QByteArray noisy =
+        sbtest::withRandomOutsideFields(unpacked(players), QBitArray(unpacked(players).size()), 9);
+    const QByteArray packed = *sb::sample::pack(noisy);
+    ASSERT_GE(packed.size() - 10, sb::minimumWorkingCopySize(sb::FileKind::Player));
+    const QString longCut = temp.write("long-cut.bin", packed.left(packed.size() - 10));
+    const CliRun refused = cli({"diff", longCut, players});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains("cut short")) << refused.err.toStdString();
+    // A working copy whose first bytes only look like a zlib header is still read as one.
+    noisy[0] = char(0x78);
+    noisy[1] = char(0x9C);
+    EXPECT_EQ(cli({"diff", temp.write("zlib-like.unzlib", noisy), players}).exitCode, 1);
+}
+
+TEST_F(Cli, APlayerFileGivenAsTheTeamFileIsRefused)
+{
+    ASSERT_TRUE(QFile::remove(teams));
+    ASSERT_TRUE(QFile::copy(players, teams));
+    const auto before = snapshot(game);
+    // The teams sheet cannot be made; the squads sheet names the teams by their identifiers.
+    for (const auto& [what, exitCode] : {std::pair{"teams", 2}, std::pair{"rosters", 0}}) {
+        SCOPED_TRACE(what);
+        const CliRun run = cli({"export", what, game});
+        EXPECT_EQ(run.exitCode, exitCode);
+        EXPECT_TRUE(run.err.contains("a team file holds")) << run.err.toStdString();
+    }
+    EXPECT_EQ(cli({"import", "teams", game, temp.write("teams.csv", "Index,Team Name\r\n")}).exitCode, 2);
+    EXPECT_EQ(snapshot(game), before);
 }
 
 TEST_F(Cli, TeamNamesTakeTheChosenCodePage)

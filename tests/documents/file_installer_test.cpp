@@ -83,7 +83,7 @@ TEST(FileInstaller, KeepsTheOriginalAsTheBackupAcrossRunsAndLeavesNoStrayFile)
 
 TEST(FileInstaller, ReplacesABackupThatIsNoSoundPackedFileOfItsKindWithANote)
 {
-    const QByteArray team(sb::team::layout::kTeamFileSize, 't');
+    const QByteArray team(sb::team::layout::kTeamTableEnd, 't');
     const struct
     {
         const char* what;
@@ -95,7 +95,14 @@ TEST(FileInstaller, ReplacesABackupThatIsNoSoundPackedFileOfItsKindWithANote)
         {"cut short", sb::FileKind::Unknown, zlibStream(kShipped).chopped(9), "no sound packed file"},
         {"not packed", sb::FileKind::Unknown, kShipped, "no sound packed file"},
         {"of another kind's size", sb::FileKind::Team, zlibStream(kShipped), "no sound packed file"},
+        {"a player file's size", sb::FileKind::Team,
+         zlibStream(QByteArray(sb::minimumWorkingCopySize(sb::FileKind::Player), 'p')),
+         "no sound packed file"},
         {"sound", sb::FileKind::Team, zlibStream(team), nullptr},
+        // Nothing says where a team file ends: one longer than its team table is as sound.
+        {"sound, with a tail", sb::FileKind::Team, zlibStream(team + QByteArray(300 * 1024, 'x')), nullptr},
+        {"sound, zero padding after the stream", sb::FileKind::Team, zlibStream(team) + QByteArray(512, '\0'),
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,7 @@ namespace L = sb::team::layout;
 // A whole team file of zeros: 200 records with empty names and 201 short names with identifier 0.
 QByteArray emptyTeamFile()
 {
-    return QByteArray(L::kTeamFileSize, '\0');
+    return QByteArray(L::kTeamTableEnd, '\0');
 }
 
 void putBytes(QByteArray& file, qint64 at, QByteArrayView bytes)
@@ -168,7 +168,7 @@ TEST(TeamLoader, TooShortFileIsAnErrorGivingBothLengths)
 // A team file whose every byte differs from zero, so any byte written or left shows.
 QByteArray patternedFile()
 {
-    QByteArray file(L::kTeamFileSize, '\0');
+    QByteArray file(L::kTeamTableEnd, '\0');
     for (qsizetype i = 0; i < file.size(); ++i)
         file[i] = char(1 + i % 251);
     return file;
@@ -300,7 +300,7 @@ TEST(ChangeName, RefusesBadInputAndWritesNothing)
 
 TEST(ChangeName, RefusesARecordOutsideTheBuffer)
 {
-    for (qint64 n : {qint64(-1), L::kTeamFileSize - L::kRenameSpanSize + 1, L::kTeamFileSize}) {
+    for (qint64 n : {qint64(-1), L::kTeamTableEnd - L::kRenameSpanSize + 1, L::kTeamTableEnd}) {
         QByteArray file = patternedFile();
         const QByteArray before = file;
         EXPECT_FALSE(changeName(file, n, QStringLiteral("A"), QStringLiteral("B")).ok()) << n;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -26,6 +27,15 @@ bool runTool(const QString& folder, const QStringList& arguments)
     tool.setWorkingDirectory(folder);
     tool.start(toolPath(), arguments);
     return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QByteArray unpackedDataFile(const QString& dataFile)
+{
+    const TempFolder elsewhere;
+    const QString name = QFileInfo(dataFile).fileName();
+    elsewhere.write(name, readFile(dataFile));
+    EXPECT_TRUE(runTool(elsewhere.path(), {name, QStringLiteral("-d")}));
+    return elsewhere.read(name + QStringLiteral(".unzlib"));
 }
 
 bool waitUntil(const std::function<bool()>& condition, int milliseconds)

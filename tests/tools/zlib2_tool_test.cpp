@@ -174,6 +174,20 @@ TEST(Zlib2Tool, UnpacksStreamsWrittenByZlib)
     }
 }
 
+// Zero bytes after the stream are padding (a file rounded up to a block, say): they carry nothing,
+// so the file unpacks; past the tool's own read buffer too.
+TEST(Zlib2Tool, UnpacksAStreamFollowedByZeroPadding)
+{
+    const QByteArray data = mixedData(100 * 1024, 5);
+    for (qsizetype padding : {qsizetype(1), qsizetype(4096), qsizetype(3 * 1024 * 1024)}) {
+        SCOPED_TRACE(padding);
+        TempFolder folder;
+        folder.write("unnamed_32.bin", zlibPack(data) + QByteArray(padding, '\0'));
+        expectSuccess(runTool({"unnamed_32.bin", "-d"}, folder.path()));
+        EXPECT_EQ(folder.read("unnamed_32.bin.unzlib"), data);
+    }
+}
+
 TEST(Zlib2Tool, TakesAbsolutePathsAndWritesBesideTheInputNotInTheCurrentFolder)
 {
     TempFolder data;
@@ -258,8 +272,8 @@ TEST(Zlib2Tool, FailuresLeaveTheFolderAsItWasWithOneLineOnStandardError)
         {"bad checksum", file("a.bin", badChecksum), {"a.bin", "-d"}, "a.bin.unzlib"},
         {"damaged data", file("a.bin", damaged), {"a.bin", "-d"}, "a.bin.unzlib"},
         {"trailing garbage", file("a.bin", good + "garbage"), {"a.bin", "-d"}, "a.bin.unzlib"},
-        {"one trailing zero byte",
-         file("a.bin", good + QByteArray(1, '\0')),
+        {"zero padding, then a byte that is not",
+         file("a.bin", good + QByteArray(100, '\0') + QByteArray(1, '\1')),
          {"a.bin", "-d"},
          "a.bin.unzlib"},
         {"a second stream after the first",

@@ -37,16 +37,6 @@ using namespace sbtest;
 
 namespace {
 
-// The data file as the game would read it: unpacked by the real tool in a folder of its own.
-QByteArray unpackedDataFile(const QString& dataFile)
-{
-    const TempFolder elsewhere;
-    const QString name = QFileInfo(dataFile).fileName();
-    elsewhere.write(name, readFile(dataFile));
-    EXPECT_TRUE(runTool(elsewhere.path(), {name, QStringLiteral("-d")}));
-    return elsewhere.read(name + QStringLiteral(".unzlib"));
-}
-
 struct Editor : OpenedEditor
 {
     Editor() { load(); }

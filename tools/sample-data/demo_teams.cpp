@@ -40,7 +40,7 @@ constexpr bool isDummyEntry(int entry)
 // only its short name is read (entry 77's identifier would lie in record 70's slot 0).
 std::array<qint64, L::kTeamCount> nameRoom()
 {
-    QByteArray dummies(L::kTeamFileSize, '\0');
+    QByteArray dummies(L::kTeamTableEnd, '\0');
     for (int e = 0; e < L::kShortNameEntryCount; ++e)
         if (isDummyEntry(e))
             putText(dummies, L::shortNameEntryOffset(e) + L::kShortNameAt, L::kShortNameSize,
@@ -115,7 +115,7 @@ QList<DemoTeam> demoTeams(TeamVariant variant)
 QByteArray teamFile(TeamVariant variant)
 {
     const QList<DemoTeam> teams = demoTeams(variant);
-    QByteArray file(L::kTeamFileSize, '\0');
+    QByteArray file(L::kTeamTableEnd, '\0');
 
     int listed = 0;
     for (int r = 0; r < L::kTeamCount; ++r) {

@@ -1,4 +1,5 @@
 #include "codec.h"
+#include <algorithm>
 
 #include <zlib.h>
 
@@ -77,6 +78,17 @@ bool pack(InputFile& in, AtomicOutput& out, std::string& error)
     return true;
 }
 
+namespace {
+
+// Zero bytes after the stream are padding and carry nothing; anything else may be data that a
+// save, which writes the stream alone, would drop.
+bool allZero(const unsigned char* bytes, std::size_t size)
+{
+    return std::all_of(bytes, bytes + size, [](unsigned char b) { return b == 0; });
+}
+
+} // namespace
+
 bool unpack(InputFile& in, AtomicOutput& out, std::string& error)
 {
     z_stream stream = {};
@@ -97,8 +109,11 @@ bool unpack(InputFile& in, AtomicOutput& out, std::string& error)
         if (n == 0)
             break;
         if (ended) {
-            error = in.name() + " has data after the end of its zlib stream";
-            return false;
+            if (!allZero(input.data(), static_cast<std::size_t>(n))) {
+                error = in.name() + " has data after the end of its zlib stream";
+                return false;
+            }
+            continue;
         }
         total += static_cast<unsigned long long>(n);
         stream.next_in = input.data();
@@ -123,7 +138,7 @@ bool unpack(InputFile& in, AtomicOutput& out, std::string& error)
                 return false;
             if (ret == Z_STREAM_END) {
                 ended = true;
-                if (stream.avail_in > 0) {
+                if (!allZero(stream.next_in, stream.avail_in)) {
                     error = in.name() + " has data after the end of its zlib stream";
                     return false;
                 }
