@@ -4,6 +4,7 @@
 #include "format/working_copy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QUndoStack>
@@ -146,8 +147,32 @@ QString FileDocument::readOnlyReason() const
              m_readOnlyBecause ? m_readOnlyBecause->describe() : QString());
 }
 
+void FileDocument::leaveWorkingCopy(bool closing)
+{
+    if (!hasDataFile() || isReadOnly() || !m_bridge->hasUnpacked() || isUnpacking() || m_bridge->isSaving())
+        return;
+    if (isModified() && !m_changesDiscarded && !closing)
+        return;
+    if (m_stamp.isTaken() && m_stamp.changed())
+        return;
+    const QFileInfo copy(workingCopyPath());
+    // Only the regular file the tool wrote; a link put in its place is not this run's.
+    if (copy.isFile() && !copy.isSymLink())
+        QFile::remove(copy.filePath());
+    m_changesDiscarded = false;
+}
+
+void FileDocument::leaveFor(const QString& dataFile)
+{
+    if (hasDataFile() &&
+        QFileInfo(dataFile).absoluteFilePath() != QFileInfo(this->dataFile()).absoluteFilePath())
+        leaveWorkingCopy(false);
+    m_changesDiscarded = false;
+}
+
 void FileDocument::recover(const QString& dataFile)
 {
+    leaveFor(dataFile);
     m_readOnlyBecause.reset();
     dropShown();
     m_bridge->adoptWorkingCopy(dataFile);
@@ -158,6 +183,7 @@ void FileDocument::recover(const QString& dataFile)
 
 void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holder)
 {
+    leaveFor(dataFile);
     m_lock.reset();
     dropShown();
     m_readOnlyBecause = holder;
@@ -167,6 +193,7 @@ void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holde
 
 Result<void> FileDocument::startUnpack(const QString& dataFile)
 {
+    leaveFor(dataFile);
     m_readOnlyBecause.reset();
     m_stamp.forget();
     dropHistory(false);

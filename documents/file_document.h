@@ -65,6 +65,15 @@ public:
     void recover(const QString& dataFile);
     bool isReadOnly() const { return m_readOnlyBecause.has_value(); }
 
+    // The user chose to drop the unsaved changes: the working copy goes when the file is left.
+    void markChangesDiscarded() { m_changesDiscarded = true; }
+    // Removes the working copy this run unpacked (or recovered), so that a working copy found
+    // later is always one an editor left when it stopped. Called when the program ends and when
+    // another file is opened; kept while an unpack or a save uses it, when the file is open
+    // read-only, when another program changed it since, and when it holds unsaved changes the
+    // user did not discard.
+    void leaveWorkingCopy(bool closing);
+
     // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
     bool isModified() const;
     void markSaved();
@@ -104,6 +113,8 @@ protected:
 
 private:
     QString readOnlyReason() const;
+    // Before `dataFile` is opened: the working copy of another file open now is left.
+    void leaveFor(const QString& dataFile);
     // The history goes; the working copy counts as unsaved afterwards only when `unsaved`.
     void dropHistory(bool unsaved);
 
@@ -115,6 +126,7 @@ private:
     // Writes whose steps were dropped with the history (at Load), or that a failed undo or redo
     // left in place, but not saved yet.
     bool m_unsavedBeyondHistory = false;
+    bool m_changesDiscarded = false;
     // A step could not be undone or redone: the history no longer matches the file until Load.
     bool m_outOfStep = false;
     // The undo, redo or jump under way has told its failure already.

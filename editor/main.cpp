@@ -1,4 +1,5 @@
 #include "editor/app_icon.h"
+#include "windows/display_scaling.h"
 #include "windows/main_window.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
                 qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
     }
 #endif
+    sb::chooseDisplayScaling();
     QApplication app(argc, argv);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (!platformChosen && QGuiApplication::platformName() == QLatin1String("offscreen")) {

@@ -1,16 +1,13 @@
 #include "format/ability_block.h"
 
+#include "format/field_ranges.h"
 #include "format/little_endian.h"
-#include "format/numbers.h"
 
 namespace sb::player {
 
 using namespace layout;
 
 namespace {
-
-constexpr int kLowestFlaggedRating = kHighestPlainRating + 1 - kFlagValue;
-constexpr int kHighestFlaggedRating = 255 - kFlagValue;
 
 // The block as the record stores it; a value its field refuses is added to `refused`.
 struct AbilityBytes
@@ -28,24 +25,16 @@ AbilityBytes abilityBytes(QByteArrayView span, const AbilityEdits& edits, FieldE
     for (const std::size_t i : kRatingCheckOrder) {
         const AbilityByte& ability = kAbilityBytes[i];
         const bool flag = edits.checks.isChecked(ability.flag);
-        if (const auto byte = encodeRating(edits.ratings[i], flag))
+        if (const auto byte = encodeRating(edits.ratings[i], flag, byteAt(ability.at)))
             bytes.ratings[i] = *byte;
-        else if (!flag)
-            refused.append(
-                {ability.key, QStringLiteral("accepts ratings from 0 to %1").arg(kHighestPlainRating)});
         else
-            refused.append({ability.key,
-                            QStringLiteral("accepts ratings from %1 to %2 while \"")
-                                    .arg(kLowestFlaggedRating)
-                                    .arg(kHighestFlaggedRating) +
-                                QStringLiteral("%1\" is checked"),
-                            flagKey(ability.flag)});
+            refused.append({ability.key, sb::acceptedText(ranges::kRating)});
     }
 
-    if (const auto sum = sb::toWhole(edits.specialSum, 0, 255))
+    if (const auto sum = sb::storedValue(ranges::kSpecialSum, edits.specialSum, std::nullopt))
         bytes.special = quint8(*sum);
     else
-        refused.append({kSpecialSumField, QStringLiteral("accepts sums from 0 to 255")});
+        refused.append({kSpecialSumField, sb::acceptedText(ranges::kSpecialSum)});
 
     bytes.longThrow = byteAt(kLongThrowAt);
     const bool throwChecked = edits.checks.isChecked(Flag::LongThrow);
@@ -78,12 +67,17 @@ AbilityBytes abilityBytes(QByteArrayView span, const AbilityEdits& edits, FieldE
 
 } // namespace
 
-std::optional<quint8> encodeRating(double rating, bool flag)
+std::optional<quint8> encodeRating(double rating, bool flag, std::optional<quint8> stored)
 {
-    auto whole = flag ? sb::toWhole(rating, kLowestFlaggedRating, kHighestFlaggedRating)
-                      : sb::toWhole(rating, 0, kHighestPlainRating);
+    // A stored rating is kept only under the flag it was stored with.
+    std::optional<qint64> storedRating;
+    if (stored && decodeRating(*stored).flag == flag)
+        storedRating = decodeRating(*stored).value;
+    const auto whole = sb::storedValue(ranges::kRating, rating, storedRating);
     if (!whole)
         return std::nullopt;
+    if (whole == storedRating)
+        return stored;
     return quint8(*whole + (flag ? kFlagValue : 0));
 }
 

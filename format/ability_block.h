@@ -31,7 +31,7 @@ private:
 };
 
 // One ability byte: 0..99 is the rating with the flag clear; above that the flag is set and the
-// rating is the byte less 128 (so 100..127 give -28..-1).
+// rating is the byte less 128 (so 100..127, which mean nothing, show as -28..-1).
 struct Rating
 {
     int value;
@@ -42,9 +42,10 @@ constexpr Rating decodeRating(quint8 byte)
     return byte <= layout::kHighestPlainRating ? Rating{byte, false}
                                                : Rating{byte - layout::kFlagValue, true};
 }
-// The byte for a typed rating, rounded half to even; none unless the byte reads back as the
-// same rating and flag.
-std::optional<quint8> encodeRating(double rating, bool flag);
+// The byte for a typed rating, rounded half to even, whatever the flag: a rating of
+// ranges::kRating. A byte the record already holds is written back as it is when the rating and
+// the flag are the ones it shows, even when it lies outside that range (100..127, 228..255).
+std::optional<quint8> encodeRating(double rating, bool flag, std::optional<quint8> stored = std::nullopt);
 
 struct AbilityValues
 {

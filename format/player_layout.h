@@ -70,6 +70,8 @@ inline constexpr quint8 kHighestFootByte = 17;
 inline constexpr int kHighestPlainRating = 99;
 inline constexpr int kFlagValue = 128;
 inline constexpr int kPenaltyStopperMark = 64;
+// A weight byte of 0..99 is the weight itself; the format gives no weight above it.
+inline constexpr int kHighestWeight = 99;
 
 inline constexpr qint64 nameOffset(qint64 record)
 {

@@ -1,8 +1,10 @@
 #include "format/player_record.h"
 
 #include "format/code_page.h"
+#include "format/field_ranges.h"
 #include "format/little_endian.h"
 #include "format/numbers.h"
+#include "format/position_codes.h"
 #include "format/text_field.h"
 
 #include <algorithm>
@@ -14,33 +16,35 @@ using namespace layout;
 
 namespace {
 
-// A number shown as byte + bias, back to its byte; none when the byte would leave 0..255.
-std::optional<quint8> biasedByte(double shown, int bias)
-{
-    auto whole = sb::toWhole(shown - bias, 0, 255);
-    if (!whole)
-        return std::nullopt;
-    return quint8(*whole);
-}
-
 struct ByteField
 {
     std::string_view field;
     qint64 at;
-    int bias;
-    const char* plural; // "ages", for "accepts ages from -17 to 238"
+    int bias; // shown value = byte + bias
+    sb::FieldRange range;
 };
 
-constexpr ByteField kPositionByte{kPositionCodeField, kPositionAt, 0, "position codes"};
-constexpr ByteField kSpacingByte{kSpacingField, kSpacingAt, kSpacingBias, "spacings"};
-constexpr ByteField kAgeByte{kAgeField, kAgeAt, kAgeBias, "ages"};
-constexpr ByteField kWeightByte{kWeightField, kWeightAt, 0, "weights"};
-constexpr ByteField kHeightByte{kHeightField, kHeightAt, kHeightBias, "heights"};
+constexpr ByteField kSpacingByte{kSpacingField, kSpacingAt, kSpacingBias, ranges::kSpacing};
+constexpr ByteField kAgeByte{kAgeField, kAgeAt, kAgeBias, ranges::kAge};
+constexpr ByteField kWeightByte{kWeightField, kWeightAt, 0, ranges::kWeight};
+constexpr ByteField kHeightByte{kHeightField, kHeightAt, kHeightBias, ranges::kHeight};
 
-FieldError rangeError(std::string_view field, const char* plural, qint64 lowest, qint64 highest)
+// The byte for a typed value; the stored byte when the value is the one it shows.
+std::optional<quint8> fieldByte(const ByteField& number, double typed, std::optional<quint8> stored)
 {
-    return {field,
-            QStringLiteral("accepts %1 from %2 to %3").arg(QLatin1String(plural)).arg(lowest).arg(highest)};
+    const auto byte = sb::storedValue(number.range, typed, stored, number.bias);
+    if (!byte)
+        return std::nullopt;
+    return quint8(*byte);
+}
+
+// A code that no entry shows means no position, so only the stored one is taken back.
+std::optional<quint8> positionByte(double typed, std::optional<quint8> stored)
+{
+    const auto code = sb::toWhole(typed, 0, 255);
+    if (!code || !(positionEntryFor(int(*code)) || *code == stored))
+        return std::nullopt;
+    return quint8(*code);
 }
 
 // The field's bytes, zero bytes to its end included; empty, with the refusal added, when the
@@ -74,14 +78,14 @@ void putText(QByteArray& span, qint64 at, const QByteArray& field)
     std::copy(field.cbegin(), field.cend(), span.begin() + inSpan(at));
 }
 
-constexpr const ByteField* kNumberBytes[] = {&kPositionByte, &kSpacingByte, &kAgeByte, &kWeightByte,
-                                             &kHeightByte};
+constexpr const ByteField* kNumberBytes[] = {&kSpacingByte, &kAgeByte, &kWeightByte, &kHeightByte};
 
 // The details as the record stores them; a value its field refuses is added to `refused`.
 struct DetailBytes
 {
     QByteArray name;
     QByteArray shirtName;
+    quint8 position = 0;
     std::array<quint8, std::size(kNumberBytes)> numbers{};
 };
 
@@ -96,20 +100,33 @@ std::pair<QString, QString> storedNames(QByteArrayView span)
     return {text(kNameAt, kNameSize), text(kShirtNameAt, kShirtNameSize)};
 }
 
+// The byte the span holds at `at`, none for a span shorter than a record.
+std::optional<quint8> storedByte(QByteArrayView span, qint64 at)
+{
+    if (!checkSpan(span))
+        return std::nullopt;
+    return sb::le::u8(span, inSpan(at));
+}
+
 DetailBytes detailBytes(QByteArrayView span, const PlayerEdits& edits, FieldErrors& refused)
 {
     DetailBytes bytes;
     const auto [storedName, storedShirtName] = storedNames(span);
     bytes.name = nameBytes(kNameField, kNameSize, edits.name, storedName, refused);
     bytes.shirtName = nameBytes(kShirtNameField, kShirtNameSize, edits.shirtName, storedShirtName, refused);
-    const double numbers[] = {edits.positionCode, edits.spacing, edits.age, edits.weight, edits.height};
+    if (const auto code = positionByte(edits.positionCode, storedByte(span, kPositionAt)))
+        bytes.position = *code;
+    else
+        refused.append({kPositionCodeField,
+                        QStringLiteral("accepts the position codes a position shows: ") + shownCodesText()});
+    const double numbers[] = {edits.spacing, edits.age, edits.weight, edits.height};
     static_assert(std::size(numbers) == std::size(kNumberBytes));
     for (std::size_t i = 0; i < std::size(kNumberBytes); ++i) {
         const ByteField& number = *kNumberBytes[i];
-        if (const auto byte = biasedByte(numbers[i], number.bias))
+        if (const auto byte = fieldByte(number, numbers[i], storedByte(span, number.at)))
             bytes.numbers[i] = *byte;
         else
-            refused.append(rangeError(number.field, number.plural, number.bias, 255 + number.bias));
+            refused.append({number.field, sb::acceptedText(number.range)});
     }
     return bytes;
 }
@@ -120,19 +137,31 @@ struct FaceIndexes
     qint16 hair = 0;
 };
 
-FaceIndexes faceIndexes(double faceNumber, double hairNumber, FieldErrors& refused)
+// A file number back to its index; the stored index when the number is the one it shows.
+std::optional<qint16> fileIndex(const sb::FieldRange& range, int bias, double number,
+                                std::optional<qint16> stored)
 {
+    const auto index = sb::storedValue(range, number, stored, bias);
+    if (!index)
+        return std::nullopt;
+    return qint16(*index);
+}
+
+FaceIndexes faceIndexes(QByteArrayView span, double faceNumber, double hairNumber, FieldErrors& refused)
+{
+    const bool whole = checkSpan(span).ok();
+    const auto stored = [&](qint64 at) {
+        return whole ? std::optional(sb::le::i16(span, inSpan(at))) : std::nullopt;
+    };
     FaceIndexes indexes;
-    if (const auto face = sb::toInt16(faceNumber - kFaceNumberBias))
+    if (const auto face = fileIndex(ranges::kFaceNumber, kFaceNumberBias, faceNumber, stored(kFaceIndexAt)))
         indexes.face = *face;
     else
-        refused.append(rangeError(kFaceField, "face numbers", kLowestFaceOrHairIndex + kFaceNumberBias,
-                                  kHighestFaceOrHairIndex + kFaceNumberBias));
-    if (const auto hair = sb::toInt16(hairNumber - kHairNumberBias))
+        refused.append({kFaceField, sb::acceptedText(ranges::kFaceNumber)});
+    if (const auto hair = fileIndex(ranges::kHairNumber, kHairNumberBias, hairNumber, stored(kHairIndexAt)))
         indexes.hair = *hair;
     else
-        refused.append(rangeError(kHairField, "hair numbers", kLowestFaceOrHairIndex + kHairNumberBias,
-                                  kHighestFaceOrHairIndex + kHairNumberBias));
+        refused.append({kHairField, sb::acceptedText(ranges::kHairNumber)});
     return indexes;
 }
 
@@ -191,6 +220,7 @@ Result<void, FieldError> encodePlayer(QByteArray& span, const PlayerEdits& edits
 
     putText(span, kNameAt, bytes.name);
     putText(span, kShirtNameAt, bytes.shirtName);
+    sb::le::putU8(span, inSpan(kPositionAt), bytes.position);
     for (std::size_t i = 0; i < std::size(kNumberBytes); ++i)
         sb::le::putU8(span, inSpan(kNumberBytes[i]->at), bytes.numbers[i]);
     if (edits.foot) {
@@ -213,10 +243,10 @@ QString relinkedText(QStringView oldLinkText)
     return QLatin1String(kRelinkPrefix) + kept;
 }
 
-FieldErrors checkRelink(double faceNumber, double hairNumber)
+FieldErrors checkRelink(QByteArrayView span, double faceNumber, double hairNumber)
 {
     FieldErrors refused;
-    faceIndexes(faceNumber, hairNumber, refused);
+    faceIndexes(span, faceNumber, hairNumber, refused);
     return refused;
 }
 
@@ -226,7 +256,7 @@ Result<void, FieldError> encodeRelink(QByteArray& span, QStringView oldLinkText,
     if (auto whole = checkSpan(span); !whole)
         return FieldError{{}, whole.error()};
     FieldErrors refused;
-    const FaceIndexes indexes = faceIndexes(faceNumber, hairNumber, refused);
+    const FaceIndexes indexes = faceIndexes(span, faceNumber, hairNumber, refused);
     if (!refused.isEmpty())
         return refused.front();
     // The prefix and one more character always fit the word; a character that is no hexadecimal

@@ -71,8 +71,9 @@ struct PlayerEdits
 };
 
 // Every value of `edits` its field cannot take, in the order they are checked: the names, then the
-// position code, spacing, age, weight and height. None when the record can take them all. A name
-// equal to the one `span` holds is taken back as it is.
+// position code, spacing, age, weight and height. None when the record can take them all. A number
+// is checked against its range in field_ranges.h, a position code against the codes an entry
+// shows; a name or a number equal to the one `span` shows is taken back as it is stored.
 FieldErrors checkPlayer(QByteArrayView span, const PlayerEdits& edits);
 
 // Writes the names, position code, spacing, age, foot, weight and height into `span` when
@@ -95,8 +96,9 @@ QString linkText(quint16 linkWord);
 // prefix and "0" when the old text is shorter than four characters.
 QString relinkedText(QStringView oldLinkText);
 
-// The face and hair numbers whose index does not fit, face first; none when both fit.
-FieldErrors checkRelink(double faceNumber, double hairNumber);
+// The face and hair numbers the record in `span` cannot take, face first; none when it takes both.
+// A number is a file number (never negative) that fits its index, or the one the record shows.
+FieldErrors checkRelink(QByteArrayView span, double faceNumber, double hairNumber);
 
 // Relink: writes the relinked word and both indexes into `span` when checkRelink() refuses
 // neither number; otherwise the first refusal, and `span` is as it was.

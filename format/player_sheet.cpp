@@ -132,9 +132,9 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
         } else if (const auto code = sb::sheet::cellNumber(*text)) {
             e.details.positionCode = *code;
         } else {
-            reader.refuse(kPositionColumn, QStringLiteral("accepts a position (%1) or a position code from 0 "
-                                                          "to 255")
-                                               .arg(positionWords().join(u' ')));
+            reader.refuse(kPositionColumn, QStringLiteral("accepts a position (%1) or a position code one of "
+                                                          "them shows (%2)")
+                                               .arg(positionWords().join(u' '), shownCodesText()));
         }
         e.detailsEdited = e.detailsEdited || e.details.positionCode != f.positionCode;
     }
@@ -368,7 +368,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         if (e.abilitiesEdited && !encodeAbilities(edited, e.abilities))
             refuseAll(checkAbilities(edited, e.abilities));
         if (e.relinkEdited && !encodeRelink(edited, linkText(r.fields.faceLink), e.face, e.hair))
-            refuseAll(checkRelink(e.face, e.hair));
+            refuseAll(checkRelink(span, e.face, e.hair));
         if (outcome.refusals.size() > refusedBefore || edited == span)
             return;
         outcome.changes.append(changedBytes(span, edited, spanStart(nameOffset(*record))));

@@ -2,6 +2,7 @@
 
 #include "format/ability_table.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -84,5 +85,8 @@ static_assert(detail::eachCodeShownOnce());
 
 // The combo entry shown for a stored code, or none when the table does not list it.
 std::optional<int> positionEntryFor(int code);
+
+// Every code an entry shows, from the lowest: "0, 4, 8, ...". Only these may be typed as a code.
+QString shownCodesText();
 
 } // namespace sb::player

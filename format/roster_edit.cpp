@@ -1,5 +1,6 @@
 #include "format/roster_edit.h"
 
+#include "format/field_ranges.h"
 #include "format/little_endian.h"
 #include "format/team_layout.h"
 
@@ -53,9 +54,11 @@ Result<void> checkSlot(int slot)
 
 Result<void> checkShirtNumber(int shirtNumber)
 {
-    if (shirtNumber < 0 || shirtNumber > 255)
-        return fail(
-            QStringLiteral("A shirt number is a whole number from 0 to 255; %1 is not.").arg(shirtNumber));
+    if (!ranges::kShirtNumber.holds(shirtNumber))
+        return fail(QStringLiteral("A shirt number is a whole number from %1 to %2; %3 is not.")
+                        .arg(ranges::kShirtNumber.lowest)
+                        .arg(ranges::kShirtNumber.highest)
+                        .arg(shirtNumber));
     return {};
 }
 

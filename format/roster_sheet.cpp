@@ -1,6 +1,7 @@
 #include "format/roster_sheet.h"
 
 #include "format/csv_table.h"
+#include "format/field_ranges.h"
 #include "format/numbers.h"
 #include "format/player_table.h"
 #include "format/roster_edit.h"
@@ -258,14 +259,16 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
                     number = record->rosterSlots[*slot].shirtNumber;
             if (!number && record && loaded)
                 refuse(kNumberColumn,
-                       QStringLiteral("needs a shirt number from 0 to 255: %1 is new to the squad of %2")
+                       QStringLiteral("needs a shirt number from %1 to %2: %3 is new to the squad of %4")
+                           .arg(ranges::kShirtNumber.lowest)
+                           .arg(ranges::kShirtNumber.highest)
                            .arg(naming.playerName(*playerId), naming.teamName(*teamId)));
         } else if (const auto value = sheet::cellNumber(numberText); !value) {
             refuse(kNumberColumn, value.error());
-        } else if (const auto byte = toByte(*value); !byte) {
-            refuse(kNumberColumn, QStringLiteral("is not a shirt number: %1").arg(byte.error()));
+        } else if (const auto whole = storedValue(ranges::kShirtNumber, *value, std::nullopt); !whole) {
+            refuse(kNumberColumn, acceptedText(ranges::kShirtNumber));
         } else {
-            number = *byte;
+            number = quint8(*whole);
         }
         if (!record || !loaded || !number)
             return;

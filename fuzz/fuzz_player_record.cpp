@@ -16,12 +16,14 @@
 #include "format/numbers.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
+#include "format/position_codes.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -33,15 +35,26 @@ quint8 at(const QByteArray& span, qint64 fromName)
     return quint8(span[inSpan(fromName)]);
 }
 
-// The byte a typed number gives once its field's bias is taken off, or -1 when none may be
-// written.
-int expectedByte(double typed, int bias)
+// The value a typed number gives for a field that shows `stored`: the stored one when the number
+// rounds to it, else the rounded number when it lies in lowest..highest; none when nothing may be
+// written. The ranges are restated here so that the fuzzer checks them on its own.
+std::optional<int> expectedValue(double typed, int lowest, int highest, std::optional<int> stored = {})
 {
-    const double shown = typed - bias;
-    if (!std::isfinite(shown))
-        return -1;
-    const double whole = std::nearbyint(shown); // ties to even in the default rounding mode
-    return whole >= 0 && whole <= 255 ? int(whole) : -1;
+    if (!std::isfinite(typed))
+        return std::nullopt;
+    const double whole = std::nearbyint(typed); // ties to even in the default rounding mode
+    if (stored && whole == *stored)
+        return *stored;
+    if (whole >= lowest && whole <= highest)
+        return int(whole);
+    return std::nullopt;
+}
+
+// The same for a byte shown as byte + bias, rounded once the bias is taken off: the byte, or -1.
+int expectedByte(double typed, int bias, int lowest, int highest, quint8 stored)
+{
+    const auto value = expectedValue(typed - bias, lowest - bias, highest - bias, stored);
+    return value ? *value : -1;
 }
 
 // The only bytes of the span an encoder may change, outside which it must leave all alone.
@@ -125,11 +138,16 @@ void checkTypedPlayer(const QByteArray& span, FuzzedDataProvider& in)
         break;
     }
 
-    const int position = expectedByte(edits.positionCode, 0);
-    const int spacing = expectedByte(edits.spacing, layout::kSpacingBias);
-    const int age = expectedByte(edits.age, layout::kAgeBias);
-    const int weight = expectedByte(edits.weight, 0);
-    const int height = expectedByte(edits.height, layout::kHeightBias);
+    // A position code is taken when an entry shows it or the record holds it.
+    const quint8 storedCode = at(span, layout::kPositionAt);
+    int position = expectedByte(edits.positionCode, 0, 0, 255, storedCode);
+    if (position >= 0 && position != storedCode && !positionEntryFor(position))
+        position = -1;
+    const int spacing =
+        expectedByte(edits.spacing, layout::kSpacingBias, 1, 256, at(span, layout::kSpacingAt));
+    const int age = expectedByte(edits.age, layout::kAgeBias, -17, 238, at(span, layout::kAgeAt));
+    const int weight = expectedByte(edits.weight, 0, 0, 99, at(span, layout::kWeightAt));
+    const int height = expectedByte(edits.height, layout::kHeightBias, 148, 403, at(span, layout::kHeightAt));
     const bool numbersFit = position >= 0 && spacing >= 0 && age >= 0 && weight >= 0 && height >= 0;
 
     QByteArray written = span;
@@ -185,17 +203,22 @@ void checkRelink(const QByteArray& span, FuzzedDataProvider& in)
     QByteArray written = span;
     const auto encoded = encodeRelink(written, oldText, face, hair);
     FUZZ_REQUIRE(endIntact(written));
-    const auto faceIndex = sb::toInt16(face - layout::kFaceNumberBias);
-    const auto hairIndex = sb::toInt16(hair - layout::kHairNumberBias);
-    const sb::FieldErrors refusals = sb::player::checkRelink(face, hair);
-    FUZZ_REQUIRE(refusals.size() == int(!faceIndex.ok()) + int(!hairIndex.ok()));
+    // File numbers from 0 up to what the highest index gives, or the ones the record shows.
+    const auto stored = decodePlayer(ExactCopy(span));
+    FUZZ_REQUIRE(stored.ok());
+    constexpr int kFace = layout::kFaceNumberBias;
+    constexpr int kHair = layout::kHairNumberBias;
+    const auto faceIndex = expectedValue(face - kFace, -kFace, 33025 - kFace, stored->faceIndex);
+    const auto hairIndex = expectedValue(hair - kHair, -kHair, 36599 - kHair, stored->hairIndex);
+    const sb::FieldErrors refusals = sb::player::checkRelink(span, face, hair);
+    FUZZ_REQUIRE(refusals.size() == int(!faceIndex) + int(!hairIndex));
     FUZZ_REQUIRE(refusals.isEmpty() == encoded.ok());
     if (!encoded) {
         FUZZ_REQUIRE(written == span && !encoded.error().reason.isEmpty());
-        FUZZ_REQUIRE(!faceIndex.ok() || !hairIndex.ok());
+        FUZZ_REQUIRE(!faceIndex || !hairIndex);
         return;
     }
-    FUZZ_REQUIRE(faceIndex.ok() && hairIndex.ok());
+    FUZZ_REQUIRE(faceIndex && hairIndex);
     requireOnlyChanged(span, written, {{layout::kFaceLinkAt, 6}});
 
     const auto back = decodePlayer(ExactCopy(written));
@@ -212,8 +235,7 @@ void checkRelink(const QByteArray& span, FuzzedDataProvider& in)
             kept = c - u'a' + 10;
     }
     FUZZ_REQUIRE(back->faceLink == 0xD810 + kept);
-    FUZZ_REQUIRE(std::nearbyint(face - layout::kFaceNumberBias) == back->faceIndex &&
-                 std::nearbyint(hair - layout::kHairNumberBias) == back->hairIndex);
+    FUZZ_REQUIRE(*faceIndex == back->faceIndex && *hairIndex == back->hairIndex);
 }
 
 // ---- the ability block
@@ -271,20 +293,28 @@ void checkTypedAbilities(const QByteArray& span, FuzzedDataProvider& in)
         edits.checks.setChecked(Flag(flag), in.ConsumeBool());
     edits.specialSum = in.ConsumeBool() ? specialSum(edits.checks) : fuzz_values::number(in);
 
-    // What must be refused: a rating outside its flag's range, a sum outside a byte, and a
-    // long-throw flag cleared from a byte with nothing beneath it.
+    // What must be refused: a rating outside 0..99 unless it is the one its byte shows under the
+    // same flag, a sum outside a byte, and a long-throw flag cleared from a byte with nothing
+    // beneath it.
     bool fits = true;
     std::array<int, layout::kAbilityCount> bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const bool flag = edits.checks.isChecked(kAbilityBytes[i].flag);
-        const double rating = std::nearbyint(edits.ratings[i]);
-        const double lowest = flag ? 100 - layout::kFlagValue : 0;
-        const double highest = flag ? 255 - layout::kFlagValue : layout::kHighestPlainRating;
-        const bool ratingFits = std::isfinite(rating) && rating >= lowest && rating <= highest;
-        bytes[i] = ratingFits ? int(rating) + (flag ? layout::kFlagValue : 0) : -1;
-        fits = fits && ratingFits;
+        const quint8 storedByte = at(span, kAbilityBytes[i].at);
+        const bool storedFlag = storedByte > 99;
+        const int storedRating = storedFlag ? storedByte - 128 : storedByte;
+        const auto rating = expectedValue(edits.ratings[i], 0, 99,
+                                          flag == storedFlag ? std::optional(storedRating) : std::nullopt);
+        if (!rating)
+            bytes[i] = -1;
+        else if (flag == storedFlag && *rating == storedRating)
+            bytes[i] = storedByte;
+        else
+            bytes[i] = *rating + (flag ? layout::kFlagValue : 0);
+        fits = fits && rating;
     }
-    const int sum = expectedByte(edits.specialSum, 0);
+    const auto sumValue = expectedValue(edits.specialSum, 0, 255);
+    const int sum = sumValue ? *sumValue : -1;
     const quint8 longThrow = at(span, layout::kLongThrowAt);
     const bool throwChecked = edits.checks.isChecked(Flag::LongThrow);
     fits =

@@ -12,12 +12,13 @@
 #include "windows/check_box_column.h"
 #include "windows/number_box_mark.h"
 #include "windows/rating_colours.h"
-#include "windows/shown_text_marks.h"
+#include "windows/shown_value_marks.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace sb {
 
@@ -55,7 +56,7 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     setTitle(QStringLiteral("Abilities"));
     resize(kPanelWidth, kPanelHeight);
 
-    m_marks = new ShownTextMarks(this);
+    m_marks = new ShownValueMarks(this);
     addRatingColumn(kLeftAbilityColumn, kColumnX[0]);
     addRatingColumn(kMiddleAbilityColumn, kColumnX[1]);
     addRatingColumn(kRightAbilityColumn, kColumnX[2]);
@@ -80,6 +81,14 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     for (std::size_t i = 0; i < kFlagCount; ++i)
         if (QCheckBox* box = m_special->checkBox(Flag(i)))
             m_checks[i] = box;
+    // A tick that differs from the file is unapplied as typed text is, whether the user ticked it
+    // or choosing a position did.
+    QSet<QCheckBox*> watched;
+    for (QCheckBox* box : m_checks)
+        if (box && !watched.contains(box)) {
+            watched.insert(box);
+            m_marks->watch(box);
+        }
 
     connect(m_showSpecial, &QPushButton::clicked, this, [this] {
         m_special->show();
@@ -126,6 +135,7 @@ void AbilityPanel::uncheckAll()
     // The weighted boxes take their weights off the sum as they go.
     for (QCheckBox* box : m_checks)
         box->setChecked(false);
+    m_marks->remember();
 }
 
 void AbilityPanel::showAbilities(const AbilityValues& values)
@@ -143,12 +153,12 @@ void AbilityPanel::showAbilities(const AbilityValues& values)
     showColumn(kLeftAbilityColumn);
     showColumn(kMiddleAbilityColumn);
     showColumn(kRightAbilityColumn);
-    m_marks->remember();
     if (values.checks.isChecked(Flag::LongThrow))
         check(Flag::LongThrow);
     for (const SpecialBit& bit : kSpecialBits)
         if (values.checks.isChecked(bit.flag))
             check(bit.flag);
+    m_marks->remember();
 }
 
 void AbilityPanel::checkRegisteredPosition(int positionEntry)

@@ -15,7 +15,7 @@ class QPushButton;
 namespace sb {
 class SpecialOptionsFrame;
 class PlayerDocument;
-class ShownTextMarks;
+class ShownValueMarks;
 } // namespace sb
 
 namespace sb {
@@ -41,7 +41,8 @@ public:
     // Apply Abilities: the boxes as one edit of the shown player.
     sb::Result<void> writeAbilities();
 
-    // A rating box holds a text the user typed that Apply Abilities would write (or refuse).
+    // A rating box holds a text the user typed, or a box a tick, that Apply Abilities would write
+    // (or refuse).
     bool hasPendingEdit() const;
 
     // The special-ability sum the weighted boxes keep (`zbirocjene`).
@@ -64,7 +65,7 @@ private:
     QPushButton* m_showSpecial = nullptr;
     QPushButton* m_apply = nullptr;
     PlayerDocument* m_document = nullptr;
-    ShownTextMarks* m_marks = nullptr;
+    ShownValueMarks* m_marks = nullptr;
 };
 
 } // namespace sb

@@ -7,7 +7,7 @@
 #include "format/numbers.h"
 #include "format/player_record.h"
 #include "windows/number_box_mark.h"
-#include "windows/shown_text_marks.h"
+#include "windows/shown_value_marks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +76,7 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_relinkButton->setGeometry(kFrameWidth - kMargin - kButtonWidth, kFrameHeight - kMargin - kButtonHeight,
                                 kButtonWidth, kButtonHeight);
 
-    m_marks = new ShownTextMarks(this);
+    m_marks = new ShownValueMarks(this);
     m_marks->watch(m_face);
     m_marks->watch(m_hair);
     followTypedNumber(m_face);

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace sb {
 class PlayerDocument;
-class ShownTextMarks;
+class ShownValueMarks;
 } // namespace sb
 
 namespace sb {
@@ -61,7 +61,7 @@ private:
     QLineEdit* m_hair = nullptr;
     QPushButton* m_relinkButton = nullptr;
     PlayerDocument* m_document = nullptr;
-    ShownTextMarks* m_marks = nullptr;
+    ShownValueMarks* m_marks = nullptr;
 };
 
 } // namespace sb

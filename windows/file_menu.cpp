@@ -49,7 +49,7 @@ void addSheetActions(QMenu* menu, QWidget* window, const Prompts& prompts, Playe
 } // namespace
 
 void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDocument& players,
-                 TeamDocument& teams, QAbstractButton* saveButton)
+                 TeamDocument& teams, QAbstractButton* saveButton, std::function<bool()> mayRereadTeams)
 {
     auto* save = new QAction(QStringLiteral("Save"), window);
     save->setObjectName(QStringLiteral("mnuSave"));
@@ -63,7 +63,7 @@ void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDoc
     menu->addSeparator();
     addSheetActions(menu, window, prompts, players, teams);
     restoreTeamCodePage(teams);
-    addTeamCodePageMenu(menu, teams, window);
+    addTeamCodePageMenu(menu, teams, window, std::move(mayRereadTeams));
     menu->addSeparator();
     menu->addAction(quit);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAbstractButton;
 class QMenu;
 class QWidget;
@@ -11,8 +13,9 @@ class TeamDocument;
 struct Prompts;
 
 // The main window's File menu after Open: Save (as the SAVE button), the sheets' export and
-// import, the team file's code page, and Quit, which closes `window`.
+// import, the team file's code page (changed only when `mayRereadTeams` allows), and Quit, which
+// closes `window`.
 void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDocument& players,
-                 TeamDocument& teams, QAbstractButton* saveButton);
+                 TeamDocument& teams, QAbstractButton* saveButton, std::function<bool()> mayRereadTeams);
 
 } // namespace sb

@@ -45,7 +45,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     setWindowTitle(QStringLiteral("squadbench %1[*]").arg(QStringLiteral(SB_VERSION)));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    fixClientSize(this, kClientSize);
+    fitForm(this, kClientSize);
     // The start-up frame lies under the other controls, its hint in the empty place of the
     // Abilities frame, so that it hides none of them.
     m_ui->Frame3->lower();
@@ -81,7 +81,9 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_undoGroup->addStack(m_teams->undoStack());
     m_undoGroup->setActiveStack(m_players->undoStack());
     addEditMenu(this, m_players->undoStack(), m_ui->mnuTeamEdit);
-    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1);
+    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this] {
+        return !m_teamWindow || m_teamWindow->settlePendingEdit(QStringLiteral("reading the names again"));
+    });
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
@@ -93,7 +95,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->Frame1, &AbilityPanel::failed, this, &MainWindow::showError);
     connect(m_ui->frameface, &FaceRelinkFrame::failed, this, &MainWindow::showError);
     wireSaveButton(
-        m_ui->Command1, m_saveRun, [this] { return unsavedForSave(); }, this, m_prompts);
+        m_ui->Command1, m_saveRun, [this] { return settleBothWindowsEdits(QStringLiteral("saving")); },
+        [this] { return unsavedForSave(); }, this, m_prompts);
     // Made after SAVE's wiring: a close waiting for the save comes after its outcome is told.
     m_saves = new RunningSaves(m_saveRun, {m_players, m_teams}, this);
     connect(m_players, &PlayerDocument::modifiedChanged, this, &MainWindow::showModified);

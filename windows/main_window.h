@@ -67,8 +67,11 @@ private:
     void openPlayerFile();
     bool refuseWhileSaving(const QString& what);
     QList<FileDocument*> unsavedForSave() const;
-    // Asks about typed, unapplied text before `before` ("closing"); true when it may go on.
+    // Asks about typed, unapplied text (and changed ticks and choices) before `before` ("closing");
+    // true when it may go on. The first asks about this window's boxes, the second about the team
+    // window's too, for actions that drop both.
     bool settlePendingEdits(const QString& before);
+    bool settleBothWindowsEdits(const QString& before);
     void showModified();
     void showTeamEditor();
     void updateLoadButton();
@@ -98,6 +101,8 @@ private:
     bool m_closing = false;
     // Load waits for the team file's unpack before it hands the team list over.
     bool m_handOverWaiting = false;
+    // File, Open chose a file: Load takes the focus once it can be pressed.
+    bool m_focusLoadWhenReady = false;
 };
 
 } // namespace sb

@@ -48,8 +48,17 @@ bool MainWindow::settlePendingEdits(const QString& before)
         pending.append({action::kRelink, [this] { return m_ui->frameface->relink(); }});
     const auto& shown = m_players->shown();
     const QString name = shown && shown->row ? m_players->players()->entry(*shown->row).name : QString();
-    return sb::settlePendingEdits(this, m_prompts, name, pending, before,
-                                  [this](const QString& message) { showError(message); });
+    return sb::settlePendingEdits(
+        this, m_prompts, name, pending, before, [this](const QString& message) { showError(message); },
+        [this] {
+            if (auto shown = m_details->showAgain(); !shown)
+                showError(shown.error());
+        });
+}
+
+bool MainWindow::settleBothWindowsEdits(const QString& before)
+{
+    return settlePendingEdits(before) && (!m_teamWindow || m_teamWindow->settlePendingEdit(before));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -64,8 +73,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
             return;
         }
         // Typed text is settled first: applied, it is part of what the next question saves.
-        if (!settlePendingEdits(QStringLiteral("closing")) ||
-            (m_teamWindow && !m_teamWindow->settlePendingEdit(QStringLiteral("closing")))) {
+        if (!settleBothWindowsEdits(QStringLiteral("closing"))) {
             event->ignore();
             return;
         }
@@ -74,7 +82,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
                                                   m_closing = true;
                                                   close();
                                               });
-        if (settled != Settled::Now) {
+        if (settled == Settled::AfterSave || settled == Settled::Cancelled) {
             event->ignore();
             return;
         }
@@ -82,6 +90,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The team window, shown or hidden, goes with the main window.
     if (m_teamWindow)
         m_teamWindow->hide();
+    // Saved or discarded, what the working copies hold is settled: a working copy found at a later
+    // File, Open then always means an editor that stopped.
+    m_players->leaveWorkingCopy(true);
+    m_teams->leaveWorkingCopy(true);
     event->accept();
     QApplication::quit();
 }

@@ -22,8 +22,12 @@ void MainWindow::fileOpen()
     // A new unpack would go over the working copy the save is packing, or over unsaved changes.
     if (refuseWhileSaving(QStringLiteral("open a file")))
         return;
-    if (settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
-                      [this] { openPlayerFile(); }) == Settled::Now)
+    if (!settleBothWindowsEdits(QStringLiteral("opening another file")))
+        return;
+    const Settled settled =
+        settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
+                      [this] { openPlayerFile(); });
+    if (settled == Settled::Now || settled == Settled::Discarded)
         openPlayerFile();
 }
 
@@ -51,12 +55,21 @@ void MainWindow::openPlayerFile()
         teams->askForTeamFile();
     raise();
     activateWindow();
-    m_ui->Frame3->hide();
+    // The next step is Load: the hint says so, and Enter presses it.
+    m_ui->lblOpenHint->setText(QStringLiteral("Press Load (or Enter) to read the players"));
+    m_ui->Command2->setAutoDefault(true);
+    m_focusLoadWhenReady = true;
+    updateLoadButton();
 }
 
 void MainWindow::updateLoadButton()
 {
     m_ui->Command2->setEnabled(m_players->hasDataFile() && !m_players->isUnpacking());
+    // A disabled button takes no focus: it is given when the unpack has ended.
+    if (m_focusLoadWhenReady && m_ui->Command2->isEnabled()) {
+        m_focusLoadWhenReady = false;
+        m_ui->Command2->setFocus();
+    }
 }
 
 void MainWindow::load()
@@ -70,6 +83,9 @@ void MainWindow::load()
         showError(ready.error());
         return;
     }
+    // Load reads both files again, and shows them in both windows' boxes.
+    if (!settleBothWindowsEdits(QStringLiteral("loading")))
+        return;
     m_teamCombo->clear();
     m_ui->puni->setRange(0, int(player::layout::kPlayerCount));
     showProgress(0);
@@ -79,6 +95,7 @@ void MainWindow::load()
     }
     showProgress(m_players->players()->count());
     emptyWhenFinished(m_ui->puni);
+    m_ui->Frame3->hide();
     m_ui->Frame1->show();
     handOverTeams();
 }

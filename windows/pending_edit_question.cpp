@@ -8,7 +8,8 @@ namespace sb {
 
 bool settlePendingEdits(QWidget* window, const Prompts& prompts, const QString& whose,
                         const QList<PendingEdit>& pending, const QString& before,
-                        const std::function<void(const QString&)>& showError)
+                        const std::function<void(const QString&)>& showError,
+                        const std::function<void()>& discard)
 {
     if (pending.isEmpty())
         return true;
@@ -27,6 +28,9 @@ bool settlePendingEdits(QWidget* window, const Prompts& prompts, const QString& 
             }
         return true;
     case QMessageBox::Discard:
+        // What was typed goes; a box left italic would be asked about again at the next action.
+        if (discard)
+            discard();
         return true;
     default:
         return false;

@@ -46,10 +46,12 @@ PlayerDetailsView::PlayerDetailsView(PlayerDetailsWidgets widgets, PlayerDocumen
     for (QLineEdit* box : {m_w.ageBox, m_w.heightBox, m_w.weightBox, m_w.spacingBox})
         followTypedNumber(box);
     followTypedNumber(m_w.numberBox, EmptyBox::Allowed);
-    m_marks = new ShownTextMarks(this);
+    m_marks = new ShownValueMarks(this);
     for (QLineEdit* box : {m_w.nameBox, m_w.shirtNameBox, m_w.ageBox, m_w.heightBox, m_w.weightBox,
                            m_w.spacingBox, m_w.numberBox})
         m_marks->watch(box);
+    m_marks->watch(m_w.positionCombo);
+    m_marks->watch(m_w.footCombo);
 }
 
 bool PlayerDetailsView::hasPendingEdit() const
@@ -197,6 +199,12 @@ void PlayerDetailsView::showShirtNumber()
     m_shownNumber = number ? QString::number(*number) : QString();
     m_w.numberBox->setText(m_shownNumber);
     m_marks->remember(m_w.numberBox);
+}
+
+sb::Result<void> PlayerDetailsView::showAgain()
+{
+    const std::optional<int> row = shownRow();
+    return row ? showPlayer(*row) : sb::Result<void>();
 }
 
 sb::Result<void> PlayerDetailsView::applyChanges()

@@ -2,7 +2,7 @@
 
 #include "format/player_record.h"
 #include "format/result.h"
-#include "windows/shown_text_marks.h"
+#include "windows/shown_value_marks.h"
 
 #include <QHash>
 #include <QObject>
@@ -57,6 +57,8 @@ public:
     sb::Result<void> showPlayer(int row);
     // Apply Changes: the boxes as one edit of the shown player.
     sb::Result<void> applyChanges();
+    // The shown player as the file holds him, in every box of the window: typing is dropped.
+    sb::Result<void> showAgain();
 
     std::optional<int> shownRow() const;
     // A box holds a text the user typed that Apply Changes would write (or refuse).
@@ -79,7 +81,7 @@ private:
     PlayerDetailsWidgets m_w;
     PlayerDocument* m_document;
     const team::ShownRoster* m_roster;
-    ShownTextMarks* m_marks;
+    ShownValueMarks* m_marks;
     QString m_positionCode;
     QString m_shownPositionCode;
     int m_shownFoot = -1;

@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "windows/scroll_together.h"
 #include "windows/shown_roster.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@ RosterView::RosterView(RosterWidgets widgets, PlayerDocument* document, ShownRos
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         connect(list, &QListWidget::currentRowChanged, this, &RosterView::rowChosen);
     }
+    // A number stands beside its player however far the names are scrolled.
+    scrollTogether(m_w.names, m_w.numbers);
     connect(m_document, &PlayerDocument::rosterChanged, this, &RosterView::fill);
     connect(m_shown, &ShownRoster::changed, this, &RosterView::fill);
     // A name changed by Apply Changes, an import, undo or redo shows in the roster at once.

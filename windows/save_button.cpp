@@ -8,11 +8,15 @@
 
 namespace sb {
 
-void wireSaveButton(QAbstractButton* button, SaveRun* run, std::function<QList<FileDocument*>()> which,
-                    QWidget* window, const Prompts& prompts)
+void wireSaveButton(QAbstractButton* button, SaveRun* run, std::function<bool()> settle,
+                    std::function<QList<FileDocument*>()> which, QWidget* window, const Prompts& prompts)
 {
+    // Which files to save is asked after the question: an Apply may make the team file unsaved.
     QObject::connect(button, &QAbstractButton::clicked, run,
-                     [run, which = std::move(which)] { run->start(which()); });
+                     [run, settle = std::move(settle), which = std::move(which)] {
+                         if (settle())
+                             run->start(which());
+                     });
     run->setReplaceQuestion([window, choose = prompts.choose](const QString& text) {
         return choose(window, text, {QStringLiteral("Overwrite it"), QStringLiteral("Cancel")}) == 0;
     });

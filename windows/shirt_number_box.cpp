@@ -1,7 +1,7 @@
 #include "windows/shirt_number_box.h"
 
 #include "documents/field_captions.h"
-#include "format/numbers.h"
+#include "format/field_ranges.h"
 #include "format/roster_table.h"
 #include "windows/number_box_mark.h"
 
@@ -19,9 +19,9 @@ sb::Result<std::optional<int>> typedShirtNumber(QLineEdit* box, const QString& a
     const auto typed = readNumberBox(box, kShirtNumberField);
     if (!typed)
         return refuse(typed.error());
-    const auto whole = sb::toWhole(*typed, 0, 255);
+    const auto whole = sb::storedValue(ranges::kShirtNumber, *typed, std::nullopt);
     if (!whole)
-        return refuse({kShirtNumberField, QStringLiteral("accepts shirt numbers from 0 to 255")});
+        return refuse({kShirtNumberField, sb::acceptedText(ranges::kShirtNumber)});
     return std::optional<int>(int(*whole));
 }
 

@@ -36,12 +36,18 @@ void restoreTeamCodePage(TeamDocument& teams)
     teams.setCodePage(page.value_or(defaultTeamCodePage()));
 }
 
-void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner)
+void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, std::function<bool()> mayChange)
 {
     QMenu* pages = menu->addMenu(QStringLiteral("Team file code page"));
     pages->setObjectName(QStringLiteral("mnuTeamCodePage"));
     auto* group = new QActionGroup(pages);
     group->setExclusive(true);
+    // The menu ticks the page the document has.
+    const auto showPage = [group](CodePage page) {
+        const QString key = teamCodePageKey(page);
+        for (QAction* action : group->actions())
+            action->setChecked(action->data().toString() == key);
+    };
     for (const TeamCodePageChoice& choice : teamCodePageChoices()) {
         QAction* action = pages->addAction(choice.caption);
         action->setObjectName(QStringLiteral("mnuCodePage_%1").arg(choice.key));
@@ -49,17 +55,18 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner)
         action->setChecked(choice.page == teams.codePage());
         action->setData(choice.key);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, owner, [&teams, page = choice.page, key = choice.key] {
-            teams.setCodePage(page);
-            remember(key);
-        });
+        QObject::connect(action, &QAction::triggered, owner,
+                         [&teams, mayChange, showPage, page = choice.page, key = choice.key] {
+                             if (page != teams.codePage() && !mayChange()) {
+                                 showPage(teams.codePage());
+                                 return;
+                             }
+                             teams.setCodePage(page);
+                             remember(key);
+                         });
     }
     // Chosen in the other window, or restored: every menu shows the document's page.
-    QObject::connect(&teams, &TeamDocument::codePageChanged, pages, [group](CodePage page) {
-        const QString key = teamCodePageKey(page);
-        for (QAction* action : group->actions())
-            action->setChecked(action->data().toString() == key);
-    });
+    QObject::connect(&teams, &TeamDocument::codePageChanged, pages, showPage);
 }
 
 } // namespace sb

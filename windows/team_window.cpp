@@ -15,6 +15,7 @@
 #include "windows/pending_edit_question.h"
 #include "windows/save_button.h"
 #include "windows/sheet_actions.h"
+#include "windows/shown_value_marks.h"
 #include "windows/team_code_page_menu.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 
 namespace sb {
 
@@ -53,17 +55,21 @@ void TeamWindow::setUp()
 {
     setFont(windowFont());
     m_ui->setupUi(this);
-    fixClientSize(this, kClientSize);
+    fitForm(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
+    m_marks = new ShownValueMarks(this);
+    m_marks->watch(m_ui->nazivigraca);
+    m_marks->watch(m_ui->nazivigraca_dres);
 
     connect(m_ui->mnuOpen, &QAction::triggered, this, &TeamWindow::openOtherFile);
     connect(m_ui->Command2, &QPushButton::clicked, this, &TeamWindow::load);
-    connect(m_ui->List1, &QListWidget::currentRowChanged, this, &TeamWindow::showTeam);
+    connect(m_ui->List1, &QListWidget::currentRowChanged, this, &TeamWindow::teamChosen);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, &TeamWindow::changeName);
     connect(m_ui->Command9, &QPushButton::clicked, this, &TeamWindow::search);
     connect(m_ui->trazi_tim, &QLineEdit::returnPressed, this, &TeamWindow::search);
     wireSaveButton(
-        m_ui->Command1, m_saveRun, [this] { return QList<FileDocument*>{m_document}; }, this, m_prompts);
+        m_ui->Command1, m_saveRun, [this] { return settlePendingEdit(QStringLiteral("saving")); },
+        [this] { return QList<FileDocument*>{m_document}; }, this, m_prompts);
     auto* save = new QAction(QStringLiteral("Save"), this);
     save->setObjectName(QStringLiteral("mnuSave"));
     save->setShortcut(QKeySequence::Save);
@@ -79,7 +85,8 @@ void TeamWindow::setUp()
     connect(importTeams, &QAction::triggered, this,
             [this] { importTeamSheet(this, m_prompts, *m_document); });
     m_ui->mnuFile->addSeparator();
-    addTeamCodePageMenu(m_ui->mnuFile, *m_document, this);
+    addTeamCodePageMenu(m_ui->mnuFile, *m_document, this,
+                        [this] { return settlePendingEdit(QStringLiteral("reading the names again")); });
     addEditMenu(this, m_document->undoStack(), nullptr);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
@@ -118,13 +125,16 @@ void TeamWindow::openOtherFile()
         showError(QStringLiteral("A save is under way; open a file when it has finished."));
         return;
     }
+    if (!settlePendingEdit(QStringLiteral("opening another file")))
+        return;
     const auto open = [this] {
         // Both team files: the clubs' file can be gone back to from the other one.
         chooseAndUnpack({QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")});
         activateWindow();
     };
-    if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("opening another file"),
-                      open) == Settled::Now)
+    const Settled settled =
+        settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("opening another file"), open);
+    if (settled == Settled::Now || settled == Settled::Discarded)
         open();
 }
 
@@ -153,9 +163,19 @@ void TeamWindow::showLoadedFile()
 void TeamWindow::showLists()
 {
     showLoadedFile();
-    m_ui->List1->clear();
-    for (const team::TeamEntry& team : m_document->lists().teams)
-        m_ui->List1->addItem(team.name);
+    // The same file read again (through another code page, or after an import) keeps its team
+    // selected; the boxes show the name as read now.
+    const int kept = m_document->loadedFrom() == m_listedFrom ? m_shownRow : -1;
+    m_listedFrom = m_document->loadedFrom();
+    {
+        const QSignalBlocker quiet(m_ui->List1);
+        m_ui->List1->clear();
+        for (const team::TeamEntry& team : m_document->lists().teams)
+            m_ui->List1->addItem(team.name);
+    }
+    showTeam(-1);
+    if (kept >= 0 && kept < m_ui->List1->count())
+        m_ui->List1->setCurrentRow(kept);
     // One step per team record, dummies included.
     m_ui->puni->setValue(m_document->loadedFrom().isEmpty() ? 0 : int(team::layout::kTeamCount));
     emptyWhenFinished(m_ui->puni);
@@ -166,31 +186,47 @@ void TeamWindow::showRenamed(int row)
 {
     if (QListWidgetItem* item = m_ui->List1->item(row))
         item->setText(m_document->teamName(row));
-    if (row == m_ui->List1->currentRow())
+    if (row == m_shownRow)
         showTeam(row);
 }
 
 void TeamWindow::load()
 {
+    if (!settlePendingEdit(QStringLiteral("loading the team list")))
+        return;
     if (auto loaded = m_document->load(); !loaded)
         showError(loaded.error());
+}
+
+void TeamWindow::teamChosen(int row)
+{
+    if (row >= 0 && m_shownRow >= 0 && row != m_shownRow &&
+        !settlePendingEdit(QStringLiteral("showing another team"))) {
+        // The typing stays: the team whose boxes hold it stays selected.
+        const QSignalBlocker quiet(m_ui->List1);
+        m_ui->List1->setCurrentRow(m_shownRow);
+        return;
+    }
+    showTeam(row);
 }
 
 void TeamWindow::showTeam(int row)
 {
     if (row < 0 || row >= m_document->teamCount()) {
+        m_shownRow = -1;
         m_ui->nazivigraca->clear();
         m_ui->nazivigraca_dres->clear();
+        m_marks->remember();
         return;
     }
+    m_shownRow = row;
     // Keyboard focus can make a row current without selecting it; the team shown is the one highlighted.
     if (QListWidgetItem* item = m_ui->List1->item(row); !item->isSelected())
         item->setSelected(true);
     m_ui->nazivigraca->setText(m_document->teamName(row));
     m_ui->nazivigraca_dres->setText(m_document->shortNameAt(row));
     // As the boxes hold it (the short-name box keeps at most three characters).
-    m_shownName = m_ui->nazivigraca->text();
-    m_shownShortName = m_ui->nazivigraca_dres->text();
+    m_marks->remember();
 }
 
 void TeamWindow::changeName()
@@ -201,7 +237,8 @@ void TeamWindow::changeName()
 
 Result<void> TeamWindow::renameSelected()
 {
-    const int row = m_ui->List1->currentRow();
+    // The team the boxes show: while another row is being selected, that one is current already.
+    const int row = m_shownRow;
     const QString name = m_ui->nazivigraca->text();
     const QString shortName = m_ui->nazivigraca_dres->text();
     const EditResult renamed = m_document->rename(row, name, shortName);
@@ -217,9 +254,8 @@ Result<void> TeamWindow::renameSelected()
 
 bool TeamWindow::hasPendingEdit() const
 {
-    const int row = m_ui->List1->currentRow();
-    return row >= 0 && row < m_document->teamCount() &&
-           (m_ui->nazivigraca->text() != m_shownName || m_ui->nazivigraca_dres->text() != m_shownShortName);
+    const int row = m_shownRow;
+    return row >= 0 && row < m_document->teamCount() && m_marks->anyDiffers();
 }
 
 bool TeamWindow::settlePendingEdit(const QString& before)
@@ -227,8 +263,9 @@ bool TeamWindow::settlePendingEdit(const QString& before)
     QList<PendingEdit> pending;
     if (hasPendingEdit())
         pending.append({action::kChangeName, [this] { return renameSelected(); }});
-    return settlePendingEdits(this, m_prompts, m_document->teamName(m_ui->List1->currentRow()), pending,
-                              before, [this](const QString& message) { showError(message); });
+    return settlePendingEdits(
+        this, m_prompts, m_document->teamName(m_shownRow), pending, before,
+        [this](const QString& message) { showError(message); }, [this] { showTeam(m_shownRow); });
 }
 
 void TeamWindow::search()
@@ -253,15 +290,19 @@ void TeamWindow::closeEvent(QCloseEvent* event)
             showError(QStringLiteral("A save is under way; close the window when it has finished."));
             return;
         }
-        if (settleUnsaved(this, m_prompts, m_saveRun, {m_document}, QStringLiteral("closing the team window"),
-                          [this] {
-                              m_closing = true;
-                              close();
-                          }) != Settled::Now) {
+        const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_document},
+                                              QStringLiteral("closing the team window"), [this] {
+                                                  m_closing = true;
+                                                  close();
+                                              });
+        if (settled == Settled::AfterSave || settled == Settled::Cancelled) {
             event->ignore();
             return;
         }
     }
+    // A team document of this window's own goes with it, and its working copy with it.
+    if (m_ownsDocument)
+        m_document->leaveWorkingCopy(true);
     QMainWindow::closeEvent(event);
 }
 

@@ -14,6 +14,7 @@ class Form2;
 namespace sb {
 
 class SaveRun;
+class ShownValueMarks;
 class TeamDocument;
 
 // The team window: a view of the team document with its team list, renaming, search and its own
@@ -57,6 +58,8 @@ private:
     void showLoadedFile();
     void showLists();
     void showRenamed(int row);
+    // The user (or code) made `row` current: asks about typing in the boxes of the team shown.
+    void teamChosen(int row);
     void showTeam(int row);
     void load();
     void changeName();
@@ -72,9 +75,10 @@ private:
     // Load is usable from the first File, Open on, whether or not a file was chosen.
     bool m_loadUsable = false;
     bool m_ownsDocument;
-    // The selected team's name and short name as shown, before any typing.
-    QString m_shownName;
-    QString m_shownShortName;
+    // The row whose team the boxes show; the boxes are marked while they differ from it.
+    int m_shownRow = -1;
+    QString m_listedFrom;
+    ShownValueMarks* m_marks = nullptr;
     bool m_closing = false;
 };
 

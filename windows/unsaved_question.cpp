@@ -36,7 +36,9 @@ Settled settleUnsaved(QWidget* window, const Prompts& prompts, SaveRun* run,
         run->start(unsaved);
         return Settled::AfterSave;
     case QMessageBox::Discard:
-        return Settled::Now;
+        for (FileDocument* document : unsaved)
+            document->markChangesDiscarded();
+        return Settled::Discarded;
     default:
         return Settled::Cancelled;
     }

@@ -17,7 +17,8 @@ struct Prompts;
 // Discard or Cancel, naming the unsaved files.
 enum class Settled
 {
-    Now,       // nothing unsaved, or Discard: the action goes on at once
+    Now,       // nothing unsaved: the action goes on at once
+    Discarded, // Discard: the action goes on at once, and the working copies go when it leaves them
     AfterSave, // Save: `afterSave` runs after "DONE!", never when the save failed
     Cancelled  // the action does not happen
 };

@@ -1,20 +1,29 @@
 #include "windows/window_setup.h"
 
-#include "windows/prompts.h"
+#include "windows/screen_fit.h"
 
-#include <QGuiApplication>
 #include <QMainWindow>
-#include <QScreen>
-#include <QStyle>
+#include <QScrollArea>
 
 namespace sb {
 
-void fixClientSize(QMainWindow* window, QSize client)
+void fitForm(QMainWindow* window, QSize formSize)
 {
-    window->centralWidget()->setFixedSize(client);
-    window->setFixedSize(window->sizeHint());
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                            QGuiApplication::primaryScreen()->availableGeometry()));
+    keepWindowsOnScreen();
+    QWidget* form = window->takeCentralWidget();
+    form->setFixedSize(formSize);
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("formArea"));
+    // No frame and the window's own background: where the form fits, the window looks as if the
+    // form were its central widget.
+    area->setFrameShape(QFrame::NoFrame);
+    // The form's controls keep the focus and its order; Tab to a control scrolls it into view.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(form);
+    window->setCentralWidget(area);
+    ScreenFit* fit = ScreenFit::of(window);
+    fit->setForm(area);
+    fit->fit();
 }
 
 } // namespace sb

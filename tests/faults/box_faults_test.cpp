@@ -222,8 +222,8 @@ TEST(BoxFaults, DetailsViewWithApplyChanges)
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(46), R,     t("\xb3")}},
         {"nazivigraca_dres", named("Name on shirt"), {46}, 16,
            {t(""), t("abc"), t("-1"), t("256"), t("1e9"), t("1e400"), t("nan"), nines(16), R,     t("\xb3")}},
-        // Age is stored plus 17, height less 148, spacing less 1; weight as it is. A text that is
-        // not a number is refused, an empty box included.
+        // Age is stored plus 17, height less 148, spacing less 1; weight as it is, up to 99. A
+        // text that is not a number is refused, an empty box included.
         {"age", named("Age"), {168}, 1,
            {R,     R,        b(16),   R,        R,        R,          R,        R,         R,     R}},
         {"visina", named("Height"), {110}, 1,
@@ -265,11 +265,8 @@ TEST(BoxFaults, AbilityBoxesWithApplyAbilities)
         rows.append({box, named(abilityCaption(box).toLatin1().constData()), {at}, 1, plain});
         names << box;
     }
-    // With its flag ("GK") checked, Attack takes -28 to 127 and is stored plus 128.
-    // clang-format off
-    rows.append({"attack", named("Attack"), {72}, 1,
-                 {R, R, b(127), R, R, R, R, R, R, R}, {}, {}, "Check1"});
-    // clang-format on
+    // With its flag ("GK") checked, Attack takes the same 0 to 99 (stored plus 128).
+    rows.append({"attack", named("Attack"), {72}, 1, plain, {}, {}, "Check1"});
     runMatrix(editor, editor.surface("Command4", names), rows);
 }
 
@@ -277,15 +274,16 @@ TEST(BoxFaults, FaceAndHairWithRelink)
 {
     MainEditor editor;
     // Face file = index + 258, hair file = index + 3832. A face that is a number moves the hair
-    // to face + 3574; so the hair starts at 3832 (index 0) and the face at 258 (index 0).
+    // to face + 3574; so the hair starts at 3832 (index 0) and the face at 258 (index 0). A file
+    // number is never negative.
     // clang-format off
     const QList<BoxRow> rows = {
         //  empty  abc    -1              256           1e9  1e400  nan    10000x9  U+4E2D  U+0142
         {"face", named("Face"), {114}, 4,
-           {R,     R,     ix(-259, -259), ix(-2, -2),   R,   R,     R,     R,       R,      R},
+           {R,     R,     R,              ix(-2, -2),   R,   R,     R,     R,       R,      R},
             "hair", "3832"},
         {"hair", named("Hair"), {114}, 4,
-           {R,     R,     ix(0, -3833),   ix(0, -3576), R,   R,     R,     R,       R,      R},
+           {R,     R,     R,              ix(0, -3576), R,   R,     R,     R,       R,      R},
             "face", "258"},
     };
     // clang-format on

@@ -47,25 +47,77 @@ TEST(AbilityBlock, RatingBytesFoldTheFlagIn)
         int rating;
         bool flag;
     };
-    // Bytes of 100..127 carry the flag over a negative rating and are written back as they are.
+    // Bytes of 100..127 mean nothing; they show as flagged negative ratings.
     const Case cases[] = {{0, 0, false},   {75, 75, false}, {99, 99, false},  {128, 0, true},
                           {203, 75, true}, {227, 99, true}, {100, -28, true}, {255, 127, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(decodeRating(quint8(c.byte)).value, c.rating) << c.byte;
         EXPECT_EQ(decodeRating(quint8(c.byte)).flag, c.flag) << c.byte;
-        EXPECT_EQ(encodeRating(c.rating, c.flag), quint8(c.byte)) << c.byte;
     }
+    EXPECT_EQ(encodeRating(75, true), 203);
     EXPECT_EQ(encodeRating(12.5, false), 12);
     EXPECT_EQ(encodeRating(13.5, false), 14);
-    EXPECT_EQ(encodeRating(99.5, true), 228);
-    for (const auto& [rating, flag] : {std::pair{100.0, false},
-                                       {-1.0, false},
-                                       {99.5, false},
-                                       {300.0, false},
-                                       {128.0, true},
-                                       {-29.0, true},
-                                       {-28.6, true}})
-        EXPECT_FALSE(encodeRating(rating, flag)) << rating << (flag ? " flagged" : "");
+    EXPECT_EQ(encodeRating(98.5, true), 226);
+}
+
+// One range, whatever the flag: no typed rating gives a byte of 100..127 or above 227.
+TEST(AbilityBlock, EveryRatingTakesZeroToNinetyNine)
+{
+    const std::pair<double, int> cases[] = {{-1, -1},  {0, 0},    {99, 99},   {100, -1},
+                                            {127, -1}, {128, -1}, {99.5, -1}, {-0.6, -1}};
+    for (const bool flag : {false, true})
+        for (const auto& [rating, plainByte] : cases) {
+            const auto byte = encodeRating(rating, flag, quint8(50));
+            if (plainByte < 0) {
+                EXPECT_FALSE(byte) << rating << (flag ? " flagged" : "");
+                continue;
+            }
+            EXPECT_EQ(byte, quint8(plainByte + (flag ? kFlagValue : 0))) << rating;
+            const Rating back = decodeRating(*byte);
+            EXPECT_EQ(back.value, rating);
+            EXPECT_EQ(back.flag, flag);
+        }
+
+    // Through the block, each refusal is the one message, whichever flag is set.
+    for (const bool flag : {false, true})
+        for (const double rating : {-1.0, 100.0, 127.0, 128.0}) {
+            QByteArray span = sbtest::filledSpan('\x05');
+            const QByteArray before = span;
+            AbilityEdits edits = editsOf(decoded(span));
+            edits.ratings[0] = rating;
+            edits.checks.setChecked(Flag::Goalkeeper, flag);
+            const auto error = encodeAbilities(span, edits);
+            ASSERT_FALSE(error.ok()) << rating;
+            EXPECT_EQ(error.error().field, "attack");
+            EXPECT_EQ(error.error().reason, "accepts ratings from 0 to 99");
+            EXPECT_TRUE(error.error().named.empty());
+            EXPECT_EQ(span, before);
+        }
+}
+
+// A byte no box could give is written back as it is while its rating and flag are left alone;
+// any change of either must bring it into range.
+TEST(AbilityBlock, AStoredByteOutsideTheRangeIsKeptUntilEdited)
+{
+    for (const int stored : {100, 123, 127, 228, 255}) {
+        const Rating shown = decodeRating(quint8(stored));
+        EXPECT_EQ(encodeRating(shown.value, true, quint8(stored)), quint8(stored)) << stored;
+        EXPECT_FALSE(encodeRating(shown.value, false, quint8(stored))) << stored;
+        EXPECT_FALSE(encodeRating(shown.value + (shown.value < 0 ? -1 : 1), true, quint8(stored))) << stored;
+        EXPECT_EQ(encodeRating(40, false, quint8(stored)), 40);
+        EXPECT_EQ(encodeRating(40, true, quint8(stored)), 168);
+    }
+
+    QByteArray span = sbtest::filledSpan('\0');
+    put(span, kAbilityBytes[0].at, 123);
+    const AbilityValues v = decoded(span);
+    ASSERT_EQ(v.ratings[0], -5);
+    ASSERT_TRUE(v.checks.isChecked(Flag::Goalkeeper));
+    AbilityEdits edits = editsOf(v);
+    edits.ratings[kStamina] = 70;
+    ASSERT_TRUE(encodeAbilities(span, edits).ok());
+    EXPECT_EQ(at(span, kAbilityBytes[0].at), 123);
+    EXPECT_EQ(at(span, kAbilityBytes[kStamina].at), 70);
 }
 
 TEST(AbilityBlock, DecodesRatingsAndFlagBoxes)
@@ -181,16 +233,10 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
         void (*edit)(AbilityEdits&);
         std::string_view box;
         const char* reason;
-        std::string_view named = {}; // the field the reason names as %1
     };
     const Case cases[] = {
         {[](AbilityEdits& e) { e.ratings[0] = 100; }, "attack", "accepts ratings from 0 to 99"},
         {[](AbilityEdits& e) { e.ratings[0] = -1; }, "attack", "accepts ratings from 0 to 99"},
-        {[](AbilityEdits& e) {
-             e.ratings[0] = 128;
-             e.checks.setChecked(Flag::Goalkeeper, true);
-         },
-         "attack", "accepts ratings from -28 to 127 while \"%1\" is checked", flagKey(Flag::Goalkeeper)},
         // Both wrong: the one higher in the panel is named.
         {[](AbilityEdits& e) { e.ratings[23] = e.ratings[25] = 300; }, "goalkeeper_skills", "0 to 99"},
         {[](AbilityEdits& e) { e.ratings[9] = e.ratings[10] = 300; }, "dribble_speed", "0 to 99"},
@@ -206,7 +252,7 @@ TEST(AbilityBlock, RefusedValuesNameTheFirstBoxAndChangeNothing)
         const auto error = encodeAbilities(span, edits);
         ASSERT_FALSE(error.ok()) << c.box;
         EXPECT_EQ(error.error().field, c.box);
-        EXPECT_EQ(error.error().named, c.named);
+        EXPECT_TRUE(error.error().named.empty());
         EXPECT_TRUE(error.error().reason.contains(QLatin1String(c.reason)))
             << error.error().reason.toStdString();
         EXPECT_EQ(span, before);

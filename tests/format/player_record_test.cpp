@@ -119,13 +119,14 @@ TEST(PlayerRecord, NumbersAreRoundedHalfToEvenAfterTheFieldsRule)
         {&PlayerEdits::spacing, 1, kSpacingAt, 0},
         {&PlayerEdits::spacing, 256, kSpacingAt, 255},
         {&PlayerEdits::weight, 80, kWeightAt, 80},
-        {&PlayerEdits::weight, 255, kWeightAt, 255},
+        {&PlayerEdits::weight, 99, kWeightAt, 99},
         {&PlayerEdits::weight, -0.5, kWeightAt, 0},
         {&PlayerEdits::height, 148, kHeightAt, 0},
         {&PlayerEdits::height, 403, kHeightAt, 255},
         {&PlayerEdits::height, 180.5, kHeightAt, 32},
         {&PlayerEdits::positionCode, 4, kPositionAt, 4},
-        {&PlayerEdits::positionCode, 200, kPositionAt, 200},
+        {&PlayerEdits::positionCode, 97, kPositionAt, 97},
+        {&PlayerEdits::positionCode, 193, kPositionAt, 193},
     };
     for (const Case& c : cases) {
         QByteArray span = sbtest::filledSpan('\0');
@@ -165,12 +166,14 @@ TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
         {[](PlayerEdits& e) { e.age = -18; }, "age", "accepts ages from -17 to 238"},
         {[](PlayerEdits& e) { e.spacing = 0; }, "spacing", "accepts spacings from 1 to 256"},
         {[](PlayerEdits& e) { e.spacing = 257; }, "spacing", "accepts spacings from 1 to 256"},
-        {[](PlayerEdits& e) { e.weight = 256; }, "weight", "accepts weights from 0 to 255"},
-        {[](PlayerEdits& e) { e.weight = INFINITY; }, "weight", "accepts weights from 0 to 255"},
+        {[](PlayerEdits& e) { e.weight = 99.5; }, "weight", "accepts weights from 0 to 99"},
+        {[](PlayerEdits& e) { e.weight = 256; }, "weight", "accepts weights from 0 to 99"},
+        {[](PlayerEdits& e) { e.weight = INFINITY; }, "weight", "accepts weights from 0 to 99"},
         {[](PlayerEdits& e) { e.height = 147; }, "height", "accepts heights from 148 to 403"},
         {[](PlayerEdits& e) { e.height = 404; }, "height", "accepts heights from 148 to 403"},
         {[](PlayerEdits& e) { e.positionCode = -1; }, "position_code",
-         "accepts position codes from 0 to 255"},
+         "accepts the position codes a position shows: 0, 4, 8, 12, 32, 48, 50, 64"},
+        {[](PlayerEdits& e) { e.positionCode = 200; }, "position_code", "a position shows"},
         {[](PlayerEdits& e) { e.name = QString(47, u'a'); }, "name", "accepts at most 46 characters"},
         {[](PlayerEdits& e) { e.shirtName = QStringLiteral("AB") + QChar(u'\0') + QStringLiteral("C"); },
          "shirt_name", "zero character"},
@@ -223,9 +226,9 @@ TEST(PlayerRecord, TheChecksListEveryRefusedValue)
     EXPECT_EQ(encoded.error().reason, refused.front().reason);
     EXPECT_EQ(span, before);
 
-    EXPECT_EQ(fieldsOf(checkRelink(33026, 36600)), (std::vector<std::string_view>{"face", "hair"}));
-    EXPECT_EQ(fieldsOf(checkRelink(258, 36600)), (std::vector<std::string_view>{"hair"}));
-    EXPECT_TRUE(checkRelink(258, 3832).isEmpty());
+    EXPECT_EQ(fieldsOf(checkRelink(span, 33026, 36600)), (std::vector<std::string_view>{"face", "hair"}));
+    EXPECT_EQ(fieldsOf(checkRelink(span, 258, 36600)), (std::vector<std::string_view>{"hair"}));
+    EXPECT_TRUE(checkRelink(span, 258, 3832).isEmpty());
 }
 
 TEST(PlayerRecord, WritingBackWhatWasShownChangesNoByte)
@@ -282,18 +285,19 @@ TEST(PlayerRecord, RelinkWritesBothIndexesAndNothingElse)
     EXPECT_EQ(changed.first().offset, inSpan(kFaceLinkAt));
     EXPECT_EQ(changed.last().offset + changed.last().bytes.size(), inSpan(kFaceLinkAt) + 6);
 
-    ASSERT_TRUE(encodeRelink(span, u"D81A", -32510, 36599).ok());
-    EXPECT_EQ(decoded(span).faceIndex, -32768);
+    ASSERT_TRUE(encodeRelink(span, u"D81A", 0, 36599).ok());
+    EXPECT_EQ(decoded(span).faceIndex, -258);
     EXPECT_EQ(decoded(span).hairIndex, 32767);
 }
 
 TEST(PlayerRecord, RelinkRefusesNumbersWhoseIndexDoesNotFit)
 {
     const std::tuple<double, double, std::string_view, const char*> cases[] = {
-        {33026, 3832, "face", "accepts face numbers from -32510 to 33025"},
-        {-32511, 3832, "face", "accepts face numbers from -32510 to 33025"},
-        {258, 36600, "hair", "accepts hair numbers from -28936 to 36599"},
-        {258, -28937, "hair", "accepts hair numbers from -28936 to 36599"},
+        {33026, 3832, "face", "accepts face numbers from 0 to 33025"},
+        {-1, 3832, "face", "accepts face numbers from 0 to 33025"},
+        {-0.6, 3832, "face", "accepts face numbers from 0 to 33025"},
+        {258, 36600, "hair", "accepts hair numbers from 0 to 36599"},
+        {258, -1, "hair", "accepts hair numbers from 0 to 36599"},
     };
     for (const auto& [face, hair, box, reason] : cases) {
         QByteArray span = sbtest::filledSpan('\x33');
@@ -304,6 +308,52 @@ TEST(PlayerRecord, RelinkRefusesNumbersWhoseIndexDoesNotFit)
         EXPECT_EQ(error.error().reason, QLatin1String(reason));
         EXPECT_EQ(span, before);
     }
+}
+
+// A stored value no box could give (a weight above 99, a code no position shows, a negative file
+// number) is written back as it is while its box shows it; a changed value must lie in the range.
+TEST(PlayerRecord, StoredValuesOutsideTheRangesAreKeptUntilChanged)
+{
+    QByteArray span = sbtest::filledSpan('\0');
+    put(span, kWeightAt, 150);
+    put(span, kPositionAt, 200);
+    put(span, kFaceIndexAt, quint8(-300)); // face number -42
+    put(span, kFaceIndexAt + 1, quint8(-300 >> 8));
+    put(span, kHairIndexAt, quint8(-4000)); // hair number -168
+    put(span, kHairIndexAt + 1, quint8(-4000 >> 8));
+    const QByteArray before = span;
+    const PlayerFields f = decoded(span);
+    ASSERT_EQ(f.weight, 150);
+    ASSERT_EQ(faceNumber(f.faceIndex), -42);
+    ASSERT_EQ(hairNumber(f.hairIndex), -168);
+
+    PlayerEdits edits = editsOf(f);
+    edits.age = 30;
+    ASSERT_TRUE(encodePlayer(span, edits).ok());
+    EXPECT_EQ(at(span, kWeightAt), 150);
+    EXPECT_EQ(at(span, kPositionAt), 200);
+    ASSERT_TRUE(encodeRelink(span, linkText(f.faceLink), -42, -168).ok());
+    EXPECT_EQ(decoded(span).faceIndex, -300);
+    EXPECT_EQ(decoded(span).hairIndex, -4000);
+
+    span = before;
+    edits = editsOf(f);
+    edits.weight = 151;
+    edits.positionCode = 201;
+    const std::vector<std::string_view> refused{"position_code", "weight"};
+    std::vector<std::string_view> fields;
+    for (const sb::FieldError& error : checkPlayer(span, edits))
+        fields.push_back(error.field);
+    EXPECT_EQ(fields, refused);
+    EXPECT_EQ(checkRelink(span, -41, -168).size(), 1);
+    EXPECT_FALSE(encodeRelink(span, linkText(f.faceLink), -42, -167).ok());
+    EXPECT_EQ(span, before);
+
+    edits.weight = 80;
+    edits.positionCode = 48;
+    ASSERT_TRUE(encodePlayer(span, edits).ok());
+    EXPECT_EQ(at(span, kWeightAt), 80);
+    EXPECT_EQ(at(span, kPositionAt), 48);
 }
 
 TEST(PlayerRecord, AShortSpanIsAnErrorNotARead)

@@ -178,9 +178,9 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
              b.details.height = 201;
              b.applyChanges();
          }},
-        {"weight with an exponent", 8, "Weight", "1e2",
+        {"weight with an exponent", 8, "Weight", "9e1",
          [](Boxes& b) {
-             b.details.weight = 100;
+             b.details.weight = 90;
              b.applyChanges();
          }},
         {"spacing", 8, "Spacing", "3",
@@ -193,9 +193,9 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
              b.details.positionCode = 192;
              b.applyChanges();
          }},
-        {"position by a code the table lacks", 0, "Position", "200",
+        {"position by a code an entry shows", 0, "Position", "4",
          [](Boxes& b) {
-             b.details.positionCode = 200;
+             b.details.positionCode = 4;
              b.applyChanges();
          }},
         {"foot", 9, "Foot", "Left",
@@ -299,6 +299,9 @@ TEST(PlayerSheet, BadCellsAreRefusedAndNothingChanges)
         {"unknown special ability", "Special abilities", "Marking;Flying"},
         {"Penalties has no place", "Special abilities", "Penalties"},
         {"face out of range", "Face", "99999"},
+        {"a negative face number", "Face", "-1"},
+        {"weight above 99", "Weight", "100"},
+        {"a code no position shows", "Position", "200"},
         {"index out of the table", "Index", "6450"},
         {"index not whole", "Index", "3.5"},
         {"identifier of another player", "Player ID", "-1"},
@@ -336,15 +339,65 @@ TEST(PlayerSheet, EveryBadCellOfARowIsReported)
         << refusalsText(outcome).toStdString();
 }
 
-TEST(PlayerSheet, AFlaggedRatingOutOfRangeNamesItsFlagInTheSheetsWords)
+// The rating cells take what the panel's boxes take: 0 to 99 whatever the flag, one message for
+// every refusal, and a refusal writes nothing of the whole sheet.
+TEST(PlayerSheet, EveryRatingCellTakesZeroToNinetyNineWhateverItsFlag)
 {
-    auto table = exported();
-    table.rows[4][column("Registered positions")] = "GK";
-    table.rows[4][column("Attack")] = "200";
-    const auto outcome = import(table);
-    ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
-    EXPECT_EQ(outcome.refusals[0].column, "Attack");
-    EXPECT_EQ(outcome.refusals[0].accepted, "accepts ratings from -28 to 127 while \"GK\" is checked");
+    for (const QString flags : {"GK", "none"})
+        for (const int rating : {-1, 0, 99, 100, 127, 128}) {
+            SCOPED_TRACE(QStringLiteral("%1 with %2").arg(rating).arg(flags).toStdString());
+            auto table = exported();
+            table.rows[3][column("Age")] = "30";
+            table.rows[4][column("Registered positions")] = flags;
+            table.rows[4][column("Attack")] = QString::number(rating);
+            const auto outcome = import(table);
+            if (rating == 0 || rating == 99) {
+                EXPECT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
+                EXPECT_EQ(quint8(applied(outcome)[L::nameOffset(4) + kAbilityBytes[0].at]),
+                          rating + (flags == "GK" ? L::kFlagValue : 0));
+                EXPECT_EQ(outcome.changedRecords, 2);
+                continue;
+            }
+            ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
+            EXPECT_EQ(outcome.refusals[0].column, "Attack");
+            EXPECT_EQ(outcome.refusals[0].accepted, "accepts ratings from 0 to 99");
+            EXPECT_TRUE(outcome.changes.isEmpty());
+            EXPECT_EQ(outcome.changedRecords, 0);
+        }
+}
+
+// A byte of 123 (no rating beneath a set flag) shows as -5 with GK; the cell left as exported
+// keeps the byte, while an edit of another cell of the row is written; a changed rating or flag
+// must come into range.
+TEST(PlayerSheet, AStoredRatingOutsideTheRangeIsKeptWhileItsCellIsUnchanged)
+{
+    QByteArray file = demo();
+    const qint64 attackAt = L::nameOffset(4) + kAbilityBytes[0].at;
+    file[attackAt] = char(123);
+    const auto sheet = *sb::csv::readTable(exportPlayers(file).value());
+    ASSERT_EQ(sheet.rows[4][column("Attack")], "-5");
+    ASSERT_TRUE(sheet.rows[4][column("Registered positions")].startsWith("GK"));
+    EXPECT_TRUE(import(sheet, file).changes.isEmpty());
+
+    auto otherCell = sheet;
+    otherCell.rows[4][column("Age")] = "30";
+    otherCell.rows[4][column("Defence")] = "12";
+    const auto written = import(otherCell, file);
+    ASSERT_TRUE(written.ok()) << refusalsText(written).toStdString();
+    const QByteArray after = sbtest::applied(file, written);
+    EXPECT_EQ(quint8(after[attackAt]), 123);
+    EXPECT_EQ(quint8(after[attackAt + 1]) % L::kFlagValue, 12);
+
+    auto flagCleared = sheet;
+    flagCleared.rows[4][column("Registered positions")] = "none";
+    auto ratingChanged = sheet;
+    ratingChanged.rows[4][column("Attack")] = "-4";
+    for (const auto& table : {flagCleared, ratingChanged}) {
+        const auto refused = import(table, file);
+        ASSERT_EQ(refused.refusals.size(), 1) << refusalsText(refused).toStdString();
+        EXPECT_EQ(refused.refusals[0].column, "Attack");
+        EXPECT_EQ(refused.refusals[0].accepted, "accepts ratings from 0 to 99");
+    }
 }
 
 TEST(PlayerSheet, SheetShapeIsChecked)

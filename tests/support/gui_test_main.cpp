@@ -1,3 +1,5 @@
+#include "windows/display_scaling.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -26,6 +28,7 @@ int main(int argc, char** argv)
     // Settings the windows remember go to a folder of the run's own, never the user's.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    sb::chooseDisplayScaling();
     QApplication app(argc, argv);
 #ifdef Q_OS_WIN
     NONCLIENTMETRICSW metrics{};

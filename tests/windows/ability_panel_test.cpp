@@ -65,7 +65,7 @@ TEST_F(PanelOnDisk, TypedRatingsAreReadStrictlyAndRoundedHalfToEven)
     };
     const Case cases[] = {
         {"12.5", false, 12}, {"13.5", false, 14}, {" 40", false, 40}, {"99", false, 99},
-        {"99", true, 227},   {"-28", true, 100},  {"75", true, 203},  {"1e1", false, 10},
+        {"99", true, 227},   {"0", true, 128},    {"75", true, 203},  {"1e1", false, 10},
         {"", false, {}},     {"", true, {}},      {"abc", false, {}}, {"12abc", false, {}},
         {"x", true, {}},     {"7 5", false, {}},  {"7,5", false, {}}, {"8O", false, {}},
     };
@@ -100,12 +100,13 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         const char* accepts;
     };
     const Case cases[] = {
-        {3, "300", false, "0 to 99"},                                         // Stamina
-        {0, "-1", false, "0 to 99"},                                          // Attack
-        {23, "99.5", false, "0 to 99"},                                       // Team Work: 100 after rounding
-        {25, "128", true, "-28 to 127 while \"Middle Shooting\" is checked"}, // Goalkeeper Skills
-        {9, "-28.6", true, "-28 to 127 while \"WF\" is checked"}, // Dribble Speed: -29 after rounding
-        {3, "1e3", true, "-28 to 127 while \"SB\" is checked"},
+        {3, "300", false, "0 to 99"},   // Stamina
+        {0, "-1", false, "0 to 99"},    // Attack
+        {23, "99.5", false, "0 to 99"}, // Team Work: 100 after rounding
+        // The same range whatever the flag.
+        {25, "128", true, "accepts ratings from 0 to 99;"}, // Goalkeeper Skills
+        {9, "-0.6", true, "accepts ratings from 0 to 99;"}, // Dribble Speed: -1 after rounding
+        {3, "100", true, "accepts ratings from 0 to 99;"},
     };
     std::mt19937 random(11);
     for (const Case& c : cases) {
@@ -132,6 +133,33 @@ TEST_F(PanelOnDisk, ARefusedBoxWritesNothingAndTheMessageNamesIt)
         EXPECT_TRUE(message.contains(c.typed)) << message.toStdString();
         EXPECT_FALSE(panel.writeAbilities().ok());
     }
+}
+
+// A byte of 123 means nothing (a set flag with no rating beneath it): it shows as -5 with "GK"
+// checked, goes back byte for byte while its box is left alone, and is refused once edited.
+TEST_F(PanelOnDisk, AStoredRatingOutsideTheRangeGoesBackUnchangedWhileItsBoxIsLeftAlone)
+{
+    QByteArray span = sbtest::filledSpan('\0');
+    put(span, kAbilityBytes[0].at, 123);
+    showRecord(span);
+    EXPECT_EQ(box("attack")->text(), "-5");
+    EXPECT_TRUE(check("Check1")->isChecked());
+
+    type("defence", QStringLiteral("40"));
+    ASSERT_TRUE(panel.writeAbilities().ok());
+    QByteArray expected = span;
+    expected[inSpan(kAbilityBytes[1].at)] = char(40);
+    EXPECT_EQ(record(), expected);
+
+    type("attack", QStringLiteral("-4"));
+    const auto refused = panel.writeAbilities();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("the box \"Attack\" accepts ratings from 0 to 99")))
+        << refused.error().toStdString();
+    type("attack", QStringLiteral("-5"));
+    setBox("Check1", false);
+    EXPECT_FALSE(panel.writeAbilities().ok());
+    EXPECT_EQ(record(), expected);
 }
 
 TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused)

@@ -1,5 +1,5 @@
-// Every caption of both windows fits its control in the font the windows show, at 100% and at
-// 150% scaling: measured with QFontMetrics under the platform (on Windows, the system's fonts).
+// Every caption of both windows fits its control in the font the windows show, at 100%, 125%, 150%
+// and 200% scaling: measured with QFontMetrics under the platform (on Windows, the system's fonts).
 #include "opened_editor.h"
 #include "windows/team_window.h"
 
@@ -18,8 +18,9 @@ using namespace sbtest;
 
 namespace {
 
-// At 150% the font is drawn at one and a half times the size, and hinting widens some texts more
-// than others; in the window's own units the text then needs this much room.
+// At 125% the font is drawn at one and a quarter times the size (at 150% one and a half, and so on),
+// and hinting widens some texts more than others; in the window's own units the text then needs this much
+// room.
 qreal textWidth(const QFont& font, const QString& text, qreal scale)
 {
     QFont scaled = font;
@@ -78,7 +79,7 @@ QStringList cutCaptions(QWidget* window)
 {
     QStringList cut;
     for (const Caption& c : captionsOf(window))
-        for (qreal scale : {1.0, 1.5}) {
+        for (qreal scale : {1.0, 1.25, 1.5, 2.0}) {
             const qreal needed = textWidth(c.widget->font(), c.text, scale) + c.chrome;
             if (needed > c.room + 0.5)
                 cut << QStringLiteral("%1 \"%2\" at %3%: needs %4 px, has %5")

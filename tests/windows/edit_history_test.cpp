@@ -5,6 +5,7 @@
 #include "windows/main_window.h"
 
 #include "documents/player_list_model.h"
+#include "history_editor.h"
 #include "opened_editor.h"
 #include "windows/rating_colours.h"
 #include "windows/team_window.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -36,64 +38,6 @@ void PrintTo(const QString& text, std::ostream* out)
 using namespace sbtest;
 
 namespace {
-
-struct Editor : OpenedEditor
-{
-    Editor() { load(); }
-
-    sb::TeamWindow* teams() const { return window->teamWindow(); }
-    QString teamCopy() const { return teamFile + QStringLiteral(".unzlib"); }
-    QByteArray players() const { return readFile(copy()); }
-    QByteArray teamBytes() const { return readFile(teamCopy()); }
-    const QStringList& warned() const { return recorder.log->warned; }
-
-    // Boxes of the main window only: the team window, its child, has boxes of the same names.
-    template <class T> T* box(const char* name) const
-    {
-        return window->centralWidget()->findChild<T*>(QString::fromLatin1(name));
-    }
-    template <class T> T* teamBox(const char* name) const
-    {
-        return teams()->findChild<T*>(QString::fromLatin1(name));
-    }
-    QItemSelectionModel* selection() const { return box<QListView>("List1")->selectionModel(); }
-    int shownRow() const { return selection()->currentIndex().row(); }
-    QString listed(int row) const { return window->playerDocument().players()->entry(row).name; }
-
-    // As a click on the list does.
-    void show(int row) const
-    {
-        selection()->setCurrentIndex(window->playerDocument().players()->index(row),
-                                     QItemSelectionModel::ClearAndSelect);
-    }
-    void renamePlayer(int row, const QString& name) const
-    {
-        show(row);
-        box<QLineEdit>("nazivigraca")->setText(name);
-        box<QPushButton>("promjena_imena")->click();
-    }
-    // A rating that differs from the shown one and stays in range.
-    void raiseAttack(int row) const
-    {
-        show(row);
-        QLineEdit* attack = box<QLineEdit>("attack");
-        attack->setText(QString::number(attack->text().toInt() % 98 + 1));
-        box<QPushButton>("Command4")->click();
-    }
-    void renameTeam(int row, const QString& name) const
-    {
-        teamBox<QListWidget>("List1")->setCurrentRow(row);
-        teamBox<QLineEdit>("nazivigraca")->setText(name);
-        teamBox<QPushButton>("promjena_imena")->click();
-    }
-    // SAVE in the given window, to its message.
-    void save(QWidget* in) const
-    {
-        const qsizetype told = recorder.log->informed.size() + warned().size();
-        in->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        ASSERT_TRUE(waitUntil([&] { return recorder.log->informed.size() + warned().size() > told; }, 15000));
-    }
-};
 
 // --- undo and redo of each write kind ---------------------------------------------------------
 
@@ -429,17 +373,27 @@ TEST_P(UnsavedQuestion, SaveDiscardAndCancelDoWhatTheySay)
         EXPECT_EQ(e.recorder.log->informed, QStringList{QStringLiteral("DONE!")});
         EXPECT_EQ(unpackedDataFile(e.playerFile), players ? playersEdited : playersOpened);
         EXPECT_EQ(unpackedDataFile(e.teamFile), teams ? teamsEdited : teamsOpened);
-        // Opened again, the working copy is what was saved.
-        EXPECT_EQ(e.players(), playersEdited);
-        EXPECT_EQ(e.teamBytes(), teamsEdited);
+        // Opened again, the working copy is what was saved; closed, the copies went with the editor.
+        if (opens) {
+            EXPECT_EQ(e.players(), playersEdited);
+            EXPECT_EQ(e.teamBytes(), teamsEdited);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(e.copy()));
+            EXPECT_FALSE(QFileInfo::exists(e.teamCopy()));
+        }
         break;
     case QMessageBox::Discard:
         EXPECT_TRUE(waitUntil(done));
         EXPECT_EQ(readFile(e.playerFile), playersData);
         EXPECT_EQ(readFile(e.teamFile), teamsData);
-        // Opened again, the working copy is the data file's; closed, it stays as it was.
-        EXPECT_EQ(e.players(), opens && players ? playersOpened : playersEdited);
-        EXPECT_EQ(e.teamBytes(), opens && teams ? teamsOpened : teamsEdited);
+        // Opened again, the working copy is the data file's; closed, the copies went with the editor.
+        if (opens) {
+            EXPECT_EQ(e.players(), players ? playersOpened : playersEdited);
+            EXPECT_EQ(e.teamBytes(), teams ? teamsOpened : teamsEdited);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(e.copy()));
+            EXPECT_FALSE(QFileInfo::exists(e.teamCopy()));
+        }
         break;
     default:
         EXPECT_FALSE(done());
@@ -611,12 +565,11 @@ TEST(EditHistory, TypedButNotAppliedIsAskedAboutBeforeClosing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Editor e;
-        e.show(3);
-        e.teams()->show();
-        e.teamBox<QListWidget>("List1")->setCurrentRow(2);
+        e.showPlayerAndTeam();
         const QByteArray players = e.players();
         const QByteArray teams = e.teamBytes();
         auto* name = c.inTeamWindow ? e.teamBox<QLineEdit>("nazivigraca") : e.box<QLineEdit>("nazivigraca");
+        const QString shown = name->text();
         name->setText(QStringLiteral("Typed At Close"));
 
         // Apply writes the box, and then the file it changed is unsaved: Discard at that question.
@@ -632,11 +585,23 @@ TEST(EditHistory, TypedButNotAppliedIsAskedAboutBeforeClosing)
             << question.toStdString();
         EXPECT_TRUE(question.contains(QStringLiteral("closing"))) << question.toStdString();
         EXPECT_EQ(e.window->isVisible(), c.reply == QMessageBox::Cancel);
-        EXPECT_EQ(name->text(), QStringLiteral("Typed At Close"));
+        // Discard drops the typing: the box shows the file's name again.
+        EXPECT_EQ(name->text(), c.reply == QMessageBox::Discard ? shown : QStringLiteral("Typed At Close"));
         const bool applied = c.reply == QMessageBox::Apply;
         EXPECT_EQ(e.recorder.log->questions.size(), applied ? 2 : 1);
-        EXPECT_EQ(e.players() != players, applied && !c.inTeamWindow);
-        EXPECT_EQ(e.teamBytes() != teams, applied && c.inTeamWindow);
+        // Applied, the box made its file unsaved; closed, the window took its working copies away.
+        if (applied) {
+            EXPECT_TRUE(e.recorder.log->questions[1].startsWith(
+                c.inTeamWindow ? QStringLiteral("unnamed_32.bin has") : QStringLiteral("unnamed_25.bin has")))
+                << e.recorder.log->questions[1].toStdString();
+        }
+        if (c.reply == QMessageBox::Cancel) {
+            EXPECT_EQ(e.players(), players);
+            EXPECT_EQ(e.teamBytes(), teams);
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(e.copy()));
+            EXPECT_FALSE(QFileInfo::exists(e.teamCopy()));
+        }
         EXPECT_TRUE(e.warned().isEmpty()) << e.warned().join(u'\n').toStdString();
     }
 }

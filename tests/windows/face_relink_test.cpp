@@ -186,7 +186,7 @@ TEST_F(FaceOnDisk, RelinkWritesNothingButTheThreeFields)
 {
     showRecord(faceSpan(0x1234, 0, 0));
     type(face(), "1000");
-    type(hair(), "-100");
+    type(hair(), "100");
     const QByteArray before = fileNow();
 
     ASSERT_TRUE(frame.relink().ok());
@@ -199,7 +199,7 @@ TEST_F(FaceOnDisk, RelinkWritesNothingButTheThreeFields)
     EXPECT_EQ(after.sliced(end), before.sliced(end));
     EXPECT_EQ(linkWord(), 0xD814);
     EXPECT_EQ(faceIndex(), 742);
-    EXPECT_EQ(hairIndex(), -3932);
+    EXPECT_EQ(hairIndex(), -3732);
 }
 
 TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
@@ -212,11 +212,11 @@ TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
         const char* accepts;
     };
     const Case cases[] = {
-        {"33026", "4000", "the box \"Face\" accepts", "-32510 to 33025"},
-        {"-32511", "4000", "the box \"Face\" accepts", "-32510 to 33025"},
-        {"300", "36600", "the box \"Hair\" accepts", "-28936 to 36599"},
-        {"300", "-28937", "the box \"Hair\" accepts", "-28936 to 36599"},
-        {"1e999", "4000", "the box \"Face\" accepts", "-32510 to 33025"},
+        {"33026", "4000", "the box \"Face\" accepts", "face numbers from 0 to 33025"},
+        {"-1", "4000", "the box \"Face\" accepts", "face numbers from 0 to 33025"},
+        {"300", "36600", "the box \"Hair\" accepts", "hair numbers from 0 to 36599"},
+        {"300", "-1", "the box \"Hair\" accepts", "hair numbers from 0 to 36599"},
+        {"1e999", "4000", "the box \"Face\" accepts", "face numbers from 0 to 33025"},
         {"15OO", "4000", "the box \"Face\" accepts only a number", "it holds \"15OO\""},
         {"", "4000", "the box \"Face\" accepts only a number", "it holds \"\""},
         {"300", "40 00", "the box \"Hair\" accepts only a number", "it holds \"40 00\""},

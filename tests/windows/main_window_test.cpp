@@ -90,11 +90,12 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     auto* hint = child<QLabel>(&window, "lblOpenHint");
     EXPECT_EQ(hint->text(), QStringLiteral("Open the game's player file with File, Open (Ctrl+O)"));
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(
-        window.centralWidget()->rect().contains(hint->mapTo(window.centralWidget(), hint->rect().center())));
+    // The form: the window's fixed layout, whether or not the screen shows all of it.
+    auto* form = child<QWidget>(&window, "centralwidget");
+    EXPECT_TRUE(form->rect().contains(hint->mapTo(form, hint->rect().center())));
     // The hint shows whole and hides no part of the frames beside it.
     EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
-    const QRect hintPlace(hint->mapTo(window.centralWidget(), QPoint(0, 0)), hint->size());
+    const QRect hintPlace(hint->mapTo(form, QPoint(0, 0)), hint->size());
     for (const char* frame : {"Frame2", "frameface"})
         EXPECT_FALSE(hintPlace.intersects(child<QWidget>(&window, frame)->geometry())) << frame;
     // The banner names both buttons that write, and shows whole.
@@ -102,7 +103,7 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Changes")));
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Abilities")));
     EXPECT_LE(banner->fontMetrics().horizontalAdvance(banner->text()), banner->width());
-    EXPECT_LE(banner->geometry().right(), window.centralWidget()->width());
+    EXPECT_LE(banner->geometry().right(), form->width());
     EXPECT_EQ(child<QPushButton>(&window, "Command2")->text(), QStringLiteral("Load"));
     EXPECT_EQ(child<QLineEdit>(&window, "trazi_tim")->placeholderText(),
               QStringLiteral("Search Player....."));
@@ -131,9 +132,13 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
                                                 QStringLiteral("Select unnamed_32.bin:")}));
     // Load waits for the unpack: disabled while it runs.
     EXPECT_FALSE(child<QPushButton>(&window, "Command2")->isEnabled());
-    EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
+    // The hint says what comes next, and Load takes the focus once it can be pressed.
+    EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
+    EXPECT_TRUE(child<QLabel>(&window, "lblOpenHint")->text().contains(QStringLiteral("Load")));
     ASSERT_TRUE(sbtest::waitForUnpack(window.playerDocument().bridge()).ok());
     EXPECT_TRUE(child<QPushButton>(&window, "Command2")->isEnabled());
+    EXPECT_EQ(window.focusWidget(), child<QPushButton>(&window, "Command2"));
+    EXPECT_TRUE(child<QPushButton>(&window, "Command2")->autoDefault());
     ASSERT_TRUE(sbtest::waitForUnpack(window.teamWindow()->document().bridge()).ok());
     EXPECT_EQ(readFile(playerFile + QStringLiteral(".unzlib")), QByteArray(kPlayerSize, 'p'));
     EXPECT_EQ(readFile(teamFile + QStringLiteral(".unzlib")), QByteArray(kTeamSize, 't'));
@@ -142,7 +147,7 @@ TEST_F(MainWindowTest, OpenUnpacksBothFilesAndAsksForTheTeamFileOnlyOnce)
     action(&window, "mnuOpen")->trigger();
     EXPECT_EQ(recorder.log->asked.size(), 3);
     EXPECT_EQ(recorder.log->asked.last(), QStringLiteral("Select unnamed_25.bin:"));
-    EXPECT_FALSE(child<QWidget>(&window, "Frame3")->isVisible());
+    EXPECT_TRUE(child<QWidget>(&window, "Frame3")->isVisible());
 }
 
 // What the main window shows of the teams, for comparing before and after.

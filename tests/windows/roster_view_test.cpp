@@ -21,9 +21,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace sbtest;
@@ -136,6 +140,61 @@ TEST(RosterView, TheDemoClubListsAnUnknownPlayerAndOnePlayerTwice)
     Editor editor(demoPlayers());
     EXPECT_EQ(editor.entries("List2").size(), 31);
     EXPECT_EQ(editor.entries("List2").size(), editor.entries("List4").size());
+}
+
+// The numbers beside the names are those of the players on the same line, however the names were
+// scrolled. The lists are made short, as under fonts whose lines need scrolling for 32 entries.
+TEST(RosterView, TheNumbersScrollWithTheNames)
+{
+    Editor editor(withRosters(twoSquads()));
+    editor.chooseTeam(1);
+    auto* names = editor.child<QListWidget>("List2");
+    auto* numbers = editor.child<QListWidget>("List4");
+    ASSERT_EQ(names->count(), 32);
+    for (QListWidget* list : {names, numbers})
+        list->resize(list->width(), 120);
+    QCoreApplication::processEvents();
+    ASSERT_GT(names->verticalScrollBar()->maximum(), 0);
+
+    // The number on the line at the top of the lists is that of the name there.
+    const auto topLinesAgree = [&] {
+        const QModelIndex name = names->indexAt(QPoint(4, 4));
+        const QModelIndex number = numbers->indexAt(QPoint(4, 4));
+        return name.isValid() && name.row() == number.row() &&
+               number.data().toString() == QString::number(name.row() + 1);
+    };
+    const auto wheel = [](QListWidget* list, int steps) {
+        const QPointF at(10, 10);
+        QWheelEvent event(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list->viewport(), &event);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> scroll;
+    };
+    const Case cases[] = {
+        {"the wheel over the names", [&] { wheel(names, 2); }},
+        {"the wheel over the numbers", [&] { wheel(numbers, 1); }},
+        {"the scroll bar",
+         [&] { names->verticalScrollBar()->setValue(names->verticalScrollBar()->maximum()); }},
+        {"the Home key in the names", [&] { QTest::keyClick(names, Qt::Key_Home); }},
+        {"the End key in the numbers", [&] { QTest::keyClick(numbers, Qt::Key_End); }},
+        {"a selection scrolled into view", [&] { editor.selectEntry(12); }},
+    };
+    int before = names->verticalScrollBar()->value();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.scroll();
+        QCoreApplication::processEvents();
+        EXPECT_NE(names->verticalScrollBar()->value(), before);
+        EXPECT_EQ(numbers->verticalScrollBar()->value(), names->verticalScrollBar()->value());
+        EXPECT_TRUE(topLinesAgree());
+        before = names->verticalScrollBar()->value();
+    }
+    // The numbers have no scroll bar of their own to be moved apart with.
+    EXPECT_EQ(numbers->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace

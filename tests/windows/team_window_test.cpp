@@ -2,6 +2,7 @@
 #include "unpack_wait.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace sbtest;
 
@@ -148,7 +149,6 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
         nations.names[j] = "Nation " + QByteArray::number(j);
     const QString other = folder.addPacked(QStringLiteral("unnamed_11.bin"), nations.bytes());
     recorder.log->answers[QStringLiteral("unnamed_11.bin")] = other;
-    const QByteArray clubsBefore = readFile(workingCopy());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin[*]"));
 
     list()->setCurrentRow(0);
@@ -173,7 +173,8 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     rename(1, QStringLiteral("Renamed"), QStringLiteral("REN"));
     EXPECT_EQ(recorder.log->warned.size(), 1);
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")).mid(nameOffset(1), 8), QByteArray("Renamed\0", 8));
-    EXPECT_EQ(readFile(workingCopy()), clubsBefore);
+    // The clubs' working copy, unchanged since its unpack, went when the other file was opened.
+    EXPECT_FALSE(QFileInfo::exists(workingCopy()));
 }
 
 TEST_F(TeamWindowTest, SaveWritesTheRenamedTeamFileAndLeavesThePlayerFile)

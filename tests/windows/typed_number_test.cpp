@@ -93,14 +93,14 @@ TEST(TypedNumbers, EveryNumberBoxRefusesATypoAndTakesANumber)
         {"visina", "Height", "promjena_imena", layout::kHeightAt, // from 148 up
             {R,   R,   R,    R,    R,               R,               R,               R}},
         {"weight", "Weight", "promjena_imena", layout::kWeightAt,
-            {R,   R,   R,    R,    b(12),           b(12),           R,               b(100)}},
+            {R,   R,   R,    R,    b(12),           b(12),           R,               R}}, // up to 99
         {"spacing", "Spacing", "promjena_imena", layout::kSpacingAt,
             {R,   R,   R,    R,    b(11),           b(12),           R,               b(99)}},
-        // The hair follows a face that is a number: face + 3574.
+        // The hair follows a face that is a number: face + 3574. File numbers are never negative.
         {"face", "Face", "Command5", layout::kFaceIndexAt,
-            {R,   R,   R,    R,    ix(-246, -246),  ix(-246, -246),  ix(-261, -261),  ix(-158, -158)}},
+            {R,   R,   R,    R,    ix(-246, -246),  ix(-246, -246),  R,               ix(-158, -158)}},
         {"hair", "Hair", "Command5", layout::kFaceIndexAt,
-            {R,   R,   R,    R,    ix(0, -3820),    ix(0, -3820),    ix(0, -3835),    ix(0, -3732)}},
+            {R,   R,   R,    R,    ix(0, -3820),    ix(0, -3820),    R,               ix(0, -3732)}},
     };
     // clang-format on
     for (std::size_t i = 0; i < sb::player::kAbilityBytes.size(); ++i) {

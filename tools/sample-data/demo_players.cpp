@@ -175,7 +175,9 @@ void writePlayer(QByteArray& file, int k, qint32 id, DemoRandom& random)
     le::putU8(file, n + P::kLongThrowAt, quint8(random.between(0, 60) + (longThrow ? P::kFlagValue : 0)));
 
     int height = keeper ? random.between(183, 200) : random.between(165, 196);
-    int weight = std::clamp(height - 105 + random.between(-6, 8), 60, 105);
+    int weight = std::clamp(height - 105 + random.between(-6, 8), 60, P::kHighestWeight);
+    // One weight byte above what the format gives a weight, as a file may hold: the editor shows
+    // it and keeps it as it is.
     if (k == 200) {
         height = 199;
         weight = 104;

@@ -2,6 +2,7 @@
 // run in a demo game folder under a display (scripts/screenshots does both).
 #include "documents/player_document.h"
 #include "documents/team_document.h"
+#include "windows/display_scaling.h"
 #include "windows/finished_progress.h"
 #include "windows/main_window.h"
 #include "windows/team_window.h"
@@ -61,6 +62,7 @@ bool save(QWidget* window, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    sb::chooseDisplayScaling();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: sb-screenshots OUTDIR (run in a demo game folder)\n");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace sb {
+
+// The client size of a window whose content is `full` (the form with its menu bar) on a screen
+// with `room` for the client (the available geometry less the window's frame): `full` where it
+// fits; otherwise as large as the room allows, widened or heightened by the scroll bar that the
+// form then needs, so that a bar appears only in the direction where the form does not fit.
+QSize clientSizeInRoom(QSize full, QSize room, int scrollBarExtent);
+
+// Where a window's frame goes to lie inside `available`, moved as little as it can be. A frame
+// larger than `available` keeps its top-left corner (title bar and menu bar) on the screen.
+QPoint frameCornerInside(QRect frame, QRect available);
+
+// The top-left corner of a frame of `frameSize` centred in `available`, kept inside it.
+QPoint frameCornerCentred(QSize frameSize, QRect available);
+
+} // namespace sb
