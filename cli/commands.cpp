@@ -83,13 +83,16 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
         if (!locked && lock.holder() && lock.holder()->unknown && target.breakLock)
             locked = lock.takeOver();
         if (!locked) {
-            const bool unknown = lock.holder() && lock.holder()->unknown;
-            return error(io,
-                         QStringLiteral("nothing written: %1%2")
-                             .arg(locked.error(),
-                                  unknown ? QStringLiteral("; if no editor has it open, run the command "
-                                                           "again with --break-lock to take the lock over")
-                                          : QString()));
+            const auto& holder = lock.holder();
+            QString advice;
+            if (holder && holder->notAFile)
+                advice =
+                    QStringLiteral("; if no editor has it open, delete %1 by hand and run the command again")
+                        .arg(QDir::toNativeSeparators(lock.lockPath()));
+            else if (holder && holder->unknown)
+                advice = QStringLiteral("; if no editor has it open, run the command again with --break-lock "
+                                        "to take the lock over");
+            return error(io, QStringLiteral("nothing written: %1%2").arg(locked.error(), advice));
         }
     }
     const auto bytes = readDataFile(path, kind);
@@ -107,7 +110,9 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     if (!outcome->ok()) {
         for (const sheet::Refusal& refusal : outcome->refusals)
             io.err << QDir::toNativeSeparators(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
-        io.err << "squadbench-cli: " << outcome->refusals.size() << " cells refused; nothing written"
+        if (outcome->moreRefusals > 0)
+            io.err << QDir::toNativeSeparators(sheetFile) << ": " << outcome->moreRefusalsLine() << Qt::endl;
+        io.err << "squadbench-cli: " << outcome->refusedCells() << " cells refused; nothing written"
                << Qt::endl;
         return kRefused;
     }

@@ -1,6 +1,11 @@
 #include "documents/data_file_lock.h"
 
+#include "documents/file_replacement.h"
+#include "documents/file_system_calls.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 namespace sb {
@@ -16,8 +21,38 @@ QString LockHolder::describe() const
 
 QString DataFileLock::lockPathFor(const QString& dataFile)
 {
-    return dataFile + QStringLiteral(".lock");
+    return reachedFile(dataFile) + QStringLiteral(".lock");
 }
+
+namespace {
+
+// Whether the lock's name holds something other than a regular file, or a link to one: looked at
+// without opening it, since opening a fifo waits for a writer for ever.
+bool holdsNoFile(const QString& lockPath)
+{
+    const QFileInfo info(lockPath);
+    if (info.isSymLink() || info.isJunction())
+        return !QFileInfo(info.symLinkTarget()).isFile();
+    return info.exists() && !info.isFile();
+}
+
+// QLockFile keeps no reason for a lock it could not write: writing a file of a lock's size under
+// the name, made here and removed again at once, gives the system's ("No space left on device").
+QString whyNotWritable(const QString& lockPath)
+{
+    QFile probe(lockPath);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return fs::reasonClause(probe.errorString());
+    const QByteArray details(256, ' ');
+    const bool written = probe.write(details) == details.size();
+    const QString reason =
+        written ? QStringLiteral("the reason is unknown") : fs::reasonClause(probe.errorString());
+    probe.close();
+    probe.remove();
+    return reason;
+}
+
+} // namespace
 
 DataFileLock::DataFileLock(const QString& dataFile)
     : m_dataFile(dataFile), m_path(lockPathFor(dataFile)), m_lock(m_path)
@@ -35,9 +70,20 @@ DataFileLock::~DataFileLock()
 Result<void> DataFileLock::acquire()
 {
     m_holder.reset();
-    if (m_lock.isLocked() || m_lock.tryLock(0))
+    if (m_lock.isLocked())
         return {};
     const QString file = QDir::toNativeSeparators(m_dataFile);
+    if (holdsNoFile(m_path)) {
+        LockHolder holder;
+        holder.unknown = true;
+        holder.notAFile = true;
+        m_holder = holder;
+        return fail(QStringLiteral("the lock file %1 cannot be read: it is not a file (a fifo, a folder, a "
+                                   "device or a link to none), so another program may have %2 open")
+                        .arg(QDir::toNativeSeparators(m_path), file));
+    }
+    if (m_lock.tryLock(0))
+        return {};
     switch (m_lock.error()) {
     case QLockFile::LockFailedError: {
         LockHolder holder;
@@ -66,13 +112,16 @@ Result<void> DataFileLock::acquire()
     case QLockFile::UnknownError:
         break;
     }
-    return fail(QStringLiteral("The lock file %1 cannot be written.").arg(QDir::toNativeSeparators(m_path)));
+    return fail(QStringLiteral("The lock file %1 cannot be written: %2.")
+                    .arg(QDir::toNativeSeparators(m_path), whyNotWritable(m_path)));
 }
 
 Result<void> DataFileLock::takeOver()
 {
     if (m_lock.isLocked())
         return {};
+    if (holdsNoFile(m_path))
+        return acquire();
     m_lock.removeStaleLockFile();
     return acquire();
 }

@@ -90,15 +90,6 @@ void FileDocument::useWorkingCopy(const QString& dataFile)
     stampWorkingCopy();
 }
 
-void FileDocument::forgetFile()
-{
-    m_stamp.forget();
-    m_lock.reset();
-    m_readOnlyBecause.reset();
-    m_bridge->useDataFile(QString());
-    dropHistory(false);
-}
-
 void FileDocument::dropHistory(bool unsaved)
 {
     const bool wasModified = isModified();

@@ -47,8 +47,6 @@ public:
 
     // Works on the working copy beside `dataFile` as it is, unpacking nothing.
     void useWorkingCopy(const QString& dataFile);
-    // No data file any more; its history, unsaved state and lock go with it.
-    void forgetFile();
 
     // Takes the lock beside `dataFile` (FILE.lock), held while the file is open here. When another
     // running program holds it, says which and takes nothing.

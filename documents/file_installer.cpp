@@ -3,6 +3,7 @@
 #include "documents/bounded_read.h"
 #include "documents/file_owner.h"
 #include "documents/file_replacement.h"
+#include "documents/file_system_calls.h"
 #include "documents/packed_stream.h"
 
 #include <QDir>
@@ -52,16 +53,17 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
         return fail(QStringLiteral("%1 is not a file.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
     if (exists && !(QFile::permissions(dataFile) & QFileDevice::WriteOwner))
         return fail(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
-    removeLeftTemporaries(info.absolutePath());
+    removeLeftTemporaries(dataFile);
 
     const std::optional<FileOwner> owner = exists ? FileOwner::of(dataFile) : std::nullopt;
     QString note;
     if (exists) {
         QFile current(dataFile);
         if (!current.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1 cannot be read to back it up: %2.")
-                            .arg(QDir::toNativeSeparators(dataFile), current.errorString()) +
-                        untouched);
+            return fail(
+                QStringLiteral("%1 cannot be read to back it up: %2.")
+                    .arg(QDir::toNativeSeparators(dataFile), fs::reasonClause(current.errorString())) +
+                untouched);
         const QByteArray previous = current.readAll();
         current.close();
         const auto keepAs = [&](const QString& copy) -> Result<void> {

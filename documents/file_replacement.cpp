@@ -3,6 +3,7 @@
 #include "documents/file_system_calls.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +15,8 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 
-const QRegularExpression& temporaryName()
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(^.+\.squadbench-(\d+)-\d+\.part$)"));
-    return pattern;
-}
+// Left alone for a minute: time enough for a replace under way elsewhere to be renamed.
+constexpr qint64 kLeftAfterSeconds = 60;
 
 QString temporaryPath(const QString& path, int attempt)
 {
@@ -33,31 +31,31 @@ bool isLink(const QFileInfo& info)
     return info.isSymLink() || info.isJunction();
 }
 
-// The name the new file takes: the path itself, or for a link written through, the file it leads to.
-QString finalPath(const QString& path, AtLink atLink)
+} // namespace
+
+QString reachedFile(const QString& path)
 {
     const QFileInfo info(path);
-    if (atLink == AtLink::WriteThrough && isLink(info)) {
+    if (isLink(info)) {
         const QString target = info.canonicalFilePath();
         if (!target.isEmpty())
             return target;
     }
-    return path;
+    return info.absoluteFilePath();
 }
-
-} // namespace
 
 Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::optional<FileOwner>& owner,
                          AtLink atLink, const std::function<void()>& beforeRename)
 {
-    const QString target = finalPath(path, atLink);
+    // The name the new file takes: the path itself, or for a link written through, the file it leads to.
+    const QString target = atLink == AtLink::WriteThrough ? reachedFile(path) : path;
     QFile file;
     for (int attempt = 0; attempt < kNameAttempts && !file.isOpen(); ++attempt) {
         file.setFileName(temporaryPath(target, attempt));
         // NewOnly: created here or not at all, so an existing name (a link planted there) is never opened.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
             !QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
-            return fail(file.errorString());
+            return fail(fs::reasonClause(file.errorString()));
     }
     if (!file.isOpen())
         return fail(QStringLiteral("no free name for a temporary file beside it"));
@@ -72,7 +70,7 @@ Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::o
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
         if (n <= 0)
-            return abandon(file.errorString());
+            return abandon(fs::reasonClause(file.errorString()));
         written += n;
     }
     if (owner)
@@ -93,18 +91,32 @@ Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::o
     return {};
 }
 
-void removeLeftTemporaries(const QString& folder)
+void removeLeftTemporaries(const QString& dataFile)
 {
-    const QDir dir(folder);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.squadbench-*.part")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const auto match = temporaryName().match(name);
-        if (!match.hasMatch())
-            continue;
-        const qint64 writer = match.captured(1).toLongLong();
-        if (writer != QCoreApplication::applicationPid() && !fs::processRunning(writer))
-            QFile::remove(dir.filePath(name));
+    // The backups lie beside the name given, the new version beside the file a link leads to.
+    const QString given = QFileInfo(dataFile).absoluteFilePath();
+    const QString reached = reachedFile(dataFile);
+    for (const QString& file : reached == given ? QStringList{given} : QStringList{given, reached}) {
+        const QFileInfo data(file);
+        const QDir dir = data.absoluteDir();
+        const QRegularExpression pattern(
+            QStringLiteral(R"(^%1(?:\.bak|\.replaced\.bak)?\.squadbench-(\d{1,18})-\d{1,9}\.part$)")
+                .arg(QRegularExpression::escape(data.fileName())));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QStringList names =
+            dir.entryList({QStringLiteral("*.squadbench-*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : names) {
+            const auto match = pattern.match(name);
+            if (!match.hasMatch())
+                continue;
+            const QFileInfo info(dir.filePath(name));
+            // A link, a fifo or a device under such a name is no file of ours.
+            if (isLink(info) || !info.isFile() || info.lastModified().toUTC().secsTo(now) < kLeftAfterSeconds)
+                continue;
+            const qint64 writer = match.captured(1).toLongLong();
+            if (writer != QCoreApplication::applicationPid() && !fs::processRunning(writer))
+                QFile::remove(info.filePath());
+        }
     }
 }
 

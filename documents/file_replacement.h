@@ -26,8 +26,14 @@ enum class AtLink
 Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::optional<FileOwner>& owner,
                          AtLink atLink, const std::function<void()>& beforeRename = {});
 
-// Removes the temporary files that replaces of processes that have ended left in `folder` (a
-// program killed before its rename).
-void removeLeftTemporaries(const QString& folder);
+// The file a write of `path` with AtLink::WriteThrough reaches: a link's target, resolved, or the
+// path itself (made absolute) when it is no link or leads nowhere.
+QString reachedFile(const QString& path);
+
+// Removes the temporary files that replaces of `dataFile` (and of its FILE.bak and
+// FILE.replaced.bak) left when their program was killed before its rename: only regular files
+// under this program's names, whose writer does not run here, untouched for a minute (a replace
+// still under way in another process, one in a container included, keeps writing its file).
+void removeLeftTemporaries(const QString& dataFile);
 
 } // namespace sb

@@ -12,10 +12,19 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace sb::fs {
+
+QString reasonClause(QString systemText)
+{
+    systemText = systemText.trimmed();
+    while (systemText.endsWith(u'.'))
+        systemText.chop(1);
+    return systemText;
+}
 
 #ifdef Q_OS_WIN
 
@@ -26,9 +35,9 @@ QString lastError()
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                        FORMAT_MESSAGE_IGNORE_INSERTS,
                    nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("unknown error");
+    const QString reason = text ? QString::fromWCharArray(text) : QStringLiteral("unknown error");
     LocalFree(text);
-    return reason;
+    return reasonClause(reason);
 }
 } // namespace
 
@@ -53,6 +62,24 @@ Result<void> renameOver(const QString& from, const QString& to)
 }
 
 void syncFolder(const QString&) {}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    // No access asked for: only the file's information is read. Backup semantics opens a folder too.
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), 0,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = GetFileInformationByHandle(handle, &information);
+    CloseHandle(handle);
+    if (!known)
+        return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (quint64(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+}
 
 bool processRunning(qint64 processId)
 {
@@ -88,6 +115,14 @@ void syncFolder(const QString& folder)
         return;
     (void)::fsync(fd);
     ::close(fd);
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
 }
 
 bool processRunning(qint64 processId)

@@ -5,6 +5,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <optional>
+
 // The few calls on files and processes that Qt does not offer, with a POSIX and a Windows branch.
 namespace sb::fs {
 
@@ -17,5 +19,17 @@ Result<void> renameOver(const QString& from, const QString& to);
 void syncFolder(const QString& folder);
 // Whether a process of this id runs on this machine.
 bool processRunning(qint64 processId);
+// What the system knows a file by, whatever name or link reaches it: device and inode (POSIX),
+// volume serial number and file index (Windows). None when the file cannot be looked at.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 file = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+std::optional<FileIdentity> fileIdentity(const QString& path);
+// A system's error text as a clause of a message: Windows ends its texts with a full stop, which
+// the message that goes on after it would double.
+QString reasonClause(QString systemText);
 
 } // namespace sb::fs

@@ -25,4 +25,11 @@ bool workingCopyHoldsOtherWork(const QString& dataFile, FileKind kind)
     return !unpacked || *unpacked != *work;
 }
 
+bool changedAfterWorkingCopy(const QString& dataFile)
+{
+    const QFileInfo data(dataFile);
+    const QFileInfo copy(WorkingCopy::of(dataFile).path());
+    return data.exists() && copy.exists() && data.lastModified() > copy.lastModified();
+}
+
 } // namespace sb

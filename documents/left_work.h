@@ -11,4 +11,8 @@ namespace sb {
 // killed or crashed). Unpacking over it would lose that work.
 bool workingCopyHoldsOtherWork(const QString& dataFile, FileKind kind);
 
+// Whether `dataFile` was written after the working copy beside it last was: another program
+// changed it after the edits left there were made, so putting them in place would lose that change.
+bool changedAfterWorkingCopy(const QString& dataFile);
+
 } // namespace sb

@@ -1,10 +1,13 @@
 #include "documents/sheet_file.h"
 
 #include "documents/bounded_read.h"
+#include "documents/file_system_calls.h"
 #include "format/file_kinds.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace sb {
 
@@ -16,6 +19,41 @@ QString reached(const QString& path)
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+// A name as Windows resolves it: trailing dots and blanks dropped, case folded. "unnamed_25.bin. "
+// opens unnamed_25.bin there.
+QString resolvedName(const QString& path)
+{
+    QString name = QFileInfo(path).fileName();
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return name.toCaseFolded();
+}
+
+// The game's data files and their copies, and the lock and temporary files kept beside them.
+bool namedLikeAGameFile(const QString& path)
+{
+    const QString name = resolvedName(path);
+    const QString suffix = name.mid(name.lastIndexOf(u'.') + 1);
+    return name.contains(u'.') && (suffix == u"bin" || suffix == u"bak" || suffix == u"unzlib" ||
+                                   suffix == u"zlib" || suffix == u"lock" || suffix == u"part");
+}
+
+// The file of the target's folder named like a game file that the target is, by another name (a
+// hard link, a short or a differently spelled name), or none.
+std::optional<QString> gameFileReachedBy(const QString& target)
+{
+    const auto identity = fs::fileIdentity(target);
+    if (!identity)
+        return std::nullopt;
+    const QDir folder = QFileInfo(target).absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString file = folder.filePath(name);
+        if (namedLikeAGameFile(file) && fs::fileIdentity(file) == identity)
+            return file;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -30,16 +68,20 @@ Result<void> checkSheetTarget(const QString& path, const QStringList& openFiles)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString target = reached(path);
+    const auto identity = fs::fileIdentity(path);
     for (const QString& open : openFiles)
-        if (!open.isEmpty() && reached(open) == target)
+        if (!open.isEmpty() && (reached(open) == target || (identity && fs::fileIdentity(open) == identity)))
             return fail(QStringLiteral("%1 is %2, a file open in the editor; write the sheet to a .csv file")
                             .arg(shown, QDir::toNativeSeparators(open)));
-    for (const QString& name : {path, target}) {
-        const QString suffix = QFileInfo(name).suffix().toLower();
-        if (suffix == u"bin" || suffix == u"bak" || suffix == u"unzlib" || suffix == u"zlib")
-            return fail(
-                QStringLiteral("%1 looks like a game data file; write the sheet to a .csv file").arg(shown));
-    }
+    if (namedLikeAGameFile(path) || namedLikeAGameFile(target))
+        return fail(
+            QStringLiteral("%1 looks like a game data file or one kept beside it; write the sheet to a "
+                           ".csv file")
+                .arg(shown));
+    if (const auto game = gameFileReachedBy(path))
+        return fail(QStringLiteral("%1 is %2, a game data file or one kept beside it; write the sheet to a "
+                                   ".csv file")
+                        .arg(shown, QDir::toNativeSeparators(*game)));
     return {};
 }
 

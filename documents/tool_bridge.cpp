@@ -1,5 +1,7 @@
 #include "documents/tool_bridge.h"
 
+#include "documents/file_system_calls.h"
+#include "documents/left_work.h"
 #include "documents/tool_run.h"
 
 #include <QCoreApplication>
@@ -85,6 +87,7 @@ void ToolBridge::useDataFile(const QString& dataFile)
     m_unpackError.clear();
     m_unpackedSize = -1;
     m_dataStamp.forget();
+    m_changedBeforeAdopted = false;
 }
 
 void ToolBridge::adoptWorkingCopy(const QString& dataFile)
@@ -92,7 +95,10 @@ void ToolBridge::adoptWorkingCopy(const QString& dataFile)
     useDataFile(dataFile);
     m_unpackState = RunState::Succeeded;
     m_unpackedSize = QFileInfo(workingCopyPath()).size();
+    // Stamped now, the data file would count as read now, and a change made to it after the left
+    // edits would be overwritten without a question.
     m_dataStamp.take(m_dataFile);
+    m_changedBeforeAdopted = changedAfterWorkingCopy(m_dataFile);
     emit unpackFinished(true, QString());
 }
 
@@ -100,6 +106,7 @@ void ToolBridge::startUnpack()
 {
     m_unpackedSize = -1;
     m_dataStamp.take(m_dataFile);
+    m_changedBeforeAdopted = false;
     startRun(m_unpack, {toolArgument(fileTitle()), QStringLiteral("-d")},
              QStringLiteral("unpack %1").arg(fileTitle()), false, &ToolBridge::unpackEnded);
 }
@@ -176,7 +183,7 @@ Result<void> ToolBridge::checkBeforeWriting() const
             return fail(checked.error() + untouched());
     if (auto checked = checkWorkingCopy(); !checked)
         return checked;
-    if (!m_overwriteChanged && m_dataStamp.changed())
+    if (!m_overwriteChanged && dataFileChangedOutside())
         return fail(QStringLiteral("%1 was replaced by another program since the editor read it; it is not "
                                    "overwritten without asking.")
                         .arg(QDir::toNativeSeparators(m_dataFile)) +
@@ -225,6 +232,7 @@ void ToolBridge::packEnded(const QString& failure)
         return;
     }
     m_dataStamp.take(m_dataFile);
+    m_changedBeforeAdopted = false;
     endSave(true, copied->isEmpty() ? QStringLiteral("DONE!") : QStringLiteral("DONE!\n\n") + *copied);
 }
 
@@ -235,9 +243,9 @@ Result<QString> ToolBridge::copyBack()
     if (!packed.exists())
         return fail(QStringLiteral("The packed file %1 is missing.").arg(packedName) + untouched());
     if (!packed.open(QIODevice::ReadOnly))
-        return fail(
-            QStringLiteral("The packed file %1 cannot be read: %2.").arg(packedName, packed.errorString()) +
-            untouched());
+        return fail(QStringLiteral("The packed file %1 cannot be read: %2.")
+                        .arg(packedName, fs::reasonClause(packed.errorString())) +
+                    untouched());
     const QByteArray bytes = packed.readAll();
     packed.close();
     // The working copy or the data file may have changed while the tool packed.
@@ -246,7 +254,8 @@ Result<QString> ToolBridge::copyBack()
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(workingCopyPath()), workingCopy.errorString()) +
+                        .arg(QDir::toNativeSeparators(workingCopyPath()),
+                             fs::reasonClause(workingCopy.errorString())) +
                     untouched());
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
         return fail(complete.error() + untouched());

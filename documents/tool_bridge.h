@@ -78,8 +78,9 @@ public:
     // What the document checks before SAVE packs and again before the copy-back (a read-only
     // file, a working copy changed outside the editor): an error refuses the save.
     void setSaveCheck(std::function<Result<void>()> check) { m_saveCheck = std::move(check); }
-    // Whether another program replaced the data file since this bridge last unpacked or saved it.
-    bool dataFileChangedOutside() const { return m_dataStamp.changed(); }
+    // Whether another program replaced the data file since this bridge last unpacked or saved it,
+    // or, for an adopted working copy, since the edits in it were made.
+    bool dataFileChangedOutside() const { return m_dataStamp.changed() || m_changedBeforeAdopted; }
 
     // SAVE: checks the working copy, starts "zlib2.dll TITLE.unzlib" and, once that has ended,
     // verifies the packed file and puts it in place. A data file changed outside since it was read
@@ -121,6 +122,8 @@ private:
     bool m_overwriteChanged = false;
     std::function<Result<void>()> m_saveCheck;
     WorkingCopyStamp m_dataStamp; // the data file as last unpacked or saved
+    // The data file was written after the adopted working copy was: a change the copy lacks.
+    bool m_changedBeforeAdopted = false;
 };
 
 } // namespace sb

@@ -49,9 +49,10 @@ int noSpace(unsigned char)
 
 struct Collector
 {
-    Table table;
+    const std::function<void(QStringList&, qsizetype)>& onRow;
     QStringList row;
-    QByteArray badCell; // the first cell that is not UTF-8 text
+    qsizetype width = 0; // the header's, to reserve each row
+    QByteArray badCell;  // the first cell that is not UTF-8 text
     qsizetype badRow = -1;
     qsizetype rowsEnded = 0;
 };
@@ -60,7 +61,9 @@ void endCell(void* data, size_t size, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
     const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(size));
-    if (c.badRow < 0 && !bytes.isValidUtf8()) {
+    // A zero byte is no character of a text sheet: UTF-16 without its byte-order mark has one in
+    // every cell of its first row.
+    if (c.badRow < 0 && (!bytes.isValidUtf8() || bytes.contains('\0'))) {
         c.badRow = c.rowsEnded;
         c.badCell = bytes.toByteArray();
     }
@@ -77,11 +80,10 @@ void endRow(int, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
     if (c.rowsEnded == 0)
-        c.table.header = std::move(c.row);
-    else
-        c.table.rows.append(std::move(c.row));
+        c.width = c.row.size();
+    c.onRow(c.row, c.rowsEnded);
     c.row = {};
-    c.row.reserve(c.table.header.size());
+    c.row.reserve(c.width);
     ++c.rowsEnded;
 }
 
@@ -182,6 +184,21 @@ bool isFormulaStart(QChar c)
 
 Result<Table> readTable(QByteArrayView bytes)
 {
+    Table table;
+    auto read = readRows(bytes, [&table](QStringList& row, qsizetype index) {
+        if (index == 0)
+            table.header = std::move(row);
+        else
+            table.rows.append(std::move(row));
+    });
+    if (!read)
+        return read.takeError();
+    return table;
+}
+
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow)
+{
     if (bytes.startsWith(kByteOrderMark))
         bytes = bytes.sliced(kByteOrderMark.size());
 
@@ -194,7 +211,7 @@ Result<Table> readTable(QByteArrayView bytes)
     csv_set_free_func(&parser, freeCellBuffer);
     csv_set_delim(&parser, separatorOf(bytes));
 
-    Collector collector;
+    Collector collector{onRow, {}, 0, {}, -1, 0};
     const size_t consumed =
         csv_parse(&parser, bytes.data(), size_t(bytes.size()), endCell, endRow, &collector);
     const bool parsed =
@@ -209,7 +226,7 @@ Result<Table> readTable(QByteArrayView bytes)
                         .arg(collector.badRow + 1));
     if (collector.rowsEnded == 0)
         return fail(QStringLiteral("the file is empty; it needs a header row"));
-    return std::move(collector.table);
+    return {};
 }
 
 QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)

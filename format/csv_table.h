@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Tables as CSV (RFC 4180): what spreadsheets open and save.
 namespace sb::csv {
 
@@ -27,6 +29,10 @@ constexpr int sheetRow(qsizetype index)
 // CRLF or LF. Blank lines are skipped. A quote out of place or text that is not UTF-8 is an error
 // naming the row.
 Result<Table> readTable(QByteArrayView bytes);
+// The same, each row handed to `onRow` as it is read (its index: 0 for the header) and then
+// dropped, so that a large sheet is never held as cells whole. An error comes after the rows before it.
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow);
 
 // UTF-8 with a byte-order mark, comma, CRLF; a cell is quoted when it holds a comma, a quote, a
 // line break or blanks at either end.

@@ -4,6 +4,7 @@
 #include "format/player_layout.h"
 #include "format/player_record.h"
 #include "format/player_sheet.h"
+#include "format/quoted_text.h"
 #include "format/roster_table.h"
 
 #include <algorithm>
@@ -99,15 +100,18 @@ QStringList FileDiff::lines() const
 {
     QStringList out;
     for (const DiffEntry& e : entries) {
+        // Names come from the files: shown on one line, as refusals show cells.
         QString where = e.kind;
         if (e.index >= 0)
             where += QStringLiteral(" %1").arg(e.index);
         if (!e.which.isEmpty())
-            where += u' ' + e.which;
+            where += u' ' + withControlPictures(e.which);
+        const QString after = withControlPictures(e.after);
         if (e.before.isEmpty())
-            out.append(QStringLiteral("%1: %2: %3").arg(where, e.field, e.after));
+            out.append(QStringLiteral("%1: %2: %3").arg(where, e.field, after));
         else
-            out.append(QStringLiteral("%1: %2 \"%3\" -> \"%4\"").arg(where, e.field, e.before, e.after));
+            out.append(QStringLiteral("%1: %2 \"%3\" -> \"%4\"")
+                           .arg(where, e.field, withControlPictures(e.before), after));
     }
     return out;
 }

@@ -30,8 +30,7 @@ class RowReader
 public:
     RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow,
               sheet::ImportOutcome& outcome, const sheet::ImportOptions& options)
-        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_refusals(outcome.refusals),
-          m_outcome(outcome), m_options(options)
+        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_outcome(outcome), m_options(options)
     {
     }
 
@@ -45,7 +44,7 @@ public:
     QString text(const QString& column) const { return m_columns.cell(m_row, column).value_or(QString()); }
     void refuse(const QString& column, const QString& accepted)
     {
-        m_refusals.append({m_sheetRow, column, text(column), accepted});
+        m_outcome.refuse({m_sheetRow, column, text(column), accepted});
     }
     // A text cell; `target` keeps the shown text when the cell is empty, or converted by a
     // spreadsheet and not accepted as such.
@@ -76,7 +75,6 @@ private:
     const sheet::Columns& m_columns;
     const QStringList& m_row;
     int m_sheetRow;
-    sheet::Refusals& m_refusals;
     sheet::ImportOutcome& m_outcome;
     const sheet::ImportOptions& m_options;
 };
@@ -347,7 +345,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         const QByteArrayView span = *recordSpan(playerFile, *record);
         const Record& r = *decoded;
         RowEdits e = shownEdits(r);
-        const qsizetype refusedBefore = outcome.refusals.size();
+        const qsizetype refusedBefore = outcome.refusedCells();
         readDetails(reader, r, e);
         readAbilities(reader, r, e);
         reader.number(kFaceColumn, faceNumber(r.fields.faceIndex), e.face, e.relinkEdited);
@@ -369,7 +367,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             refuseAll(checkAbilities(edited, e.abilities));
         if (e.relinkEdited && !encodeRelink(edited, linkText(r.fields.faceLink), e.face, e.hair))
             refuseAll(checkRelink(span, e.face, e.hair));
-        if (outcome.refusals.size() > refusedBefore || edited == span)
+        if (outcome.refusedCells() > refusedBefore || edited == span)
             return;
         outcome.changes.append(changedBytes(span, edited, spanStart(nameOffset(*record))));
         ++outcome.changedRecords;

@@ -230,7 +230,7 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
             return columns.cell(row, column).value_or(QString());
         };
         const auto refuse = [&](const QString& column, const QString& accepted) {
-            outcome.refusals.append({sheetRow, column, text(column), accepted});
+            outcome.refuse({sheetRow, column, text(column), accepted});
         };
         const auto warn = [&](const QString& column, const QString& why) {
             outcome.warnings
@@ -345,8 +345,8 @@ Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const Team
             squad.append(row.slot);
         const auto changes = setSquad(*record, squad, commonUnused, files.loadedIds, naming);
         if (!changes) {
-            result.refusals.append({rows->last().sheetRow, kTeamIdColumn, QString::number(record->teamId),
-                                    QStringLiteral("cannot be written: %1").arg(changes.error())});
+            result.refuse({rows->last().sheetRow, kTeamIdColumn, QString::number(record->teamId),
+                           QStringLiteral("cannot be written: %1").arg(changes.error())});
             continue;
         }
         if (changes->isEmpty())

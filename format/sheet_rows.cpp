@@ -16,15 +16,7 @@ namespace {
 QString quotedCell(const QString& text)
 {
     constexpr qsizetype kShown = 60;
-    // Unicode's Control Pictures: U+2400 onwards for U+0000 to U+001F, U+2421 for delete.
-    constexpr char16_t kFirstControlPicture = 0x2400;
-    constexpr char16_t kDeletePicture = 0x2421;
-    QString shown = quotedStart(text, kShown);
-    for (QChar& c : shown)
-        if (c.unicode() < u' ')
-            c = QChar(char16_t(kFirstControlPicture + c.unicode()));
-        else if (c.unicode() == 0x7F)
-            c = QChar(kDeletePicture);
+    QString shown = withControlPictures(quotedStart(text, kShown));
     if (text.size() > kShown)
         shown += QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
@@ -129,28 +121,32 @@ std::optional<QString> Columns::cell(const QStringList& row, const QString& colu
 Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required, const QStringList& optional,
                                  const RowImport& importRow)
 {
-    const auto table = csv::readTable(csv);
-    if (!table)
-        return table.takeError();
-    const Columns columns(table->header, required, optional);
     ImportOutcome outcome;
-    outcome.refusals = columns.refusals();
-    if (!outcome.ok())
-        return outcome;
-    for (qsizetype i = 0; i < table->rows.size(); ++i) {
-        const QStringList& row = table->rows[i];
-        const int sheetRow = csv::sheetRow(i);
+    std::optional<Columns> columns;
+    // Each row is checked as it is read: a sheet of millions of rows is never held as cells.
+    auto read = csv::readRows(csv, [&](const QStringList& row, qsizetype index) {
+        if (index == 0) {
+            columns.emplace(row, required, optional);
+            outcome.refusals = columns->refusals();
+            return;
+        }
+        // A header refused: its rows cannot be read by column.
+        if (!outcome.ok() && columns->refusals().size() > 0)
+            return;
+        const int sheetRow = csv::sheetRow(index - 1);
         // A spreadsheet writes the rows it has formatted, though empty, as rows of empty cells.
         if (std::all_of(row.cbegin(), row.cend(),
                         [](const QString& cell) { return cell.trimmed().isEmpty(); }))
-            continue;
-        if (row.size() != columns.width())
-            outcome.refusals.append(
+            return;
+        if (row.size() != columns->width())
+            outcome.refuse(
                 {sheetRow, QString(), row.join(u','),
-                 QStringLiteral("has %1 cells; the header has %2").arg(row.size()).arg(columns.width())});
+                 QStringLiteral("has %1 cells; the header has %2").arg(row.size()).arg(columns->width())});
         else
-            importRow(columns, row, sheetRow, outcome);
-    }
+            importRow(*columns, row, sheetRow, outcome);
+    });
+    if (!read)
+        return read.takeError();
     outcome.dropChangesIfRefused();
     return outcome;
 }

@@ -61,7 +61,24 @@ struct ImportOptions
 // An import: every cell checked first. Either refusals and no changes, or the changes.
 struct ImportOutcome
 {
+    // A sheet of millions of bad cells is told by its first refusals; the rest are only counted,
+    // so that the list stays readable and small.
+    static constexpr qsizetype kRefusalsKept = 1000;
     Refusals refusals;
+    qsizetype moreRefusals = 0; // refused beyond the ones kept
+    void refuse(Refusal refusal)
+    {
+        if (refusals.size() < kRefusalsKept)
+            refusals.append(std::move(refusal));
+        else
+            ++moreRefusals;
+    }
+    qsizetype refusedCells() const { return refusals.size() + moreRefusals; }
+    // "and 12 more" after the kept refusals' lines, or nothing.
+    QString moreRefusalsLine() const
+    {
+        return moreRefusals > 0 ? QStringLiteral("and %1 more").arg(moreRefusals) : QString();
+    }
     ByteChanges changes;
     QStringList changed; // one line per changed record, for the user
     int changedRecords = 0;

@@ -84,7 +84,7 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
             return columns.cell(row, column).value_or(QString());
         };
         const auto refuse = [&](const QString& column, const QString& accepted) {
-            outcome.refusals.append({sheetRow, column, text(column), accepted});
+            outcome.refuse({sheetRow, column, text(column), accepted});
         };
 
         const auto index = sheet::cellIndex(text(kIndexColumn), lists.teams.size());

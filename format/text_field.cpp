@@ -27,6 +27,15 @@ Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype w
                 .arg(QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0'))
                 .arg(control - text.begin() + 1)};
     auto bytes = encodeText(text, page);
+    // An accent typed or pasted as a letter and a combining mark (e and U+0301) is one character
+    // of the page once composed. Text that fits as it is keeps its bytes (a page with combining
+    // marks of its own stores them apart).
+    if (!bytes) {
+        const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+        if (composed != text)
+            if (auto composedBytes = encodeText(composed, page))
+                bytes = std::move(composedBytes);
+    }
     if (!bytes)
         return TextFieldError{TextFieldError::Kind::OutsideCodePage, width, 0, bytes.error()};
     if (bytes->size() > width)

@@ -4,7 +4,7 @@
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
-#include "format/numbers.h"
+#include "format/face_hair.h"
 #include "format/player_record.h"
 #include "windows/number_box_mark.h"
 #include "windows/shown_value_marks.h"
@@ -13,16 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace sb {
 
 using namespace sb::player;
 
 namespace {
-
-// The hair file of face file f is f + 3574.
-constexpr int kHairAfterFace = layout::kHairNumberBias - layout::kFaceNumberBias;
 
 QString faceLabel(const QString& number)
 {
@@ -93,9 +88,8 @@ void FaceRelinkFrame::faceChanged(const QString& text)
 {
     m_lblface->setText(faceLabel(text));
     // Only a face box that holds a number moves the hair; a typo leaves it.
-    const auto face = sb::typedNumber(text);
-    if (face && std::isfinite(*face))
-        m_hair->setText(sb::numberText(*face + kHairAfterFace));
+    if (const auto hair = hairTextForFace(text))
+        m_hair->setText(*hair);
 }
 
 void FaceRelinkFrame::hairChanged(const QString& text)

@@ -30,6 +30,19 @@ LockAnswer answerLock(QWidget* window, const Prompts& prompts, FileDocument& doc
     const auto holder = document.takeLock(chosen);
     if (!holder)
         return LockAnswer::Open;
+    if (holder->notAFile) {
+        const QString text =
+            QStringLiteral(
+                "The lock file %1 is not a file (a fifo, a folder, a device or a link to none), so "
+                "it cannot be read and another program may have %2 open. If none has, delete %1 "
+                "by hand and open the file again.\n\nOpen it read-only (its working copy as it "
+                "is; nothing can be applied or saved here), or cancel?")
+                .arg(shown(DataFileLock::lockPathFor(chosen)), shown(chosen));
+        if (prompts.ask(window, text, QMessageBox::Open | QMessageBox::Cancel) != QMessageBox::Open)
+            return LockAnswer::Cancel;
+        document.openReadOnly(chosen, *holder);
+        return LockAnswer::ReadOnly;
+    }
     if (holder->unknown) {
         const QString text =
             QStringLiteral(
@@ -84,12 +97,19 @@ bool openChosenFile(QWidget* window, const Prompts& prompts, FileDocument& docum
     // The lock is ours now, so no running editor works on the working copy: edits in it that the
     // data file lacks are a session's that ended without saving them.
     if (!openHere && workingCopyHoldsOtherWork(chosen, document.bridge().fileKind())) {
+        const QString title = QFileInfo(chosen).fileName();
+        const QString changedSince =
+            changedAfterWorkingCopy(chosen)
+                ? QStringLiteral(" %1 was changed after these edits were made: SAVE asks before it "
+                                 "overwrites that change.")
+                      .arg(title)
+                : QString();
         const QString text =
             QStringLiteral("The working copy %1 holds changes that %2 does not have: an editor that ended "
-                           "without saving (a crash, or a stop) left them there.\n\nRecover them (open the "
+                           "without saving (a crash, or a stop) left them there.%3\n\nRecover them (open the "
                            "working copy as it was left, unsaved), discard them (unpack %2 afresh), or "
                            "cancel?")
-                .arg(shown(document.bridge().workingCopyPathFor(chosen)), QFileInfo(chosen).fileName());
+                .arg(shown(document.bridge().workingCopyPathFor(chosen)), title, changedSince);
         const QStringList choices{QStringLiteral("Recover"), QStringLiteral("Discard"),
                                   QStringLiteral("Cancel")};
         switch (prompts.choose(window, text, choices)) {

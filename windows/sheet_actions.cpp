@@ -131,10 +131,12 @@ void importSheet(
         QStringList lines;
         for (const sheet::Refusal& refusal : outcome->refusals)
             lines << sheet::refusalLine(refusal);
+        if (outcome->moreRefusals > 0)
+            lines << outcome->moreRefusalsLine();
         prompts.showList(window,
                          QStringLiteral("Import %1 from %2: %3 cells were refused, so nothing was written.")
                              .arg(sheet.what, QDir::toNativeSeparators(path))
-                             .arg(outcome->refusals.size()),
+                             .arg(outcome->refusedCells()),
                          lines);
         return;
     }

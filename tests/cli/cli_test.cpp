@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,8 @@
 #ifndef Q_OS_WIN
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
 
@@ -329,6 +332,24 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          [&] { sbtest::writeFile(truncated, sb::cli::pack("short").value()); },
          {"import", "players", emptyFolder, sheet}},
         {"a sheet over a data file", [] {}, {"export", "teams", game, "-o", teams}},
+        // Names Windows resolves to the data file, and the lock and temporary files beside it.
+        {"a sheet over a data file with a trailing dot",
+         [] {},
+         {"export", "teams", game, "-o", players + "."}},
+        {"a sheet over a data file with trailing dots and blanks",
+         [] {},
+         {"export", "teams", game, "-o", players + ". ."}},
+        {"a sheet over a data file with a trailing blank",
+         [] {},
+         {"export", "teams", game, "-o", players + " "}},
+        {"a sheet over a data file in capitals",
+         [] {},
+         {"export", "teams", game, "-o", QDir(game).filePath("UNNAMED_25.BIN.")}},
+        {"a sheet over a lock file", [] {}, {"export", "teams", game, "-o", players + ".lock"}},
+        {"a sheet over a temporary file",
+         [] {},
+         {"export", "teams", game, "-o", players + ".squadbench-1-0.part"}},
+        {"a sheet into a folder", [] {}, {"export", "teams", game, "-o", game}},
         {"a sheet over a data file through a link",
          [&] { sbtest::plantLink(teams, temp.file("teams-link.csv")); },
          {"export", "teams", game, "-o", temp.file("teams-link.csv")}},
@@ -436,22 +457,46 @@ TEST_F(Cli, PlantedFilesInTheGameFolderAreNeitherFollowedNorTrusted)
     }
 }
 
+// Only a killed run's own temporary files of the file written go: named after that file (or its
+// backups), regular files, untouched for over a minute. A user's file under such a name, one of
+// another data file, and one still being written by a run elsewhere (in a container) stay.
 TEST_F(Cli, TemporaryFilesOfEndedRunsAreRemovedAndOthersKept)
 {
     QProcess ended;
     ended.start(sbtest::toolPath(), {QStringLiteral("--help")});
     ASSERT_TRUE(ended.waitForFinished());
     const qint64 endedId = ended.processId() ? ended.processId() : 1 << 22;
-    const QString left =
-        temp.write(QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(endedId), "x");
-    const QString running = temp.write(
-        QStringLiteral("game/unnamed_25.bin.squadbench-%1-0.part").arg(QCoreApplication::applicationPid()),
-        "y");
-    const QString other = temp.write("game/unnamed_25.bin.part", "z");
+    const auto left = [&](const char* name, const char* bytes, int secondsAgo, qint64 writer = 0) {
+        const QString path = temp.write(
+            QStringLiteral("game/") + QString::fromLatin1(name).arg(writer ? writer : endedId), bytes);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo),
+                                     QFileDevice::FileModificationTime));
+        return path;
+    };
+    const QStringList removed{left("unnamed_25.bin.squadbench-%1-0.part", "x", 120),
+                              left("unnamed_25.bin.bak.squadbench-%1-3.part", "x", 120),
+                              left("unnamed_25.bin.replaced.bak.squadbench-%1-1.part", "x", 120)};
+    const QStringList kept{
+        left("unnamed_25.bin.squadbench-%1-1.part", "still being written", 5),
+        left("season.squadbench-%1-0.part", "a file of the user's", 120),
+        left("unnamed_32.bin.squadbench-%1-0.part", "another data file's", 120),
+        left("unnamed_25.bin.squadbench-%1-0.part", "y", 120, QCoreApplication::applicationPid()),
+        temp.write("game/unnamed_25.bin.part", "z"),
+    };
+#ifndef Q_OS_WIN
+    const QString fifo = temp.file(QStringLiteral("game/unnamed_25.bin.squadbench-%1-2.part").arg(endedId));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+#endif
     ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 2, "Age", "33")}).exitCode, 0);
-    EXPECT_FALSE(QFile::exists(left));
-    EXPECT_TRUE(QFile::exists(running));
-    EXPECT_TRUE(QFile::exists(other));
+    for (const QString& file : removed)
+        EXPECT_FALSE(QFile::exists(file)) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+#ifndef Q_OS_WIN
+    EXPECT_TRUE(QFileInfo::exists(fifo)) << "a fifo is no file of a run";
+#endif
 }
 
 // After the rename the folder itself is flushed, so that a power cut after "wrote" cannot bring the
@@ -559,6 +604,110 @@ TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
     EXPECT_TRUE(run.out.isEmpty()) << "changes listed that were not written: " << run.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
 }
+
+// Every name of a data file shares one lock: that of the file the write reaches.
+TEST_F(Cli, ADataFileReachedThroughALinkIsLockedAsTheFileItLeadsTo)
+{
+    SB_NEEDS_LINKS();
+    const QString sheet = editedSheet("players", 2, "Age", "33");
+    const QString second = temp.file(QStringLiteral("second"));
+    ASSERT_TRUE(QDir().mkpath(second));
+    const QString linked = QDir(second).filePath(QStringLiteral("unnamed_25.bin"));
+    ASSERT_TRUE(sbtest::plantLink(players, linked));
+    EXPECT_EQ(sb::DataFileLock::lockPathFor(linked), sb::DataFileLock::lockPathFor(players));
+    sb::DataFileLock editor(players);
+    ASSERT_TRUE(editor.acquire());
+    const auto before = snapshot(game);
+    const CliRun run = cli({"import", "players", second, sheet});
+    EXPECT_EQ(run.exitCode, 2) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("is open in")) << run.err.toStdString();
+    EXPECT_EQ(snapshot(game), before);
+    EXPECT_FALSE(QFile::exists(linked + ".lock"));
+}
+
+// A lock that is no file (a fifo, which would hold any reader for ever, a folder, a link that leads
+// nowhere) is refused at once, --break-lock or not, with what to delete by hand.
+TEST_F(Cli, ALockThatIsNoFileIsRefusedAtOnceAndLeftToBeDeletedByHand)
+{
+    const QString sheet = editedSheet("players", 2, "Age", "33");
+    const QString lockFile = players + ".lock";
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { return QDir().mkdir(lockFile); }},
+        {"a link that leads nowhere",
+         [&] { return !sbtest::linksUnavailable() && sbtest::plantLink(temp.file("nowhere"), lockFile); }},
+#ifndef Q_OS_WIN
+        {"a fifo", [&] { return ::mkfifo(QFile::encodeName(lockFile).constData(), 0600) == 0; }},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(lockFile);
+        QDir().rmdir(lockFile);
+        if (!c.plant())
+            continue;
+        const auto before = snapshot(game);
+        for (const QStringList& extra : {QStringList{}, QStringList{"--break-lock"}}) {
+            const CliRun run = cli(QStringList{"import", "players", game, sheet} + extra);
+            EXPECT_EQ(run.exitCode, 2) << run.out.toStdString();
+            EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+            EXPECT_TRUE(
+                run.err.contains(QStringLiteral("delete %1 by hand").arg(QDir::toNativeSeparators(lockFile))))
+                << run.err.toStdString();
+            EXPECT_FALSE(run.err.contains("--break-lock")) << run.err.toStdString();
+            EXPECT_EQ(snapshot(game), before);
+            EXPECT_TRUE(QFileInfo(lockFile).isSymLink() || QFileInfo::exists(lockFile));
+        }
+    }
+    QFile::remove(lockFile);
+    QDir().rmdir(lockFile);
+}
+
+#ifndef Q_OS_WIN
+// A fifo or a device given as the sheet takes the sheet as a stream and stays what it is.
+TEST_F(Cli, ASheetToAFifoOrADeviceIsWrittenIntoAndNeverReplaced)
+{
+    const QString fifo = temp.file(QStringLiteral("sheet.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess reader;
+    reader.start(QStringLiteral("cat"), {fifo});
+    ASSERT_TRUE(reader.waitForStarted());
+    const CliRun run = cli({"export", "teams", game, "-o", fifo});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const bool read = reader.waitForFinished(10000);
+    if (!read)
+        reader.kill();
+    EXPECT_TRUE(read) << "the fifo was never written into";
+    EXPECT_TRUE(reader.readAllStandardOutput().contains("Index,")) << "the sheet came through the fifo";
+    struct stat status;
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the fifo was replaced";
+
+    // A null device of the test's own, made where the system lets root make one.
+    const QString device = temp.file(QStringLiteral("null"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return;
+    EXPECT_EQ(cli({"export", "teams", game, "-o", device}).exitCode, 0);
+    ASSERT_EQ(::lstat(QFile::encodeName(device).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << "the device was replaced";
+}
+
+// A hard link is the data file under a name of its own: compared by what the system knows the file by.
+TEST_F(Cli, ASheetOverAnotherNameOfADataFileIsRefused)
+{
+    const QString other = QDir(game).filePath(QStringLiteral("teams.csv"));
+    ASSERT_EQ(::link(QFile::encodeName(players).constData(), QFile::encodeName(other).constData()), 0);
+    const auto before = snapshot(game);
+    const CliRun run = cli({"export", "teams", game, "-o", other});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("write the sheet to a .csv file")) << run.err.toStdString();
+    EXPECT_EQ(snapshot(game), before);
+}
+#endif
 
 TEST_F(Cli, AFileOpenInTheEditorIsNotWritten)
 {

@@ -1,6 +1,9 @@
 #include "documents/data_file_lock.h"
+#include "documents/file_system_calls.h"
+#include "small_disk.h"
 #include "temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 
@@ -111,6 +114,38 @@ TEST(DataFileLock, AFolderThatCannotTakeTheLockIsSaid)
     EXPECT_TRUE(refused.error().contains(QStringLiteral("unnamed_25.bin.lock")))
         << refused.error().toStdString();
     EXPECT_FALSE(lock.holder().has_value());
+}
+
+TEST(DataFileLock, ALockOnAFullDiskSaysTheSystemsReason)
+{
+    SmallDisk disk(16);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    QFile filler(disk.file(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+    }
+    filler.close();
+    const QString dataPath = disk.file(QStringLiteral("unnamed_25.bin"));
+    DataFileLock lock(dataPath);
+    const auto refused = lock.acquire();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("No space left on device")))
+        << refused.error().toStdString();
+    EXPECT_FALSE(QFile::exists(DataFileLock::lockPathFor(dataPath)))
+        << "nothing is left where the lock would be";
+}
+
+// Windows ends its texts with a full stop; a message that goes on after one would show two.
+TEST(SystemReason, IsAClauseWithoutItsFullStop)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Access is denied.\r\n"), QStringLiteral("Access is denied")},
+        {QStringLiteral("No space left on device"), QStringLiteral("No space left on device")},
+        {QStringLiteral("The file exists."), QStringLiteral("The file exists")},
+    };
+    for (const auto& [text, clause] : cases)
+        EXPECT_EQ(sb::fs::reasonClause(text), clause);
 }
 
 } // namespace

@@ -18,6 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace sbfault;
 
 namespace {
@@ -162,6 +168,41 @@ TEST(AttackFaults, ALockFileThatCannotBeReadIsALockOfAnUnknownProgram)
     }
 }
 
+// A lock that is no file is never opened (a fifo would hold File, Open for ever): the user is told
+// what to delete, and may look read-only, but is not offered to take it over.
+TEST(AttackFaults, ALockThatIsNoFileIsNeitherOpenedNorOfferedToBeTakenOver)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& lock) { return QDir().mkdir(lock); }},
+#ifndef Q_OS_WIN
+        {"a fifo",
+         [](const QString& lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor(false);
+        const QString lock = sb::DataFileLock::lockPathFor(editor.playerFile);
+        ASSERT_TRUE(c.plant(lock));
+        editor.recorder.log->choices = {QStringLiteral("Cancel")};
+        const qsizetype asked = editor.recorder.log->questions.size();
+        editor.open();
+        editor.waitForUnpacks();
+        ASSERT_GT(editor.recorder.log->questions.size(), asked);
+        const QString question = editor.recorder.log->questions[asked];
+        EXPECT_TRUE(
+            question.contains(QStringLiteral("delete %1 by hand").arg(QDir::toNativeSeparators(lock))))
+            << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("take the lock over"))) << question.toStdString();
+        EXPECT_FALSE(editor.window->playerDocument().hasDataFile());
+    }
+}
+
 TEST(AttackFaults, FileExportNeverWritesOverTheGamesFiles)
 {
     SB_NEEDS_LINKS();
@@ -227,6 +268,47 @@ TEST(AttackFaults, TheWorkAStoppedEditorLeftIsOfferedBeforeAnythingIsUnpackedOve
             << editor.warned().join(u'\n').toStdString();
         EXPECT_EQ(unpackedCopyOf(editor.playerFile), left);
     }
+}
+
+// Work left by a stopped editor, then a change to the game file made by another program (an
+// import): recovering that work and saving it asks before the change is overwritten.
+TEST(AttackFaults, AGameFileChangedAfterTheLeftWorkIsOverwrittenOnlyWhenTheUserSaysSo)
+{
+    Editor editor;
+    editor.load();
+    const Saving saving = editThenSaving(editor, Window::Players);
+    const auto left = snapshot(saving.workingCopy);
+    editor.window.reset();
+    sbtest::writeFile(sb::DataFileLock::lockPathFor(editor.playerFile), "999999999\nsquadbench\n\n");
+    const QByteArray theirs = packed(QByteArray(demoPlayers()).replace(82 + 228 * 5, 6, "THEIRS"));
+    changeOutside(editor.playerFile, theirs);
+
+    editor.recorder.log->choices = {QStringLiteral("Recover")};
+    editor.window = std::make_unique<sb::MainWindow>(editor.recorder.prompts(), editor.tool.path());
+    editor.window->show();
+    const qsizetype asked = editor.recorder.log->questions.size();
+    editor.open();
+    editor.waitForUnpacks();
+    ASSERT_GT(editor.recorder.log->questions.size(), asked);
+    EXPECT_TRUE(editor.recorder.log->questions[asked].contains(
+        QStringLiteral("unnamed_25.bin was changed after these edits were made")))
+        << editor.recorder.log->questions[asked].toStdString();
+    sb::PlayerDocument& players = editor.window->playerDocument();
+    ASSERT_TRUE(players.isModified());
+    editor.load();
+    const Saving recovered{editor.child<QPushButton>("Command1"), &players.bridge(), editor.playerFile,
+                           editor.playerCopy()};
+
+    editor.recorder.log->choices = {QStringLiteral("Cancel")};
+    ASSERT_TRUE(save(editor, recovered));
+    EXPECT_FALSE(editor.informed().contains(QStringLiteral("DONE!")));
+    EXPECT_EQ(snapshot(editor.playerFile), theirs);
+
+    editor.recorder.log->choices = {QStringLiteral("Overwrite it")};
+    ASSERT_TRUE(save(editor, recovered));
+    EXPECT_EQ(editor.informed().last(), QStringLiteral("DONE!")) << editor.warned().join(u'\n').toStdString();
+    EXPECT_EQ(unpackedCopyOf(editor.playerFile), left);
+    EXPECT_EQ(snapshot(sb::FileInstaller::replacedPathFor(editor.playerFile)), theirs);
 }
 
 TEST(AttackFaults, APlayerFileChosenAsTheTeamFileIsNotRead)

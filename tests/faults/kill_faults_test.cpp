@@ -5,8 +5,10 @@
 #include "game_folder.h"
 #include "tools/sample-data/sample_data.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -107,6 +109,13 @@ TEST(KillFaults, AKillBeforeTheRenameLeavesATemporaryFileThatTheNextSaveRemoves)
     ASSERT_EQ(left.size(), 1) << found.join(u' ').toStdString();
     found.removeAll(left.first());
     EXPECT_EQ(found.join(u' '), QStringLiteral("unnamed_25.bin unnamed_25.bin.bak unnamed_25.bin.unzlib"));
+    // The next save comes later: a temporary file untouched for a minute is no longer being written.
+    {
+        QFile leftFile(folder.file(left.first()));
+        ASSERT_TRUE(leftFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(leftFile.setFileTime(QDateTime::currentDateTime().addSecs(-120),
+                                         QFileDevice::FileModificationTime));
+    }
 
     QProcess next;
     next.start(driverPath(), {toolPath(), dataFile, QStringLiteral("end")});

@@ -79,6 +79,11 @@ TEST(CsvTable, RefusesBrokenQuotesAndOtherEncodings)
     const auto latin1 = readTable("a,b\r\nx,\xE9t\xE9\r\n");
     ASSERT_FALSE(latin1.ok());
     EXPECT_TRUE(latin1.error().startsWith("row 2 is not UTF-8")) << latin1.error().toStdString();
+    // UTF-16 without its byte-order mark: a zero byte beside every letter, from the first row on.
+    const QString text = QStringLiteral("Index,Team Name\r\n0,Ajax\r\n");
+    const auto utf16 = readTable(QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    ASSERT_FALSE(utf16.ok());
+    EXPECT_TRUE(utf16.error().startsWith("row 1 is not UTF-8")) << utf16.error().toStdString();
     EXPECT_FALSE(readTable("").ok());
 }
 

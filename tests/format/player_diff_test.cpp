@@ -62,6 +62,19 @@ TEST(PlayerDiff, EachChangeIsOneLineInWords)
     EXPECT_EQ(diff->csv().count("\r\n"), 6);
 }
 
+TEST(PlayerDiff, NamesWithControlCharactersAreShownOnOneLine)
+{
+    QByteArray after = demo();
+    const qint64 n = L::nameOffset(5);
+    after[n + L::kNameAt] = '\x1B'; // an escape, which would drive a terminal
+    after[n + L::kNameAt + 1] = '\n';
+    const QStringList lines = diffLines(after);
+    ASSERT_FALSE(lines.isEmpty());
+    const QString all = lines.join(u'|');
+    EXPECT_FALSE(all.contains(u'\x1B') || all.contains(u'\n')) << all.toStdString();
+    EXPECT_TRUE(all.contains(QChar(0x241B)) && all.contains(QChar(0x240A))) << all.toStdString();
+}
+
 TEST(PlayerDiff, ShortFileIsAnError)
 {
     EXPECT_FALSE(diffPlayerFiles(demo(), demo().left(L::kPlayerTableEnd - 1)).ok());

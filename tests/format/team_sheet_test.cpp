@@ -43,6 +43,21 @@ TEST(TeamSheet, ExportListsTheTeamsAsTheTeamWindowShowsThem)
     EXPECT_TRUE(import(table).changes.isEmpty());
 }
 
+// A sheet of many bad cells keeps its first refusals to tell and counts the rest.
+TEST(TeamSheet, RefusalsBeyondTheFirstThousandAreCountedOnly)
+{
+    auto table = exported();
+    const QStringList bad = {QStringLiteral("not an index"), table.rows[0][1], table.rows[0][2],
+                             table.rows[0][3]};
+    table.rows = QList<QStringList>(1500, bad);
+    const auto outcome = import(table);
+    EXPECT_EQ(outcome.refusals.size(), 1000);
+    EXPECT_EQ(outcome.moreRefusals, 500);
+    EXPECT_EQ(outcome.refusedCells(), 1500);
+    EXPECT_EQ(outcome.moreRefusalsLine(), QStringLiteral("and 500 more"));
+    EXPECT_TRUE(outcome.changes.isEmpty());
+}
+
 TEST(TeamSheet, RenamesWriteWhatChangeNameWrites)
 {
     const TeamLists lists = loadTeamLists(demo()).value();

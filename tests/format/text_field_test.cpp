@@ -30,12 +30,16 @@ TEST(EncodeTextField, PadsWithZerosToTheWidth)
         {QString(), CodePage::Ansi, QByteArray(6, '\0')},
         {QStringLiteral("\u0141\u00F3d\u017A"), CodePage::CentralEuropean,
          QByteArray("\xA3\xF3\x64\x9F\0\0", 6)},
+        // Accents typed as a letter and a combining mark are composed first.
+        {QStringLiteral("Rene\u0301"), CodePage::CentralEuropean, QByteArray("Ren\xE9\0\0", 6)},
+        {QStringLiteral("Mu\u0308ller"), CodePage::Western, QByteArray("M\xFCller")},
+        {QStringLiteral("Lo\u0301dz\u0301"), CodePage::CentralEuropean, QByteArray("L\xF3\x64\x9F\0\0", 6)},
     };
     for (const auto& [text, page, field] : cases) {
         const auto encoded = sb::encodeTextField(text, 6, page);
         ASSERT_TRUE(encoded) << text.toStdString();
         EXPECT_EQ(*encoded, field);
-        EXPECT_EQ(sb::readTextField(*encoded, page), text);
+        EXPECT_EQ(sb::readTextField(*encoded, page), text.normalized(QString::NormalizationForm_C));
     }
 }
 

@@ -429,6 +429,12 @@ TEST(Zlib2Tool, RemovesTheTemporaryFilesOfRunsThatNoLongerExist)
         "notes.tmp" + dead + "-0",         // not a result of the tool
         "a.bin.unzlib.tmp" + dead + "x-0",
         "a.bin.unzlib.tmp-0",
+        // Numbers no process of this system has, beyond 32 bits and beyond 64: skipped, never a stop.
+        "x.unzlib.tmp9999999999-0",
+        "x.unzlib.tmp4294967297-0",
+        "x.unzlib.tmp99999999999999999999999-0",
+        "x.unzlib.tmp1-99999999999999999999999",
+        "x.unzlib.tmp+1-0",
     };
     for (const QString& name : stale + kept)
         folder.write(name, "partial");

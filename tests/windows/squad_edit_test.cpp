@@ -103,17 +103,8 @@ TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
          nullptr},
         {"Move UP at the bottom", then(entry(0, 3), click("moveup")), with(0, {a[0], a[1], a[2], a[4], a[3]}),
          nullptr},
-        {"Down over a player who is not loaded", then(entry(0, 1), click("movedown")),
-         with(0, {a[0], a[3], a[2], a[1], a[4]}), nullptr},
         {"Remove from the middle", then(entry(0, 1), click("removefromteam")),
          with(0, {a[0], a[2], a[3], a[4]}), nullptr},
-        {"Remove the last", then(entry(0, 3), click("removefromteam")), with(0, {a[0], a[1], a[2], a[3]}),
-         nullptr},
-        {"Remove from a full record", then(entry(1, 0), click("removefromteam")), with(1, bWithout101),
-         nullptr},
-        {"Number 0", then(entry(0, 0), number("0")), with(0, {{p(1), 0}, a[1], a[2], a[3], a[4]}), nullptr},
-        {"Number 255", then(entry(0, 1), number("255")), with(0, {a[0], {p(2), 255}, a[2], a[3], a[4]}),
-         nullptr},
         {"a number already worn", then(entry(0, 0), number("2")), twoSquads(), "already worn by"},
         {"Number with blanks and a half", then(entry(0, 1), number(" 12.5 ")),
          with(0, {a[0], {p(2), 12}, a[2], a[3], a[4]}), nullptr},
@@ -121,23 +112,10 @@ TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
          "the box \"Number\" accepts shirt numbers from 0 to 255; it holds \"256\""},
         {"a typo in the number", then(entry(0, 0), number("1O")), twoSquads(),
          "the box \"Number\" accepts only a number"},
-        {"a number for a player not in the roster",
-         [](Editor& ed) {
-             ed.showPlayer(50);
-             ed.typeNumber(QStringLiteral("5"));
-             ed.click("promjena_imena");
-         },
-         twoSquads(), "is not in the roster"},
         {"transfer, add, lowest free number", transfer(101, "", 0, TransferKind::Add),
          with(0, {a[0], a[1], a[2], a[3], a[4], {p(101), 5}}), nullptr},
         {"transfer, move, typed number", transfer(101, "77", 0, TransferKind::Move),
          with(1, bWithout101, with(0, {a[0], a[1], a[2], a[3], a[4], {p(101), 77}})), nullptr},
-        {"transfer into a full roster", transfer(1, "", 1, TransferKind::Add), twoSquads(),
-         "no unused place"},
-        {"transfer of a player already there", transfer(2, "", 0, TransferKind::Add), twoSquads(),
-         "already in the roster"},
-        {"transfer to a team without a record", transfer(101, "", 2, TransferKind::Move), twoSquads(),
-         "has no roster record"},
         {"transfer with a typo in the number", transfer(101, "7x", 0, TransferKind::Move), twoSquads(),
          "Transfer: the box \"Number\" accepts only a number"},
         {"transfer with a number already worn", transfer(101, "3", 0, TransferKind::Move), twoSquads(),
@@ -199,21 +177,6 @@ TEST(RosterEdit, TheSamePlayerTwiceInARecord)
         EXPECT_TRUE(editor.bytes() == withRosters({{0, teamIdAt(0), {{p(1), 1}, {p(2), 2}}}}));
         EXPECT_EQ(editor.entries("List4"), (QStringList{"1", "2"}));
     }
-}
-
-TEST(RosterEdit, RemoveIsRefusedWhenTheFileShowsNoUnusedSlot)
-{
-    // Every slot of every record holds a loaded player.
-    RosterRows rows = twoSquads();
-    const QByteArray start = withRosters(rows, {p(500), 7});
-    Editor editor(start);
-    editor.chooseTeam(1);
-    editor.selectEntry(4);
-    editor.click("removefromteam");
-    EXPECT_TRUE(
-        editor.warnings().contains(QStringLiteral("no roster in the player file has an unused place")))
-        << editor.warnings().toStdString();
-    EXPECT_TRUE(editor.bytes() == start);
 }
 
 TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)

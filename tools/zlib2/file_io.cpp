@@ -1,7 +1,11 @@
 #include "file_io.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -70,12 +74,15 @@ void removeFile(const std::filesystem::path& path)
 {
     _wunlink(path.c_str());
 }
-unsigned long processId()
+using ProcessId = std::uint64_t;
+constexpr ProcessId kLargestProcessId = std::numeric_limits<DWORD>::max();
+
+ProcessId processId()
 {
-    return static_cast<unsigned long>(_getpid());
+    return static_cast<ProcessId>(_getpid());
 }
 
-bool processRunning(unsigned long pid)
+bool processRunning(ProcessId pid)
 {
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
     if (!process)
@@ -147,12 +154,15 @@ void removeFile(const std::filesystem::path& path)
 {
     ::unlink(path.c_str());
 }
-unsigned long processId()
+using ProcessId = std::uint64_t;
+constexpr ProcessId kLargestProcessId = static_cast<ProcessId>(std::numeric_limits<pid_t>::max());
+
+ProcessId processId()
 {
-    return static_cast<unsigned long>(::getpid());
+    return static_cast<ProcessId>(::getpid());
 }
 
-bool processRunning(unsigned long pid)
+bool processRunning(ProcessId pid)
 {
     // EPERM: it exists, under another user.
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
@@ -245,7 +255,7 @@ void disarmCleanup()
 
 constexpr std::string_view kTempMarker = ".tmp";
 
-std::string tempSuffix(unsigned long pid, int attempt)
+std::string tempSuffix(ProcessId pid, int attempt)
 {
     return std::string(kTempMarker) + std::to_string(pid) + "-" + std::to_string(attempt);
 }
@@ -255,27 +265,35 @@ bool endsWith(std::string_view text, std::string_view end)
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-bool allDigits(std::string_view text)
+// A whole number of digits only, or none: no sign, no blanks, nothing beyond 64 bits.
+std::optional<std::uint64_t> digitsValue(std::string_view text)
 {
-    return !text.empty() && text.size() <= 10 &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || text.front() == '+' || text.front() == '-')
+        return std::nullopt;
+    return value;
 }
 
-// The process that wrote a temporary file named as tempSuffix() makes them, or 0 for any other name.
-unsigned long writerOf(std::string_view name)
+// The process that wrote a temporary file named as tempSuffix() makes them, or none for any other
+// name, a number no process of this system can have included.
+std::optional<ProcessId> writerOf(std::string_view name)
 {
     const std::size_t marker = name.rfind(kTempMarker);
     if (marker == std::string_view::npos)
-        return 0;
+        return std::nullopt;
     const std::string_view result = name.substr(0, marker);
     if (!endsWith(result, ".unzlib") && !endsWith(result, ".zlib"))
-        return 0;
+        return std::nullopt;
     const std::string_view tail = name.substr(marker + kTempMarker.size());
     const std::size_t dash = tail.find('-');
-    if (dash == std::string_view::npos || !allDigits(tail.substr(0, dash)) ||
-        !allDigits(tail.substr(dash + 1)))
-        return 0;
-    return std::stoul(std::string(tail.substr(0, dash)));
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const auto writer = digitsValue(tail.substr(0, dash));
+    if (!writer || *writer == 0 || *writer > kLargestProcessId || !digitsValue(tail.substr(dash + 1)))
+        return std::nullopt;
+    return writer;
 }
 
 } // namespace
@@ -286,9 +304,9 @@ void removeStaleTemporaries(const std::filesystem::path& folder)
     std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error);
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         const std::string name = displayName(it->path().filename());
-        const unsigned long writer = writerOf(name);
+        const auto writer = writerOf(name);
         std::error_code ignored;
-        if (writer != 0 && writer != processId() && !processRunning(writer) && it->is_regular_file(ignored))
+        if (writer && *writer != processId() && !processRunning(*writer) && it->is_regular_file(ignored))
             std::filesystem::remove(it->path(), ignored);
     }
 }
