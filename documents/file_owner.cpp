@@ -4,6 +4,7 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #endif
 
@@ -63,7 +64,7 @@ void FileOwner::applyTo(QFileDevice& replacement) const
         return;
     // Only root may give a file away; anyone may keep a group they belong to.
     if (::fchown(fd, uid_t(m_uid), gid_t(m_gid)) != 0)
-        (void)::fchown(fd, uid_t(-1), gid_t(m_gid));
+        std::ignore = ::fchown(fd, uid_t(-1), gid_t(m_gid)); // fortified builds refuse a (void) cast
     // After the owner, since changing it clears the set-id bits.
     (void)::fchmod(fd, mode_t(m_mode));
 }

@@ -1,3 +1,4 @@
+#include "editor/app_icon.h"
 #include "windows/display_scaling.h"
 #include "windows/main_window.h"
 
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication::setApplicationName(QStringLiteral("squadbench"));
+    QApplication::setWindowIcon(sb::applicationIcon());
+    // Lets a Wayland desktop match the windows to the installed squadbench.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("squadbench"));
     sb::MainWindow window;
     window.show();
     return QApplication::exec();
