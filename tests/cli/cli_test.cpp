@@ -174,52 +174,53 @@ TEST_F(Cli, ExportedSheetsImportUnchangedAndWriteNothing)
 
 // The three sheets go both ways on folders that differ from the demo where the layouts leave the
 // files open, and an edit writes only its field's bytes.
-TEST_F(Cli, EveryFolderVariantExportsAndImportsAllThreeSheets)
+class CliFolderVariant : public Cli, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CliFolderVariant, ExportsAndImportsAllThreeSheets)
 {
     namespace P = sb::player::layout;
     namespace R = sb::team::roster_layout;
-    for (const sbtest::FolderVariant& variant : sbtest::folderVariants()) {
-        SCOPED_TRACE(variant.name);
-        sbtest::writeFile(players, *sb::sample::pack(variant.players));
-        sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
-        QFile::remove(players + ".bak");
-        QFile::remove(teams + ".bak");
-        const auto before = snapshot(game);
-        for (const char* what : {"players", "teams", "rosters"}) {
-            const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
-            const CliRun exported = cli({"export", what, game, "-o", sheet});
-            ASSERT_EQ(exported.exitCode, 0) << what << exported.err.toStdString();
-            const CliRun imported = cli({"import", what, game, sheet});
-            EXPECT_EQ(imported.exitCode, 0) << what << imported.err.toStdString();
-        }
-        EXPECT_EQ(snapshot(game), before);
-
-        const CliRun aged = cli({"import", "players", game, editedSheet("players", 2, "Age", "33")});
-        ASSERT_EQ(aged.exitCode, 0) << aged.err.toStdString();
-        EXPECT_EQ(
-            sbtest::changesOutside(variant.players, unpacked(players), {{P::nameOffset(2) + P::kAgeAt, 1}}),
-            QString());
-        const CliRun renamed =
-            cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
-        ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
-        const QByteArray teamsNow = unpacked(teams);
-        const qint64 record = sb::team::loadTeamLists(teamsNow)->teams[4].nameOffset;
-        EXPECT_EQ(
-            sbtest::changesOutside(variant.teams, teamsNow, {{record, sb::team::layout::kRenameSpanSize}}),
-            QString());
-        EXPECT_EQ(teamsNow.size(), variant.teams.size());
-
-        const QByteArray playersBefore = unpacked(players);
-        const CliRun renumbered = cli({"import", "rosters", game, editedSheet("rosters", 0, "Number", "77")});
-        ASSERT_EQ(renumbered.exitCode, 0) << renumbered.err.toStdString();
-        QList<std::pair<qint64, qint64>> shirtNumbers;
-        for (qint64 k = 0; R::recordOffset(k + 1) <= playersBefore.size(); ++k)
-            shirtNumbers.append({R::recordOffset(k) + R::kShirtNumbersAt, R::kSlotCount});
-        const QByteArray playersNow = unpacked(players);
-        EXPECT_EQ(sbtest::changesOutside(playersBefore, playersNow, shirtNumbers), QString());
-        EXPECT_NE(playersNow, playersBefore);
+    const sbtest::FolderVariant& variant = sbtest::folderVariants().at(GetParam());
+    SCOPED_TRACE(variant.name);
+    sbtest::writeFile(players, *sb::sample::pack(variant.players));
+    sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
+    const auto before = snapshot(game);
+    for (const char* what : {"players", "teams", "rosters"}) {
+        const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
+        const CliRun exported = cli({"export", what, game, "-o", sheet});
+        ASSERT_EQ(exported.exitCode, 0) << what << exported.err.toStdString();
+        const CliRun imported = cli({"import", what, game, sheet});
+        EXPECT_EQ(imported.exitCode, 0) << what << imported.err.toStdString();
     }
+    EXPECT_EQ(snapshot(game), before);
+
+    const CliRun aged = cli({"import", "players", game, editedSheet("players", 2, "Age", "33")});
+    ASSERT_EQ(aged.exitCode, 0) << aged.err.toStdString();
+    EXPECT_EQ(sbtest::changesOutside(variant.players, unpacked(players), {{P::nameOffset(2) + P::kAgeAt, 1}}),
+              QString());
+    const CliRun renamed = cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
+    const QByteArray teamsNow = unpacked(teams);
+    const qint64 record = sb::team::loadTeamLists(teamsNow)->teams[4].nameOffset;
+    EXPECT_EQ(sbtest::changesOutside(variant.teams, teamsNow, {{record, sb::team::layout::kRenameSpanSize}}),
+              QString());
+    EXPECT_EQ(teamsNow.size(), variant.teams.size());
+
+    const QByteArray playersBefore = unpacked(players);
+    const CliRun renumbered = cli({"import", "rosters", game, editedSheet("rosters", 0, "Number", "77")});
+    ASSERT_EQ(renumbered.exitCode, 0) << renumbered.err.toStdString();
+    QList<std::pair<qint64, qint64>> shirtNumbers;
+    for (qint64 k = 0; R::recordOffset(k + 1) <= playersBefore.size(); ++k)
+        shirtNumbers.append({R::recordOffset(k) + R::kShirtNumbersAt, R::kSlotCount});
+    const QByteArray playersNow = unpacked(players);
+    EXPECT_EQ(sbtest::changesOutside(playersBefore, playersNow, shirtNumbers), QString());
+    EXPECT_NE(playersNow, playersBefore);
 }
+
+// One test a variant, so that the shards of this unit share them out.
+INSTANTIATE_TEST_SUITE_P(Variants, CliFolderVariant, ::testing::Range(0, sbtest::kFolderVariantCount));
 
 TEST_F(Cli, PlayersExportWithoutATeamFileNamesTeamsByIdentifier)
 {
