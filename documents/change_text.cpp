@@ -2,7 +2,7 @@
 
 #include "documents/field_captions.h"
 #include "format/quoted_text.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 namespace sb {
 
