@@ -2,7 +2,6 @@
 
 #include "documents/field_captions.h"
 #include "format/quoted_text.h"
-#include "sheets/sheet_rows.h"
 
 namespace sb {
 
@@ -37,10 +36,21 @@ QString changeText(const FieldChanges& changes)
     return parts.join(QStringLiteral(", "));
 }
 
-QString changedRowsDetail(const QStringList& changed)
+QStringList changedRecordLines(const QList<sheet::ChangedRecord>& changed)
+{
+    QStringList lines;
+    lines.reserve(changed.size());
+    for (const sheet::ChangedRecord& record : changed)
+        lines << (record.fields.isEmpty()
+                      ? record.record
+                      : QStringLiteral("%1: %2").arg(record.record, changeText(record.fields)));
+    return lines;
+}
+
+QString changedRowsDetail(const QList<sheet::ChangedRecord>& changed)
 {
     constexpr qsizetype kShown = 50;
-    return sheet::firstLines(changed, kShown).join(u'\n');
+    return sheet::firstLines(changedRecordLines(changed), kShown).join(u'\n');
 }
 
 } // namespace sb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/field_change.h"
+#include "sheets/sheet_rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +13,9 @@ namespace sb {
 // that blanks at their ends stay visible; numbers and words are not. Empty for no change.
 QString changeText(const FieldChanges& changes);
 
-// The history's detail of an import: a line per changed row, the first 50 of them, then
-// "and 12 more".
-QString changedRowsDetail(const QStringList& changed);
+// An import's changed records, a line each: "player 12 \"Bale\" (ID 345): Age 23 → 24".
+QStringList changedRecordLines(const QList<sheet::ChangedRecord>& changed);
+// The history's detail of an import: those lines, the first 50 of them, then "and 12 more".
+QString changedRowsDetail(const QList<sheet::ChangedRecord>& changed);
 
 } // namespace sb

@@ -239,7 +239,7 @@ Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import
     const QString name = import.changedRecords == 1
                              ? QStringLiteral("Import squads: 1 team changed")
                              : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    return writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep());
+    return writeChanges(name, changedRecordLines(import.changed).join(u'\n'), import.changes, reshowStep());
 }
 
 } // namespace sb
