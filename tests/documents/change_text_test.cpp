@@ -78,8 +78,7 @@ TEST(ChangeText, WordsEachKindOfChangeOneWay)
         {"the foot", playerEdit([](QByteArray& s) { put(s, kFootAt, 1); }), "Foot Right → Left"},
         {"a rating and the flag in its byte",
          playerEdit([](QByteArray& s) { put(s, kFirstAbilityAt, 128 + 70); }), "Attack 65 → 70, GK off → on"},
-        {"a flag stored twice, once",
-         playerEdit([](QByteArray& s) {
+        {"a flag stored twice, once", playerEdit([](QByteArray& s) {
              put(s, kSpecialAt, 128);
              put(s, kAbilityBytes[kOneOnOneStopperAbility].at, 128);
          }),
@@ -90,7 +89,8 @@ TEST(ChangeText, WordsEachKindOfChangeOneWay)
              put(s, kFaceLinkAt, 0x1A);
          }),
          "Face 258 → 260, Hair 3832 → 3833, Face link 0 → 1A"},
-        {"a rename", team::renameChanges("Wales", "WAL", "Wales ", "WAL"), "Team Name \"Wales\" → \"Wales \""},
+        {"a rename", team::renameChanges("Wales", "WAL", "Wales ", "WAL"),
+         "Team Name \"Wales\" → \"Wales \""},
         {"a short name to nothing", team::renameChanges("Wales", "WAL", "Wales", ""),
          "Short Name \"WAL\" → \"\""},
         {"a shirt number", number.fieldChanges(), "Number 9 → 12"},
