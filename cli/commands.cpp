@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "cli/packed_file.h"
+#include "documents/change_text.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
 #include "documents/sheet_file.h"
@@ -128,7 +129,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
                                                         "--accept-converted)"))
                << Qt::endl;
     const auto listChanges = [&] {
-        for (const QString& line : outcome->changed)
+        for (const QString& line : changedRecordLines(outcome->changed))
             io.out << line << Qt::endl;
     };
     if (outcome->changedRecords == 0) {

@@ -6,6 +6,7 @@
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
+#include "format/player_changes.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
@@ -258,7 +259,7 @@ PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, con
         return step;
     const auto fields = decodePlayer(after);
     step.name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
-    step.detail = playerChangeText(before, after);
+    step.detail = changeText(player::playerChanges(before, after));
     return step;
 }
 

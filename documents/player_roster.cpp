@@ -1,5 +1,6 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/action_names.h"
+#include "documents/change_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
@@ -153,7 +154,7 @@ PlayerDocument::PendingStep PlayerDocument::rosterStep(const QString& action, co
 {
     if (edit.changes.isEmpty())
         return PendingStep{action, {}, {}, {}, {}};
-    return PendingStep{action, edit.stepName(action, naming()), edit.stepDetail(),
+    return PendingStep{action, edit.stepName(action, naming()), changeText(edit.fieldChanges()),
                        rosterBytesAt(edit.changes), edit.changes};
 }
 
@@ -238,7 +239,7 @@ Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import
     const QString name = import.changedRecords == 1
                              ? QStringLiteral("Import squads: 1 team changed")
                              : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    return writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep());
+    return writeChanges(name, changedRecordLines(import.changed).join(u'\n'), import.changes, reshowStep());
 }
 
 } // namespace sb

@@ -53,7 +53,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
                                            const team::TeamLists* teams = nullptr);
 
 // A column whose cell differs between two versions of a record, with both texts.
-struct FieldChange
+struct CellChange
 {
     QString column;
     QString before;
@@ -61,6 +61,6 @@ struct FieldChange
 };
 // Every column whose cell differs between two spans of one record (Index aside), in sheet order.
 // Nothing when either is shorter than a record.
-QList<FieldChange> fieldChanges(QByteArrayView spanBefore, QByteArrayView spanAfter);
+QList<CellChange> cellChanges(QByteArrayView spanBefore, QByteArrayView spanAfter);
 
 } // namespace sb::player

@@ -1,5 +1,6 @@
 #include "windows/sheet_actions.h"
 
+#include "documents/change_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/sheet_file.h"
@@ -151,7 +152,7 @@ void importSheet(
         return;
     }
     // What a dry run lists, before anything is written: the changes, then the warnings.
-    QStringList lines = outcome->changed;
+    QStringList lines = changedRecordLines(outcome->changed);
     for (const QString& warning : outcome->warnings)
         lines << QStringLiteral("warning: %1").arg(warning);
     const QString changing = sheet::counted(outcome->changedRecords, sheet.what);

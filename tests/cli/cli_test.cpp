@@ -241,7 +241,9 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     const auto before = snapshot(game);
     const CliRun dry = cli({"import", "players", game, sheet, "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
-    EXPECT_TRUE(dry.out.contains(": Age \"")) << dry.out.toStdString();
+    // The one wording of a change, its arrow intact on the way out.
+    EXPECT_TRUE(dry.out.contains(QStringLiteral(": Age ")) && dry.out.contains(QStringLiteral(" → 33")))
+        << dry.out.toStdString();
     EXPECT_TRUE(dry.out.contains("1 player would change; dry run, nothing written")) << dry.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
 

@@ -265,7 +265,9 @@ TEST(PlayerSheet, ImportedFileExportsTheEditedCells)
     ASSERT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
     EXPECT_EQ(outcome.changedRecords, 2);
     ASSERT_EQ(outcome.changed.size(), 2);
-    EXPECT_TRUE(outcome.changed[0].contains("Age \"")) << outcome.changed[0].toStdString();
+    ASSERT_EQ(outcome.changed[0].fields.size(), 1);
+    EXPECT_EQ(outcome.changed[0].fields[0].field, kAgeField);
+    EXPECT_EQ(outcome.changed[0].fields[0].after, sb::ChangeValue::number(31));
     const QByteArray file = applied(outcome);
     EXPECT_EQ(playerCells(file, 20).value(), table.rows[20].mid(0, playerCells(file, 20)->size()));
     EXPECT_EQ(playerCells(file, 21).value(), table.rows[21].mid(0, playerCells(file, 21)->size()));

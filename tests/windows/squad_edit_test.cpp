@@ -377,7 +377,7 @@ TEST(RosterEdit, ADetailAndTheNumberAppliedTogetherAreOneStep)
               QStringLiteral("Apply Changes: %1").arg(editor.playerName(1)));
     const QString told = history->text(0);
     for (const QString& part : {QStringLiteral("Age %1 → %2").arg(oldAge, newAge),
-                                QStringLiteral("No. 1 → No. 9"), editor.teamName(0)})
+                                QStringLiteral("Number 1 → 9"), editor.teamName(0)})
         EXPECT_TRUE(told.contains(part)) << told.toStdString();
 
     // One undo takes back the record and the roster, and the boxes show them again.
