@@ -2,9 +2,9 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "format/csv_table.h"
-#include "format/player_columns.h"
-#include "format/player_sheet.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_columns.h"
+#include "sheets/player_sheet.h"
 
 #include <QHash>
 

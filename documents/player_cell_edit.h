@@ -1,7 +1,7 @@
 #pragma once
 
 #include "format/result.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 #include <QList>
 #include <QString>

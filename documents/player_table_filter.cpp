@@ -1,7 +1,7 @@
 #include "documents/player_table_filter.h"
 
 #include "documents/player_table_model.h"
-#include "format/player_columns.h"
+#include "sheets/player_columns.h"
 
 #include <cmath>
 

@@ -4,11 +4,11 @@
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
-#include "format/csv_table.h"
-#include "format/player_columns.h"
 #include "format/player_layout.h"
-#include "format/player_sheet.h"
 #include "format/working_copy.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_columns.h"
+#include "sheets/player_sheet.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "windows/change_selected_dialog.h"
 
 #include "documents/player_table_model.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

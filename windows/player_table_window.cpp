@@ -5,7 +5,7 @@
 #include "documents/player_list_model.h"
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 #include "windows/change_selected_dialog.h"
 #include "windows/table_condition_dialog.h"
 

@@ -1,8 +1,8 @@
 #include "windows/table_condition_dialog.h"
 
 #include "documents/player_table_model.h"
-#include "format/player_columns.h"
-#include "format/sheet_rows.h"
+#include "sheets/player_columns.h"
+#include "sheets/sheet_rows.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -5,10 +5,10 @@
 #include "documents/player_list_model.h"
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
-#include "format/csv_table.h"
-#include "format/player_columns.h"
-#include "format/player_sheet.h"
 #include "opened_editor.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_columns.h"
+#include "sheets/player_sheet.h"
 #include "windows/player_table_window.h"
 
 #include <QAction>
