@@ -291,9 +291,11 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
     return importPlayers(*file, csv, options, teams);
 }
 
-Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
+Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)
 {
-    const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
+    const QString name = stepName.isEmpty()
+                             ? QStringLiteral("Import players: %1 changed").arg(import.changedRecords)
+                             : stepName;
     return writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
 }
 
@@ -344,6 +346,8 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
             shownTouched = true;
         }
     }
+    if (!records.isEmpty())
+        emit recordsRewritten(records);
     if (shownTouched && reshow)
         emit shownChanged();
     if (rosterTouched)
