@@ -3,11 +3,11 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
 #include "format/roster_sheet.h"
-#include "format/save_file.h"
 #include "format/team_sheet.h"
 #include "format/team_table.h"
 

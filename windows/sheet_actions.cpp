@@ -2,9 +2,9 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
-#include "format/save_file.h"
 #include "format/sheet_rows.h"
 #include "windows/prompts.h"
 
