@@ -13,6 +13,7 @@
 
 #include "format/byte_change.h"
 #include "format/csv_table.h"
+#include "format/player_columns.h"
 #include "format/player_layout.h"
 #include "format/player_sheet.h"
 #include "format/roster_sheet.h"
@@ -23,7 +24,6 @@
 #include <QByteArray>
 
 #include <cstdint>
-#include <utility>
 
 namespace {
 
@@ -54,23 +54,16 @@ QByteArray sheetWith(const QStringList& header, QList<QStringList> rows, const Q
     return sb::csv::writeTable(header, rows);
 }
 
-// What an export wrote, read back: both hold for any file that has the tables the export walks.
-sb::csv::Table readBack(const sb::Result<QByteArray>& exported)
+void editPlayer(const QByteArray& file, qint64 record, const QString& column, const QString& text)
 {
-    FUZZ_REQUIRE(exported.ok());
-    auto table = sb::csv::readTable(*exported);
-    FUZZ_REQUIRE(table.ok());
-    return *std::move(table);
-}
-
-void editPlayer(const QByteArray& file, qsizetype row, const QString& column, const QString& text)
-{
-    const sb::csv::Table table = readBack(sb::player::exportPlayers(file));
-    if (table.rows.isEmpty())
+    namespace C = sb::player::columns;
+    const auto recordBytes = C::recordSpan(file, record);
+    if (!recordBytes)
         return;
-    const QStringList& chosen = table.rows[row % table.rows.size()];
-    const qint64 record = chosen[table.header.indexOf(sb::player::kIndexColumn)].toLongLong();
-    const QByteArray sheet = sheetWith(table.header, {chosen}, column, text);
+    // The record's row as export writes it, without the roster columns, which import never reads.
+    const QStringList cells = C::cellsOf(C::decodeRecord(*recordBytes), record);
+    const QByteArray sheet =
+        sheetWith(sb::player::playerSheetHeader().mid(0, cells.size()), {cells}, column, text);
     const auto outcome = sb::player::importPlayers(file, sheet);
     if (!outcome || !outcome->ok()) {
         FUZZ_REQUIRE(!outcome || outcome->changes.isEmpty());
@@ -83,18 +76,21 @@ void editPlayer(const QByteArray& file, qsizetype row, const QString& column, co
 void editSquad(const QByteArray& file, qsizetype row, const QString& text)
 {
     static const sb::team::TeamLists noTeams;
-    const sb::csv::Table table = readBack(sb::team::exportRosters(file, noTeams));
-    if (table.rows.isEmpty())
+    const auto exported = sb::team::exportRosters(file, noTeams);
+    FUZZ_REQUIRE(exported.ok());
+    const auto table = sb::csv::readTable(*exported);
+    FUZZ_REQUIRE(table.ok());
+    if (table->rows.isEmpty())
         return;
     // The team's whole squad, the changed row first.
-    const QStringList& chosen = table.rows[row % table.rows.size()];
-    const qsizetype teamId = table.header.indexOf(QStringLiteral("Team ID"));
+    const QStringList& chosen = table->rows[row % table->rows.size()];
+    const qsizetype teamId = table->header.indexOf(QStringLiteral("Team ID"));
     QList<QStringList> squad{chosen};
-    for (const QStringList& other : table.rows)
+    for (const QStringList& other : table->rows)
         if (&other != &chosen && other[teamId] == chosen[teamId])
             squad.append(other);
     const auto outcome = sb::team::importRosters(
-        file, noTeams, sheetWith(table.header, squad, QStringLiteral("Number"), text));
+        file, noTeams, sheetWith(table->header, squad, QStringLiteral("Number"), text));
     if (!outcome || !outcome->ok()) {
         FUZZ_REQUIRE(!outcome || outcome->changes.isEmpty());
         return;
@@ -109,10 +105,13 @@ void editSquad(const QByteArray& file, qsizetype row, const QString& text)
 
 void editTeam(const QByteArray& file, qsizetype row, const QString& column, const QString& text)
 {
-    const sb::csv::Table table = readBack(sb::team::exportTeams(file));
-    if (table.rows.isEmpty())
+    const auto exported = sb::team::exportTeams(file);
+    FUZZ_REQUIRE(exported.ok());
+    const auto table = sb::csv::readTable(*exported);
+    FUZZ_REQUIRE(table.ok());
+    if (table->rows.isEmpty())
         return;
-    const QByteArray sheet = sheetWith(table.header, {table.rows[row % table.rows.size()]}, column, text);
+    const QByteArray sheet = sheetWith(table->header, {table->rows[row % table->rows.size()]}, column, text);
     const auto outcome = sb::team::importTeams(file, sheet);
     if (!outcome || !outcome->ok()) {
         FUZZ_REQUIRE(!outcome || outcome->changes.isEmpty());
@@ -152,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray file(bytes.get(), length);
     if (kind == 0) {
         const QStringList& header = sb::player::playerSheetHeader();
-        editPlayer(file, row, header[column % header.size()], text);
+        editPlayer(file, row % P::kPlayerCount, header[column % header.size()], text);
     } else {
         editSquad(file, row, text);
     }
