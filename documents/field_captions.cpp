@@ -142,4 +142,17 @@ QString fieldCaption(Flag flag)
     return tableText(kFlagCaptions[std::size_t(flag)].second);
 }
 
+QString teamCodePageCaption(CodePage page)
+{
+    switch (page) {
+    case CodePage::Ansi:
+        return QStringLiteral("The system's code page (%1)").arg(ansiCodePage());
+    case CodePage::Western:
+        return QStringLiteral("Western European (Windows-1252)");
+    case CodePage::CentralEuropean:
+        return QStringLiteral("Central European (Windows-1250)");
+    }
+    return {};
+}
+
 } // namespace sb

@@ -89,6 +89,8 @@ public:
     QList<team::RosterPlace> rosterPlacesOf(qint32 playerId) const;
     // The identifier of the shown player; none when no player is shown.
     std::optional<qint32> shownPlayerId() const;
+    // The list row of the shown player; none when no player is shown, or one shown by offset alone.
+    std::optional<int> shownRow() const { return m_shown ? m_shown->row : std::nullopt; }
     // The name of the first loaded player with the identifier, or "player <id>".
     QString playerName(qint32 playerId) const;
     // The name of a team, as the team list in use gives it, or "team <id>".

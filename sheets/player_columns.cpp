@@ -257,14 +257,6 @@ const QStringList& playerSheetHeader()
     return header;
 }
 
-Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record)
-{
-    const auto span = recordSpan(playerFile, record);
-    if (!span)
-        return span.takeError();
-    return cellsOf(decodeRecord(*span), record);
-}
-
 QList<CellChange> cellChanges(QByteArrayView before, QByteArrayView after)
 {
     if (!checkSpan(before) || !checkSpan(after))

@@ -35,10 +35,6 @@ extern const QString kIdColumn;
 extern const QString kTeamsColumn;
 extern const QString kNumbersColumn;
 
-// The cells of one record, as export writes them, without the roster columns: Index, Player ID,
-// then the editable fields. Fails when the file does not hold the record.
-Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record);
-
 // Every listed player of a whole player working copy, as CSV.
 Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& rosters = {});
 

@@ -3,9 +3,9 @@
 #include "documents/change_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
-#include "format/save_file.h"
 #include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 

@@ -2,6 +2,8 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "folder_variants.h"
+#include "format/player_layout.h"
+#include "format/player_record.h"
 #include "format/roster_table.h"
 #include "format/team_table.h"
 #include "sheets/player_sheet.h"
@@ -41,6 +43,14 @@ struct CliRun
     QString err;
     QByteArray rawOut;
 };
+
+// The fields of player record `record` as `playerFile` holds them.
+sb::player::PlayerFields playerFields(const QByteArray& playerFile, qint64 record)
+{
+    namespace P = sb::player::layout;
+    return sb::player::decodePlayer(playerFile.mid(P::spanStart(P::nameOffset(record)), P::kSpanLength))
+        .value();
+}
 
 // Has `process` run as `user` when the tests run as root, so that file permissions hold.
 void runAs(QProcess& process, const char* user)
@@ -255,7 +265,7 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     QByteArray edited = sb::sample::playerFile();
     sb::applyChanges(edited, expected->changes);
     EXPECT_EQ(unpacked(players), edited);
-    EXPECT_EQ(sb::player::playerCells(unpacked(players), 2)->at(4), "33");
+    EXPECT_EQ(playerFields(unpacked(players), 2).age, 33);
     EXPECT_EQ(QDir(game).entryList(QDir::Files).size(), before.size() + 1) << "a stray file was left";
 
     const CliRun teams = cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
@@ -553,11 +563,10 @@ TEST_F(Cli, ImportsAtTheSameTimeNeverLoseAChangeTheySayTheyWrote)
         b.start(program, {"import", "players", game, second});
         ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
         const QByteArray now = unpacked(players);
-        for (auto [process, row, age] :
-             {std::tuple{&a, 2, QStringLiteral("33")}, std::tuple{&b, 3, QStringLiteral("34")}}) {
+        for (auto [process, row, age] : {std::tuple{&a, 2, 33}, std::tuple{&b, 3, 34}}) {
             const QString err = QString::fromUtf8(process->readAllStandardError());
             if (process->exitCode() == 0) {
-                EXPECT_EQ(sb::player::playerCells(now, row)->at(4), age) << "a change said written is lost";
+                EXPECT_EQ(playerFields(now, row).age, age) << "a change said written is lost";
             } else {
                 EXPECT_EQ(process->exitCode(), 2);
                 EXPECT_TRUE(err.contains("is open in")) << err.toStdString();
@@ -853,7 +862,7 @@ TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
     const CliRun taken = cli({"import", "players", game, sheet, "--accept-converted"});
     ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
     EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
-    EXPECT_EQ(sb::player::playerCells(unpacked(players), 3)->at(3), "7");
+    EXPECT_EQ(playerFields(unpacked(players), 3).shirtName, "7");
 }
 
 } // namespace
