@@ -3,6 +3,7 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/message_text.h"
 #include "documents/sheet_file.h"
 #include "format/player_diff.h"
 #include "format/player_sheet.h"
@@ -96,7 +97,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
             else if (holder && holder->unknown)
                 advice = QStringLiteral("; if no editor has it open, run the command again with --break-lock "
                                         "to take the lock over");
-            return error(io, QStringLiteral("nothing written: %1%2").arg(locked.error(), advice));
+            return error(io, notWrittenText({}, reasonClause(locked.error()) + advice));
         }
     }
     const auto bytes = readDataFile(path, kind);
@@ -152,7 +153,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     FileInstaller installer;
     const auto installed = installer.install(path, kind, *packed);
     if (!installed)
-        return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+        return error(io, notWrittenText({}, installed.error()));
     if (!installed->isEmpty())
         io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();

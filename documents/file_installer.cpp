@@ -3,7 +3,7 @@
 #include "documents/bounded_read.h"
 #include "documents/file_owner.h"
 #include "documents/file_replacement.h"
-#include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 #include "documents/packed_stream.h"
 
 #include <QDir>
@@ -62,7 +62,7 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
         if (!current.open(QIODevice::ReadOnly))
             return fail(
                 QStringLiteral("%1 cannot be read to back it up: %2.")
-                    .arg(QDir::toNativeSeparators(dataFile), fs::reasonClause(current.errorString())) +
+                    .arg(QDir::toNativeSeparators(dataFile), reasonClause(current.errorString())) +
                 untouched);
         const QByteArray previous = current.readAll();
         current.close();

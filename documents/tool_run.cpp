@@ -1,6 +1,6 @@
 #include "documents/tool_run.h"
 
-#include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ ToolRun::ToolRun(const QString& toolPath, const QStringList& arguments, const QS
         if (error == QProcess::FailedToStart)
             finish(
                 QStringLiteral("The compressor tool %1 could not be started: %2.")
-                    .arg(QDir::toNativeSeparators(m_toolPath), fs::reasonClause(m_process->errorString())));
+                    .arg(QDir::toNativeSeparators(m_toolPath), reasonClause(m_process->errorString())));
     });
 }
 
