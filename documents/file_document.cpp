@@ -196,7 +196,8 @@ Result<void> FileDocument::unpackReady(const QString& action) const
 {
     if (isUnpacking())
         return fail(failedText(
-            action, QStringLiteral("%1 is still being unpacked; try again when it has finished").arg(fileTitle())));
+            action,
+            QStringLiteral("%1 is still being unpacked; try again when it has finished").arg(fileTitle())));
     if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
         return fail(failedText(action, unpacked.error()));
     return {};
@@ -214,17 +215,19 @@ Result<void> FileDocument::beginLoad(const QString& action)
     // Shorter copies are the loaders' to refuse: they say which table is cut.
     const qint64 maximum = maximumWorkingCopySize(m_bridge->fileKind());
     if (copy.size() > maximum && m_bridge->fileKind() == FileKind::Team)
-        return fail(failedText(action, QStringLiteral("%1 has %2 bytes, as many as a player file; a team file "
-                                                      "has fewer than %3, so it is not read")
-                                           .arg(QDir::toNativeSeparators(workingCopyPath()))
-                                           .arg(copy.size())
-                                           .arg(maximum + 1)));
+        return fail(
+            failedText(action, QStringLiteral("%1 has %2 bytes, as many as a player file; a team file "
+                                              "has fewer than %3, so it is not read")
+                                   .arg(QDir::toNativeSeparators(workingCopyPath()))
+                                   .arg(copy.size())
+                                   .arg(maximum + 1)));
     if (copy.size() > maximum)
-        return fail(failedText(action, QStringLiteral("%1 has %2 bytes, far more than a data file of the game "
-                                                      "holds (at most %3); it is not read")
-                                           .arg(QDir::toNativeSeparators(workingCopyPath()))
-                                           .arg(copy.size())
-                                           .arg(maximum)));
+        return fail(
+            failedText(action, QStringLiteral("%1 has %2 bytes, far more than a data file of the game "
+                                              "holds (at most %3); it is not read")
+                                   .arg(QDir::toNativeSeparators(workingCopyPath()))
+                                   .arg(copy.size())
+                                   .arg(maximum)));
     return {};
 }
 

@@ -60,10 +60,9 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
     if (exists) {
         QFile current(dataFile);
         if (!current.open(QIODevice::ReadOnly))
-            return fail(
-                QStringLiteral("%1 cannot be read to back it up: %2.")
-                    .arg(QDir::toNativeSeparators(dataFile), reasonClause(current.errorString())) +
-                untouched);
+            return fail(QStringLiteral("%1 cannot be read to back it up: %2.")
+                            .arg(QDir::toNativeSeparators(dataFile), reasonClause(current.errorString())) +
+                        untouched);
         const QByteArray previous = current.readAll();
         current.close();
         const auto keepAs = [&](const QString& copy) -> Result<void> {

@@ -69,8 +69,9 @@ void PlayerDocument::dropShown()
 Result<void> PlayerDocument::readyToLoad() const
 {
     if (!hasDataFile())
-        return fail(failedText(QStringLiteral("Load"),
-                               QStringLiteral("no player file has been chosen; choose unnamed_25.bin with File, Open")));
+        return fail(failedText(
+            QStringLiteral("Load"),
+            QStringLiteral("no player file has been chosen; choose unnamed_25.bin with File, Open")));
     return unpackReady(QStringLiteral("Load"));
 }
 
@@ -95,8 +96,8 @@ Result<void> PlayerDocument::load()
         return failed(failedText(QStringLiteral("Load"), file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(failedText(QStringLiteral("Load"),
-                                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), table.error())));
+        return failed(failedText(QStringLiteral("Load"), QStringLiteral("%1: %2").arg(
+                                                             QDir::toNativeSeparators(path), table.error())));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);
@@ -170,9 +171,10 @@ EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<
     PendingStep number;
     if (shirtNumber) {
         if (!playerId || !rosterTeam)
-            return fail(notWrittenText(kApplyChanges, QStringLiteral("no team's roster is shown, so the number in "
-                                                                     "the box \"%1\" has no place to go")
-                                                          .arg(fieldCaption(team::kShirtNumberField))));
+            return fail(
+                notWrittenText(kApplyChanges, QStringLiteral("no team's roster is shown, so the number in "
+                                                             "the box \"%1\" has no place to go")
+                                                  .arg(fieldCaption(team::kShirtNumberField))));
         auto step = shirtNumberStep(*rosterTeam, *playerId, *shirtNumber);
         if (!step)
             return fail(notWrittenText(kApplyChanges, step.error()));

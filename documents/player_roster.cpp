@@ -194,8 +194,8 @@ Result<void> PlayerDocument::moveInRoster(qint32 teamId, int slot, RosterDirecti
     const QString action = directionName(direction);
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
-        return fail(notWrittenText(action, QStringLiteral("%1 has no roster record in the player file")
-                                               .arg(teamName(teamId))));
+        return fail(notWrittenText(
+            action, QStringLiteral("%1 has no roster record in the player file").arg(teamName(teamId))));
     return writeRosterEdit(action, team::moveInRoster(*record, slot, direction, loadedIds(), naming()));
 }
 
@@ -203,8 +203,8 @@ Result<void> PlayerDocument::removeFromRoster(qint32 teamId, int slot)
 {
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
-        return fail(notWrittenText(kRemove, QStringLiteral("%1 has no roster record in the player file")
-                                                .arg(teamName(teamId))));
+        return fail(notWrittenText(
+            kRemove, QStringLiteral("%1 has no roster record in the player file").arg(teamName(teamId))));
     return writeRosterEdit(kRemove,
                            team::removeFromRoster(*record, slot, m_rosterTable, loadedIds(), naming()));
 }

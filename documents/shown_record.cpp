@@ -13,7 +13,8 @@ sb::Result<QByteArray> readShownRecord(const std::optional<ShownPlayer>& player)
         return sb::fail(kSelectPlayerFirst);
     // A name offset outside the table would address another record's bytes or the roster table.
     if (!layout::isPlayerNameOffset(player->nameOffset))
-        return sb::fail(QStringLiteral("%1 is not the name offset of a player record").arg(player->nameOffset));
+        return sb::fail(
+            QStringLiteral("%1 is not the name offset of a player record").arg(player->nameOffset));
     return sb::WorkingCopy(player->workingCopyPath)
         .read(layout::spanStart(player->nameOffset), layout::kSpanLength);
 }

@@ -253,10 +253,10 @@ Result<QString> ToolBridge::copyBack()
         return checked.takeError();
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(workingCopyPath()),
-                             reasonClause(workingCopy.errorString())) +
-                    untouched());
+        return fail(
+            QStringLiteral("The working copy %1 cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(workingCopyPath()), reasonClause(workingCopy.errorString())) +
+            untouched());
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
         return fail(complete.error() + untouched());
     // Held in memory from here on, so that a stop during the install leaves no packed file behind.

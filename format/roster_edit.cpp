@@ -334,8 +334,7 @@ Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 pl
                         .arg(naming.playerName(playerId), naming.teamName(teamId)));
     const std::optional<int> free = firstUnusedSlot(*target, loadedIds);
     if (!free)
-        return fail(
-            QStringLiteral("the roster of %1 has no unused place left").arg(naming.teamName(teamId)));
+        return fail(QStringLiteral("the roster of %1 has no unused place left").arg(naming.teamName(teamId)));
 
     int number = 0;
     if (shirtNumber) {
@@ -383,8 +382,7 @@ Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterS
 {
     for (const RosterSlot& slot : squad)
         if (!isUsed(slot, loadedIds))
-            return fail(
-                QStringLiteral("%1 is not in the player list").arg(naming.playerName(slot.playerId)));
+            return fail(QStringLiteral("%1 is not in the player list").arg(naming.playerName(slot.playerId)));
     QList<RosterSlot> used;
     for (const RosterSlot& slot : record.rosterSlots)
         if (isUsed(slot, loadedIds))

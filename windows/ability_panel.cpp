@@ -171,8 +171,7 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 sb::Result<void> AbilityPanel::writeAbilities()
 {
     if (!m_document)
-        return sb::fail(
-            sb::notWrittenText(action::kApplyAbilities, sb::player::kSelectPlayerFirst));
+        return sb::fail(sb::notWrittenText(action::kApplyAbilities, sb::player::kSelectPlayerFirst));
 
     // With no player shown the document says so before any box is read.
     const auto edits = m_document->shown() ? editsFromBoxes() : AbilityEdits();

@@ -108,7 +108,8 @@ void importSheet(
         return;
     // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
     const QString action = QStringLiteral("Import %1").arg(sheet.what);
-    const QString actionFrom = QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
+    const QString actionFrom =
+        QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
     const auto csv = readSheetFile(path);
     if (!csv) {
         prompts.warn(window, notWrittenText(action, csv.error()));
@@ -134,7 +135,8 @@ void importSheet(
         if (outcome->moreRefusals > 0)
             lines << outcome->moreRefusalsLine();
         prompts.showList(
-            window, notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome->refusedCells())),
+            window,
+            notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome->refusedCells())),
             lines);
         return;
     }
