@@ -4,8 +4,8 @@
 #include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "format/player_diff.h"
 #include "format/working_copy.h"
+#include "sheets/player_diff.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 #include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
 #include <QDir>
