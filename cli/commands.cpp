@@ -4,6 +4,7 @@
 #include "documents/change_text.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/message_text.h"
 #include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "format/team_table.h"
@@ -97,7 +98,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
             else if (holder && holder->unknown)
                 advice = QStringLiteral("; if no editor has it open, run the command again with --break-lock "
                                         "to take the lock over");
-            return error(io, QStringLiteral("nothing written: %1%2").arg(locked.error(), advice));
+            return error(io, notWrittenText({}, reasonClause(locked.error()) + advice));
         }
     }
     const auto bytes = readDataFile(path, kind);
@@ -153,7 +154,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     FileInstaller installer;
     const auto installed = installer.install(path, kind, *packed);
     if (!installed)
-        return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+        return error(io, notWrittenText({}, installed.error()));
     if (!installed->isEmpty())
         io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();

@@ -3,6 +3,7 @@
 #include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
@@ -69,8 +70,9 @@ void PlayerDocument::dropShown()
 Result<void> PlayerDocument::readyToLoad() const
 {
     if (!hasDataFile())
-        return fail(
-            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
+        return fail(failedText(
+            QStringLiteral("Load"),
+            QStringLiteral("no player file has been chosen; choose unnamed_25.bin with File, Open")));
     return unpackReady(QStringLiteral("Load"));
 }
 
@@ -92,10 +94,11 @@ Result<void> PlayerDocument::load()
     const QString path = workingCopyPath();
     const auto file = WorkingCopy(path).readAll();
     if (!file)
-        return failed(QStringLiteral("Load: %1").arg(file.error()));
+        return failed(failedText(QStringLiteral("Load"), file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(QStringLiteral("Load: %1: %2").arg(QDir::toNativeSeparators(path), table.error()));
+        return failed(failedText(QStringLiteral("Load"), QStringLiteral("%1: %2").arg(
+                                                             QDir::toNativeSeparators(path), table.error())));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);
@@ -115,14 +118,13 @@ Result<void> PlayerDocument::showRow(int row)
 Result<void> PlayerDocument::showRecord(qint64 nameOffset, std::optional<int> row)
 {
     const QString name = row ? m_players->entry(*row).name : QString::number(nameOffset);
-    auto span =
-        readShownRecord(ShownPlayer{workingCopyPath(), nameOffset}, QStringLiteral("Showing %1").arg(name));
+    auto span = readShownRecord(ShownPlayer{workingCopyPath(), nameOffset});
     if (span)
         if (auto whole = checkSpan(*span); !whole)
-            span = fail(QStringLiteral("Showing %1: %2").arg(name, whole.error()));
+            span = whole.takeError();
     if (!span) {
         forgetShown();
-        return span.takeError();
+        return fail(failedText(QStringLiteral("Showing %1").arg(name), span.error()));
     }
     m_shown = ShownRecord{nameOffset, row, {}, {}, {}};
     m_shown->setSpan(std::move(span).value());
@@ -143,7 +145,10 @@ Result<QByteArray> PlayerDocument::readShownSpan(const QString& action) const
     std::optional<ShownPlayer> player;
     if (m_shown)
         player = ShownPlayer{workingCopyPath(), m_shown->nameOffset};
-    return readShownRecord(player, action);
+    auto span = readShownRecord(player);
+    if (!span)
+        return fail(notWrittenText(action, span.error()));
+    return span;
 }
 
 EditResult PlayerDocument::editShown(const QString& action,
@@ -168,12 +173,12 @@ EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<
     if (shirtNumber) {
         if (!playerId || !rosterTeam)
             return fail(
-                QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has no "
-                               "place to go. Nothing was written.")
-                    .arg(kApplyChanges, fieldCaption(team::kShirtNumberField)));
+                notWrittenText(kApplyChanges, QStringLiteral("no team's roster is shown, so the number in "
+                                                             "the box \"%1\" has no place to go")
+                                                  .arg(fieldCaption(team::kShirtNumberField))));
         auto step = shirtNumberStep(*rosterTeam, *playerId, *shirtNumber);
         if (!step)
-            return fail(QStringLiteral("%1: %2").arg(kApplyChanges, step.error()));
+            return fail(notWrittenText(kApplyChanges, step.error()));
         number = std::move(step).value();
     }
 
@@ -268,7 +273,7 @@ Result<void> PlayerDocument::writePendingStep(const PendingStep& step)
     if (step.after.isEmpty())
         return {};
     if (auto written = writeEdit(step.name, step.detail, step.before, step.after, reshowStep()); !written)
-        return fail(QStringLiteral("%1: %2").arg(step.action, written.error()));
+        return fail(notWrittenText(step.action, written.error()));
     refreshAfterWrite(step.after, false);
     return {};
 }

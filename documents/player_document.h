@@ -144,7 +144,8 @@ public:
     Result<void> applySquadImport(const sheet::ImportOutcome& import);
 
     // File, Compare with backup: what differs from the data file's backup (FILE.bak) to the
-    // working copy, one line each, the rosters' teams named by `teams`.
+    // working copy, one line each, the rosters' teams named by `teams`; or why not, a clause the
+    // caller words for the action it serves (Restore backup asks it first).
     Result<QStringList> compareWithBackup(const team::TeamLists& teams) const;
     // File, Restore backup: the backup's content written into the working copy as one step of the
     // history, which SAVE then puts in place. Refused, writing nothing, when the backup is not a

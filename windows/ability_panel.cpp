@@ -2,6 +2,7 @@
 
 #include "documents/action_names.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/ability_block.h"
@@ -170,8 +171,7 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 sb::Result<void> AbilityPanel::writeAbilities()
 {
     if (!m_document)
-        return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
-                            .arg(action::kApplyAbilities));
+        return sb::fail(sb::notWrittenText(action::kApplyAbilities, sb::player::kSelectPlayerFirst));
 
     // With no player shown the document says so before any box is read.
     const auto edits = m_document->shown() ? editsFromBoxes() : AbilityEdits();

@@ -1,6 +1,7 @@
 #include "windows/sheet_actions.h"
 
 #include "documents/change_text.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/save_file.h"
@@ -45,20 +46,19 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bo
         prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what), sheet.suggested, true);
     if (path.isEmpty())
         return;
+    const QString action = QStringLiteral("Export %1").arg(sheet.what);
     const auto csv = make();
     if (!csv) {
-        prompts.warn(window,
-                     QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
+        prompts.warn(window, notWrittenText(action, csv.error()));
         return;
     }
     if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
-        prompts.warn(window,
-                     QStringLiteral("Export %1: %2. Nothing was written.").arg(sheet.what, target.error()));
+        prompts.warn(window, notWrittenText(action, target.error()));
         return;
     }
     if (auto saved = saveFile(path, *csv); !saved) {
-        prompts.warn(window, QStringLiteral("Export %1: %2 could not be written: %3.")
-                                 .arg(sheet.what, QDir::toNativeSeparators(path), saved.error()));
+        prompts.warn(window, failedText(action, QStringLiteral("%1 could not be written: %2")
+                                                    .arg(QDir::toNativeSeparators(path), saved.error())));
         return;
     }
     prompts.inform(
@@ -108,10 +108,12 @@ void importSheet(
     if (path.isEmpty())
         return;
     // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
+    const QString action = QStringLiteral("Import %1").arg(sheet.what);
+    const QString actionFrom =
+        QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
     const auto csv = readSheetFile(path);
     if (!csv) {
-        prompts.warn(window,
-                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, csv.error()));
+        prompts.warn(window, notWrittenText(action, csv.error()));
         return;
     }
     auto outcome = check(*csv, {});
@@ -124,8 +126,7 @@ void importSheet(
             outcome = check(*csv, sheet::ImportOptions{true});
     }
     if (!outcome) {
-        prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
-                                 .arg(sheet.what, QDir::toNativeSeparators(path), outcome.error()));
+        prompts.warn(window, notWrittenText(actionFrom, outcome.error()));
         return;
     }
     if (!outcome->ok()) {
@@ -134,11 +135,10 @@ void importSheet(
             lines << sheet::refusalLine(refusal);
         if (outcome->moreRefusals > 0)
             lines << outcome->moreRefusalsLine();
-        prompts.showList(window,
-                         QStringLiteral("Import %1 from %2: %3 cells were refused, so nothing was written.")
-                             .arg(sheet.what, QDir::toNativeSeparators(path))
-                             .arg(outcome->refusedCells()),
-                         lines);
+        prompts.showList(
+            window,
+            notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome->refusedCells())),
+            lines);
         return;
     }
     if (outcome->changes.isEmpty()) {
@@ -169,7 +169,7 @@ void importSheet(
     if (answer != 0)
         return;
     if (auto written = apply(*outcome); !written) {
-        prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
+        prompts.warn(window, notWrittenText(action, written.error()));
         return;
     }
     prompts.inform(window, QStringLiteral("Import %1 from %2: %3 changed.")

@@ -612,7 +612,7 @@ TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(run.exitCode, 2) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("nothing written: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Nothing was written.")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("unnamed_25.bin")) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << "changes listed that were not written: " << run.out.toStdString();
     EXPECT_EQ(snapshot(game), before);

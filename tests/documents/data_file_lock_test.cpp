@@ -1,5 +1,6 @@
 #include "documents/data_file_lock.h"
 #include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 
@@ -124,7 +125,7 @@ TEST(SystemReason, IsAClauseWithoutItsFullStop)
         {QStringLiteral("The file exists."), QStringLiteral("The file exists")},
     };
     for (const auto& [text, clause] : cases)
-        EXPECT_EQ(sb::fs::reasonClause(text), clause);
+        EXPECT_EQ(sb::reasonClause(text), clause);
 }
 
 } // namespace

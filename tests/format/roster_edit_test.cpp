@@ -295,7 +295,7 @@ TEST(RosterTransfer, MovesAndAdds)
         {"no unused slot",
          transfer(101, 20, std::nullopt, Add),
          {},
-         "The roster of team 20 has no unused place"},
+         "the roster of team 20 has no unused place"},
         {"no roster record", transfer(101, 99, std::nullopt, Add), {}, "team 99 has no roster record"},
         {"number taken",
          transfer(101, 30, 9, Move),
@@ -316,7 +316,7 @@ TEST(RosterTransfer, NamesThePlayersAndTeamsAsTheCallerDoes)
                               [](qint32 id) { return QStringLiteral("T%1").arg(id); }};
     const auto changes = transferToTeam(f.table, 101, 30, 19, TransferKind::Add, f.loaded, naming);
     ASSERT_FALSE(changes.ok());
-    EXPECT_EQ(changes.error(), QStringLiteral("No. 19 is already worn by P110 in the roster of T30."));
+    EXPECT_EQ(changes.error(), QStringLiteral("No. 19 is already worn by P110 in the roster of T30"));
 }
 
 TEST(RosterTransfer, RecordsAtTheFileEndAndCutShort)
