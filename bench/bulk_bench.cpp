@@ -2,14 +2,14 @@
 // every player and every squad, and the difference of two player files, each against one read of
 // the file.
 #include "figure_reporter.h"
-#include "format/csv_table.h"
-#include "format/player_diff.h"
 #include "format/player_layout.h"
-#include "format/player_sheet.h"
 #include "format/player_table.h"
-#include "format/roster_sheet.h"
 #include "format/team_table.h"
 #include "format/working_copy.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_diff.h"
+#include "sheets/player_sheet.h"
+#include "sheets/roster_sheet.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QCoreApplication>

@@ -4,12 +4,12 @@
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
 #include "documents/sheet_file.h"
-#include "format/player_diff.h"
-#include "format/player_sheet.h"
-#include "format/roster_sheet.h"
 #include "format/save_file.h"
-#include "format/team_sheet.h"
 #include "format/team_table.h"
+#include "sheets/player_diff.h"
+#include "sheets/player_sheet.h"
+#include "sheets/roster_sheet.h"
+#include "sheets/team_sheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "format/ability_block.h"
 #include "format/ability_table.h"
 #include "format/player_record.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 #include <QStringList>
 

@@ -3,8 +3,8 @@
 #include "documents/backup_file.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "format/player_diff.h"
 #include "format/working_copy.h"
+#include "sheets/player_diff.h"
 
 #include <QFileInfo>
 

@@ -7,10 +7,10 @@
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
 #include "format/player_layout.h"
-#include "format/player_sheet.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
 #include "format/working_copy.h"
+#include "sheets/player_sheet.h"
 
 #include <QDir>
 #include <QStringList>

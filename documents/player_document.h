@@ -6,10 +6,10 @@
 #include "format/player_record.h"
 #include "format/result.h"
 #include "format/roster_edit.h"
-#include "format/roster_sheet.h"
 #include "format/roster_table.h"
-#include "format/sheet_rows.h"
 #include "format/team_table.h"
+#include "sheets/roster_sheet.h"
+#include "sheets/sheet_rows.h"
 
 #include <QHash>
 #include <QPointer>

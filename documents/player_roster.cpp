@@ -3,9 +3,9 @@
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
-#include "format/roster_sheet.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
+#include "sheets/roster_sheet.h"
 
 #include <algorithm>
 

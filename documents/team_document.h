@@ -4,8 +4,8 @@
 #include "documents/file_document.h"
 #include "format/code_page.h"
 #include "format/result.h"
-#include "format/sheet_rows.h"
 #include "format/team_table.h"
+#include "sheets/sheet_rows.h"
 
 #include <optional>
 

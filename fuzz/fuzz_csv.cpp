@@ -7,14 +7,14 @@
 
 #include "fuzz_check.h"
 
-#include "format/csv_table.h"
 #include "format/little_endian.h"
 #include "format/player_layout.h"
-#include "format/player_sheet.h"
-#include "format/roster_sheet.h"
-#include "format/sheet_rows.h"
 #include "format/team_layout.h"
-#include "format/team_sheet.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_sheet.h"
+#include "sheets/roster_sheet.h"
+#include "sheets/sheet_rows.h"
+#include "sheets/team_sheet.h"
 
 #include <QByteArray>
 

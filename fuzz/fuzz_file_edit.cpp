@@ -12,13 +12,13 @@
 #include "tests/support/field_bytes.h"
 
 #include "format/byte_change.h"
-#include "format/csv_table.h"
 #include "format/player_layout.h"
-#include "format/player_sheet.h"
-#include "format/roster_sheet.h"
 #include "format/roster_table.h"
 #include "format/team_layout.h"
-#include "format/team_sheet.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_sheet.h"
+#include "sheets/roster_sheet.h"
+#include "sheets/team_sheet.h"
 
 #include <QByteArray>
 

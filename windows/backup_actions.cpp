@@ -3,7 +3,7 @@
 #include "documents/file_installer.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
 #include <QDir>

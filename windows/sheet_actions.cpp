@@ -5,7 +5,7 @@
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
 #include "format/save_file.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // lock, and a data file another program holds open. The same cases run on Linux where they apply.
 #include "cli/packed_file.h"
 #include "documents/tool_bridge.h"
-#include "format/csv_table.h"
+#include "sheets/csv_table.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 #include "unpack_wait.h"

@@ -1,8 +1,8 @@
 // File, Export squads… and Import squads… in the real main window: a sheet edited as a season
 // update would edit it writes the same bytes as the same edits made with the roster controls.
 #include "documents/byte_step.h"
-#include "format/csv_table.h"
 #include "roster_fixture.h"
+#include "sheets/csv_table.h"
 #include "temp_folder.h"
 
 #include <QAction>

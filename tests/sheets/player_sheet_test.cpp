@@ -1,9 +1,9 @@
 #include "format/ability_block.h"
-#include "format/csv_table.h"
 #include "format/player_record.h"
-#include "format/player_sheet.h"
 #include "format/position_codes.h"
 #include "sheet_fixture.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_sheet.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/csv_table.h"
-#include "format/sheet_rows.h"
+#include "sheets/csv_table.h"
+#include "sheets/sheet_rows.h"
 
 #include <gtest/gtest.h>
 

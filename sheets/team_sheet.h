@@ -2,7 +2,7 @@
 
 #include "format/code_page.h"
 #include "format/result.h"
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,14 +1,14 @@
-#include "format/player_sheet.h"
+#include "sheets/player_sheet.h"
 
-#include "format/player_columns.h"
+#include "sheets/player_columns.h"
 
 #include "format/ability_block.h"
-#include "format/csv_table.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"
-#include "format/sheet_words.h"
+#include "sheets/csv_table.h"
+#include "sheets/sheet_words.h"
 
 #include <QSet>
 

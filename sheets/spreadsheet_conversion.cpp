@@ -1,4 +1,4 @@
-#include "format/spreadsheet_conversion.h"
+#include "sheets/spreadsheet_conversion.h"
 
 #include <QList>
 #include <QRegularExpression>

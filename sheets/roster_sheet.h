@@ -1,8 +1,8 @@
 #pragma once
 
 #include "format/result.h"
-#include "format/sheet_rows.h"
 #include "format/team_table.h"
+#include "sheets/sheet_rows.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

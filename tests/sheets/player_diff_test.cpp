@@ -1,6 +1,6 @@
-#include "format/player_diff.h"
 #include "format/player_layout.h"
 #include "format/team_layout.h"
+#include "sheets/player_diff.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <gtest/gtest.h>

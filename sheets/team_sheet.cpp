@@ -1,11 +1,11 @@
-#include "format/team_sheet.h"
+#include "sheets/team_sheet.h"
 
 #include "format/code_page.h"
-#include "format/csv_table.h"
 #include "format/team_code_page.h"
 #include "format/team_layout.h"
 #include "format/team_table.h"
 #include "format/text_field.h"
+#include "sheets/csv_table.h"
 
 #include <QSet>
 

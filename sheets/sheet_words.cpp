@@ -1,4 +1,4 @@
-#include "format/sheet_words.h"
+#include "sheets/sheet_words.h"
 
 #include "format/table_text.h"
 

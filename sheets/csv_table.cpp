@@ -1,4 +1,4 @@
-#include "format/csv_table.h"
+#include "sheets/csv_table.h"
 
 #include <QStringDecoder>
 

@@ -1,5 +1,5 @@
 // What a spreadsheet makes of a text cell it reads as a number or a date, told from an edit.
-#include "format/spreadsheet_conversion.h"
+#include "sheets/spreadsheet_conversion.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "format/player_diff.h"
+#include "sheets/player_diff.h"
 
-#include "format/csv_table.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
-#include "format/player_sheet.h"
 #include "format/quoted_text.h"
 #include "format/roster_table.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_sheet.h"
 
 #include <algorithm>
 

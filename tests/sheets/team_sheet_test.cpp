@@ -1,8 +1,8 @@
-#include "format/csv_table.h"
 #include "format/team_layout.h"
-#include "format/team_sheet.h"
 #include "format/team_table.h"
 #include "sheet_fixture.h"
+#include "sheets/csv_table.h"
+#include "sheets/team_sheet.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <gtest/gtest.h>

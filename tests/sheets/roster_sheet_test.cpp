@@ -1,10 +1,10 @@
-#include "format/csv_table.h"
 #include "format/little_endian.h"
-#include "format/roster_sheet.h"
 #include "format/roster_table.h"
 #include "format/team_layout.h"
 #include "format/team_table.h"
 #include "sheet_fixture.h"
+#include "sheets/csv_table.h"
+#include "sheets/roster_sheet.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <gtest/gtest.h>

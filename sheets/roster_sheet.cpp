@@ -1,12 +1,12 @@
-#include "format/roster_sheet.h"
+#include "sheets/roster_sheet.h"
 
-#include "format/csv_table.h"
 #include "format/field_ranges.h"
 #include "format/numbers.h"
 #include "format/player_table.h"
 #include "format/roster_edit.h"
 #include "format/roster_table.h"
 #include "format/team_code_page.h"
+#include "sheets/csv_table.h"
 
 #include <QHash>
 #include <QMap>

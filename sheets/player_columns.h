@@ -2,8 +2,8 @@
 
 #include "format/ability_block.h"
 #include "format/player_record.h"
-#include "format/player_sheet.h"
 #include "format/result.h"
+#include "sheets/player_sheet.h"
 
 #include <QByteArrayView>
 #include <QList>

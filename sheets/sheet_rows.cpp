@@ -1,8 +1,8 @@
-#include "format/sheet_rows.h"
+#include "sheets/sheet_rows.h"
 
 #include "format/numbers.h"
 #include "format/quoted_text.h"
-#include "format/spreadsheet_conversion.h"
+#include "sheets/spreadsheet_conversion.h"
 
 #include <algorithm>
 #include <cmath>

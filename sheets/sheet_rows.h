@@ -1,8 +1,8 @@
 #pragma once
 
 #include "format/byte_change.h"
-#include "format/csv_table.h"
 #include "format/result.h"
+#include "sheets/csv_table.h"
 
 #include <QByteArrayView>
 #include <QHash>

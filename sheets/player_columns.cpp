@@ -1,8 +1,8 @@
-#include "format/player_columns.h"
+#include "sheets/player_columns.h"
 
-#include "format/csv_table.h"
 #include "format/position_codes.h"
-#include "format/sheet_words.h"
+#include "sheets/csv_table.h"
+#include "sheets/sheet_words.h"
 
 namespace sb::player {
 
