@@ -219,6 +219,9 @@ std::optional<qint64> rowRecord(RowReader& reader, QByteArrayView file, std::opt
     return record;
 }
 
+// Between the rosters of a player in the "Teams" and the "Shirt numbers" cells alike.
+constexpr QChar kRosterSeparator = u';';
+
 // The cells of the roster columns as export writes them for a player.
 std::pair<QStringList, QStringList> rosterCells(const RosterIndex& rosters, qint32 playerId)
 {
@@ -231,10 +234,17 @@ std::pair<QStringList, QStringList> rosterCells(const RosterIndex& rosters, qint
     return {places->teams, numbers};
 }
 
+// The numbers of a "Shirt numbers" cell. Sheets exported before it was separated by ";" as the
+// "Teams" cell is hold them separated by blanks, and are still read.
+QStringList numbersInCell(QString cell)
+{
+    return cell.replace(kRosterSeparator, u' ').simplified().split(u' ', Qt::SkipEmptyParts);
+}
+
 QStringList teamsInCell(const QString& cell)
 {
     QStringList teams;
-    for (const QString& piece : cell.split(u';'))
+    for (const QString& piece : cell.split(kRosterSeparator))
         if (!piece.trimmed().isEmpty())
             teams.append(csv::readText(piece.trimmed()));
     return teams;
@@ -295,7 +305,7 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
         auto [teams, numbers] = rosterCells(rosters, r.fields.id);
         for (QString& team : teams)
             team = csv::guardText(team);
-        cells << teams.join(u';') << numbers.join(u' ');
+        cells << teams.join(kRosterSeparator) << numbers.join(kRosterSeparator);
         sheet.appendRow(cells);
     }
     return sheet.take();
@@ -324,7 +334,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         const auto [inFile, numbersInFile] = rosterCells(*rosters, playerId);
         if (teamsCell && teams && teamsInCell(*teamsCell) != inFile)
             unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kTeamsColumn));
-        if (numbersCell && numbersCell->simplified().split(u' ', Qt::SkipEmptyParts) != numbersInFile)
+        if (numbersCell && numbersInCell(*numbersCell) != numbersInFile)
             unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kNumbersColumn));
     };
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,

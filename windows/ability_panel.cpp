@@ -182,10 +182,28 @@ sb::Result<void> AbilityPanel::writeAbilities()
             for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
                 if (kAbilityBytes[i].key == refused.field)
                     box = m_ratings[i];
+            const auto flag = flagOfKey(refused.field);
+            if (QWidget* named = box    ? static_cast<QWidget*>(box)
+                                 : flag ? m_checks[std::size_t(*flag)]
+                                        : nullptr)
+                bringIntoView(named);
             return refuseBox(action::kApplyAbilities, refused, sb::fieldCaption(refused.field), box);
         });
     m_marks->remember();
     return {};
+}
+
+void AbilityPanel::bringIntoView(QWidget* box)
+{
+    // The special options lie over the panel's boxes: open for a box of theirs, out of the way of
+    // a box they cover.
+    if (box->parentWidget() == m_special) {
+        m_special->show();
+        m_special->raise();
+    } else if (m_special->isVisible() && m_special->geometry().intersects(box->geometry())) {
+        m_special->hide();
+    }
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 sb::Result<AbilityEdits, sb::FieldError> AbilityPanel::editsFromBoxes() const

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -153,9 +154,9 @@ Prompts Prompts::interactive()
     prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
                              bool forSaving) {
         const QString filter = QStringLiteral("Spreadsheet (CSV) (*.csv);;All files (*)");
-        const QString start = QDir::current().filePath(suggested);
-        return forSaving ? QFileDialog::getSaveFileName(parent, title, start, filter)
-                         : QFileDialog::getOpenFileName(parent, title, QDir::currentPath(), filter);
+        return forSaving
+                   ? QFileDialog::getSaveFileName(parent, title, suggested, filter)
+                   : QFileDialog::getOpenFileName(parent, title, QFileInfo(suggested).absolutePath(), filter);
     };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
         listDialog(parent, text, lines, {});

@@ -27,8 +27,8 @@ struct Prompts
     // A question whose answers are words of its own ("Overwrite it", "Cancel"): the index of the one
     // chosen. The last choice is the one that does nothing, which closing the box also gives.
     std::function<int(QWidget* parent, const QString& text, const QStringList& choices)> choose;
-    // A spreadsheet file (CSV) to write (`forSaving`) or to read, `suggested` offered as its name;
-    // an empty text when the user cancels.
+    // A spreadsheet file (CSV) to write (`forSaving`) or to read, the dialog started in the folder of
+    // `suggested` (a full path) and its name offered for writing; an empty text when the user cancels.
     std::function<QString(QWidget* parent, const QString& title, const QString& suggested, bool forSaving)>
         chooseSheet;
     // A list too long for a message (the refused cells of an import): `text`, then the lines in a

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -35,15 +36,24 @@ const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads.csv"), kPla
 const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams.csv"),
                    QStringLiteral("There are no teams to export or import yet: load the team list first.")};
 
-void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
-                 const std::function<Result<QByteArray>()>& make)
+// The sheet's name in the game folder, where the window's data file lies, so that the dialogs
+// start there whatever folder the editor was started in; without a data file, the current folder.
+QString offeredPath(const FileDocument& document, const Sheet& sheet)
+{
+    const QString folder =
+        document.hasDataFile() ? QFileInfo(document.dataFile()).absolutePath() : QDir::currentPath();
+    return QDir(folder).filePath(sheet.suggested);
+}
+
+void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
+                 bool loaded, const std::function<Result<QByteArray>()>& make)
 {
     if (!loaded) {
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const QString path =
-        prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what), sheet.suggested, true);
+    const QString path = prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what),
+                                             offeredPath(document, sheet), true);
     if (path.isEmpty())
         return;
     const QString action = QStringLiteral("Export %1").arg(sheet.what);
@@ -95,7 +105,7 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
 }
 
 void importSheet(
-    QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
+    QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document, bool loaded,
     const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
     const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
@@ -104,7 +114,7 @@ void importSheet(
         return;
     }
     const QString path = prompts.chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what),
-                                             sheet.suggested, false);
+                                             offeredPath(document, sheet), false);
     if (path.isEmpty())
         return;
     // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
@@ -181,7 +191,7 @@ void importSheet(
 void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                        const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kPlayers, players.players()->count() > 0,
+    exportSheet(window, prompts, kPlayers, players, players.players()->count() > 0,
                 [&] { return players.exportSheet(teams.lists()); });
 }
 
@@ -189,7 +199,7 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
                        const TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kPlayers, players.players()->count() > 0,
+        window, prompts, kPlayers, players, players.players()->count() > 0,
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
             return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists());
         },
@@ -198,13 +208,14 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
 
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kTeams, !teams.loadedFrom().isEmpty(), [&] { return teams.exportSheet(); });
+    exportSheet(window, prompts, kTeams, teams, !teams.loadedFrom().isEmpty(),
+                [&] { return teams.exportSheet(); });
 }
 
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
+        window, prompts, kTeams, teams, !teams.loadedFrom().isEmpty(),
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
             return teams.checkImport(csv, options);
         },
@@ -214,7 +225,7 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                       const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kSquads, players.players()->count() > 0,
+    exportSheet(window, prompts, kSquads, players, players.players()->count() > 0,
                 [&] { return players.exportSquads(teams.lists()); });
 }
 
@@ -222,7 +233,7 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
                       const TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kSquads, players.players()->count() > 0,
+        window, prompts, kSquads, players, players.players()->count() > 0,
         [&](QByteArrayView csv, const sheet::ImportOptions&) {
             return players.checkSquadImport(csv, teams.lists(), {teams.codePage(), [&teams](CodePage page) {
                                                                      return teams.listsIn(page);

@@ -2,6 +2,7 @@
 
 #include "windows/prompts.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@ struct RecordingPrompts
         QMap<QString, QString> answers; // file name asked for -> full path ("" cancels)
         QStringList asked;              // dialog titles, in order
         QList<QStringList> offered;     // the file names each file dialog showed, in order
+        QStringList sheetStarts;        // the path each sheet dialog started at, in order
         QStringList informed;
         QStringList warned;
         QStringList questions;                      // every question asked, in order
@@ -60,7 +62,8 @@ struct RecordingPrompts
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
         p.chooseSheet = [shared](QWidget*, const QString& title, const QString& suggested, bool) {
             shared->asked << title;
-            return shared->answers.value(suggested);
+            shared->sheetStarts << suggested;
+            return shared->answers.value(QFileInfo(suggested).fileName());
         };
         p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
             shared->warned << text;

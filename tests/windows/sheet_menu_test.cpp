@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QUndoStack>
 
@@ -188,6 +190,26 @@ TEST(SheetMenu, ARenamedTeamShowsInTheTeamCombo)
     s.trigger("mnuImportTeams");
     EXPECT_EQ(s.editor.window->teamDocument().teamName(0), QStringLiteral("Sheet United"));
     EXPECT_TRUE(s.editor.window->teamDocument().isModified());
+}
+
+// The editor may be started in any folder (on Windows, its own): the sheet dialogs start in the
+// game folder all the same, where the open file lies.
+TEST(SheetMenu, TheSheetDialogsStartInTheGameFolder)
+{
+    SheetEditor s;
+    TempFolder elsewhere;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    for (const char* action : {"mnuExportPlayers", "mnuImportPlayers", "mnuExportSquads", "mnuImportSquads",
+                               "mnuExportTeams", "mnuImportTeams"})
+        s.trigger(action);
+    QDir::setCurrent(started);
+
+    const QDir game(QFileInfo(s.editor.playerFile).absolutePath());
+    EXPECT_EQ(
+        s.editor.recorder.log->sheetStarts,
+        (QStringList{game.filePath("players.csv"), game.filePath("players.csv"), game.filePath("squads.csv"),
+                     game.filePath("squads.csv"), game.filePath("teams.csv"), game.filePath("teams.csv")}));
 }
 
 TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
