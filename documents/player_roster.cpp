@@ -5,7 +5,7 @@
 #include "documents/team_document.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 
 #include <algorithm>
 
@@ -220,7 +220,7 @@ Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) co
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return exportRosters(*file, teams);
+    return team::exportSquads(*file, teams);
 }
 
 Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv,
@@ -230,7 +230,7 @@ Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importRosters(*file, teams, csv, otherPages);
+    return team::importSquads(*file, teams, csv, otherPages);
 }
 
 Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)

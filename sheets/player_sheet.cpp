@@ -247,7 +247,7 @@ QString unreadCellsWarning(const QStringList& cells)
     if (cells.size() > kNamed)
         named += QStringLiteral(" and %1 more").arg(cells.size() - kNamed);
     return QStringLiteral("%1 differ from the file but were not imported: the \"%2\" and \"%3\" columns are "
-                          "written by export and never read; squads change through the rosters sheet.")
+                          "written by export and never read; squads change through the squads sheet.")
         .arg(named, kTeamsColumn, kNumbersColumn);
 }
 

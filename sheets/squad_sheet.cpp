@@ -1,4 +1,4 @@
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 
 #include "format/field_ranges.h"
 #include "format/numbers.h"
@@ -324,19 +324,19 @@ void warnSharedNumbers(const QString& team, const QList<RosterSlot>& squad, cons
 
 } // namespace
 
-const QStringList& rosterSheetHeader()
+const QStringList& squadSheetHeader()
 {
     static const QStringList header{kTeamIndexColumn, kTeamIdColumn, kTeamColumn,  kSlotColumn,
                                     kPlayerIdColumn,  kPlayerColumn, kNumberColumn};
     return header;
 }
 
-Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& teams)
+Result<QByteArray> exportSquads(QByteArrayView playerFile, const TeamLists& teams)
 {
     const auto files = readFiles(playerFile, teams);
     if (!files)
         return files.takeError();
-    csv::TableWriter writer(rosterSheetHeader());
+    csv::TableWriter writer(squadSheetHeader());
     for (const RosterRecord* record : files->rosters()) {
         const QString index = files->placeText(record->teamId);
         const QString team = csv::guardText(files->listedName(record->teamId));
@@ -482,8 +482,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
 
 } // namespace
 
-Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
-                                           QByteArrayView csv, const TeamPages& otherPages)
+Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamLists& teams,
+                                          QByteArrayView csv, const TeamPages& otherPages)
 {
     QSet<int> warned;
     auto outcome = importWith(playerFile, teams, csv, warned);
