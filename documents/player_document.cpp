@@ -3,6 +3,7 @@
 #include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
+#include "documents/import_step.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
@@ -292,8 +293,8 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
 {
-    const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
-    return writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
+    const ImportStep step = importStep(QStringLiteral("players"), import);
+    return writeChanges(step.name, step.detail, import.changes, reshowStep());
 }
 
 StepRefresh PlayerDocument::reshowStep()

@@ -1,5 +1,6 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/action_names.h"
+#include "documents/import_step.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
@@ -235,10 +236,8 @@ Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv
 
 Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)
 {
-    const QString name = import.changedRecords == 1
-                             ? QStringLiteral("Import squads: 1 team changed")
-                             : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    return writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep());
+    const ImportStep step = importStep(QStringLiteral("squads"), import, QStringLiteral("teams"));
+    return writeChanges(step.name, step.detail, import.changes, reshowStep());
 }
 
 } // namespace sb
