@@ -1,10 +1,11 @@
 #include "cli/commands.h"
 
 #include "cli/packed_file.h"
+#include "documents/change_text.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
-#include "format/save_file.h"
 #include "format/team_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
@@ -128,7 +129,7 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
                                                         "--accept-converted)"))
                << Qt::endl;
     const auto listChanges = [&] {
-        for (const QString& line : outcome->changed)
+        for (const QString& line : changedRecordLines(outcome->changed))
             io.out << line << Qt::endl;
     };
     if (outcome->changedRecords == 0) {

@@ -7,6 +7,7 @@
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
+#include "format/player_changes.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
@@ -259,7 +260,7 @@ PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, con
         return step;
     const auto fields = decodePlayer(after);
     step.name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
-    step.detail = playerChangeText(before, after);
+    step.detail = changeText(player::playerChanges(before, after));
     return step;
 }
 
@@ -291,10 +292,10 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
     return importPlayers(*file, csv, options, teams);
 }
 
-Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
+Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)
 {
     const ImportStep step = importStep(QStringLiteral("players"), import);
-    return writeChanges(step.name, step.detail, import.changes, reshowStep());
+    return writeChanges(stepName.isEmpty() ? step.name : stepName, step.detail, import.changes, reshowStep());
 }
 
 StepRefresh PlayerDocument::reshowStep()
@@ -344,6 +345,8 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
             shownTouched = true;
         }
     }
+    if (!records.isEmpty())
+        emit recordsRewritten(records);
     if (shownTouched && reshow)
         emit shownChanged();
     if (rosterTouched)

@@ -1,5 +1,6 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/action_names.h"
+#include "documents/change_text.h"
 #include "documents/import_step.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -154,7 +155,7 @@ PlayerDocument::PendingStep PlayerDocument::rosterStep(const QString& action, co
 {
     if (edit.changes.isEmpty())
         return PendingStep{action, {}, {}, {}, {}};
-    return PendingStep{action, edit.stepName(action, naming()), edit.stepDetail(),
+    return PendingStep{action, edit.stepName(action, naming()), changeText(edit.fieldChanges()),
                        rosterBytesAt(edit.changes), edit.changes};
 }
 

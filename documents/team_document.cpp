@@ -2,7 +2,6 @@
 
 #include "documents/action_names.h"
 #include "documents/change_text.h"
-#include "documents/field_captions.h"
 #include "documents/import_step.h"
 #include "format/player_record.h"
 #include "format/team_code_page.h"
@@ -13,15 +12,6 @@
 #include <QDir>
 
 namespace sb {
-
-namespace {
-
-QString changeText(const QString& caption, const QString& before, const QString& after)
-{
-    return before == after ? QString() : QStringLiteral("%1 \"%2\" → \"%3\"").arg(caption, before, after);
-}
-
-} // namespace
 
 TeamDocument::TeamDocument(const QString& toolPath, QObject* parent, std::shared_ptr<FileInstaller> installer)
     : FileDocument(toolPath, FileKind::Team, std::move(installer), parent), m_codePage(defaultTeamCodePage())
@@ -134,14 +124,9 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
     if (after.isEmpty())
         return {};
 
-    const QStringList told{changeText(fieldCaption(team::kTeamNameField), oldName, name),
-                           changeText(fieldCaption(team::kShortNameField), oldShort, shortName)};
-    QStringList detail;
-    for (const QString& part : told)
-        if (!part.isEmpty())
-            detail << part;
     auto written =
-        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name), detail.join(QStringLiteral(", ")),
+        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name),
+                  changeText(team::renameChanges(oldName, oldShort, name, shortName)),
                   bytesUnder(after, *file), after, [this](const ByteChanges&) { rereadLists(false); });
     if (!written)
         return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));

@@ -226,22 +226,26 @@ QString RosterEdit::stepName(const QString& action, const RosterNaming& naming) 
     return QStringLiteral("%1: %2 in %3").arg(action, player, team);
 }
 
-QString RosterEdit::stepDetail() const
+FieldChanges RosterEdit::fieldChanges() const
 {
+    using V = ChangeValue;
+    FieldChanges out;
     switch (kind) {
     case Kind::Number:
-        return QStringLiteral("slot %1: No. %2 → No. %3").arg(slot).arg(oldShirtNumber).arg(shirtNumber);
+        addChange(out, kShirtNumberField, V::number(oldShirtNumber), V::number(shirtNumber));
+        break;
     case Kind::Move:
-        return QStringLiteral("slot %1 ↔ slot %2").arg(slot).arg(otherSlot);
+        addChange(out, kRosterSlotField, V::number(slot), V::number(otherSlot));
+        break;
     case Kind::Remove:
-        return QStringLiteral("slot %1 emptied, the later slots move up").arg(slot);
+        addChange(out, kRosterSlotField, V::number(slot), V::none());
+        break;
     case Kind::Transfer:
+        addChange(out, kRosterSlotField, V::none(), V::number(slot));
+        addChange(out, kShirtNumberField, V::none(), V::number(shirtNumber));
         break;
     }
-    return QStringLiteral("%1: slot %2, No. %3")
-        .arg(transferKind == TransferKind::Add ? QStringLiteral("added") : QStringLiteral("moved"))
-        .arg(slot)
-        .arg(shirtNumber);
+    return out;
 }
 
 Result<RosterEdit> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,

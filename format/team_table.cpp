@@ -266,6 +266,15 @@ Result<void, FieldError> changeName(QByteArray& bytes, qint64 nameOffset, QStrin
     return {};
 }
 
+FieldChanges renameChanges(const QString& oldName, const QString& oldShortName, const QString& name,
+                           const QString& shortName)
+{
+    FieldChanges out;
+    addChange(out, kTeamNameField, ChangeValue::ofText(oldName), ChangeValue::ofText(name));
+    addChange(out, kShortNameField, ChangeValue::ofText(oldShortName), ChangeValue::ofText(shortName));
+    return out;
+}
+
 FieldErrors checkRename(QByteArrayView teamFile, const TeamLists& lists, qsizetype row, const QString& name,
                         const QString& shortName, CodePage page)
 {

@@ -4,6 +4,7 @@
 
 #include "format/ability_block.h"
 #include "format/numbers.h"
+#include "format/player_changes.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"
@@ -315,11 +316,9 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             return;
         outcome.changes.append(changedBytes(span, edited, spanStart(nameOffset(*record))));
         ++outcome.changedRecords;
-        outcome.changed.append(QStringLiteral("player %1 \"%2\" (ID %3): %4")
-                                   .arg(*record)
-                                   .arg(r.fields.name)
-                                   .arg(r.fields.id)
-                                   .arg(changesText(fieldChanges(r, decodeRecord(edited)))));
+        outcome.changed.append(
+            {QStringLiteral("player %1 \"%2\" (ID %3)").arg(*record).arg(r.fields.name).arg(r.fields.id),
+             playerChanges(span, edited)});
     };
     auto outcome = sheet::importRows(csv, required, optional, importRow);
     if (outcome && !unreadCells.isEmpty())

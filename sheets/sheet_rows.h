@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/byte_change.h"
+#include "format/field_change.h"
 #include "format/result.h"
 #include "sheets/csv_table.h"
 
@@ -62,6 +63,14 @@ struct ImportOptions
     bool acceptConverted = false;
 };
 
+// A record an import changes: which it is ("player 12 \"Bale\" (ID 345)") and its changed fields;
+// none where `record` already says what changes (a squad's comings and goings).
+struct ChangedRecord
+{
+    QString record;
+    FieldChanges fields;
+};
+
 // An import: every cell checked first. Either refusals and no changes, or the changes.
 struct ImportOutcome
 {
@@ -81,7 +90,7 @@ struct ImportOutcome
     // "and 12 more" after the kept refusals' lines, or nothing.
     QString moreRefusalsLine() const { return moreRefusals > 0 ? andMore(moreRefusals) : QString(); }
     ByteChanges changes;
-    QStringList changed; // one line per changed record, for the user
+    QList<ChangedRecord> changed; // for the user, in sheet order
     int changedRecords = 0;
     // Text cells that look converted by a spreadsheet: taken only with acceptConverted.
     QList<ConvertedCell> converted;

@@ -107,14 +107,6 @@ void FaceRelinkFrame::showFaceAndHair(const PlayerFields& fields)
     m_marks->remember();
 }
 
-QString FaceRelinkFrame::text2() const
-{
-    const auto* shown = m_document ? &m_document->shown() : nullptr;
-    if (!shown || !*shown)
-        return {};
-    return linkText((*shown)->fields.faceLink);
-}
-
 sb::Result<void> FaceRelinkFrame::relink()
 {
     if (!m_document)

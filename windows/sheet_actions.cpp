@@ -1,10 +1,11 @@
 #include "windows/sheet_actions.h"
 
+#include "documents/change_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
-#include "format/save_file.h"
 #include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
@@ -151,7 +152,7 @@ void importSheet(
         return;
     }
     // What a dry run lists, before anything is written: the changes, then the warnings.
-    QStringList lines = outcome->changed;
+    QStringList lines = changedRecordLines(outcome->changed);
     for (const QString& warning : outcome->warnings)
         lines << QStringLiteral("warning: %1").arg(warning);
     const QString changing = sheet::counted(outcome->changedRecords, sheet.what);

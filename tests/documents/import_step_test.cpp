@@ -10,7 +10,7 @@ sb::sheet::ImportOutcome changedRows(int count)
     sb::sheet::ImportOutcome import;
     import.changedRecords = count;
     for (int k = 0; k < count; ++k)
-        import.changed << QStringLiteral("team %1").arg(k);
+        import.changed.append({QStringLiteral("team %1").arg(k), {}});
     return import;
 }
 

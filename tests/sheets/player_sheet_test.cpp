@@ -89,8 +89,9 @@ TEST(PlayerSheet, ExportListsEveryPlayerWithTheHeader)
     const auto table = exported();
     EXPECT_EQ(table.header, playerSheetHeader());
     ASSERT_EQ(table.rows.size(), L::kPlayerCount);
-    const auto first = playerCells(demo(), 0).value();
-    EXPECT_EQ(table.rows[0].mid(0, first.size()), first);
+    const PlayerFields first = decodePlayer(Boxes(0).span).value();
+    EXPECT_EQ(table.rows[0][column("Player Name")], first.name);
+    EXPECT_EQ(table.rows[0][column("Age")], QString::number(first.age));
     EXPECT_EQ(table.rows[0][0], "0");
     EXPECT_EQ(table.rows[0][column("Player ID")], QString::number(decodePlayer(Boxes(0).span)->id));
     EXPECT_EQ(table.rows[6449][0], "6449");
@@ -265,10 +266,13 @@ TEST(PlayerSheet, ImportedFileExportsTheEditedCells)
     ASSERT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
     EXPECT_EQ(outcome.changedRecords, 2);
     ASSERT_EQ(outcome.changed.size(), 2);
-    EXPECT_TRUE(outcome.changed[0].contains("Age \"")) << outcome.changed[0].toStdString();
+    ASSERT_EQ(outcome.changed[0].fields.size(), 1);
+    EXPECT_EQ(outcome.changed[0].fields[0].field, kAgeField);
+    EXPECT_EQ(outcome.changed[0].fields[0].after, sb::ChangeValue::number(31));
     const QByteArray file = applied(outcome);
-    EXPECT_EQ(playerCells(file, 20).value(), table.rows[20].mid(0, playerCells(file, 20)->size()));
-    EXPECT_EQ(playerCells(file, 21).value(), table.rows[21].mid(0, playerCells(file, 21)->size()));
+    const auto again = sb::csv::readTable(exportPlayers(file).value()).value();
+    EXPECT_EQ(again.rows[20], table.rows[20]);
+    EXPECT_EQ(again.rows[21], table.rows[21]);
     // The same sheet again changes nothing more.
     EXPECT_TRUE(import(table, file).changes.isEmpty());
 }

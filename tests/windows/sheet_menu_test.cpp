@@ -92,9 +92,9 @@ TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
     ASSERT_EQ(shown.size(), 3) << history->text(0).toStdString();
     EXPECT_EQ(shown[0], QStringLiteral("Import players: 2 changed"));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("player 3 ")) &&
-                shown[1].contains(QStringLiteral("\"33\"")));
+                shown[1].contains(QStringLiteral(" → 33")));
     EXPECT_TRUE(shown[2].startsWith(QStringLiteral("player 4 ")) &&
-                shown[2].contains(QStringLiteral("\"34\"")));
+                shown[2].contains(QStringLiteral(" → 34")));
     EXPECT_EQ(history->undoText(), QStringLiteral("Import players: 2 changed"));
     history->undo();
     EXPECT_EQ(readFile(s.editor.copy()), before);
