@@ -31,7 +31,7 @@ struct Target
 // Writes the sheet to outputFile, or to standard output when it is empty.
 int exportPlayers(const Target& target, const QString& outputFile, Streams io);
 int exportTeams(const Target& target, const QString& outputFile, Streams io);
-int exportRosters(const Target& target, const QString& outputFile, Streams io);
+int exportSquads(const Target& target, const QString& outputFile, Streams io);
 // An import checks every cell; a dry run writes nothing. Text cells that look converted by a
 // spreadsheet keep the file's text unless `acceptConverted`.
 struct ImportRun
@@ -43,7 +43,7 @@ struct ImportRun
 int importPlayers(const Target& target, const ImportRun& run, Streams io);
 int importTeams(const Target& target, const ImportRun& run, Streams io);
 // The squads sheet: the rosters of the player file, the teams named by the team file.
-int importRosters(const Target& target, const ImportRun& run, Streams io);
+int importSquads(const Target& target, const ImportRun& run, Streams io);
 // The rosters' teams are named from the team file `teams` names beside NEW, or else beside OLD,
 // when one lies there; `teams.folder` is not used.
 int diff(const QString& before, const QString& after, const Target& teams, bool asCsv, Streams io);
