@@ -4,10 +4,14 @@
 #include "placed_window.h"
 
 #include "documents/player_document.h"
+#include "documents/player_table_filter.h"
 #include "documents/team_document.h"
+#include "sheets/player_columns.h"
+#include "sheets/player_sheet.h"
 #include "windows/display_scaling.h"
 #include "windows/finished_progress.h"
 #include "windows/main_window.h"
+#include "windows/player_table_window.h"
 #include "windows/team_window.h"
 
 #include <QAbstractItemView>
@@ -18,10 +22,12 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 #include <QUndoStack>
@@ -186,6 +192,24 @@ int main(int argc, char* argv[])
         ok = save(history, out.filePath(QStringLiteral("history-view.png"))) && ok;
     else
         ok = false;
+
+    // The player table as a modder finds the best young strikers: two conditions, sorted by Attack.
+    if (sb::player::PlayerTableWindow* table = window.showPlayerTable()) {
+        namespace c = sb::player::columns;
+        using sb::player::TableCondition;
+        table->addCondition({c::PositionCell, TableCondition::Is, 0, QStringLiteral("CF")});
+        table->addCondition({c::AgeCell, TableCondition::AtMost, 21, {}});
+        const int attack = int(sb::player::playerSheetHeader().indexOf(QStringLiteral("Attack")));
+        // Two clicks on the header, as the user sorts: the second turns it to descending.
+        QHeaderView* header = table->view()->horizontalHeader();
+        emit header->sectionClicked(attack);
+        emit header->sectionClicked(attack);
+        table->view()->setCurrentIndex(table->rows()->index(0, attack));
+        ok = save(table, out.filePath(QStringLiteral("player-table.png"))) && ok;
+        table->close();
+    } else {
+        ok = false;
+    }
 
     sb::TeamWindow* teams = window.teamWindow();
     teams->show();
