@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +25,13 @@ struct Refusal
     QString column;
     QString text;
     QString accepted;
+    QString reference{}; // in a workbook, the cell's: "H12"
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 using Refusals = QList<Refusal>;
 
-// One line for the user: row 12, "Age": "abc" (accepts ...).
+// One line for the user: row 12, "Age": "abc" (accepts ...); in a workbook H12 (row 12, Age): "abc" ...
 QString refusalLine(const Refusal& refusal);
 
 // A text cell whose new text looks like what a spreadsheet made of the text in the file (a
@@ -38,8 +40,9 @@ struct ConvertedCell
 {
     int row = 0;
     QString column;
-    QString before; // in the file
-    QString after;  // in the sheet
+    QString before;      // in the file
+    QString after;       // in the sheet
+    QString reference{}; // in a workbook, the cell's: "H12"
 
     friend bool operator==(const ConvertedCell&, const ConvertedCell&) = default;
 };
@@ -56,6 +59,9 @@ struct ImportOptions
 {
     // Take converted text cells as the sheet has them; otherwise they keep the file's text.
     bool acceptConverted = false;
+    // The cells (sheet row, column) that a workbook holds as numbers or dates: in a text column,
+    // one that differs from the file is taken for converted too.
+    QSet<std::pair<int, QString>> numberCells{};
 };
 
 // An import: every cell checked first. Either refusals and no changes, or the changes.

@@ -1,5 +1,7 @@
 #include "windows/prompts.h"
 
+#include "windows/sheet_dialogs.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -152,10 +154,7 @@ Prompts Prompts::interactive()
     };
     prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
                              bool forSaving) {
-        const QString filter = QStringLiteral("Spreadsheet (CSV) (*.csv);;All files (*)");
-        const QString start = QDir::current().filePath(suggested);
-        return forSaving ? QFileDialog::getSaveFileName(parent, title, start, filter)
-                         : QFileDialog::getOpenFileName(parent, title, QDir::currentPath(), filter);
+        return forSaving ? chooseSheetToWrite(parent, title, suggested) : chooseSheetToRead(parent, title);
     };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
         listDialog(parent, text, lines, {});

@@ -5,11 +5,13 @@
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
 #include "format/save_file.h"
+#include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <optional>
@@ -22,29 +24,45 @@ namespace {
 struct Sheet
 {
     QString what;      // "players"
-    QString suggested; // "players.csv"
+    QString suggested; // "players", the file's name without its extension
     QString notLoaded; // why there is nothing to export or import yet
+    sheet::SheetKind kind;
 };
 
-const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players.csv"),
+const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players"),
                      QStringLiteral("There are no players to export or import yet: open the player file with "
-                                    "File, Open and press Load first.")};
-const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads.csv"), kPlayers.notLoaded};
-const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams.csv"),
-                   QStringLiteral("There are no teams to export or import yet: load the team list first.")};
+                                    "File, Open and press Load first."),
+                     sheet::SheetKind::Players};
+const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads"), kPlayers.notLoaded,
+                    sheet::SheetKind::Squads};
+const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams"),
+                   QStringLiteral("There are no teams to export or import yet: load the team list first."),
+                   sheet::SheetKind::Teams};
 
+// A sheet's form by its name: a workbook for .xlsx, else CSV.
+sheet::SheetForm formOf(const QString& path)
+{
+    return sheet::formOfName(path).value_or(sheet::SheetForm::Csv);
+}
+
+// `dataFile` gives a workbook its creation time, so that one file always exports the same bytes.
 void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
-                 const std::function<Result<QByteArray>()>& make)
+                 const QString& dataFile, const std::function<Result<QByteArray>()>& make)
 {
     if (!loaded) {
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const QString path =
+    const SheetChoice choice =
         prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what), sheet.suggested, true);
+    const QString& path = choice.path;
     if (path.isEmpty())
         return;
-    const auto csv = make();
+    auto made = make();
+    const auto csv =
+        made ? sheet::sheetInForm(std::move(made).value(), sheet.kind, {formOf(path), choice.semicolons},
+                                  QFileInfo(dataFile).lastModified().toUTC())
+             : Result<QByteArray>(made.takeError());
     if (!csv) {
         prompts.warn(window,
                      QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
@@ -102,25 +120,35 @@ void importSheet(
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const QString path = prompts.chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what),
-                                             sheet.suggested, false);
+    const QString path =
+        prompts.chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what), sheet.suggested, false)
+            .path;
     if (path.isEmpty())
         return;
     // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
-    const auto csv = readSheetFile(path);
-    if (!csv) {
+    auto bytes = readSheetFile(path);
+    if (!bytes) {
         prompts.warn(window,
-                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, csv.error()));
+                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, bytes.error()));
         return;
     }
-    auto outcome = check(*csv, {});
+    const auto input = sheet::SheetInput::read(std::move(bytes).value(), formOf(path), sheet.kind);
+    if (!input) {
+        prompts.warn(window, QStringLiteral("Import %1 from %2: %3. Nothing was written.")
+                                 .arg(sheet.what, QDir::toNativeSeparators(path), input.error()));
+        return;
+    }
+    const auto checked = [&](const sheet::ImportOptions& options) {
+        return input->finish(check(input->csv(), input->options(options)));
+    };
+    auto outcome = checked({});
     // The converted cells are asked about once the rest is accepted; taken, they are checked too.
     if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
         const auto accept = acceptConverted(window, prompts, sheet.what, outcome->converted);
         if (!accept)
             return;
         if (*accept)
-            outcome = check(*csv, sheet::ImportOptions{true});
+            outcome = checked(sheet::ImportOptions{true});
     }
     if (!outcome) {
         prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
@@ -180,7 +208,7 @@ void importSheet(
 void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                        const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kPlayers, players.players()->count() > 0,
+    exportSheet(window, prompts, kPlayers, players.players()->count() > 0, players.dataFile(),
                 [&] { return players.exportSheet(teams.lists()); });
 }
 
@@ -197,7 +225,8 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
 
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kTeams, !teams.loadedFrom().isEmpty(), [&] { return teams.exportSheet(); });
+    exportSheet(window, prompts, kTeams, !teams.loadedFrom().isEmpty(), teams.dataFile(),
+                [&] { return teams.exportSheet(); });
 }
 
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams)
@@ -213,7 +242,7 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                       const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kSquads, players.players()->count() > 0,
+    exportSheet(window, prompts, kSquads, players.players()->count() > 0, players.dataFile(),
                 [&] { return players.exportSquads(teams.lists()); });
 }
 

@@ -17,6 +17,7 @@ struct RecordingPrompts
     struct Log
     {
         QMap<QString, QString> answers; // file name asked for -> full path ("" cancels)
+        bool semicolons = false;        // a CSV sheet to write is chosen with ";"
         QStringList asked;              // dialog titles, in order
         QList<QStringList> offered;     // the file names each file dialog showed, in order
         QStringList informed;
@@ -60,7 +61,7 @@ struct RecordingPrompts
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
         p.chooseSheet = [shared](QWidget*, const QString& title, const QString& suggested, bool) {
             shared->asked << title;
-            return shared->answers.value(suggested);
+            return sb::SheetChoice{shared->answers.value(suggested), shared->semicolons};
         };
         p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
             shared->warned << text;

@@ -32,8 +32,8 @@ struct SheetEditor
 
     SheetEditor()
     {
-        editor.recorder.log->answers[QStringLiteral("players.csv")] = sheetPath;
-        editor.recorder.log->answers[QStringLiteral("teams.csv")] = teamSheetPath;
+        editor.recorder.log->answers[QStringLiteral("players")] = sheetPath;
+        editor.recorder.log->answers[QStringLiteral("teams")] = teamSheetPath;
         editor.load();
     }
     void trigger(const char* name) const
