@@ -1,10 +1,12 @@
 #include "cli/commands.h"
 
 #include "cli/packed_file.h"
+#include "documents/change_text.h"
 #include "documents/data_file_lock.h"
 #include "documents/file_installer.h"
+#include "documents/message_text.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
-#include "format/save_file.h"
 #include "format/team_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
@@ -102,7 +104,7 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             else if (holder && holder->unknown)
                 advice = QStringLiteral("; if no editor has it open, run the command again with --break-lock "
                                         "to take the lock over");
-            return error(io, QStringLiteral("nothing written: %1%2").arg(locked.error(), advice));
+            return error(io, notWrittenText({}, reasonClause(locked.error()) + advice));
         }
     }
     const auto bytes = readDataFile(path, kind);
@@ -138,7 +140,7 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
                                                         "--accept-converted)"))
                << Qt::endl;
     const auto listChanges = [&] {
-        for (const QString& line : outcome->changed)
+        for (const QString& line : changedRecordLines(outcome->changed))
             io.out << line << Qt::endl;
     };
     if (outcome->changedRecords == 0) {
@@ -162,7 +164,7 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
     FileInstaller installer;
     const auto installed = installer.install(path, kind, *packed);
     if (!installed)
-        return error(io, QStringLiteral("nothing written: %1").arg(installed.error()));
+        return error(io, notWrittenText({}, installed.error()));
     if (!installed->isEmpty())
         io.err << "squadbench-cli: " << *installed << Qt::endl;
     listChanges();

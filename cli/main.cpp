@@ -2,6 +2,7 @@
 // of two player files, on a game folder's packed files, without a display.
 #include "cli/commands.h"
 #include "cli/console_text.h"
+#include "documents/field_captions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
                        "dates as the sheet has them."));
     QStringList pageKeys;
     for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
-        pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, choice.caption);
+        pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, sb::teamCodePageCaption(choice.page));
     const QCommandLineOption teamCodePage(
         QStringLiteral("team-code-page"),
         QStringLiteral("The code page of the team file's names: %1. The default is %2.")

@@ -1,5 +1,7 @@
 #include "documents/byte_step.h"
 
+#include "documents/message_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,7 +28,7 @@ Result<void> WorkingCopyStamp::check() const
 {
     if (changed())
         return fail(QStringLiteral("%1 was changed outside the editor since it was read; press Load to "
-                                   "read it again. Nothing was written.")
+                                   "read it again")
                         .arg(QDir::toNativeSeparators(m_path)));
     return {};
 }
@@ -62,7 +64,7 @@ void ByteStep::redo()
 void ByteStep::apply(const ByteChanges& expected, const ByteChanges& wanted)
 {
     if (auto written = m_target.writeStep(expected, wanted); !written) {
-        m_target.stepFailed(written.error());
+        m_target.stepFailed(notWrittenText({}, written.error()));
         return;
     }
     if (m_refresh)

@@ -1,7 +1,7 @@
 #include "documents/data_file_lock.h"
 
 #include "documents/file_replacement.h"
-#include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,11 +42,11 @@ QString whyNotWritable(const QString& lockPath)
 {
     QFile probe(lockPath);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fs::reasonClause(probe.errorString());
+        return reasonClause(probe.errorString());
     const QByteArray details(256, ' ');
     const bool written = probe.write(details) == details.size();
     const QString reason =
-        written ? QStringLiteral("the reason is unknown") : fs::reasonClause(probe.errorString());
+        written ? QStringLiteral("the reason is unknown") : reasonClause(probe.errorString());
     probe.close();
     probe.remove();
     return reason;

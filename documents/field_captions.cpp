@@ -2,6 +2,7 @@
 
 #include "format/ability_block.h"
 #include "format/ability_table.h"
+#include "format/player_changes.h"
 #include "format/player_record.h"
 #include "format/roster_table.h"
 #include "format/table_text.h"
@@ -19,18 +20,21 @@ using namespace sb::player;
 using Caption = std::pair<std::string_view, std::string_view>;
 
 // The boxes of the details view and the face frame, captioned as their labels read.
-constexpr std::array<Caption, 13> kRecordCaptions = {{
+constexpr std::array<Caption, 16> kRecordCaptions = {{
     {kNameField, "Player Name"},
     {kShirtNameField, "Name on shirt"},
     {kPositionCodeField, "Position"},
+    {kFootField, "Foot"},
     {kSpacingField, "Spacing"},
     {kAgeField, "Age"},
     {kWeightField, "Weight"},
     {kHeightField, "Height"},
     {kFaceField, "Face"},
     {kHairField, "Hair"},
+    {kFaceLinkField, "Face link"},
     {kSpecialSumField, "Special-ability sum"},
     {team::kShirtNumberField, "Number"},
+    {team::kRosterSlotField, "Slot"},
     {team::kTeamNameField, "Team Name"},
     {team::kShortNameField, "Short Name"},
 }};
@@ -136,6 +140,19 @@ QString fieldCaption(std::string_view field)
 QString fieldCaption(Flag flag)
 {
     return tableText(kFlagCaptions[std::size_t(flag)].second);
+}
+
+QString teamCodePageCaption(CodePage page)
+{
+    switch (page) {
+    case CodePage::Ansi:
+        return QStringLiteral("The system's code page (%1)").arg(ansiCodePage());
+    case CodePage::Western:
+        return QStringLiteral("Western European (Windows-1252)");
+    case CodePage::CentralEuropean:
+        return QStringLiteral("Central European (Windows-1250)");
+    }
+    return {};
 }
 
 } // namespace sb

@@ -1,5 +1,6 @@
 #include "documents/file_document.h"
 
+#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 #include "format/working_copy.h"
 
@@ -132,8 +133,8 @@ Result<void> FileDocument::takeLockOver(const QString& dataFile)
 
 QString FileDocument::readOnlyReason() const
 {
-    return QStringLiteral("%1 is open read-only here, because another editor holds it: %2 has it open. "
-                          "Nothing can be written or saved here.")
+    return QStringLiteral("%1 is open read-only here, because another editor holds it: %2 has it open; "
+                          "nothing can be written or saved here")
         .arg(QDir::toNativeSeparators(dataFile()),
              m_readOnlyBecause ? m_readOnlyBecause->describe() : QString());
 }
@@ -194,10 +195,11 @@ Result<void> FileDocument::startUnpack(const QString& dataFile)
 Result<void> FileDocument::unpackReady(const QString& action) const
 {
     if (isUnpacking())
-        return fail(QStringLiteral("%1: %2 is still being unpacked; try again when it has finished.")
-                        .arg(action, fileTitle()));
+        return fail(failedText(
+            action,
+            QStringLiteral("%1 is still being unpacked; try again when it has finished").arg(fileTitle())));
     if (auto unpacked = m_bridge->unpackOutcome(); !unpacked)
-        return fail(QStringLiteral("%1: %2").arg(action, unpacked.error()));
+        return fail(failedText(action, unpacked.error()));
     return {};
 }
 
@@ -213,17 +215,19 @@ Result<void> FileDocument::beginLoad(const QString& action)
     // Shorter copies are the loaders' to refuse: they say which table is cut.
     const qint64 maximum = maximumWorkingCopySize(m_bridge->fileKind());
     if (copy.size() > maximum && m_bridge->fileKind() == FileKind::Team)
-        return fail(QStringLiteral("%1: %2 has %3 bytes, as many as a player file; a team file has fewer "
-                                   "than %4, so it is not read.")
-                        .arg(action, QDir::toNativeSeparators(workingCopyPath()))
-                        .arg(copy.size())
-                        .arg(maximum + 1));
+        return fail(
+            failedText(action, QStringLiteral("%1 has %2 bytes, as many as a player file; a team file "
+                                              "has fewer than %3, so it is not read")
+                                   .arg(QDir::toNativeSeparators(workingCopyPath()))
+                                   .arg(copy.size())
+                                   .arg(maximum + 1)));
     if (copy.size() > maximum)
-        return fail(QStringLiteral("%1: %2 has %3 bytes, far more than a data file of the game holds (at "
-                                   "most %4); it is not read.")
-                        .arg(action, QDir::toNativeSeparators(workingCopyPath()))
-                        .arg(copy.size())
-                        .arg(maximum));
+        return fail(
+            failedText(action, QStringLiteral("%1 has %2 bytes, far more than a data file of the game "
+                                              "holds (at most %3); it is not read")
+                                   .arg(QDir::toNativeSeparators(workingCopyPath()))
+                                   .arg(copy.size())
+                                   .arg(maximum)));
     return {};
 }
 
@@ -263,8 +267,7 @@ Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChan
     if (m_readOnlyBecause)
         return fail(readOnlyReason());
     if (m_outOfStep)
-        return fail(QStringLiteral("%1 no longer holds what the history says; press Load to read it again. "
-                                   "Nothing was written.")
+        return fail(QStringLiteral("%1 no longer holds what the history says; press Load to read it again")
                         .arg(QDir::toNativeSeparators(path)));
     if (auto unchanged = m_stamp.check(); !unchanged)
         return unchanged;
@@ -274,7 +277,7 @@ Result<void> FileDocument::writeStep(const ByteChanges& expected, const ByteChan
         return found.takeError();
     if (*found != expected)
         return fail(QStringLiteral("%1 was changed by another program: the bytes at offset %2 are not those "
-                                   "the editor left there; press Load to read it again. Nothing was written.")
+                                   "the editor left there; press Load to read it again")
                         .arg(QDir::toNativeSeparators(path))
                         .arg(expected.isEmpty() ? 0 : expected.first().offset));
     if (auto written = copy.write(wanted); !written)

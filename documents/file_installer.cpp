@@ -3,7 +3,7 @@
 #include "documents/bounded_read.h"
 #include "documents/file_owner.h"
 #include "documents/file_replacement.h"
-#include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 #include "documents/packed_stream.h"
 
 #include <QDir>
@@ -60,10 +60,9 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
     if (exists) {
         QFile current(dataFile);
         if (!current.open(QIODevice::ReadOnly))
-            return fail(
-                QStringLiteral("%1 cannot be read to back it up: %2.")
-                    .arg(QDir::toNativeSeparators(dataFile), fs::reasonClause(current.errorString())) +
-                untouched);
+            return fail(QStringLiteral("%1 cannot be read to back it up: %2.")
+                            .arg(QDir::toNativeSeparators(dataFile), reasonClause(current.errorString())) +
+                        untouched);
         const QByteArray previous = current.readAll();
         current.close();
         const auto keepAs = [&](const QString& copy) -> Result<void> {

@@ -1,6 +1,7 @@
 #include "documents/file_replacement.h"
 
 #include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,7 +56,7 @@ Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::o
         // NewOnly: created here or not at all, so an existing name (a link planted there) is never opened.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
             !QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isSymLink())
-            return fail(fs::reasonClause(file.errorString()));
+            return fail(reasonClause(file.errorString()));
     }
     if (!file.isOpen())
         return fail(QStringLiteral("no free name for a temporary file beside it"));
@@ -70,7 +71,7 @@ Result<void> replaceFile(const QString& path, QByteArrayView bytes, const std::o
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.data() + written, bytes.size() - written);
         if (n <= 0)
-            return abandon(fs::reasonClause(file.errorString()));
+            return abandon(reasonClause(file.errorString()));
         written += n;
     }
     if (owner)

@@ -18,6 +18,9 @@ enum class AtLink
     Replace,      // the link itself is replaced by a new file; what it led to is untouched
 };
 
+// The write of the game's data files and their backups, which keeps their owner and mode and
+// reaches them through a linked game folder; new user files (sheets) go through saveFile
+// (documents/save_file.h) instead.
 // Writes `bytes` as a new file beside `path` ("NAME.squadbench-PID-N.part", created only if no
 // such name exists, so never through a planted link), flushes it to the disk, gives it `owner`'s
 // owner and mode, renames it over `path` and flushes the folder. On failure `path` is as it was

@@ -1,5 +1,7 @@
 #include "documents/file_system_calls.h"
 
+#include "documents/message_text.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -17,14 +19,6 @@
 #endif
 
 namespace sb::fs {
-
-QString reasonClause(QString systemText)
-{
-    systemText = systemText.trimmed();
-    while (systemText.endsWith(u'.'))
-        systemText.chop(1);
-    return systemText;
-}
 
 #ifdef Q_OS_WIN
 

@@ -28,8 +28,5 @@ struct FileIdentity
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 std::optional<FileIdentity> fileIdentity(const QString& path);
-// A system's error text as a clause of a message: Windows ends its texts with a full stop, which
-// the message that goes on after it would double.
-QString reasonClause(QString systemText);
 
 } // namespace sb::fs

@@ -1,6 +1,7 @@
 // The player document's File, Compare with backup and File, Restore backup.
 #include "documents/action_names.h"
 #include "documents/backup_file.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "format/working_copy.h"
@@ -12,24 +13,23 @@ namespace sb {
 
 namespace {
 
-// The working copy and its backup, both whole, or why not; `action` starts the message.
+// The working copy and its backup, both whole, or why not (a clause).
 struct BackupAndCopy
 {
     QByteArray backup;
     QByteArray current;
 };
 
-Result<BackupAndCopy> readBoth(const PlayerDocument& document, const QString& action)
+Result<BackupAndCopy> readBoth(const PlayerDocument& document)
 {
     if (document.players()->count() == 0)
-        return fail(
-            QStringLiteral("%1: open the player file with File, Open and press Load first.").arg(action));
+        return fail(QStringLiteral("open the player file with File, Open and press Load first"));
     auto backup = readBackup(document.dataFile(), FileKind::Player);
     if (!backup)
-        return fail(QStringLiteral("%1: %2.").arg(action, backup.error()));
+        return backup.takeError();
     auto current = WorkingCopy(document.workingCopyPath()).readAll();
     if (!current)
-        return fail(QStringLiteral("%1: %2.").arg(action, current.error()));
+        return current.takeError();
     return BackupAndCopy{std::move(backup).value(), std::move(current).value()};
 }
 
@@ -37,25 +37,24 @@ Result<BackupAndCopy> readBoth(const PlayerDocument& document, const QString& ac
 
 Result<QStringList> PlayerDocument::compareWithBackup(const team::TeamLists& teams) const
 {
-    const auto files = readBoth(*this, action::kCompareBackup);
+    const auto files = readBoth(*this);
     if (!files)
         return files.takeError();
     const auto difference =
         player::diffPlayerFiles(files->backup, files->current, team::teamNamesById(teams));
     if (!difference)
-        return fail(QStringLiteral("%1: %2.").arg(action::kCompareBackup, difference.error()));
+        return difference.takeError();
     return difference->lines();
 }
 
 Result<bool> PlayerDocument::restoreBackup()
 {
-    const auto files = readBoth(*this, action::kRestoreBackup);
+    const auto files = readBoth(*this);
     if (!files)
-        return fail(QStringLiteral("%1 Nothing was written.").arg(files.error()));
+        return fail(notWrittenText(action::kRestoreBackup, files.error()));
     const auto changes = backupChanges(files->backup, files->current, dataFile());
     if (!changes)
-        return fail(
-            QStringLiteral("%1: %2. Nothing was written.").arg(action::kRestoreBackup, changes.error()));
+        return fail(notWrittenText(action::kRestoreBackup, changes.error()));
     const QString backup = QFileInfo(dataFile()).fileName() + QStringLiteral(".bak");
     if (changes->isEmpty())
         return false;
@@ -63,7 +62,7 @@ Result<bool> PlayerDocument::restoreBackup()
                                     QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes,
                                     reshowStep());
         !written)
-        return written.takeError();
+        return fail(notWrittenText(action::kRestoreBackup, written.error()));
     return true;
 }
 

@@ -3,9 +3,11 @@
 #include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
+#include "format/player_changes.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
@@ -68,8 +70,9 @@ void PlayerDocument::dropShown()
 Result<void> PlayerDocument::readyToLoad() const
 {
     if (!hasDataFile())
-        return fail(
-            QStringLiteral("Load: no player file has been chosen; choose unnamed_25.bin with File, Open."));
+        return fail(failedText(
+            QStringLiteral("Load"),
+            QStringLiteral("no player file has been chosen; choose unnamed_25.bin with File, Open")));
     return unpackReady(QStringLiteral("Load"));
 }
 
@@ -91,10 +94,11 @@ Result<void> PlayerDocument::load()
     const QString path = workingCopyPath();
     const auto file = WorkingCopy(path).readAll();
     if (!file)
-        return failed(QStringLiteral("Load: %1").arg(file.error()));
+        return failed(failedText(QStringLiteral("Load"), file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(QStringLiteral("Load: %1: %2").arg(QDir::toNativeSeparators(path), table.error()));
+        return failed(failedText(QStringLiteral("Load"), QStringLiteral("%1: %2").arg(
+                                                             QDir::toNativeSeparators(path), table.error())));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);
@@ -114,14 +118,13 @@ Result<void> PlayerDocument::showRow(int row)
 Result<void> PlayerDocument::showRecord(qint64 nameOffset, std::optional<int> row)
 {
     const QString name = row ? m_players->entry(*row).name : QString::number(nameOffset);
-    auto span =
-        readShownRecord(ShownPlayer{workingCopyPath(), nameOffset}, QStringLiteral("Showing %1").arg(name));
+    auto span = readShownRecord(ShownPlayer{workingCopyPath(), nameOffset});
     if (span)
         if (auto whole = checkSpan(*span); !whole)
-            span = fail(QStringLiteral("Showing %1: %2").arg(name, whole.error()));
+            span = whole.takeError();
     if (!span) {
         forgetShown();
-        return span.takeError();
+        return fail(failedText(QStringLiteral("Showing %1").arg(name), span.error()));
     }
     m_shown = ShownRecord{nameOffset, row, {}, {}, {}};
     m_shown->setSpan(std::move(span).value());
@@ -142,7 +145,10 @@ Result<QByteArray> PlayerDocument::readShownSpan(const QString& action) const
     std::optional<ShownPlayer> player;
     if (m_shown)
         player = ShownPlayer{workingCopyPath(), m_shown->nameOffset};
-    return readShownRecord(player, action);
+    auto span = readShownRecord(player);
+    if (!span)
+        return fail(notWrittenText(action, span.error()));
+    return span;
 }
 
 EditResult PlayerDocument::editShown(const QString& action,
@@ -167,12 +173,12 @@ EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<
     if (shirtNumber) {
         if (!playerId || !rosterTeam)
             return fail(
-                QStringLiteral("%1: no team's roster is shown, so the number in the box \"%2\" has no "
-                               "place to go. Nothing was written.")
-                    .arg(kApplyChanges, fieldCaption(team::kShirtNumberField)));
+                notWrittenText(kApplyChanges, QStringLiteral("no team's roster is shown, so the number in "
+                                                             "the box \"%1\" has no place to go")
+                                                  .arg(fieldCaption(team::kShirtNumberField))));
         auto step = shirtNumberStep(*rosterTeam, *playerId, *shirtNumber);
         if (!step)
-            return fail(QStringLiteral("%1: %2").arg(kApplyChanges, step.error()));
+            return fail(notWrittenText(kApplyChanges, step.error()));
         number = std::move(step).value();
     }
 
@@ -258,7 +264,7 @@ PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, con
         return step;
     const auto fields = decodePlayer(after);
     step.name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
-    step.detail = playerChangeText(before, after);
+    step.detail = changeText(player::playerChanges(before, after));
     return step;
 }
 
@@ -267,7 +273,7 @@ Result<void> PlayerDocument::writePendingStep(const PendingStep& step)
     if (step.after.isEmpty())
         return {};
     if (auto written = writeEdit(step.name, step.detail, step.before, step.after, reshowStep()); !written)
-        return fail(QStringLiteral("%1: %2").arg(step.action, written.error()));
+        return fail(notWrittenText(step.action, written.error()));
     refreshAfterWrite(step.after, false);
     return {};
 }
@@ -290,9 +296,11 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
     return importPlayers(*file, csv, options, teams);
 }
 
-Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import)
+Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)
 {
-    const QString name = QStringLiteral("Import players: %1 changed").arg(import.changedRecords);
+    const QString name = stepName.isEmpty()
+                             ? QStringLiteral("Import players: %1 changed").arg(import.changedRecords)
+                             : stepName;
     return writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
 }
 
@@ -343,6 +351,8 @@ void PlayerDocument::refreshAfterWrite(const ByteChanges& written, bool reshow)
             shownTouched = true;
         }
     }
+    if (!records.isEmpty())
+        emit recordsRewritten(records);
     if (shownTouched && reshow)
         emit shownChanged();
     if (rosterTouched)

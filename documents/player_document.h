@@ -89,6 +89,8 @@ public:
     QList<team::RosterPlace> rosterPlacesOf(qint32 playerId) const;
     // The identifier of the shown player; none when no player is shown.
     std::optional<qint32> shownPlayerId() const;
+    // The list row of the shown player; none when no player is shown, or one shown by offset alone.
+    std::optional<int> shownRow() const { return m_shown ? m_shown->row : std::nullopt; }
     // The name of the first loaded player with the identifier, or "player <id>".
     QString playerName(qint32 playerId) const;
     // The name of a team, as the team list in use gives it, or "team <id>".
@@ -127,8 +129,9 @@ public:
     // name the rosters in the Teams column, to warn of an edit there.
     Result<sheet::ImportOutcome> checkImport(QByteArrayView csv, const sheet::ImportOptions& options = {},
                                              const team::TeamLists* teams = nullptr) const;
-    // An accepted import: one write of what changed, as one step of the history.
-    Result<void> applyImport(const sheet::ImportOutcome& import);
+    // An accepted import: one write of what changed, as one step of the history, named as an
+    // import unless `stepName` names it.
+    Result<void> applyImport(const sheet::ImportOutcome& import, const QString& stepName = {});
 
     // The squads as a sheet (CSV), the teams named and placed by `teams`.
     Result<QByteArray> exportSquads(const team::TeamLists& teams) const;
@@ -141,7 +144,8 @@ public:
     Result<void> applySquadImport(const sheet::ImportOutcome& import);
 
     // File, Compare with backup: what differs from the data file's backup (FILE.bak) to the
-    // working copy, one line each, the rosters' teams named by `teams`.
+    // working copy, one line each, the rosters' teams named by `teams`; or why not, a clause the
+    // caller words for the action it serves (Restore backup asks it first).
     Result<QStringList> compareWithBackup(const team::TeamLists& teams) const;
     // File, Restore backup: the backup's content written into the working copy as one step of the
     // history, which SAVE then puts in place. Refused, writing nothing, when the backup is not a
@@ -154,6 +158,8 @@ signals:
     void shownChanged();
     // Loaded, or a write, undo or redo changed bytes of the roster table.
     void rosterChanged();
+    // A write, undo or redo changed bytes of these player records (in file order).
+    void recordsRewritten(const QList<qint64>& records);
 
 protected:
     void dropShown() override;

@@ -1,5 +1,7 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/action_names.h"
+#include "documents/change_text.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
@@ -145,7 +147,7 @@ RosterNaming PlayerDocument::naming() const
 Result<void> PlayerDocument::writeRosterEdit(const QString& action, const Result<RosterEdit>& edit)
 {
     if (!edit)
-        return fail(QStringLiteral("%1: %2 Nothing was written.").arg(action, edit.error()));
+        return fail(notWrittenText(action, edit.error()));
     return writePendingStep(rosterStep(action, *edit));
 }
 
@@ -153,7 +155,7 @@ PlayerDocument::PendingStep PlayerDocument::rosterStep(const QString& action, co
 {
     if (edit.changes.isEmpty())
         return PendingStep{action, {}, {}, {}, {}};
-    return PendingStep{action, edit.stepName(action, naming()), edit.stepDetail(),
+    return PendingStep{action, edit.stepName(action, naming()), changeText(edit.fieldChanges()),
                        rosterBytesAt(edit.changes), edit.changes};
 }
 
@@ -174,11 +176,11 @@ Result<PlayerDocument::PendingStep> PlayerDocument::shirtNumberStep(qint32 teamI
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
         return fail(QStringLiteral("%1 has no roster record in the player file, so a shirt number has no "
-                                   "place there. Nothing was written.")
+                                   "place there")
                         .arg(teamName(teamId)));
     const auto edit = setShirtNumberOf(*record, playerId, shirtNumber, loadedIds(), naming());
     if (!edit)
-        return fail(QStringLiteral("%1 Nothing was written.").arg(edit.error()));
+        return edit.takeError();
     return rosterStep(kNumber, *edit);
 }
 
@@ -193,8 +195,8 @@ Result<void> PlayerDocument::moveInRoster(qint32 teamId, int slot, RosterDirecti
     const QString action = directionName(direction);
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
-        return fail(QStringLiteral("%1: %2 has no roster record in the player file. Nothing was written.")
-                        .arg(action, teamName(teamId)));
+        return fail(notWrittenText(
+            action, QStringLiteral("%1 has no roster record in the player file").arg(teamName(teamId))));
     return writeRosterEdit(action, team::moveInRoster(*record, slot, direction, loadedIds(), naming()));
 }
 
@@ -202,8 +204,8 @@ Result<void> PlayerDocument::removeFromRoster(qint32 teamId, int slot)
 {
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
-        return fail(QStringLiteral("%1: %2 has no roster record in the player file. Nothing was written.")
-                        .arg(kRemove, teamName(teamId)));
+        return fail(notWrittenText(
+            kRemove, QStringLiteral("%1 has no roster record in the player file").arg(teamName(teamId))));
     return writeRosterEdit(kRemove,
                            team::removeFromRoster(*record, slot, m_rosterTable, loadedIds(), naming()));
 }
@@ -238,7 +240,7 @@ Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import
     const QString name = import.changedRecords == 1
                              ? QStringLiteral("Import squads: 1 team changed")
                              : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    return writeChanges(name, import.changed.join(u'\n'), import.changes, reshowStep());
+    return writeChanges(name, changedRecordLines(import.changed).join(u'\n'), import.changes, reshowStep());
 }
 
 } // namespace sb

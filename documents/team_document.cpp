@@ -3,6 +3,7 @@
 #include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "format/player_record.h"
 #include "format/team_code_page.h"
 #include "format/team_layout.h"
@@ -12,15 +13,6 @@
 #include <QDir>
 
 namespace sb {
-
-namespace {
-
-QString changeText(const QString& caption, const QString& before, const QString& after)
-{
-    return before == after ? QString() : QStringLiteral("%1 \"%2\" → \"%3\"").arg(caption, before, after);
-}
-
-} // namespace
 
 TeamDocument::TeamDocument(const QString& toolPath, QObject* parent, std::shared_ptr<FileInstaller> installer)
     : FileDocument(toolPath, FileKind::Team, std::move(installer), parent), m_codePage(defaultTeamCodePage())
@@ -59,11 +51,12 @@ Result<void> TeamDocument::load()
     const QString path = workingCopyPath();
     const auto bytes = WorkingCopy(path).readAll();
     if (!bytes)
-        return fail(QStringLiteral("The team list cannot be loaded: %1.").arg(bytes.error()));
+        return fail(failedText(QStringLiteral("The team list cannot be loaded"), bytes.error()));
     auto lists = team::loadTeamLists(*bytes, m_codePage);
     if (!lists)
-        return fail(QStringLiteral("The team list cannot be loaded from %1: %2")
-                        .arg(QDir::toNativeSeparators(path), lists.error()));
+        return fail(failedText(
+            QStringLiteral("The team list cannot be loaded from %1").arg(QDir::toNativeSeparators(path)),
+            lists.error()));
     stampWorkingCopy();
     m_lists = std::move(lists).value();
     m_loadedFrom = dataFile();
@@ -96,6 +89,13 @@ QString TeamDocument::shortNameAt(int index) const
     return index >= 0 && index < m_lists.shortNames.size() ? m_lists.shortNames[index].shortName : QString();
 }
 
+namespace {
+
+// What starts the messages of a rename that could not read or write the working copy.
+const QString kRenameRefused = QStringLiteral("The team name cannot be changed");
+
+} // namespace
+
 EditResult TeamDocument::rename(int row, const QString& name, const QString& shortName)
 {
     if (row < 0 || row >= m_lists.teams.size())
@@ -113,15 +113,13 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
     // The whole file: the short-name entry paired with the team lies apart from its record.
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
-        return fail(
-            QStringLiteral("The team name cannot be changed: %1. Nothing was written.").arg(file.error()));
+        return fail(notWrittenText(kRenameRefused, file.error()));
     auto lists = team::loadTeamLists(*file, m_codePage);
     if (!lists || lists->teams.size() != m_lists.teams.size() ||
         lists->teams[row].nameOffset != m_lists.teams[row].nameOffset)
-        return fail(
-            QStringLiteral("%1 no longer holds the teams listed; press Load to read it again. Nothing "
-                           "was written.")
-                .arg(QDir::toNativeSeparators(workingCopyPath())));
+        return fail(notWrittenText({}, QStringLiteral("%1 no longer holds the teams listed; press Load to "
+                                                      "read it again")
+                                           .arg(QDir::toNativeSeparators(workingCopyPath()))));
     QByteArray bytes = *file;
     const QString oldName = lists->teams[row].name;
     const QString oldShort = shortNameAt(row);
@@ -133,17 +131,12 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
     if (after.isEmpty())
         return {};
 
-    const QStringList told{changeText(fieldCaption(team::kTeamNameField), oldName, name),
-                           changeText(fieldCaption(team::kShortNameField), oldShort, shortName)};
-    QStringList detail;
-    for (const QString& part : told)
-        if (!part.isEmpty())
-            detail << part;
     auto written =
-        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name), detail.join(QStringLiteral(", ")),
+        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name),
+                  changeText(team::renameChanges(oldName, oldShort, name, shortName)),
                   bytesUnder(after, *file), after, [this](const ByteChanges&) { rereadLists(false); });
     if (!written)
-        return fail(QStringLiteral("The team name cannot be changed: %1.").arg(written.error()));
+        return fail(notWrittenText(kRenameRefused, written.error()));
     setRow(row, name, shortName);
     return {};
 }

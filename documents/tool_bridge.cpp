@@ -1,7 +1,7 @@
 #include "documents/tool_bridge.h"
 
-#include "documents/file_system_calls.h"
 #include "documents/left_work.h"
+#include "documents/message_text.h"
 #include "documents/tool_run.h"
 
 #include <QCoreApplication>
@@ -180,7 +180,7 @@ Result<void> ToolBridge::checkBeforeWriting() const
 {
     if (m_saveCheck)
         if (auto checked = m_saveCheck(); !checked)
-            return fail(checked.error() + untouched());
+            return fail(failedText({}, checked.error()) + untouched());
     if (auto checked = checkWorkingCopy(); !checked)
         return checked;
     if (!m_overwriteChanged && dataFileChangedOutside())
@@ -244,7 +244,7 @@ Result<QString> ToolBridge::copyBack()
         return fail(QStringLiteral("The packed file %1 is missing.").arg(packedName) + untouched());
     if (!packed.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("The packed file %1 cannot be read: %2.")
-                        .arg(packedName, fs::reasonClause(packed.errorString())) +
+                        .arg(packedName, reasonClause(packed.errorString())) +
                     untouched());
     const QByteArray bytes = packed.readAll();
     packed.close();
@@ -253,10 +253,10 @@ Result<QString> ToolBridge::copyBack()
         return checked.takeError();
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The working copy %1 cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(workingCopyPath()),
-                             fs::reasonClause(workingCopy.errorString())) +
-                    untouched());
+        return fail(
+            QStringLiteral("The working copy %1 cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(workingCopyPath()), reasonClause(workingCopy.errorString())) +
+            untouched());
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
         return fail(complete.error() + untouched());
     // Held in memory from here on, so that a stop during the install leaves no packed file behind.

@@ -1,6 +1,6 @@
 #include "documents/tool_run.h"
 
-#include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,9 +41,8 @@ ToolRun::ToolRun(const QString& toolPath, const QStringList& arguments, const QS
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // Every other error is followed by finished, which says what became of the run.
         if (error == QProcess::FailedToStart)
-            finish(
-                QStringLiteral("The compressor tool %1 could not be started: %2.")
-                    .arg(QDir::toNativeSeparators(m_toolPath), fs::reasonClause(m_process->errorString())));
+            finish(QStringLiteral("The compressor tool %1 could not be started: %2.")
+                       .arg(QDir::toNativeSeparators(m_toolPath), reasonClause(m_process->errorString())));
     });
 }
 

@@ -55,21 +55,7 @@ QByteArray nameBytes(std::string_view field, qint64 width, const QString& text, 
     auto bytes = sb::encodeTextField(text, width, sb::CodePage::CentralEuropean, stored);
     if (bytes)
         return std::move(bytes).value();
-    const sb::TextFieldError& error = bytes.error();
-    switch (error.kind) {
-    case sb::TextFieldError::Kind::ZeroCharacter:
-        refused.append({field, QStringLiteral("does not accept a zero character")});
-        break;
-    case sb::TextFieldError::Kind::OutsideCodePage:
-        refused.append(
-            {field, QStringLiteral("accepts only Central European characters; ") + error.codePageReason});
-        break;
-    case sb::TextFieldError::Kind::TooLong:
-        refused.append(
-            {field,
-             QStringLiteral("accepts at most %1 characters; the name has %2").arg(width).arg(error.length)});
-        break;
-    }
+    refused.append({field, sb::textFieldReason(bytes.error(), sb::CodePage::CentralEuropean)});
     return {};
 }
 

@@ -46,7 +46,7 @@ ByteChanges changesTo(const RosterRecord& record, const Slots& edited)
 Result<void> checkSlot(int slot)
 {
     if (slot < 0 || slot >= kSlotCount)
-        return fail(QStringLiteral("A roster has places 0 to %1; there is no place %2.")
+        return fail(QStringLiteral("a roster has places 0 to %1; there is no place %2")
                         .arg(kSlotCount - 1)
                         .arg(slot));
     return {};
@@ -55,7 +55,7 @@ Result<void> checkSlot(int slot)
 Result<void> checkShirtNumber(int shirtNumber)
 {
     if (!ranges::kShirtNumber.holds(shirtNumber))
-        return fail(QStringLiteral("A shirt number is a whole number from %1 to %2; %3 is not.")
+        return fail(QStringLiteral("a shirt number is a whole number from %1 to %2; %3 is not")
                         .arg(ranges::kShirtNumber.lowest)
                         .arg(ranges::kShirtNumber.highest)
                         .arg(shirtNumber));
@@ -76,14 +76,14 @@ std::optional<int> wearerOf(const Slots& rosterSlots, int shirtNumber, qint32 pl
 
 Error numberTaken(int shirtNumber, qint32 wearer, qint32 teamId, const RosterNaming& naming)
 {
-    return fail(QStringLiteral("No. %1 is already worn by %2 in the roster of %3.")
+    return fail(QStringLiteral("No. %1 is already worn by %2 in the roster of %3")
                     .arg(shirtNumber)
                     .arg(naming.playerName(wearer), naming.teamName(teamId)));
 }
 
 Error noPlayerThere(const RosterRecord& record, const RosterNaming& naming)
 {
-    return fail(QStringLiteral("That place in the roster of %1 holds no player of the player list.")
+    return fail(QStringLiteral("that place in the roster of %1 holds no player of the player list")
                     .arg(naming.teamName(record.teamId)));
 }
 
@@ -111,7 +111,7 @@ Result<Slots> withoutSlots(const RosterRecord& record, qint32 playerId, Taken ta
     if (!unused)
         return fail(
             QStringLiteral("%1 cannot be taken out of the roster of %2: no roster in the player file has an "
-                           "unused place, so what an empty place holds is not known.")
+                           "unused place, so what an empty place holds is not known")
                 .arg(naming.playerName(playerId), naming.teamName(record.teamId)));
     return withoutTaken(record.rosterSlots, taken, *unused);
 }
@@ -226,22 +226,26 @@ QString RosterEdit::stepName(const QString& action, const RosterNaming& naming) 
     return QStringLiteral("%1: %2 in %3").arg(action, player, team);
 }
 
-QString RosterEdit::stepDetail() const
+FieldChanges RosterEdit::fieldChanges() const
 {
+    using V = ChangeValue;
+    FieldChanges out;
     switch (kind) {
     case Kind::Number:
-        return QStringLiteral("slot %1: No. %2 → No. %3").arg(slot).arg(oldShirtNumber).arg(shirtNumber);
+        addChange(out, kShirtNumberField, V::number(oldShirtNumber), V::number(shirtNumber));
+        break;
     case Kind::Move:
-        return QStringLiteral("slot %1 ↔ slot %2").arg(slot).arg(otherSlot);
+        addChange(out, kRosterSlotField, V::number(slot), V::number(otherSlot));
+        break;
     case Kind::Remove:
-        return QStringLiteral("slot %1 emptied, the later slots move up").arg(slot);
+        addChange(out, kRosterSlotField, V::number(slot), V::none());
+        break;
     case Kind::Transfer:
+        addChange(out, kRosterSlotField, V::none(), V::number(slot));
+        addChange(out, kShirtNumberField, V::none(), V::number(shirtNumber));
         break;
     }
-    return QStringLiteral("%1: slot %2, No. %3")
-        .arg(transferKind == TransferKind::Add ? QStringLiteral("added") : QStringLiteral("moved"))
-        .arg(slot)
-        .arg(shirtNumber);
+    return out;
 }
 
 Result<RosterEdit> setShirtNumber(const RosterRecord& record, int slot, int shirtNumber,
@@ -271,7 +275,7 @@ Result<RosterEdit> setShirtNumberOf(const RosterRecord& record, qint32 playerId,
 {
     const std::optional<int> slot = firstSlotOf(record, playerId);
     if (!slot)
-        return fail(QStringLiteral("%1 is not in the roster of %2, so a shirt number has no place there.")
+        return fail(QStringLiteral("%1 is not in the roster of %2, so a shirt number has no place there")
                         .arg(naming.playerName(playerId), naming.teamName(record.teamId)));
     return setShirtNumber(record, *slot, shirtNumber, loadedIds, naming);
 }
@@ -289,7 +293,7 @@ Result<RosterEdit> moveInRoster(const RosterRecord& record, int slot, RosterDire
         other += step;
     if (other < 0 || other >= kSlotCount)
         return fail(
-            QStringLiteral("%1 is already at the %2 of the roster of %3.")
+            QStringLiteral("%1 is already at the %2 of the roster of %3")
                 .arg(naming.playerName(record.rosterSlots[slot].playerId),
                      direction == RosterDirection::Up ? QStringLiteral("top") : QStringLiteral("bottom"),
                      naming.teamName(record.teamId)));
@@ -324,18 +328,17 @@ Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 pl
                                   const QSet<qint32>& loadedIds, const RosterNaming& naming)
 {
     if (!loadedIds.contains(playerId))
-        return fail(QStringLiteral("%1 is not in the player list.").arg(naming.playerName(playerId)));
+        return fail(QStringLiteral("%1 is not in the player list").arg(naming.playerName(playerId)));
     const RosterRecord* target = rosterOf(table, teamId);
     if (!target)
         return fail(
-            QStringLiteral("%1 has no roster record in the player file.").arg(naming.teamName(teamId)));
+            QStringLiteral("%1 has no roster record in the player file").arg(naming.teamName(teamId)));
     if (firstSlotOf(*target, playerId))
-        return fail(QStringLiteral("%1 is already in the roster of %2.")
+        return fail(QStringLiteral("%1 is already in the roster of %2")
                         .arg(naming.playerName(playerId), naming.teamName(teamId)));
     const std::optional<int> free = firstUnusedSlot(*target, loadedIds);
     if (!free)
-        return fail(
-            QStringLiteral("The roster of %1 has no unused place left.").arg(naming.teamName(teamId)));
+        return fail(QStringLiteral("the roster of %1 has no unused place left").arg(naming.teamName(teamId)));
 
     int number = 0;
     if (shirtNumber) {
@@ -383,8 +386,7 @@ Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterS
 {
     for (const RosterSlot& slot : squad)
         if (!isUsed(slot, loadedIds))
-            return fail(
-                QStringLiteral("%1 is not in the player list.").arg(naming.playerName(slot.playerId)));
+            return fail(QStringLiteral("%1 is not in the player list").arg(naming.playerName(slot.playerId)));
     QList<RosterSlot> used;
     for (const RosterSlot& slot : record.rosterSlots)
         if (isUsed(slot, loadedIds))
@@ -413,8 +415,8 @@ Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterS
             ownUnused ? std::optional(record.rosterSlots[kSlotCount - 1]) : commonUnused();
         if (!unused)
             return fail(
-                QStringLiteral("The squad of %1 cannot lose a player: no roster in the player file has "
-                               "an unused place, so what an empty place holds is not known.")
+                QStringLiteral("the squad of %1 cannot lose a player: no roster in the player file has "
+                               "an unused place, so what an empty place holds is not known")
                     .arg(naming.teamName(record.teamId)));
         edited = withoutTaken(
             record.rosterSlots, [&](int j) { return taken[j]; }, *unused);
@@ -430,8 +432,8 @@ Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterS
         }
     const qsizetype room = kSlotCount - after + next;
     if (qsizetype(squad.size()) > room)
-        return fail(QStringLiteral("The roster of %1 has room for %2 players (%3 places, %4 of them held by "
-                                   "players not in the player list); the squad has %5.")
+        return fail(QStringLiteral("the roster of %1 has room for %2 players (%3 places, %4 of them held by "
+                                   "players not in the player list); the squad has %5")
                         .arg(naming.teamName(record.teamId))
                         .arg(room)
                         .arg(kSlotCount)

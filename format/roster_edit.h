@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/byte_change.h"
+#include "format/field_change.h"
 #include "format/result.h"
 #include "format/roster_table.h"
 
@@ -72,10 +73,10 @@ struct RosterEdit
     // A transfer that is a move: the roster he left; none when he was in none.
     std::optional<qint32> teamLeft;
 
-    // The step's name after the action's ("Remove: Bale from Wales") and its detail
-    // ("slot 3 emptied, the later slots move up").
+    // The step's name after the action's ("Remove: Bale from Wales"), and what changes for him in
+    // the roster edited: his slot (none once removed, none before a transfer into it) and number.
     QString stepName(const QString& action, const RosterNaming& naming) const;
-    QString stepDetail() const;
+    FieldChanges fieldChanges() const;
 };
 
 // The slot after the record's last used slot, or none when the last slot is used. An unused

@@ -15,8 +15,9 @@
 
 namespace sb::team {
 
-// The field a refused shirt number names.
+// The field a refused shirt number names, and a player's place in a roster as a change names it.
 inline constexpr std::string_view kShirtNumberField = "shirt_number";
+inline constexpr std::string_view kRosterSlotField = "roster_slot";
 
 // One roster slot: a player identifier and the shirt number he wears in that team.
 struct RosterSlot

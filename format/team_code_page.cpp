@@ -6,12 +6,10 @@ const QList<TeamCodePageChoice>& teamCodePageChoices()
 {
     static const QList<TeamCodePageChoice> choices{
 #ifdef Q_OS_WIN
-        {CodePage::Ansi, QStringLiteral("system"),
-         QStringLiteral("The system's code page (%1)").arg(ansiCodePage())},
+        {CodePage::Ansi, QStringLiteral("system")},
 #endif
-        {CodePage::Western, QStringLiteral("western"), QStringLiteral("Western European (Windows-1252)")},
-        {CodePage::CentralEuropean, QStringLiteral("central-european"),
-         QStringLiteral("Central European (Windows-1250)")},
+        {CodePage::Western, QStringLiteral("western")},
+        {CodePage::CentralEuropean, QStringLiteral("central-european")},
     };
     return choices;
 }

@@ -14,8 +14,7 @@ namespace sb {
 struct TeamCodePageChoice
 {
     CodePage page;
-    QString key;     // in settings and on the command line: "western", "central-european"
-    QString caption; // in a menu
+    QString key; // in settings and on the command line: "western", "central-european"
 };
 
 // The choices, the default first: on Windows the system's ANSI page, then Western and Central

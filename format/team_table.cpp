@@ -20,21 +20,7 @@ Result<QByteArray, FieldError> encodeFor(std::string_view field, QStringView tex
     auto encoded = encodeTextField(text, width, page, stored);
     if (encoded)
         return std::move(encoded).value();
-    const TextFieldError& error = encoded.error();
-    switch (error.kind) {
-    case TextFieldError::Kind::ZeroCharacter:
-        return FieldError{field, QStringLiteral("does not accept a zero character; it takes up to %1 "
-                                                "characters of the team file's code page, the %2")
-                                     .arg(width)
-                                     .arg(codePageName(page))};
-    case TextFieldError::Kind::OutsideCodePage:
-        return FieldError{field, QStringLiteral("takes only characters of the team file's code page: %1")
-                                     .arg(error.codePageReason)};
-    case TextFieldError::Kind::TooLong:
-        break;
-    }
-    return FieldError{
-        field, QStringLiteral("takes at most %1 characters; the text has %2").arg(width).arg(error.length)};
+    return FieldError{field, textFieldReason(encoded.error(), page)};
 }
 
 bool isRefused(const FieldErrors& refused, std::string_view field)
@@ -264,6 +250,15 @@ Result<void, FieldError> changeName(QByteArray& bytes, qint64 nameOffset, QStrin
         return refused.front();
     bytes = std::move(changed);
     return {};
+}
+
+FieldChanges renameChanges(const QString& oldName, const QString& oldShortName, const QString& name,
+                           const QString& shortName)
+{
+    FieldChanges out;
+    addChange(out, kTeamNameField, ChangeValue::ofText(oldName), ChangeValue::ofText(name));
+    addChange(out, kShortNameField, ChangeValue::ofText(oldShortName), ChangeValue::ofText(shortName));
+    return out;
 }
 
 FieldErrors checkRename(QByteArrayView teamFile, const TeamLists& lists, qsizetype row, const QString& name,

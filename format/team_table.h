@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/code_page.h"
+#include "format/field_change.h"
 #include "format/field_error.h"
 #include "format/result.h"
 
@@ -62,6 +63,10 @@ inline constexpr std::string_view kShortNameField = "short_name";
 Result<void, FieldError> changeName(QByteArray& bytes, qint64 nameOffset, QStringView name,
                                     QStringView shortName, qint64 bytesAt = 0,
                                     CodePage page = CodePage::Ansi);
+
+// What a rename changes: the team name, then the short name, each when it differs.
+FieldChanges renameChanges(const QString& oldName, const QString& oldShortName, const QString& name,
+                           const QString& shortName);
 
 // Every refusal of Change name for team `row` of `lists` on the whole team file, in one pass: at
 // most one for each field, in the order the checks run; none when renameTeam() would write. A

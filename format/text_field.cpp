@@ -45,4 +45,20 @@ Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype w
     return field;
 }
 
+QString textFieldReason(const TextFieldError& error, CodePage page)
+{
+    switch (error.kind) {
+    case TextFieldError::Kind::ZeroCharacter:
+        return QStringLiteral("does not accept a zero character");
+    case TextFieldError::Kind::OutsideCodePage:
+        return QStringLiteral("accepts only characters of the %1; %2")
+            .arg(codePageName(page), error.codePageReason);
+    case TextFieldError::Kind::TooLong:
+        break;
+    }
+    return QStringLiteral("accepts at most %1 characters; the text has %2")
+        .arg(error.width)
+        .arg(error.length);
+}
+
 } // namespace sb

@@ -34,4 +34,8 @@ struct TextFieldError
 Result<QByteArray, TextFieldError> encodeTextField(QStringView text, qsizetype width, CodePage page,
                                                    QStringView stored = {});
 
+// What a text field accepts, said the same way for every field of every file: "accepts at most 15
+// characters; the text has 20". `page` is the page the text was encoded in.
+QString textFieldReason(const TextFieldError& error, CodePage page);
+
 } // namespace sb

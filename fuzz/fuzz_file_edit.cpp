@@ -16,6 +16,7 @@
 #include "format/roster_table.h"
 #include "format/team_layout.h"
 #include "sheets/csv_table.h"
+#include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
 #include "sheets/roster_sheet.h"
 #include "sheets/team_sheet.h"
@@ -55,10 +56,14 @@ QByteArray sheetWith(const QStringList& header, QList<QStringList> rows, const Q
 
 void editPlayer(const QByteArray& file, qint64 record, const QString& column, const QString& text)
 {
-    const auto cells = sb::player::playerCells(file, record);
-    if (!cells)
+    namespace C = sb::player::columns;
+    const auto recordBytes = C::recordSpan(file, record);
+    if (!recordBytes)
         return;
-    const QByteArray sheet = sheetWith(sb::player::playerSheetHeader(), {*cells}, column, text);
+    // The record's row as export writes it, without the roster columns, which import never reads.
+    const QStringList cells = C::cellsOf(C::decodeRecord(*recordBytes), record);
+    const QByteArray sheet =
+        sheetWith(sb::player::playerSheetHeader().mid(0, cells.size()), {cells}, column, text);
     const auto outcome = sb::player::importPlayers(file, sheet);
     if (!outcome || !outcome->ok()) {
         FUZZ_REQUIRE(!outcome || outcome->changes.isEmpty());

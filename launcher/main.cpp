@@ -1,5 +1,6 @@
-// scoreprep: has the compressor tool unpack the game's scoreboard.bin in the current folder and
-// ends at once, without a window. Only a failed start is reported.
+// scoreprep: has the compressor tool unpack the game's scoreboard.bin in the current folder,
+// without a window of its own, and ends when the tool has. A failure is reported and ends it with
+// a non-zero exit code.
 
 #include "error_report.h"
 #include "unpack_start.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     {
         // Widgets are loaded only to report a failure, so a normal run never touches the display.
         QCoreApplication app(argc, argv);
-        failure = scoreprep::startUnpack();
+        failure = scoreprep::unpackScoreboard();
     }
     if (failure.isEmpty())
         return 0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -43,10 +44,29 @@ QString findTool()
     return {};
 }
 
+// The tool's own words for a failure: the last line it wrote on standard error, without its name.
+QString toolReason(QProcess& process)
+{
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    QString last = err.section(u'\n', -1).trimmed();
+    const QString prefix = kTool + QStringLiteral(": ");
+    if (last.startsWith(prefix))
+        last = last.mid(prefix.size());
+    return last;
+}
+
 } // namespace
 
-QString startUnpack()
+QString unpackScoreboard()
 {
+    // The tool would say the same, but only after it was found; this names the folder it looked in.
+    const QFileInfo gameFile(QDir::current().filePath(kGameFile));
+    if (!gameFile.isFile())
+        return QStringLiteral("There is no file %1 in the folder scoreprep was started in (%2): start it in "
+                              "the game folder, where %1 lies")
+                   .arg(kGameFile, QDir::toNativeSeparators(QDir::currentPath())) +
+               notUnpacked();
+
     const QString tool = findTool();
     if (tool.isEmpty())
         return QStringLiteral(
@@ -60,16 +80,39 @@ QString startUnpack()
     process.setArguments({kGameFile, QStringLiteral("-d")});
     process.setWorkingDirectory(QDir::currentPath());
     process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
 #ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
     });
 #endif
-    if (!process.startDetached())
-        return QStringLiteral("The tool %1 could not be started (%2)")
-                   .arg(QDir::toNativeSeparators(tool), process.errorString()) +
+    // The run is followed by its signals; a start that fails is known once start() returns.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    process.start();
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+
+    const QString named = QDir::toNativeSeparators(tool);
+    if (process.error() == QProcess::FailedToStart)
+        return QStringLiteral("The tool %1 could not be started (%2)").arg(named, process.errorString()) +
                notUnpacked();
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("The tool %1 stopped before it ended (%2)").arg(named, process.errorString()) +
+               notUnpacked();
+    if (process.exitCode() != 0) {
+        const QString reason = toolReason(process);
+        return QStringLiteral("The tool %1 failed with exit code %2%3")
+                   .arg(named)
+                   .arg(process.exitCode())
+                   .arg(reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) +
+               notUnpacked();
+    }
     return {};
 }
 

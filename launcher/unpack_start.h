@@ -4,9 +4,10 @@
 
 namespace scoreprep {
 
-// Starts "zlib2.dll scoreboard.bin -d" in the current folder, minimised, and does not wait for it.
-// The tool is looked up on the program search path. Returns an empty text on success, otherwise
-// the sentence that tells the user what went wrong.
-QString startUnpack();
+// Runs "zlib2.dll scoreboard.bin -d" in the current folder, minimised, to its end. The tool is
+// looked up beside the launcher, then on the program search path. Needs a QCoreApplication.
+// Returns an empty text when the tool unpacked the file, otherwise the sentence that tells the
+// user what went wrong: no scoreboard.bin here, no tool, or the tool failed.
+QString unpackScoreboard();
 
 } // namespace scoreprep

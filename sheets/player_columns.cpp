@@ -239,22 +239,14 @@ bool sameCell(const Record& a, const Record& b, qsizetype column)
 
 } // namespace
 
-QList<FieldChange> fieldChanges(const Record& before, const Record& after)
+QList<CellChange> cellChanges(const Record& before, const Record& after)
 {
-    QList<FieldChange> changes;
+    QList<CellChange> changes;
     for (qsizetype column = IdCell; column < RecordCellCount; ++column)
         if (!sameCell(before, after, column))
             changes.append({playerSheetHeader()[column], csv::readText(cellText(before, 0, column)),
                             csv::readText(cellText(after, 0, column))});
     return changes;
-}
-
-QString changesText(const QList<FieldChange>& changes)
-{
-    QStringList parts;
-    for (const FieldChange& change : changes)
-        parts.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(change.column, change.before, change.after));
-    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace columns
@@ -276,19 +268,11 @@ const QStringList& playerSheetHeader()
     return header;
 }
 
-Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record)
-{
-    const auto span = recordSpan(playerFile, record);
-    if (!span)
-        return span.takeError();
-    return cellsOf(decodeRecord(*span), record);
-}
-
-QList<FieldChange> fieldChanges(QByteArrayView before, QByteArrayView after)
+QList<CellChange> cellChanges(QByteArrayView before, QByteArrayView after)
 {
     if (!checkSpan(before) || !checkSpan(after))
         return {};
-    return fieldChanges(decodeRecord(before), decodeRecord(after));
+    return cellChanges(decodeRecord(before), decodeRecord(after));
 }
 
 } // namespace sb::player

@@ -111,8 +111,6 @@ Column columnOf(std::string_view field);
 
 // The cells of a record, Index to Hair.
 QStringList cellsOf(const Record& r, qint64 record);
-QList<FieldChange> fieldChanges(const Record& before, const Record& after);
-// "Age \"23\" -> \"24\", Weight ..." for a changed record.
-QString changesText(const QList<FieldChange>& changes);
+QList<CellChange> cellChanges(const Record& before, const Record& after);
 
 } // namespace sb::player::columns

@@ -33,8 +33,8 @@ void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& 
             continue;
         const PlayerFields old = decodePlayer(a).value();
         const QString which = QStringLiteral("\"%1\" (ID %2)").arg(old.name).arg(old.id);
-        const QList<FieldChange> changes = fieldChanges(a, b);
-        for (const FieldChange& change : changes)
+        const QList<CellChange> changes = cellChanges(a, b);
+        for (const CellChange& change : changes)
             entries.append({QStringLiteral("player"), k, which, change.column, change.before, change.after});
         if (changes.isEmpty())
             entries.append({QStringLiteral("player"), k, which, QStringLiteral("bytes no column shows"),

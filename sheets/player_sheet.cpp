@@ -4,6 +4,7 @@
 
 #include "format/ability_block.h"
 #include "format/numbers.h"
+#include "format/player_changes.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"
@@ -216,6 +217,9 @@ std::optional<qint64> rowRecord(RowReader& reader, QByteArrayView file, std::opt
     return record;
 }
 
+// Between the rosters of a player in the "Teams" and the "Shirt numbers" cells alike.
+constexpr QChar kRosterSeparator = u';';
+
 // The cells of the roster columns as export writes them for a player.
 std::pair<QStringList, QStringList> rosterCells(const RosterIndex& rosters, qint32 playerId)
 {
@@ -228,10 +232,17 @@ std::pair<QStringList, QStringList> rosterCells(const RosterIndex& rosters, qint
     return {places->teams, numbers};
 }
 
+// The numbers of a "Shirt numbers" cell. Sheets exported before it was separated by ";" as the
+// "Teams" cell is hold them separated by blanks, and are still read.
+QStringList numbersInCell(QString cell)
+{
+    return cell.replace(kRosterSeparator, u' ').simplified().split(u' ', Qt::SkipEmptyParts);
+}
+
 QStringList teamsInCell(const QString& cell)
 {
     QStringList teams;
-    for (const QString& piece : cell.split(u';'))
+    for (const QString& piece : cell.split(kRosterSeparator))
         if (!piece.trimmed().isEmpty())
             teams.append(csv::readText(piece.trimmed()));
     return teams;
@@ -292,7 +303,7 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
         auto [teams, numbers] = rosterCells(rosters, r.fields.id);
         for (QString& team : teams)
             team = csv::guardText(team);
-        cells << teams.join(u';') << numbers.join(u' ');
+        cells << teams.join(kRosterSeparator) << numbers.join(kRosterSeparator);
         sheet.appendRow(cells);
     }
     return sheet.take();
@@ -321,7 +332,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         const auto [inFile, numbersInFile] = rosterCells(*rosters, playerId);
         if (teamsCell && teams && teamsInCell(*teamsCell) != inFile)
             unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kTeamsColumn));
-        if (numbersCell && numbersCell->simplified().split(u' ', Qt::SkipEmptyParts) != numbersInFile)
+        if (numbersCell && numbersInCell(*numbersCell) != numbersInFile)
             unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kNumbersColumn));
     };
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
@@ -369,11 +380,9 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             return;
         outcome.changes.append(changedBytes(span, edited, spanStart(nameOffset(*record))));
         ++outcome.changedRecords;
-        outcome.changed.append(QStringLiteral("player %1 \"%2\" (ID %3): %4")
-                                   .arg(*record)
-                                   .arg(r.fields.name)
-                                   .arg(r.fields.id)
-                                   .arg(changesText(fieldChanges(r, decodeRecord(edited)))));
+        outcome.changed.append(
+            {QStringLiteral("player %1 \"%2\" (ID %3)").arg(*record).arg(r.fields.name).arg(r.fields.id),
+             playerChanges(span, edited)});
     };
     auto outcome = sheet::importRows(csv, required, optional, importRow);
     if (outcome && !unreadCells.isEmpty())

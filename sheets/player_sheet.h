@@ -35,10 +35,6 @@ extern const QString kIdColumn;
 extern const QString kTeamsColumn;
 extern const QString kNumbersColumn;
 
-// The cells of one record, as export writes them, without the roster columns: Index, Player ID,
-// then the editable fields. Fails when the file does not hold the record.
-Result<QStringList> playerCells(QByteArrayView playerFile, qint64 record);
-
 // Every listed player of a whole player working copy, as CSV.
 Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& rosters = {});
 
@@ -53,7 +49,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
                                            const team::TeamLists* teams = nullptr);
 
 // A column whose cell differs between two versions of a record, with both texts.
-struct FieldChange
+struct CellChange
 {
     QString column;
     QString before;
@@ -61,6 +57,6 @@ struct FieldChange
 };
 // Every column whose cell differs between two spans of one record (Index aside), in sheet order.
 // Nothing when either is shorter than a record.
-QList<FieldChange> fieldChanges(QByteArrayView spanBefore, QByteArrayView spanAfter);
+QList<CellChange> cellChanges(QByteArrayView spanBefore, QByteArrayView spanAfter);
 
 } // namespace sb::player

@@ -473,7 +473,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                                  : QStringLiteral("%1 (team ID %2)").arg(listed).arg(record->teamId);
         const QStringList changedSlots =
             slotChanges(*record, changedRecord(*record, *changes), files.loadedIds, naming);
-        result.changed << squadChange(team, usedSlots(*record, files.loadedIds), squad, changedSlots, naming);
+        result.changed.append(
+            {squadChange(team, usedSlots(*record, files.loadedIds), squad, changedSlots, naming), {}});
         warnSharedNumbers(team, squad, naming, result.warnings);
     }
     result.dropChangesIfRefused();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/byte_change.h"
+#include "format/field_change.h"
 #include "format/result.h"
 #include "sheets/csv_table.h"
 
@@ -64,6 +65,14 @@ struct ImportOptions
     QSet<std::pair<int, QString>> numberCells{};
 };
 
+// A record an import changes: which it is ("player 12 \"Bale\" (ID 345)") and its changed fields;
+// none where `record` already says what changes (a squad's comings and goings).
+struct ChangedRecord
+{
+    QString record;
+    FieldChanges fields;
+};
+
 // An import: every cell checked first. Either refusals and no changes, or the changes.
 struct ImportOutcome
 {
@@ -86,7 +95,7 @@ struct ImportOutcome
         return moreRefusals > 0 ? QStringLiteral("and %1 more").arg(moreRefusals) : QString();
     }
     ByteChanges changes;
-    QStringList changed; // one line per changed record, for the user
+    QList<ChangedRecord> changed; // for the user, in sheet order
     int changedRecords = 0;
     // Text cells that look converted by a spreadsheet: taken only with acceptConverted.
     QList<ConvertedCell> converted;

@@ -152,13 +152,8 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
         }
         ++outcome.changedRecords;
         touched.insert(sheetRow);
-        QStringList fields;
-        if (name != team.name)
-            fields.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(kNameColumn, team.name, name));
-        if (shortName != shownShort)
-            fields.append(QStringLiteral("%1 \"%2\" -> \"%3\"").arg(kShortNameColumn, shownShort, shortName));
-        outcome.changed.append(
-            QStringLiteral("team %1 \"%2\": %3").arg(k).arg(team.name, fields.join(QStringLiteral(", "))));
+        outcome.changed.append({QStringLiteral("team %1 \"%2\"").arg(k).arg(team.name),
+                                renameChanges(team.name, shownShort, name, shortName)});
     };
     auto outcome =
         sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);

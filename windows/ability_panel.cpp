@@ -2,6 +2,7 @@
 
 #include "documents/action_names.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/ability_block.h"
@@ -170,8 +171,7 @@ void AbilityPanel::checkRegisteredPosition(int positionEntry)
 sb::Result<void> AbilityPanel::writeAbilities()
 {
     if (!m_document)
-        return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
-                            .arg(action::kApplyAbilities));
+        return sb::fail(sb::notWrittenText(action::kApplyAbilities, sb::player::kSelectPlayerFirst));
 
     // With no player shown the document says so before any box is read.
     const auto edits = m_document->shown() ? editsFromBoxes() : AbilityEdits();
@@ -182,10 +182,28 @@ sb::Result<void> AbilityPanel::writeAbilities()
             for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
                 if (kAbilityBytes[i].key == refused.field)
                     box = m_ratings[i];
+            const auto flag = flagOfKey(refused.field);
+            if (QWidget* named = box    ? static_cast<QWidget*>(box)
+                                 : flag ? m_checks[std::size_t(*flag)]
+                                        : nullptr)
+                bringIntoView(named);
             return refuseBox(action::kApplyAbilities, refused, sb::fieldCaption(refused.field), box);
         });
     m_marks->remember();
     return {};
+}
+
+void AbilityPanel::bringIntoView(QWidget* box)
+{
+    // The special options lie over the panel's boxes: open for a box of theirs, out of the way of
+    // a box they cover.
+    if (box->parentWidget() == m_special) {
+        m_special->show();
+        m_special->raise();
+    } else if (m_special->isVisible() && m_special->geometry().intersects(box->geometry())) {
+        m_special->hide();
+    }
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 sb::Result<AbilityEdits, sb::FieldError> AbilityPanel::editsFromBoxes() const

@@ -56,6 +56,8 @@ signals:
 private:
     void addRatingColumn(const auto& column, int x);
     void check(sb::player::Flag flag);
+    // A box a refusal names is shown, uncovered or with the special options opened, and focused.
+    void bringIntoView(QWidget* box);
     // The boxes as an edit; a rating box holding a typo is refused (and marked).
     sb::Result<sb::player::AbilityEdits, sb::FieldError> editsFromBoxes() const;
 

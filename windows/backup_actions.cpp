@@ -1,6 +1,8 @@
 #include "windows/backup_actions.h"
 
+#include "documents/action_names.h"
 #include "documents/file_installer.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "sheets/sheet_rows.h"
@@ -25,7 +27,7 @@ void compareWithBackup(QWidget* window, const Prompts& prompts, const PlayerDocu
 {
     const auto lines = players.compareWithBackup(teams.lists());
     if (!lines) {
-        prompts.warn(window, lines.error());
+        prompts.warn(window, failedText(action::kCompareBackup, lines.error()));
         return;
     }
     if (lines->isEmpty()) {
@@ -45,7 +47,7 @@ void restoreBackup(QWidget* window, const Prompts& prompts, PlayerDocument& play
     // Checked before the question, so that a backup that cannot be restored is said at once.
     const auto lines = players.compareWithBackup({});
     if (!lines) {
-        prompts.warn(window, QStringLiteral("%1 Nothing was written.").arg(lines.error()));
+        prompts.warn(window, notWrittenText(action::kRestoreBackup, lines.error()));
         return;
     }
     if (lines->isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "documents/action_names.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/face_hair.h"
@@ -107,19 +108,10 @@ void FaceRelinkFrame::showFaceAndHair(const PlayerFields& fields)
     m_marks->remember();
 }
 
-QString FaceRelinkFrame::text2() const
-{
-    const auto* shown = m_document ? &m_document->shown() : nullptr;
-    if (!shown || !*shown)
-        return {};
-    return linkText((*shown)->fields.faceLink);
-}
-
 sb::Result<void> FaceRelinkFrame::relink()
 {
     if (!m_document)
-        return sb::fail(QStringLiteral("%1: select a player in the list first; nothing was written.")
-                            .arg(action::kRelink));
+        return sb::fail(sb::notWrittenText(action::kRelink, sb::player::kSelectPlayerFirst));
     // With no player shown the document says so before any box is read.
     const auto numbers = m_document->shown() ? readNumbers() : FaceAndHair();
     const sb::EditResult applied =

@@ -37,9 +37,6 @@ public:
     // Face or hair holds a text the user typed that Relink would write (or refuse).
     bool hasPendingEdit() const;
 
-    // `Text2`: the link word of the shown player as hexadecimal text, as Relink last left it.
-    QString text2() const;
-
 signals:
     // Relink pressed and refused or failed.
     void failed(const QString& message);

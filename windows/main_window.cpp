@@ -12,6 +12,7 @@
 #include "windows/file_menu.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
+#include "windows/player_table_window.h"
 #include "windows/roster_view.h"
 #include "windows/running_saves.h"
 #include "windows/save_button.h"
@@ -21,6 +22,8 @@
 #include "windows/transfer_frame.h"
 #include "windows/window_setup.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -81,6 +84,12 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_undoGroup->addStack(m_teams->undoStack());
     m_undoGroup->setActiveStack(m_players->undoStack());
     addEditMenu(this, m_players->undoStack(), m_ui->mnuTeamEdit);
+    auto* playersMenu = new QMenu(QStringLiteral("Players"), menuBar());
+    menuBar()->insertMenu(m_ui->mnuTeamEdit, playersMenu);
+    QAction* table =
+        playersMenu->addAction(QStringLiteral("Player table…"), this, &MainWindow::showPlayerTable);
+    table->setObjectName(QStringLiteral("mnuPlayerTable"));
+    table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this] {
         return !m_teamWindow || m_teamWindow->settlePendingEdit(QStringLiteral("reading the names again"));
     });
@@ -138,6 +147,18 @@ TeamWindow* MainWindow::teamWindow()
         m_teamWindow->askForTeamFile();
     }
     return m_teamWindow;
+}
+
+player::PlayerTableWindow* MainWindow::showPlayerTable()
+{
+    if (!m_playerTable)
+        m_playerTable = new player::PlayerTableWindow(
+            m_players, m_teams, m_prompts, [this](int row) { m_list->selectRow(row); },
+            [this] { m_transfer->chooseTeam(); }, this);
+    m_playerTable->show();
+    m_playerTable->raise();
+    m_playerTable->activateWindow();
+    return m_playerTable;
 }
 
 void MainWindow::showTeamEditor()

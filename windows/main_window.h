@@ -24,6 +24,7 @@ class TeamWindow;
 namespace player {
 class PlayerDetailsView;
 class PlayerListView;
+class PlayerTableWindow;
 } // namespace player
 namespace team {
 class RosterView;
@@ -57,6 +58,8 @@ public:
     team::RosterView& roster() { return *m_roster; }
     team::TransferFrame& transfer() { return *m_transfer; }
     QUndoGroup* undoGroup() const { return m_undoGroup; }
+    // Players, Player table…: made when first opened, shown and raised.
+    player::PlayerTableWindow* showPlayerTable();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +92,7 @@ private:
     PlayerDocument* m_players;
     TeamDocument* m_teams;
     QPointer<TeamWindow> m_teamWindow;
+    QPointer<player::PlayerTableWindow> m_playerTable;
     team::ShownRoster* m_shownRoster;
     player::PlayerDetailsView* m_details;
     player::PlayerListView* m_list = nullptr;

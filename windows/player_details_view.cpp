@@ -68,12 +68,6 @@ bool PlayerDetailsView::hasPendingEdit() const
     return !edits || m_document->differsFromShown(*edits);
 }
 
-std::optional<int> PlayerDetailsView::shownRow() const
-{
-    const auto& shown = m_document->shown();
-    return shown ? shown->row : std::nullopt;
-}
-
 void PlayerDetailsView::choosePosition(int entry)
 {
     if (entry < 0 || entry >= int(kPositionCodes.size()))
@@ -203,7 +197,7 @@ void PlayerDetailsView::showShirtNumber()
 
 sb::Result<void> PlayerDetailsView::showAgain()
 {
-    const std::optional<int> row = shownRow();
+    const std::optional<int> row = m_document->shownRow();
     return row ? showPlayer(*row) : sb::Result<void>();
 }
 

@@ -60,7 +60,6 @@ public:
     // The shown player as the file holds him, in every box of the window: typing is dropped.
     sb::Result<void> showAgain();
 
-    std::optional<int> shownRow() const;
     // A box holds a text the user typed that Apply Changes would write (or refuse).
     bool hasPendingEdit() const;
     // The hidden companions of the boxes: the position code to write and the identifier shown.

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -154,7 +155,8 @@ Prompts Prompts::interactive()
     };
     prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
                              bool forSaving) {
-        return forSaving ? chooseSheetToWrite(parent, title, suggested) : chooseSheetToRead(parent, title);
+        return forSaving ? chooseSheetToWrite(parent, title, suggested)
+                         : chooseSheetToRead(parent, title, suggested);
     };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
         listDialog(parent, text, lines, {});

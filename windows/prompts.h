@@ -35,8 +35,9 @@ struct Prompts
     // A question whose answers are words of its own ("Overwrite it", "Cancel"): the index of the one
     // chosen. The last choice is the one that does nothing, which closing the box also gives.
     std::function<int(QWidget* parent, const QString& text, const QStringList& choices)> choose;
-    // A sheet file (an Excel workbook or CSV) to write (`forSaving`) or to read, `suggested` (a
-    // name without its extension) offered as its name; an empty path when the user cancels.
+    // A sheet file (an Excel workbook or CSV) to write (`forSaving`) or to read, the dialog started in
+    // the folder of `suggested` (a full path without the file's extension) and its name offered for
+    // writing; an empty path when the user cancels.
     std::function<SheetChoice(QWidget* parent, const QString& title, const QString& suggested,
                               bool forSaving)>
         chooseSheet;

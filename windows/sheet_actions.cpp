@@ -1,10 +1,12 @@
 #include "windows/sheet_actions.h"
 
+#include "documents/change_text.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
-#include "format/save_file.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
@@ -45,37 +47,46 @@ sheet::SheetForm formOf(const QString& path)
     return sheet::formOfName(path).value_or(sheet::SheetForm::Csv);
 }
 
-// `dataFile` gives a workbook its creation time, so that one file always exports the same bytes.
-void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
-                 const QString& dataFile, const std::function<Result<QByteArray>()>& make)
+// The sheet's path in the game folder, where the window's data file lies, without its extension, so
+// that the dialogs start there whatever folder the editor was started in; without a data file, the
+// current folder.
+QString offeredPath(const FileDocument& document, const Sheet& sheet)
+{
+    const QString folder =
+        document.hasDataFile() ? QFileInfo(document.dataFile()).absolutePath() : QDir::currentPath();
+    return QDir(folder).filePath(sheet.suggested);
+}
+
+// The data file gives a workbook its creation time, so that one file always exports the same bytes.
+void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
+                 bool loaded, const std::function<Result<QByteArray>()>& make)
 {
     if (!loaded) {
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const SheetChoice choice =
-        prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what), sheet.suggested, true);
+    const SheetChoice choice = prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what),
+                                                   offeredPath(document, sheet), true);
     const QString& path = choice.path;
     if (path.isEmpty())
         return;
+    const QString action = QStringLiteral("Export %1").arg(sheet.what);
     auto made = make();
     const auto csv =
         made ? sheet::sheetInForm(std::move(made).value(), sheet.kind, {formOf(path), choice.semicolons},
-                                  QFileInfo(dataFile).lastModified().toUTC())
+                                  QFileInfo(document.dataFile()).lastModified().toUTC())
              : Result<QByteArray>(made.takeError());
     if (!csv) {
-        prompts.warn(window,
-                     QStringLiteral("Export %1: %2 Nothing was written.").arg(sheet.what, csv.error()));
+        prompts.warn(window, notWrittenText(action, csv.error()));
         return;
     }
     if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
-        prompts.warn(window,
-                     QStringLiteral("Export %1: %2. Nothing was written.").arg(sheet.what, target.error()));
+        prompts.warn(window, notWrittenText(action, target.error()));
         return;
     }
     if (auto saved = saveFile(path, *csv); !saved) {
-        prompts.warn(window, QStringLiteral("Export %1: %2 could not be written: %3.")
-                                 .arg(sheet.what, QDir::toNativeSeparators(path), saved.error()));
+        prompts.warn(window, failedText(action, QStringLiteral("%1 could not be written: %2")
+                                                    .arg(QDir::toNativeSeparators(path), saved.error())));
         return;
     }
     prompts.inform(
@@ -112,7 +123,7 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
 }
 
 void importSheet(
-    QWidget* window, const Prompts& prompts, const Sheet& sheet, bool loaded,
+    QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document, bool loaded,
     const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
     const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
@@ -120,22 +131,24 @@ void importSheet(
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const QString path =
-        prompts.chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what), sheet.suggested, false)
-            .path;
+    const QString path = prompts
+                             .chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what),
+                                          offeredPath(document, sheet), false)
+                             .path;
     if (path.isEmpty())
         return;
     // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
+    const QString action = QStringLiteral("Import %1").arg(sheet.what);
+    const QString actionFrom =
+        QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
     auto bytes = readSheetFile(path);
     if (!bytes) {
-        prompts.warn(window,
-                     QStringLiteral("Import %1: %2. Nothing was written.").arg(sheet.what, bytes.error()));
+        prompts.warn(window, notWrittenText(action, bytes.error()));
         return;
     }
     const auto input = sheet::SheetInput::read(std::move(bytes).value(), formOf(path), sheet.kind);
     if (!input) {
-        prompts.warn(window, QStringLiteral("Import %1 from %2: %3. Nothing was written.")
-                                 .arg(sheet.what, QDir::toNativeSeparators(path), input.error()));
+        prompts.warn(window, notWrittenText(actionFrom, input.error()));
         return;
     }
     const auto checked = [&](const sheet::ImportOptions& options) {
@@ -151,8 +164,7 @@ void importSheet(
             outcome = checked(sheet::ImportOptions{true});
     }
     if (!outcome) {
-        prompts.warn(window, QStringLiteral("Import %1 from %2: %3 Nothing was written.")
-                                 .arg(sheet.what, QDir::toNativeSeparators(path), outcome.error()));
+        prompts.warn(window, notWrittenText(actionFrom, outcome.error()));
         return;
     }
     if (!outcome->ok()) {
@@ -161,11 +173,10 @@ void importSheet(
             lines << sheet::refusalLine(refusal);
         if (outcome->moreRefusals > 0)
             lines << outcome->moreRefusalsLine();
-        prompts.showList(window,
-                         QStringLiteral("Import %1 from %2: %3 cells were refused, so nothing was written.")
-                             .arg(sheet.what, QDir::toNativeSeparators(path))
-                             .arg(outcome->refusedCells()),
-                         lines);
+        prompts.showList(
+            window,
+            notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome->refusedCells())),
+            lines);
         return;
     }
     if (outcome->changes.isEmpty()) {
@@ -179,7 +190,7 @@ void importSheet(
         return;
     }
     // What a dry run lists, before anything is written: the changes, then the warnings.
-    QStringList lines = outcome->changed;
+    QStringList lines = changedRecordLines(outcome->changed);
     for (const QString& warning : outcome->warnings)
         lines << QStringLiteral("warning: %1").arg(warning);
     const QString changing = sheet::counted(outcome->changedRecords, sheet.what);
@@ -196,7 +207,7 @@ void importSheet(
     if (answer != 0)
         return;
     if (auto written = apply(*outcome); !written) {
-        prompts.warn(window, QStringLiteral("Import %1: %2").arg(sheet.what, written.error()));
+        prompts.warn(window, notWrittenText(action, written.error()));
         return;
     }
     prompts.inform(window, QStringLiteral("Import %1 from %2: %3 changed.")
@@ -208,7 +219,7 @@ void importSheet(
 void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                        const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kPlayers, players.players()->count() > 0, players.dataFile(),
+    exportSheet(window, prompts, kPlayers, players, players.players()->count() > 0,
                 [&] { return players.exportSheet(teams.lists()); });
 }
 
@@ -216,7 +227,7 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
                        const TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kPlayers, players.players()->count() > 0,
+        window, prompts, kPlayers, players, players.players()->count() > 0,
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
             return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists());
         },
@@ -225,14 +236,14 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
 
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kTeams, !teams.loadedFrom().isEmpty(), teams.dataFile(),
+    exportSheet(window, prompts, kTeams, teams, !teams.loadedFrom().isEmpty(),
                 [&] { return teams.exportSheet(); });
 }
 
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kTeams, !teams.loadedFrom().isEmpty(),
+        window, prompts, kTeams, teams, !teams.loadedFrom().isEmpty(),
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
             return teams.checkImport(csv, options);
         },
@@ -242,7 +253,7 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                       const TeamDocument& teams)
 {
-    exportSheet(window, prompts, kSquads, players.players()->count() > 0, players.dataFile(),
+    exportSheet(window, prompts, kSquads, players, players.players()->count() > 0,
                 [&] { return players.exportSquads(teams.lists()); });
 }
 
@@ -250,7 +261,7 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
                       const TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kSquads, players.players()->count() > 0,
+        window, prompts, kSquads, players, players.players()->count() > 0,
         [&](QByteArrayView csv, const sheet::ImportOptions&) {
             return players.checkSquadImport(csv, teams.lists(), {teams.codePage(), [&teams](CodePage page) {
                                                                      return teams.listsIn(page);

@@ -1,6 +1,5 @@
 #include "windows/sheet_dialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -18,7 +17,7 @@ const QString kAnyFilter = QStringLiteral("All files (*)");
 SheetChoice chooseSheetToWrite(QWidget* parent, const QString& title, const QString& suggested)
 {
     QString filter = kWorkbookFilter;
-    const QString start = QDir::current().filePath(suggested + QStringLiteral(".xlsx"));
+    const QString start = suggested + QStringLiteral(".xlsx");
     QString path = QFileDialog::getSaveFileName(
         parent, title, start, QStringList{kWorkbookFilter, kCsvFilter, kSemicolonFilter}.join(u";;"),
         &filter);
@@ -30,9 +29,9 @@ SheetChoice chooseSheetToWrite(QWidget* parent, const QString& title, const QStr
     return {path, filter == kSemicolonFilter};
 }
 
-SheetChoice chooseSheetToRead(QWidget* parent, const QString& title)
+SheetChoice chooseSheetToRead(QWidget* parent, const QString& title, const QString& suggested)
 {
-    return {QFileDialog::getOpenFileName(parent, title, QDir::currentPath(),
+    return {QFileDialog::getOpenFileName(parent, title, QFileInfo(suggested).absolutePath(),
                                          QStringList{kWorkbookFilter, kCsvFilter, kAnyFilter}.join(u";;")),
             false};
 }

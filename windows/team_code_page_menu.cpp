@@ -1,5 +1,6 @@
 #include "windows/team_code_page_menu.h"
 
+#include "documents/field_captions.h"
 #include "documents/team_document.h"
 #include "format/team_code_page.h"
 
@@ -49,7 +50,7 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, std::
             action->setChecked(action->data().toString() == key);
     };
     for (const TeamCodePageChoice& choice : teamCodePageChoices()) {
-        QAction* action = pages->addAction(choice.caption);
+        QAction* action = pages->addAction(teamCodePageCaption(choice.page));
         action->setObjectName(QStringLiteral("mnuCodePage_%1").arg(choice.key));
         action->setCheckable(true);
         action->setChecked(choice.page == teams.codePage());

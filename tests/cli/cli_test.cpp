@@ -2,6 +2,8 @@
 #include "cli/packed_file.h"
 #include "documents/data_file_lock.h"
 #include "folder_variants.h"
+#include "format/player_layout.h"
+#include "format/player_record.h"
 #include "format/roster_table.h"
 #include "format/team_table.h"
 #include "sheets/player_sheet.h"
@@ -41,6 +43,14 @@ struct CliRun
     QString err;
     QByteArray rawOut;
 };
+
+// The fields of player record `record` as `playerFile` holds them.
+sb::player::PlayerFields playerFields(const QByteArray& playerFile, qint64 record)
+{
+    namespace P = sb::player::layout;
+    return sb::player::decodePlayer(playerFile.mid(P::spanStart(P::nameOffset(record)), P::kSpanLength))
+        .value();
+}
 
 // Has `process` run as `user` when the tests run as root, so that file permissions hold.
 void runAs(QProcess& process, const char* user)
@@ -174,52 +184,53 @@ TEST_F(Cli, ExportedSheetsImportUnchangedAndWriteNothing)
 
 // The three sheets go both ways on folders that differ from the demo where the layouts leave the
 // files open, and an edit writes only its field's bytes.
-TEST_F(Cli, EveryFolderVariantExportsAndImportsAllThreeSheets)
+class CliFolderVariant : public Cli, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CliFolderVariant, ExportsAndImportsAllThreeSheets)
 {
     namespace P = sb::player::layout;
     namespace R = sb::team::roster_layout;
-    for (const sbtest::FolderVariant& variant : sbtest::folderVariants()) {
-        SCOPED_TRACE(variant.name);
-        sbtest::writeFile(players, *sb::sample::pack(variant.players));
-        sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
-        QFile::remove(players + ".bak");
-        QFile::remove(teams + ".bak");
-        const auto before = snapshot(game);
-        for (const char* what : {"players", "teams", "rosters"}) {
-            const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
-            const CliRun exported = cli({"export", what, game, "-o", sheet});
-            ASSERT_EQ(exported.exitCode, 0) << what << exported.err.toStdString();
-            const CliRun imported = cli({"import", what, game, sheet});
-            EXPECT_EQ(imported.exitCode, 0) << what << imported.err.toStdString();
-        }
-        EXPECT_EQ(snapshot(game), before);
-
-        const CliRun aged = cli({"import", "players", game, editedSheet("players", 2, "Age", "33")});
-        ASSERT_EQ(aged.exitCode, 0) << aged.err.toStdString();
-        EXPECT_EQ(
-            sbtest::changesOutside(variant.players, unpacked(players), {{P::nameOffset(2) + P::kAgeAt, 1}}),
-            QString());
-        const CliRun renamed =
-            cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
-        ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
-        const QByteArray teamsNow = unpacked(teams);
-        const qint64 record = sb::team::loadTeamLists(teamsNow)->teams[4].nameOffset;
-        EXPECT_EQ(
-            sbtest::changesOutside(variant.teams, teamsNow, {{record, sb::team::layout::kRenameSpanSize}}),
-            QString());
-        EXPECT_EQ(teamsNow.size(), variant.teams.size());
-
-        const QByteArray playersBefore = unpacked(players);
-        const CliRun renumbered = cli({"import", "rosters", game, editedSheet("rosters", 0, "Number", "77")});
-        ASSERT_EQ(renumbered.exitCode, 0) << renumbered.err.toStdString();
-        QList<std::pair<qint64, qint64>> shirtNumbers;
-        for (qint64 k = 0; R::recordOffset(k + 1) <= playersBefore.size(); ++k)
-            shirtNumbers.append({R::recordOffset(k) + R::kShirtNumbersAt, R::kSlotCount});
-        const QByteArray playersNow = unpacked(players);
-        EXPECT_EQ(sbtest::changesOutside(playersBefore, playersNow, shirtNumbers), QString());
-        EXPECT_NE(playersNow, playersBefore);
+    const sbtest::FolderVariant& variant = sbtest::folderVariants().at(GetParam());
+    SCOPED_TRACE(variant.name);
+    sbtest::writeFile(players, *sb::sample::pack(variant.players));
+    sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
+    const auto before = snapshot(game);
+    for (const char* what : {"players", "teams", "rosters"}) {
+        const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
+        const CliRun exported = cli({"export", what, game, "-o", sheet});
+        ASSERT_EQ(exported.exitCode, 0) << what << exported.err.toStdString();
+        const CliRun imported = cli({"import", what, game, sheet});
+        EXPECT_EQ(imported.exitCode, 0) << what << imported.err.toStdString();
     }
+    EXPECT_EQ(snapshot(game), before);
+
+    const CliRun aged = cli({"import", "players", game, editedSheet("players", 2, "Age", "33")});
+    ASSERT_EQ(aged.exitCode, 0) << aged.err.toStdString();
+    EXPECT_EQ(sbtest::changesOutside(variant.players, unpacked(players), {{P::nameOffset(2) + P::kAgeAt, 1}}),
+              QString());
+    const CliRun renamed = cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
+    ASSERT_EQ(renamed.exitCode, 0) << renamed.err.toStdString();
+    const QByteArray teamsNow = unpacked(teams);
+    const qint64 record = sb::team::loadTeamLists(teamsNow)->teams[4].nameOffset;
+    EXPECT_EQ(sbtest::changesOutside(variant.teams, teamsNow, {{record, sb::team::layout::kRenameSpanSize}}),
+              QString());
+    EXPECT_EQ(teamsNow.size(), variant.teams.size());
+
+    const QByteArray playersBefore = unpacked(players);
+    const CliRun renumbered = cli({"import", "rosters", game, editedSheet("rosters", 0, "Number", "77")});
+    ASSERT_EQ(renumbered.exitCode, 0) << renumbered.err.toStdString();
+    QList<std::pair<qint64, qint64>> shirtNumbers;
+    for (qint64 k = 0; R::recordOffset(k + 1) <= playersBefore.size(); ++k)
+        shirtNumbers.append({R::recordOffset(k) + R::kShirtNumbersAt, R::kSlotCount});
+    const QByteArray playersNow = unpacked(players);
+    EXPECT_EQ(sbtest::changesOutside(playersBefore, playersNow, shirtNumbers), QString());
+    EXPECT_NE(playersNow, playersBefore);
 }
+
+// One test a variant, so that the shards of this unit share them out.
+INSTANTIATE_TEST_SUITE_P(Variants, CliFolderVariant, ::testing::Range(0, sbtest::kFolderVariantCount));
 
 TEST_F(Cli, PlayersExportWithoutATeamFileNamesTeamsByIdentifier)
 {
@@ -240,7 +251,9 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     const auto before = snapshot(game);
     const CliRun dry = cli({"import", "players", game, sheet, "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
-    EXPECT_TRUE(dry.out.contains(": Age \"")) << dry.out.toStdString();
+    // The one wording of a change, its arrow intact on the way out.
+    EXPECT_TRUE(dry.out.contains(QStringLiteral(": Age ")) && dry.out.contains(QStringLiteral(" → 33")))
+        << dry.out.toStdString();
     EXPECT_TRUE(dry.out.contains("1 player would change; dry run, nothing written")) << dry.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
 
@@ -252,7 +265,7 @@ TEST_F(Cli, ImportWritesThePackedFileOnceWithABackup)
     QByteArray edited = sb::sample::playerFile();
     sb::applyChanges(edited, expected->changes);
     EXPECT_EQ(unpacked(players), edited);
-    EXPECT_EQ(sb::player::playerCells(unpacked(players), 2)->at(4), "33");
+    EXPECT_EQ(playerFields(unpacked(players), 2).age, 33);
     EXPECT_EQ(QDir(game).entryList(QDir::Files).size(), before.size() + 1) << "a stray file was left";
 
     const CliRun teams = cli({"import", "teams", game, editedSheet("teams", 4, "Team Name", "Renamed FC")});
@@ -550,11 +563,10 @@ TEST_F(Cli, ImportsAtTheSameTimeNeverLoseAChangeTheySayTheyWrote)
         b.start(program, {"import", "players", game, second});
         ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
         const QByteArray now = unpacked(players);
-        for (auto [process, row, age] :
-             {std::tuple{&a, 2, QStringLiteral("33")}, std::tuple{&b, 3, QStringLiteral("34")}}) {
+        for (auto [process, row, age] : {std::tuple{&a, 2, 33}, std::tuple{&b, 3, 34}}) {
             const QString err = QString::fromUtf8(process->readAllStandardError());
             if (process->exitCode() == 0) {
-                EXPECT_EQ(sb::player::playerCells(now, row)->at(4), age) << "a change said written is lost";
+                EXPECT_EQ(playerFields(now, row).age, age) << "a change said written is lost";
             } else {
                 EXPECT_EQ(process->exitCode(), 2);
                 EXPECT_TRUE(err.contains("is open in")) << err.toStdString();
@@ -600,7 +612,7 @@ TEST_F(Cli, FailingWriteInAReadOnlyFolderLeavesEverything)
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(run.exitCode, 2) << run.out.toStdString() << run.err.toStdString();
     EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains("nothing written: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Nothing was written.")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("unnamed_25.bin")) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty()) << "changes listed that were not written: " << run.out.toStdString();
     EXPECT_EQ(snapshot(game), before);
@@ -850,7 +862,7 @@ TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
     const CliRun taken = cli({"import", "players", game, sheet, "--accept-converted"});
     ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
     EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
-    EXPECT_EQ(sb::player::playerCells(unpacked(players), 3)->at(3), "7");
+    EXPECT_EQ(playerFields(unpacked(players), 3).shirtName, "7");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "documents/data_file_lock.h"
 #include "documents/file_system_calls.h"
+#include "documents/message_text.h"
 #include "small_disk.h"
 #include "temp_folder.h"
 
@@ -11,29 +12,18 @@
 
 #include <QProcess>
 
-#include <chrono>
-#include <cstdio>
-#include <thread>
-
 using namespace sbtest;
 using sb::DataFileLock;
 
 namespace {
 
-constexpr char kHeldFileVariable[] = "SB_TEST_LOCK_DATA_FILE";
-
-// Another editor: this test program run again, holding the lock until it is killed.
+// Another editor: a program of its own holding the lock until it is killed.
 class OtherEditor
 {
 public:
     explicit OtherEditor(const QString& dataFile)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kHeldFileVariable), dataFile);
-        m_process.setProcessEnvironment(environment);
-        m_process.start(QStringLiteral(SB_THIS_TEST),
-                        {QStringLiteral("--gtest_also_run_disabled_tests"),
-                         QStringLiteral("--gtest_filter=DataFileLock.DISABLED_HeldByAnotherProcess")});
+        m_process.start(QStringLiteral(SB_LOCK_HOLDER), {dataFile});
         QByteArray said;
         while (!said.contains("lock taken") && m_process.waitForReadyRead(30000))
             said += m_process.readAllStandardOutput();
@@ -53,16 +43,6 @@ public:
 private:
     QProcess m_process;
 };
-
-// The other editor's side: takes the lock, says so and waits to be killed.
-TEST(DataFileLock, DISABLED_HeldByAnotherProcess)
-{
-    DataFileLock lock(qEnvironmentVariable(kHeldFileVariable));
-    std::printf("lock taken: %c\n", lock.acquire().ok() ? 'y' : 'n');
-    std::fflush(stdout);
-    for (;;)
-        std::this_thread::sleep_for(std::chrono::hours(1));
-}
 
 TEST(DataFileLock, IsHeldBesideTheDataFileWhileOpenAndGoneAfter)
 {
@@ -90,11 +70,11 @@ TEST(DataFileLock, ASecondEditorLearnsWhoHoldsTheFileAndTakesItOverOnceThatOneIs
     ASSERT_FALSE(refused.ok());
     ASSERT_TRUE(lock.holder().has_value());
     EXPECT_EQ(lock.holder()->processId, other.pid());
-    EXPECT_EQ(lock.holder()->application, QStringLiteral("data_file_lock_test")); // the program's name
+    EXPECT_EQ(lock.holder()->application, QStringLiteral("sb_lock_holder")); // the program's name
     // Windows host names are the same in any case, and may be recorded in either.
     EXPECT_EQ(lock.holder()->host.toLower(), QSysInfo::machineHostName().toLower());
     EXPECT_TRUE(refused.error().contains(
-        QStringLiteral("unnamed_25.bin is open in data_file_lock_test (process %1 on ").arg(other.pid())))
+        QStringLiteral("unnamed_25.bin is open in sb_lock_holder (process %1 on ").arg(other.pid())))
         << refused.error().toStdString();
     EXPECT_FALSE(lock.isLocked());
 
@@ -145,7 +125,7 @@ TEST(SystemReason, IsAClauseWithoutItsFullStop)
         {QStringLiteral("The file exists."), QStringLiteral("The file exists")},
     };
     for (const auto& [text, clause] : cases)
-        EXPECT_EQ(sb::fs::reasonClause(text), clause);
+        EXPECT_EQ(sb::reasonClause(text), clause);
 }
 
 } // namespace

@@ -295,7 +295,7 @@ TEST(RosterTransfer, MovesAndAdds)
         {"no unused slot",
          transfer(101, 20, std::nullopt, Add),
          {},
-         "The roster of team 20 has no unused place"},
+         "the roster of team 20 has no unused place"},
         {"no roster record", transfer(101, 99, std::nullopt, Add), {}, "team 99 has no roster record"},
         {"number taken",
          transfer(101, 30, 9, Move),
@@ -316,7 +316,7 @@ TEST(RosterTransfer, NamesThePlayersAndTeamsAsTheCallerDoes)
                               [](qint32 id) { return QStringLiteral("T%1").arg(id); }};
     const auto changes = transferToTeam(f.table, 101, 30, 19, TransferKind::Add, f.loaded, naming);
     ASSERT_FALSE(changes.ok());
-    EXPECT_EQ(changes.error(), QStringLiteral("No. 19 is already worn by P110 in the roster of T30."));
+    EXPECT_EQ(changes.error(), QStringLiteral("No. 19 is already worn by P110 in the roster of T30"));
 }
 
 TEST(RosterTransfer, RecordsAtTheFileEndAndCutShort)
@@ -348,6 +348,8 @@ TEST(RosterEditOutcome, TellsThePlacesAndNamesTheStep)
     const RosterNaming naming{[](qint32 id) { return QStringLiteral("P%1").arg(id); },
                               [](qint32 id) { return QStringLiteral("T%1").arg(id); }};
     using enum TransferKind;
+    const auto number = [](qint64 n) { return sb::ChangeValue::number(n); };
+    const sb::ChangeValue none;
     const struct
     {
         const char* what;
@@ -358,24 +360,80 @@ TEST(RosterEditOutcome, TellsThePlacesAndNamesTheStep)
         std::optional<qint32> teamLeft;
         const char* action;
         const char* name;
-        const char* detail;
+        sb::FieldChanges changes;
     } cases[] = {
-        {"a number", setShirtNumberOf(f.team(30), 110, 12, f.loaded), 0, 0, 12, std::nullopt, "Number",
-         "Number: P110 in T30", "slot 0: No. 9 → No. 12"},
-        {"his own number: nothing to write", setShirtNumber(f.team(10), 3, 3, f.loaded), 3, 0, 3,
-         std::nullopt, "Number", "Number: P103 in T10", "slot 3: No. 3 → No. 3"},
-        {"down over a player who is not loaded", moveInRoster(f.team(10), 1, Down, f.loaded), 1, 3, 0,
-         std::nullopt, "Down", "Down: P102 in T10", "slot 1 ↔ slot 3"},
-        {"up", moveInRoster(f.team(10), 3, Up, f.loaded), 3, 1, 0, std::nullopt, "Move UP",
-         "Move UP: P103 in T10", "slot 3 ↔ slot 1"},
-        {"remove", removeFromRoster(f.team(10), 4, f.table, f.loaded), 4, 0, 0, std::nullopt, "Remove",
-         "Remove: P104 from T10", "slot 4 emptied, the later slots move up"},
-        {"add", transferToTeam(f.table, 120, 30, std::nullopt, Add, f.loaded), 4, 0, 1, std::nullopt,
-         "Transfer", "Transfer: P120 to T30", "added: slot 4, No. 1"},
-        {"move from the roster listing him first", transferToTeam(f.table, 104, 40, 8, Move, f.loaded), 0, 0,
-         8, 10, "Transfer", "Transfer: P104 from T10 to T40", "moved: slot 0, No. 8"},
-        {"move of a player in no roster", transferToTeam(f.table, 130, 10, std::nullopt, Move, f.loaded), 5,
-         0, 5, std::nullopt, "Transfer", "Transfer: P130 to T10", "moved: slot 5, No. 5"},
+        {"a number",
+         setShirtNumberOf(f.team(30), 110, 12, f.loaded),
+         0,
+         0,
+         12,
+         std::nullopt,
+         "Number",
+         "Number: P110 in T30",
+         {{kShirtNumberField, number(9), number(12)}}},
+        {"his own number: nothing to write",
+         setShirtNumber(f.team(10), 3, 3, f.loaded),
+         3,
+         0,
+         3,
+         std::nullopt,
+         "Number",
+         "Number: P103 in T10",
+         {}},
+        {"down over a player who is not loaded",
+         moveInRoster(f.team(10), 1, Down, f.loaded),
+         1,
+         3,
+         0,
+         std::nullopt,
+         "Down",
+         "Down: P102 in T10",
+         {{kRosterSlotField, number(1), number(3)}}},
+        {"up",
+         moveInRoster(f.team(10), 3, Up, f.loaded),
+         3,
+         1,
+         0,
+         std::nullopt,
+         "Move UP",
+         "Move UP: P103 in T10",
+         {{kRosterSlotField, number(3), number(1)}}},
+        {"remove",
+         removeFromRoster(f.team(10), 4, f.table, f.loaded),
+         4,
+         0,
+         0,
+         std::nullopt,
+         "Remove",
+         "Remove: P104 from T10",
+         {{kRosterSlotField, number(4), none}}},
+        {"add",
+         transferToTeam(f.table, 120, 30, std::nullopt, Add, f.loaded),
+         4,
+         0,
+         1,
+         std::nullopt,
+         "Transfer",
+         "Transfer: P120 to T30",
+         {{kRosterSlotField, none, number(4)}, {kShirtNumberField, none, number(1)}}},
+        {"move from the roster listing him first",
+         transferToTeam(f.table, 104, 40, 8, Move, f.loaded),
+         0,
+         0,
+         8,
+         10,
+         "Transfer",
+         "Transfer: P104 from T10 to T40",
+         {{kRosterSlotField, none, number(0)}, {kShirtNumberField, none, number(8)}}},
+        {"move of a player in no roster",
+         transferToTeam(f.table, 130, 10, std::nullopt, Move, f.loaded),
+         5,
+         0,
+         5,
+         std::nullopt,
+         "Transfer",
+         "Transfer: P130 to T10",
+         {{kRosterSlotField, none, number(5)}, {kShirtNumberField, none, number(5)}}},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.edit.ok()) << c.what << ": " << c.edit.error().toStdString();
@@ -384,7 +442,7 @@ TEST(RosterEditOutcome, TellsThePlacesAndNamesTheStep)
         EXPECT_EQ(c.edit->shirtNumber, c.shirtNumber) << c.what;
         EXPECT_EQ(c.edit->teamLeft, c.teamLeft) << c.what;
         EXPECT_EQ(c.edit->stepName(QString::fromUtf8(c.action), naming), QString::fromUtf8(c.name)) << c.what;
-        EXPECT_EQ(c.edit->stepDetail(), QString::fromUtf8(c.detail)) << c.what;
+        EXPECT_EQ(c.edit->fieldChanges(), c.changes) << c.what;
     }
 }
 

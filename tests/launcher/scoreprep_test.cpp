@@ -3,7 +3,6 @@
 #include "temp_folder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -11,6 +10,8 @@
 
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include <functional>
 
 namespace {
 
@@ -107,24 +108,15 @@ LaunchResult runLauncher(const QString& folder, const QProcessEnvironment& env,
     process.setProcessEnvironment(env);
     process.start();
     LaunchResult run;
-    // The launcher does not wait for the tool, so it ends well within this.
-    run.finished = process.waitForFinished(10000);
+    // The launcher ends with the tool, which unpacks a small file well within this.
+    run.finished = process.waitForFinished(20000);
     run.status = process.exitStatus();
     run.exitCode = process.exitCode();
     run.err = process.readAllStandardError();
     return run;
 }
 
-bool waitForFile(const QString& path)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFile::exists(path) && clock.elapsed() < 10000)
-        QThread::msleep(10);
-    return QFile::exists(path);
-}
-
-TEST(Scoreprep, HasTheToolUnpackScoreboardInTheCurrentFolderAndEndsAtOnce)
+TEST(Scoreprep, HasTheToolUnpackScoreboardInTheCurrentFolder)
 {
     const LoneLauncher lone;
     const struct
@@ -150,8 +142,8 @@ TEST(Scoreprep, HasTheToolUnpackScoreboardInTheCurrentFolderAndEndsAtOnce)
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
-        // The tool writes the copy under a temporary name first, so once it is there it is whole.
-        ASSERT_TRUE(waitForFile(folder.file("scoreboard.bin.unzlib")));
+        // The launcher has waited for the tool: the copy is there, whole.
+        ASSERT_TRUE(QFile::exists(folder.file("scoreboard.bin.unzlib")));
         EXPECT_EQ(folder.read("scoreboard.bin.unzlib"), data);
     }
 }
@@ -213,6 +205,41 @@ TEST(Scoreprep, ReportsAToolThatCannotBeStartedAndUnpacksNothing)
         QThread::msleep(100);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{"scoreboard.bin", "zlib2.dll"}));
+    }
+}
+
+TEST(Scoreprep, SaysWhatWentWrongWithTheGameFileOrTheToolAndExitsNonZero)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(TempFolder&)> prepare;
+        const char* start;
+        const char* reason;
+    } cases[] = {
+        {"no scoreboard.bin", [](TempFolder& f) { f.write("other.bin", zlibPack(scoreboardBytes())); },
+         "scoreprep: There is no file scoreboard.bin in the folder scoreprep was started in", "game folder"},
+        {"scoreboard.bin a folder", [](TempFolder& f) { QDir(f.path()).mkdir("scoreboard.bin"); },
+         "scoreprep: There is no file scoreboard.bin", "game folder"},
+        // The tool refuses it and says why; the launcher passes that on.
+        {"scoreboard.bin not packed", [](TempFolder& f) { f.write("scoreboard.bin", scoreboardBytes()); },
+         "scoreprep: The tool ", "failed with exit code 1: scoreboard.bin is not a zlib stream"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.prepare(folder);
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        const LaunchResult run = runLauncher(folder.path(), headless(qEnvironmentVariable("PATH")));
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 1);
+        const QString firstLine = QString::fromLocal8Bit(run.err).section(u'\n', 0, 0).trimmed();
+        EXPECT_TRUE(firstLine.startsWith(c.start)) << run.err.toStdString();
+        EXPECT_TRUE(firstLine.contains(c.reason)) << run.err.toStdString();
+        EXPECT_TRUE(firstLine.endsWith("scoreboard.bin was not unpacked.")) << run.err.toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 }
 

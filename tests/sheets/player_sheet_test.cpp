@@ -89,8 +89,9 @@ TEST(PlayerSheet, ExportListsEveryPlayerWithTheHeader)
     const auto table = exported();
     EXPECT_EQ(table.header, playerSheetHeader());
     ASSERT_EQ(table.rows.size(), L::kPlayerCount);
-    const auto first = playerCells(demo(), 0).value();
-    EXPECT_EQ(table.rows[0].mid(0, first.size()), first);
+    const PlayerFields first = decodePlayer(Boxes(0).span).value();
+    EXPECT_EQ(table.rows[0][column("Player Name")], first.name);
+    EXPECT_EQ(table.rows[0][column("Age")], QString::number(first.age));
     EXPECT_EQ(table.rows[0][0], "0");
     EXPECT_EQ(table.rows[0][column("Player ID")], QString::number(decodePlayer(Boxes(0).span)->id));
     EXPECT_EQ(table.rows[6449][0], "6449");
@@ -265,10 +266,13 @@ TEST(PlayerSheet, ImportedFileExportsTheEditedCells)
     ASSERT_TRUE(outcome.ok()) << refusalsText(outcome).toStdString();
     EXPECT_EQ(outcome.changedRecords, 2);
     ASSERT_EQ(outcome.changed.size(), 2);
-    EXPECT_TRUE(outcome.changed[0].contains("Age \"")) << outcome.changed[0].toStdString();
+    ASSERT_EQ(outcome.changed[0].fields.size(), 1);
+    EXPECT_EQ(outcome.changed[0].fields[0].field, kAgeField);
+    EXPECT_EQ(outcome.changed[0].fields[0].after, sb::ChangeValue::number(31));
     const QByteArray file = applied(outcome);
-    EXPECT_EQ(playerCells(file, 20).value(), table.rows[20].mid(0, playerCells(file, 20)->size()));
-    EXPECT_EQ(playerCells(file, 21).value(), table.rows[21].mid(0, playerCells(file, 21)->size()));
+    const auto again = sb::csv::readTable(exportPlayers(file).value()).value();
+    EXPECT_EQ(again.rows[20], table.rows[20]);
+    EXPECT_EQ(again.rows[21], table.rows[21]);
     // The same sheet again changes nothing more.
     EXPECT_TRUE(import(table, file).changes.isEmpty());
 }
@@ -453,7 +457,19 @@ TEST(PlayerSheet, RosterColumnsNameTheTeamsAndNumbers)
     EXPECT_TRUE(teams.teams.end() != std::find_if(teams.teams.begin(), teams.teams.end(),
                                                   [&](const auto& t) { return t.name == places.teams[0]; }));
     EXPECT_EQ(table.rows[0][column("Teams")], places.teams.join(u';'));
-    EXPECT_EQ(table.rows[0][column("Shirt numbers")].split(u' ').size(), places.numbers.size());
+    QStringList numbers;
+    for (const int n : places.numbers)
+        numbers << QString::number(n);
+    EXPECT_EQ(table.rows[0][column("Shirt numbers")], numbers.join(u';'));
+    // One separator in both columns: a player in two squads has two of each.
+    qsizetype inTwoSquads = 0;
+    for (const QStringList& row : table.rows)
+        if (row[column("Teams")].contains(u';')) {
+            ++inTwoSquads;
+            EXPECT_EQ(row[column("Shirt numbers")].count(u';'), row[column("Teams")].count(u';'))
+                << row[0].toStdString();
+        }
+    EXPECT_GT(inTwoSquads, 0);
     // They are only written: an import of the same sheet changes nothing.
     const auto outcome = importPlayers(demo(), bytes);
     ASSERT_TRUE(outcome.ok());
@@ -511,10 +527,22 @@ TEST(PlayerSheet, AnEditOfTheRosterColumnsIsOneWarningAndChangesNothing)
     ASSERT_EQ(outcome->warnings.size(), 1);
     EXPECT_TRUE(outcome->warnings[0].contains("row 2 \"Teams\", row 3 \"Shirt numbers\" differ"))
         << outcome->warnings[0].toStdString();
-    // The same sheet as exported warns of nothing.
-    const auto unchanged =
-        importPlayers(demo(), exportPlayers(demo(), rosterIndex(demo(), teams)).value(), {}, &teams);
-    EXPECT_TRUE(unchanged->warnings.isEmpty());
+    // The same sheet as exported warns of nothing, nor one whose numbers are separated by blanks,
+    // as sheets exported by earlier versions hold them.
+    auto earlier = *sb::csv::readTable(exportPlayers(demo(), rosterIndex(demo(), teams)).value());
+    qsizetype inTwoSquads = 0;
+    for (auto& row : earlier.rows)
+        if (row[column("Shirt numbers")].contains(u';')) {
+            row[column("Shirt numbers")].replace(u';', u' ');
+            ++inTwoSquads;
+        }
+    ASSERT_GT(inTwoSquads, 0);
+    for (const QByteArray& sheet : {exportPlayers(demo(), rosterIndex(demo(), teams)).value(),
+                                    sb::csv::writeTable(earlier.header, earlier.rows)}) {
+        const auto unchanged = importPlayers(demo(), sheet, {}, &teams);
+        ASSERT_TRUE(unchanged.ok());
+        EXPECT_TRUE(unchanged->warnings.isEmpty()) << unchanged->warnings.join(u'\n').toStdString();
+    }
 }
 
 TEST(PlayerSheet, ATextCellASpreadsheetConvertedIsTakenOnlyWhenAccepted)

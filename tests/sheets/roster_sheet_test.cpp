@@ -226,8 +226,8 @@ TEST(RosterSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersSta
     EXPECT_EQ(after.rosterSlots[1], (RosterSlot{999999, 3}));
     EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1000, 4}));
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1002, 5}));
-    EXPECT_TRUE(outcome.changed.value(0).contains(QStringLiteral("out ")))
-        << outcome.changed.value(0).toStdString();
+    EXPECT_TRUE(outcome.changed.value(0).record.contains(QStringLiteral("out ")))
+        << outcome.changed.value(0).record.toStdString();
 }
 
 // A transfer made as the README says, by changing only the Team ID of a row that stands above
@@ -287,8 +287,10 @@ TEST(RosterSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
             EXPECT_EQ(newB->rosterSlots[j], oldB->rosterSlots[j + 1]) << "slot " << j;
         EXPECT_EQ(newB->rosterSlots[b.size() - 1], (RosterSlot{moved, quint8(c.expectedNumber)}));
 
-        const QString squadB = *std::find_if(outcome.changed.cbegin(), outcome.changed.cend(),
-                                             [&](const QString& line) { return line.contains(teamB); });
+        const QString squadB =
+            std::find_if(outcome.changed.cbegin(), outcome.changed.cend(),
+                         [&](const sb::sheet::ChangedRecord& line) { return line.record.contains(teamB); })
+                ->record;
         EXPECT_TRUE(squadB.contains(QStringLiteral("slot %1 ").arg(b.size() - 1))) << squadB.toStdString();
         EXPECT_TRUE(squadB.contains(QStringLiteral("slot 0 "))) << squadB.toStdString();
         EXPECT_TRUE(squadB.contains(QStringLiteral("(No. %1)").arg(c.expectedNumber)))
@@ -332,7 +334,7 @@ TEST(RosterSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNu
     EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1005, 2}));
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1004, 4}));
     ASSERT_EQ(outcome.changed.size(), 1);
-    const QString line = outcome.changed[0];
+    const QString line = outcome.changed[0].record;
     for (int j = 0; j < 4; ++j)
         EXPECT_TRUE(line.contains(QStringLiteral("slot %1 ").arg(j))) << line.toStdString();
     EXPECT_TRUE(line.contains(QStringLiteral("new order"))) << line.toStdString();

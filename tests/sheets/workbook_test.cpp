@@ -1,3 +1,4 @@
+#include "format/player_record.h"
 #include "sheet_fixture.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_sheet.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -82,6 +84,15 @@ sb::Result<ImportOutcome> importWorkbook(const Kind& kind, const QByteArray& byt
     if (!input)
         return input.takeError();
     return input->finish(kind.import(input->csv(), input->options(options)));
+}
+
+// Each changed record and its changed fields, to compare two imports.
+QList<std::pair<QString, sb::FieldChanges>> changedRecords(const ImportOutcome& outcome)
+{
+    QList<std::pair<QString, sb::FieldChanges>> all;
+    for (const ChangedRecord& record : outcome.changed)
+        all.append({record.record, record.fields});
+    return all;
 }
 
 QStringList lines(const ImportOutcome& outcome)
@@ -180,7 +191,7 @@ TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
         ASSERT_TRUE(throughCsv->ok()) << lines(*throughCsv).join(u'\n').toStdString();
         EXPECT_GT(throughCsv->changedRecords, 0);
         EXPECT_EQ(sbtest::applied(kind.file, *throughWorkbook), sbtest::applied(kind.file, *throughCsv));
-        EXPECT_EQ(throughWorkbook->changed, throughCsv->changed);
+        EXPECT_EQ(changedRecords(*throughWorkbook), changedRecords(*throughCsv));
     }
 }
 
@@ -276,7 +287,10 @@ TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
         EXPECT_EQ(lines(*outcome).join(u'\n').toStdString(), c.lines.join(u'\n').toStdString());
         if (!c.changedName.isEmpty() && c.changedName != name) {
             ASSERT_EQ(outcome->changed.size(), 1);
-            EXPECT_TRUE(outcome->changed[0].contains(c.changedName)) << outcome->changed[0].toStdString();
+            const sb::FieldChanges& fields = outcome->changed[0].fields;
+            EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const sb::FieldChange& f) {
+                return f.field == sb::player::kNameField && f.after == sb::ChangeValue::ofText(c.changedName);
+            }));
         } else {
             EXPECT_TRUE(outcome->changes.isEmpty());
         }

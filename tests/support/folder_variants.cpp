@@ -76,6 +76,7 @@ const QList<FolderVariant>& folderVariants()
              teams},
         };
     }();
+    Q_ASSERT(variants.size() == kFolderVariantCount);
     return variants;
 }
 

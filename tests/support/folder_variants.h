@@ -24,6 +24,7 @@ struct FolderVariant
 // The demo's files with a tail on the team file (64 bytes, 4 KiB, 300 KiB), random bytes wherever
 // no field lies, and a roster table longer and shorter than the demo's.
 const QList<FolderVariant>& folderVariants();
+inline constexpr int kFolderVariantCount = 6;
 
 // The offsets at which two files of one length differ, as a text when they lie outside
 // [from, from + size) for every range given, or an empty text when every change lies inside one.

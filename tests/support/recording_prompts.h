@@ -2,6 +2,7 @@
 
 #include "windows/prompts.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ struct RecordingPrompts
         bool semicolons = false;        // a CSV sheet to write is chosen with ";"
         QStringList asked;              // dialog titles, in order
         QList<QStringList> offered;     // the file names each file dialog showed, in order
+        QStringList sheetStarts;        // the path each sheet dialog started at, in order
         QStringList informed;
         QStringList warned;
         QStringList questions;                      // every question asked, in order
@@ -61,7 +63,9 @@ struct RecordingPrompts
         p.warn = [shared](QWidget*, const QString& text) { shared->warned << text; };
         p.chooseSheet = [shared](QWidget*, const QString& title, const QString& suggested, bool) {
             shared->asked << title;
-            return sb::SheetChoice{shared->answers.value(suggested), shared->semicolons};
+            shared->sheetStarts << suggested;
+            return sb::SheetChoice{shared->answers.value(QFileInfo(suggested).fileName()),
+                                   shared->semicolons};
         };
         p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
             shared->warned << text;

@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+#include <functional>
+
 using namespace sbtest;
 
 namespace {
@@ -180,6 +182,53 @@ TEST_F(PanelOnDisk, ClearingLongThrowOverAByteWithNothingBeneathItsFlagIsRefused
                                         "Throw\" checked"))
         << result.error().toStdString();
     EXPECT_EQ(fileNow(), before);
+}
+
+TEST_F(PanelOnDisk, ARefusedBoxIsBroughtIntoViewAndFocused)
+{
+    QByteArray span = sbtest::filledSpan('\0');
+    put(span, kLongThrowAt, 110);
+    const auto closeSpecialOptions = [this] {
+        if (panel.specialOptions()->isVisible())
+            QTest::mouseClick(panel.findChild<QLabel*>("Label16"), Qt::LeftButton);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> edit; // leaves the special options open or closed
+        const char* refusedBox;
+        bool specialOptionsShown;
+    } cases[] = {
+        // Cleared, then the special options closed: the box is hidden under them.
+        {"a box of the special options",
+         [&] {
+             setBox("Check35", false);
+             closeSpecialOptions();
+         },
+         "Check35", true},
+        // Typed while the special options cover it.
+        {"a rating box under the special options",
+         [&] {
+             type("attack", "150");
+             button("Command6")->click();
+         },
+         "attack", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        showRecord(span);
+        closeSpecialOptions();
+        c.edit();
+        const QByteArray before = fileNow();
+
+        button("Command4")->click();
+
+        EXPECT_EQ(fileNow(), before);
+        EXPECT_EQ(panel.specialOptions()->isVisible(), c.specialOptionsShown);
+        QWidget* refused = panel.findChild<QWidget*>(QLatin1String(c.refusedBox));
+        EXPECT_TRUE(refused->isVisible());
+        EXPECT_EQ(panel.focusWidget(), refused);
+    }
 }
 
 TEST_F(PanelOnDisk, WithNoPlayerShownNothingIsWritten)

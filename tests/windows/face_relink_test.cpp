@@ -62,6 +62,11 @@ protected:
     quint16 linkWord() const { return sb::le::u16(record(), inSpan(kFaceLinkAt)); }
     qint16 faceIndex() const { return sb::le::i16(record(), inSpan(kFaceIndexAt)); }
     qint16 hairIndex() const { return sb::le::i16(record(), inSpan(kHairIndexAt)); }
+    // `Text2`: the shown player's link word as hexadecimal text, as Relink last left it.
+    QString text2() const
+    {
+        return document.shown() ? linkText(document.shown()->fields.faceLink) : QString();
+    }
 
     QLineEdit* face() const { return frame.findChild<QLineEdit*>("face"); }
     QLineEdit* hair() const { return frame.findChild<QLineEdit*>("hair"); }
@@ -111,7 +116,7 @@ TEST_F(FaceOnDisk, ShowsTheStoredFaceAndHairAndNamesTheirFiles)
         EXPECT_EQ(hair()->text(), c.hair);
         EXPECT_EQ(lblface(), QStringLiteral("Face: unnamed_%1.bin").arg(c.face));
         EXPECT_EQ(lblhair(), QStringLiteral("Hair: unnamed_%1.bin").arg(c.hair));
-        EXPECT_EQ(frame.text2(), c.text2);
+        EXPECT_EQ(text2(), c.text2);
     }
 }
 
@@ -171,7 +176,7 @@ TEST_F(FaceOnDisk, RelinkSetsTheLinkWordsHighDigitsToD81)
         EXPECT_EQ(linkWord(), c.after) << std::hex << c.before;
         EXPECT_EQ(faceIndex(), 17);
         EXPECT_EQ(hairIndex(), -3);
-        EXPECT_EQ(frame.text2(), QString::number(c.after, 16).toUpper());
+        EXPECT_EQ(text2(), QString::number(c.after, 16).toUpper());
         // Only the link word may have changed; the indexes are written as they were shown.
         QByteArray expected = before;
         sb::le::putU16(expected, spanStart(kN) + inSpan(kFaceLinkAt), c.after);
@@ -235,7 +240,7 @@ TEST_F(FaceOnDisk, ARefusedNumberWritesNothingAndTheMessageNamesItsBox)
         const QString message = failed.at(0).at(0).toString();
         EXPECT_TRUE(message.contains(c.named)) << message.toStdString();
         EXPECT_TRUE(message.contains(c.accepts)) << message.toStdString();
-        EXPECT_EQ(frame.text2(), "1234");
+        EXPECT_EQ(text2(), "1234");
     }
 }
 

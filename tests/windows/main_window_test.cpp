@@ -265,7 +265,7 @@ TEST(MainWindowTeams, ARefusedLoadChangesNothing)
     editor.child<QPushButton>("promjena_imena")->click();
     const TeamsShown before = teamsShown(editor);
     ASSERT_EQ(before.history, 1);
-    const std::optional<int> shown = window.details().shownRow();
+    const std::optional<int> shown = window.playerDocument().shownRow();
     ASSERT_TRUE(shown.has_value());
     const int players = window.playerDocument().players()->count();
 
@@ -284,7 +284,7 @@ TEST(MainWindowTeams, ARefusedLoadChangesNothing)
         << editor.recorder.log->warned.last().toStdString();
     EXPECT_EQ(teamsShown(editor), before);
     EXPECT_EQ(window.playerDocument().players()->count(), players);
-    EXPECT_EQ(window.details().shownRow(), shown);
+    EXPECT_EQ(window.playerDocument().shownRow(), shown);
     EXPECT_TRUE(action(&window, "mnuUndo")->isEnabled());
 }
 

@@ -128,7 +128,7 @@ TEST(PlayerDetails, ShowingAPlayerFillsTheBoxesFromItsRecord)
             editor.show(row);
         }
         ASSERT_TRUE(editor.warned().isEmpty()) << editor.warned().join(u'\n').toStdString();
-        ASSERT_EQ(editor.window->details().shownRow(), row);
+        ASSERT_EQ(editor.window->playerDocument().shownRow(), row);
 
         const QString name = ceText(file, n, 46);
         EXPECT_EQ(editor.box("nazivigraca")->text(), name);
@@ -315,7 +315,7 @@ TEST(PlayerDetails, AppliedNamesShowInTheListAndAreFoundBySearch)
     editor.show(0);
     editor.child<QLineEdit>("trazi_tim")->setText(QStringLiteral("zoltán nový"));
     editor.child<QPushButton>("Command9")->click();
-    EXPECT_EQ(editor.window->details().shownRow(), 3000);
+    EXPECT_EQ(editor.window->playerDocument().shownRow(), 3000);
     EXPECT_EQ(editor.child<QProgressBar>("puni")->value(), 3001);
 }
 

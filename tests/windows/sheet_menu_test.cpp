@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QUndoStack>
 
@@ -92,9 +94,9 @@ TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
     ASSERT_EQ(shown.size(), 3) << history->text(0).toStdString();
     EXPECT_EQ(shown[0], QStringLiteral("Import players: 2 changed"));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("player 3 ")) &&
-                shown[1].contains(QStringLiteral("\"33\"")));
+                shown[1].contains(QStringLiteral(" → 33")));
     EXPECT_TRUE(shown[2].startsWith(QStringLiteral("player 4 ")) &&
-                shown[2].contains(QStringLiteral("\"34\"")));
+                shown[2].contains(QStringLiteral(" → 34")));
     EXPECT_EQ(history->undoText(), QStringLiteral("Import players: 2 changed"));
     history->undo();
     EXPECT_EQ(readFile(s.editor.copy()), before);
@@ -188,6 +190,25 @@ TEST(SheetMenu, ARenamedTeamShowsInTheTeamCombo)
     s.trigger("mnuImportTeams");
     EXPECT_EQ(s.editor.window->teamDocument().teamName(0), QStringLiteral("Sheet United"));
     EXPECT_TRUE(s.editor.window->teamDocument().isModified());
+}
+
+// The editor may be started in any folder (on Windows, its own): the sheet dialogs start in the
+// game folder all the same, where the open file lies.
+TEST(SheetMenu, TheSheetDialogsStartInTheGameFolder)
+{
+    SheetEditor s;
+    TempFolder elsewhere;
+    const QString started = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    for (const char* action : {"mnuExportPlayers", "mnuImportPlayers", "mnuExportSquads", "mnuImportSquads",
+                               "mnuExportTeams", "mnuImportTeams"})
+        s.trigger(action);
+    QDir::setCurrent(started);
+
+    const QDir game(QFileInfo(s.editor.playerFile).absolutePath());
+    EXPECT_EQ(s.editor.recorder.log->sheetStarts,
+              (QStringList{game.filePath("players"), game.filePath("players"), game.filePath("squads"),
+                           game.filePath("squads"), game.filePath("teams"), game.filePath("teams")}));
 }
 
 TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)

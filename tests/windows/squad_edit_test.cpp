@@ -199,7 +199,7 @@ TEST(RosterEdit, TheViewFollowsTheChosenTeamAndTheSelection)
     editor.child<QListWidget>("List4")->setCurrentRow(3);
     EXPECT_EQ(editor.child<QListWidget>("List2")->currentRow(), 3);
     EXPECT_TRUE(editor.child<QListWidget>("List2")->item(3)->isSelected());
-    EXPECT_EQ(editor.window->details().shownRow(), 104);
+    EXPECT_EQ(editor.window->playerDocument().shownRow(), 104);
     EXPECT_EQ(editor.child<QListView>("List1")->currentIndex().row(), 104);
     EXPECT_EQ(editor.child<QLineEdit>("plnumber")->text(), QStringLiteral("4"));
     EXPECT_EQ(editor.child<QLabel>("playerTeams")->text(),
@@ -233,11 +233,11 @@ TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
     Editor editor(withRosters(twoSquads()));
     auto* names = editor.child<QListWidget>("List2");
     editor.selectEntry(1);
-    ASSERT_EQ(editor.window->details().shownRow(), 2);
+    ASSERT_EQ(editor.window->playerDocument().shownRow(), 2);
 
     // Removed: he is still shown, and no one else is highlighted.
     editor.click("removefromteam");
-    EXPECT_EQ(editor.window->details().shownRow(), 2);
+    EXPECT_EQ(editor.window->playerDocument().shownRow(), 2);
     EXPECT_EQ(names->currentRow(), -1);
     EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), -1);
     EXPECT_FALSE(editor.child<QPushButton>("removefromteam")->isEnabled());
@@ -259,7 +259,7 @@ TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
     editor.recorder.log->replies = {QMessageBox::Cancel};
     editor.selectEntry(3);
     EXPECT_EQ(editor.recorder.log->questions.size(), 1);
-    EXPECT_EQ(editor.window->details().shownRow(), 1);
+    EXPECT_EQ(editor.window->playerDocument().shownRow(), 1);
     EXPECT_EQ(names->currentRow(), 0);
     EXPECT_EQ(editor.child<QListWidget>("List4")->currentRow(), 0);
 }
@@ -377,7 +377,7 @@ TEST(RosterEdit, ADetailAndTheNumberAppliedTogetherAreOneStep)
               QStringLiteral("Apply Changes: %1").arg(editor.playerName(1)));
     const QString told = history->text(0);
     for (const QString& part : {QStringLiteral("Age %1 → %2").arg(oldAge, newAge),
-                                QStringLiteral("No. 1 → No. 9"), editor.teamName(0)})
+                                QStringLiteral("Number 1 → 9"), editor.teamName(0)})
         EXPECT_TRUE(told.contains(part)) << told.toStdString();
 
     // One undo takes back the record and the roster, and the boxes show them again.
@@ -406,7 +406,7 @@ TEST(RosterEdit, OnTheDemoFolderTransferNeedsARemoveFirst)
     emit list->customContextMenuRequested(list->visualRect(list->model()->index(player, 0)).center());
     auto* menu = list->findChild<QMenu*>(QStringLiteral("playerMenu"));
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(editor.window->details().shownRow(), player);
+    ASSERT_EQ(editor.window->playerDocument().shownRow(), player);
     menu->actions().first()->trigger();
     sb::team::TransferDialog* dialog = editor.window->transfer().dialog();
     ASSERT_NE(dialog, nullptr);

@@ -1,7 +1,7 @@
 #include "sample_data.h"
 
 #include "demo_random.h"
-#include "format/save_file.h"
+#include "documents/save_file.h"
 
 #include <QDir>
 

@@ -1,5 +1,8 @@
 // Takes the pictures of both windows in their main states for the documentation:
-// run in a demo game folder under a display (scripts/screenshots does both).
+// run in a demo game folder under a display (scripts/screenshots does both). With --placed, the
+// main window as it opens on the screen instead (scripts/screenshots-windows).
+#include "placed_window.h"
+
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "windows/display_scaling.h"
@@ -66,8 +69,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Through Qt, which on Windows reads the wide command line: any letters of a folder name hold.
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments[1] == u"--placed")
+        return showPlacedWindow(QDir(arguments[2]), arguments[3]) ? 0 : 1;
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: sb-screenshots OUTDIR (run in a demo game folder)\n");
+        std::fprintf(stderr, "usage: sb-screenshots OUTDIR, or sb-screenshots --placed OUTDIR NAME (run in a "
+                             "demo game folder)\n");
         return 2;
     }
     const QDir out(arguments[1]);

@@ -1,4 +1,4 @@
-#include "format/save_file.h"
+#include "documents/save_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,0 +1,361 @@
+// The player table in the real main window: its rows, sort and filter, its edits (a cell, the
+// selection, a paste) each checked as the players sheet import checks them and written as one
+// step, and the table following the history and the main window's selection.
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/player_table_filter.h"
+#include "documents/player_table_model.h"
+#include "opened_editor.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_columns.h"
+#include "sheets/player_sheet.h"
+#include "windows/player_table_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+using namespace sbtest;
+using namespace sb::player;
+
+namespace {
+
+namespace c = sb::player::columns;
+
+TableCondition numberIs(int col, TableCondition::Test test, double number)
+{
+    return {col, test, number, QString()};
+}
+
+TableCondition wordIs(int col, TableCondition::Test test, const QString& word)
+{
+    return {col, test, 0, word};
+}
+
+// A step's name, without the detail the history shows below it.
+QString stepName(const QUndoStack* history, int step)
+{
+    return history->text(step).split(QChar(0x2028)).front();
+}
+
+int column(const QString& caption)
+{
+    return int(playerSheetHeader().indexOf(caption));
+}
+
+struct TableEditor
+{
+    OpenedEditor editor;
+    PlayerTableWindow* table = nullptr;
+
+    explicit TableEditor(const QByteArray& players = demoPlayers()) : editor(players)
+    {
+        editor.load();
+        editor.window->findChild<QAction*>(QStringLiteral("mnuPlayerTable"))->trigger();
+        table = editor.window->findChild<PlayerTableWindow*>(QStringLiteral("playerTable"));
+    }
+    sb::PlayerDocument& document() const { return editor.window->playerDocument(); }
+    QByteArray copy() const { return readFile(editor.copy()); }
+    QString status() const { return table->findChild<QLabel*>(QStringLiteral("tableStatus"))->text(); }
+    // The cells of a column in the order shown.
+    QStringList shown(int col) const
+    {
+        QStringList cells;
+        for (int r = 0; r < table->rows()->rowCount(); ++r)
+            cells.append(table->rows()->index(r, col).data().toString());
+        return cells;
+    }
+    void onlyRecords(int last) const
+    {
+        table->addCondition(numberIs(c::IndexCell, TableCondition::AtMost, double(last)));
+    }
+};
+
+TEST(PlayerTable, OpensWithTheSheetsColumnsAndCountsThePlayers)
+{
+    TableEditor t;
+    ASSERT_NE(t.table, nullptr);
+    EXPECT_TRUE(t.table->isVisible());
+    QStringList captions;
+    for (int col = 0; col < t.table->rows()->columnCount(); ++col)
+        captions.append(t.table->rows()->headerData(col, Qt::Horizontal).toString());
+    EXPECT_EQ(captions, playerSheetHeader());
+    EXPECT_EQ(t.status(), QStringLiteral("6,450 of 6,450 players"));
+    EXPECT_FALSE(t.table->rows()->index(0, c::IndexCell).flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(t.table->rows()->index(0, c::IdCell).flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_TRUE(t.table->rows()->index(0, c::NameCell).flags().testFlag(Qt::ItemIsEditable));
+}
+
+TEST(PlayerTable, SortsNamesInTheirLanguageAndNumbersAsNumbers)
+{
+    TableEditor t(withNames({{0, QStringLiteral("Čapek")},
+                             {1, QStringLiteral("Cyril")},
+                             {2, QStringLiteral("Łukasz")},
+                             {3, QStringLiteral("Lukas")},
+                             {4, QStringLiteral("Šimić")},
+                             {5, QStringLiteral("Sz")},
+                             {6, QStringLiteral("cvijetić")}}));
+    t.onlyRecords(6);
+    EXPECT_EQ(t.status(), QStringLiteral("7 of 6,450 players"));
+    t.table->rows()->clickColumn(c::NameCell, false);
+    EXPECT_EQ(t.shown(c::NameCell),
+              (QStringList{"cvijetić", "Cyril", "Čapek", "Lukas", "Łukasz", "Sz", "Šimić"}));
+    t.table->rows()->clickColumn(c::NameCell, false);
+    EXPECT_EQ(t.shown(c::NameCell).first(), QStringLiteral("Šimić"));
+
+    // Numbers as numbers, ties by a second key, each key in its own order.
+    t.table->addCondition(numberIs(c::IndexCell, TableCondition::AtMost, 200));
+    const int attack = column(QStringLiteral("Attack"));
+    t.table->rows()->clickColumn(attack, false);
+    t.table->rows()->clickColumn(c::IndexCell, true);
+    t.table->rows()->clickColumn(c::IndexCell, true);
+    const QStringList attacks = t.shown(attack);
+    const QStringList indexes = t.shown(c::IndexCell);
+    for (qsizetype r = 1; r < attacks.size(); ++r) {
+        ASSERT_LE(attacks[r - 1].toInt(), attacks[r].toInt());
+        if (attacks[r - 1] == attacks[r]) {
+            EXPECT_GT(indexes[r - 1].toInt(), indexes[r].toInt());
+        }
+    }
+}
+
+TEST(PlayerTable, TextFilterAndConditionsCombineWithAnd)
+{
+    TableEditor t(withNames({{0, QStringLiteral("Zyxović")}, {1, QStringLiteral("ZYXOVIC")}}));
+    auto* filter = t.table->findChild<QLineEdit*>(QStringLiteral("tableFilter"));
+    filter->setText(QStringLiteral("zyxović"));
+    EXPECT_EQ(t.table->rows()->rowCount(), 1);
+    t.table->findChild<QCheckBox*>(QStringLiteral("ignoreAccents"))->setChecked(true);
+    EXPECT_EQ(t.table->rows()->rowCount(), 2);
+    filter->clear();
+
+    const PlayerTableModel& model = *t.table->table();
+    const int gk = column(QStringLiteral("Goalkeeper Skills"));
+    struct Case
+    {
+        QList<TableCondition> conditions;
+        std::function<bool(const PlayerTableModel::Row&)> holds;
+    };
+    const QList<Case> cases = {
+        {{numberIs(gk, TableCondition::Above, 80)}, [gk](auto& r) { return r.numbers[gk] > 80; }},
+        {{numberIs(c::AgeCell, TableCondition::AtMost, 21)},
+         [](auto& r) { return r.numbers[c::AgeCell] <= 21; }},
+        {{wordIs(c::PositionCell, TableCondition::Is, QStringLiteral("GK"))},
+         [](auto& r) { return r.cells[c::PositionCell] == QStringLiteral("GK"); }},
+        {{wordIs(c::RegisteredCell, TableCondition::Has, QStringLiteral("CB"))},
+         [](auto& r) { return r.cells[c::RegisteredCell].split(u' ').contains(QStringLiteral("CB")); }},
+        {{wordIs(c::PositionCell, TableCondition::Is, QStringLiteral("GK")),
+          numberIs(c::AgeCell, TableCondition::AtMost, 21), numberIs(gk, TableCondition::Above, 80)},
+         [gk](auto& r) {
+             return r.cells[c::PositionCell] == QStringLiteral("GK") && r.numbers[c::AgeCell] <= 21 &&
+                    r.numbers[gk] > 80;
+         }},
+    };
+    for (const Case& test : cases) {
+        for (const TableCondition& condition : test.conditions)
+            t.table->addCondition(condition);
+        int expected = 0;
+        for (int r = 0; r < model.rowCount(); ++r)
+            expected += test.holds(model.row(r)) ? 1 : 0;
+        EXPECT_EQ(t.table->rows()->rowCount(), expected)
+            << test.conditions.front().caption(model.captions()).toStdString();
+        EXPECT_EQ(t.table->findChildren<QToolButton*>(QStringLiteral("conditionChip")).size(),
+                  test.conditions.size());
+        // A chip's button takes its condition away.
+        while (!t.table->findChildren<QToolButton*>(QStringLiteral("conditionChip")).isEmpty())
+            t.table->findChildren<QToolButton*>(QStringLiteral("conditionChip")).front()->click();
+        EXPECT_EQ(t.table->rows()->rowCount(), 6450);
+    }
+}
+
+TEST(PlayerTable, ACellEditIsOneStepOrRefusedWithNothingWritten)
+{
+    TableEditor t;
+    const int attack = column(QStringLiteral("Attack"));
+    QUndoStack* history = t.document().undoStack();
+    const QModelIndex cell = t.table->rows()->index(0, attack);
+    const QString name = t.table->rows()->index(0, c::NameCell).data().toString();
+    const QByteArray before = t.copy();
+
+    struct Case
+    {
+        int col;
+        QString text;
+        bool accepted;
+    };
+    const QList<Case> cases = {
+        {attack, QStringLiteral("120"), false},       {attack, QStringLiteral("abc"), false},
+        {c::NameCell, QString(47, u'x'), false},      {c::ShirtNameCell, QString(17, u'x'), false},
+        {c::NameCell, QStringLiteral("名前"), false}, {c::FootCell, QStringLiteral("Both"), false},
+        {attack, QStringLiteral(" "), false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_FALSE(t.table->rows()->setData(t.table->rows()->index(0, test.col), test.text))
+            << test.text.toStdString();
+        EXPECT_EQ(t.copy(), before);
+    }
+    EXPECT_EQ(history->count(), 0);
+    EXPECT_EQ(t.editor.recorder.log->warned.size(), cases.size());
+    EXPECT_TRUE(
+        t.editor.recorder.log->warned.front().contains(QStringLiteral("accepts ratings from 0 to 99")));
+    EXPECT_TRUE(t.editor.recorder.log->warned.front().contains(QStringLiteral("Nothing was written.")));
+
+    const QString old = cell.data().toString();
+    const QString wanted = old == QStringLiteral("70") ? QStringLiteral("71") : QStringLiteral("70");
+    EXPECT_TRUE(t.table->rows()->setData(cell, wanted));
+    ASSERT_EQ(history->count(), 1);
+    EXPECT_EQ(stepName(history, 0), QStringLiteral("Edit Attack: %1").arg(name));
+    EXPECT_EQ(cell.data().toString(), wanted);
+    history->undo();
+    EXPECT_EQ(cell.data().toString(), old);
+    EXPECT_EQ(t.copy(), before);
+    history->redo();
+    EXPECT_EQ(cell.data().toString(), wanted);
+}
+
+// The same +5 as a sheet import would make it: the bytes are the sheet's, byte for byte.
+TEST(PlayerTable, ChangeSelectedWritesWhatTheSheetImportWrites)
+{
+    TableEditor t;
+    const int gk = column(QStringLiteral("Goalkeeper Skills"));
+    t.table->addCondition(wordIs(c::PositionCell, TableCondition::Is, QStringLiteral("GK")));
+    t.table->addCondition(numberIs(gk, TableCondition::AtMost, 90));
+    t.table->view()->selectAll();
+    t.table->rows()->removeCondition(1);
+    const QList<int> players = t.table->selectedPlayers();
+    ASSERT_GT(players.size(), 1);
+    const QByteArray before = t.copy();
+
+    QList<QStringList> rows;
+    for (const int row : players)
+        rows.append({QString::number(row), t.table->table()->row(row).cells[c::IdCell],
+                     QString::number(t.table->table()->row(row).numbers[gk] + 5)});
+    ASSERT_TRUE(t.table->changeSelected(gk, ChangeKind::Add, QStringLiteral("5")).ok());
+    QUndoStack* history = t.document().undoStack();
+    ASSERT_EQ(history->count(), 1);
+    EXPECT_EQ(stepName(history, 0),
+              QStringLiteral("Change %1 players: Goalkeeper Skills +5").arg(players.size()));
+    EXPECT_TRUE(history->text(0).contains(QStringLiteral("(ID %1): Goalkeeper Skills")
+                                              .arg(t.table->table()->row(players.front()).cells[c::IdCell])));
+    const QByteArray byTable = t.copy();
+    EXPECT_NE(byTable, before);
+    // The rows stay shown and selected though their values changed.
+    EXPECT_EQ(t.table->selectedPlayers(), players);
+
+    history->undo();
+    EXPECT_EQ(t.copy(), before);
+    const auto sheet = t.document().checkImport(
+        sb::csv::writeTable({kIndexColumn, kIdColumn, QStringLiteral("Goalkeeper Skills")}, rows));
+    ASSERT_TRUE(sheet.ok() && sheet->ok());
+    ASSERT_TRUE(t.document().applyImport(*sheet).ok());
+    EXPECT_EQ(t.copy(), byTable);
+}
+
+TEST(PlayerTable, ChangeSelectedRefusedListsEveryPlayerAndWritesNothing)
+{
+    TableEditor t;
+    const int gk = column(QStringLiteral("Goalkeeper Skills"));
+    t.onlyRecords(9);
+    t.table->view()->selectAll();
+    const QByteArray before = t.copy();
+    struct Case
+    {
+        ChangeKind kind;
+        QString value;
+    };
+    for (const Case& test :
+         {Case{ChangeKind::SetTo, QStringLiteral("120")}, Case{ChangeKind::Add, QStringLiteral("200")},
+          Case{ChangeKind::Add, QStringLiteral("-200")}}) {
+        t.editor.recorder.log->lists.clear();
+        EXPECT_FALSE(t.table->changeSelected(gk, test.kind, test.value).ok());
+        ASSERT_EQ(t.editor.recorder.log->lists.size(), 1);
+        EXPECT_EQ(t.editor.recorder.log->lists.front().size(), 10);
+        EXPECT_TRUE(t.editor.recorder.log->lists.front().front().contains(QStringLiteral("accepts ratings")));
+        EXPECT_EQ(t.copy(), before);
+    }
+    EXPECT_FALSE(t.table->changeSelected(c::NameCell, ChangeKind::Add, QStringLiteral("1")).ok());
+    EXPECT_EQ(t.document().undoStack()->count(), 0);
+    ASSERT_TRUE(t.table->changeSelected(c::FootCell, ChangeKind::SetTo, QStringLiteral("Left")).ok());
+    EXPECT_EQ(t.shown(c::FootCell), QStringList(10, QStringLiteral("Left")));
+}
+
+TEST(PlayerTable, CopiesWithCaptionsAndPastesABlockAsOneStep)
+{
+    TableEditor t;
+    t.onlyRecords(2);
+    const int attack = column(QStringLiteral("Attack"));
+    QTableView* view = t.table->view();
+    const auto selectBlock = [&](int firstColumn, int lastColumn) {
+        view->selectionModel()->select(
+            QItemSelection(t.table->rows()->index(0, firstColumn), t.table->rows()->index(1, lastColumn)),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    selectBlock(attack, attack + 1);
+    const QStringList copied = t.table->copySelection().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(copied.size(), 3);
+    EXPECT_EQ(copied.front(), playerSheetHeader()[attack] + u'\t' + playerSheetHeader()[attack + 1]);
+
+    const QByteArray before = t.copy();
+    struct Case
+    {
+        QString text;
+        bool accepted;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("50\t51\r\n52\t53\r\n"), true},
+        {QStringLiteral("50\t120\n52\t53\n"), false},
+        {QStringLiteral("50\t51\n"), false},              // not the selection's shape
+        {QStringLiteral("50\t51\t52\n1\t2\t3\n"), false}, // nor this
+    };
+    for (const Case& test : cases) {
+        selectBlock(attack, attack + 1);
+        const int steps = t.document().undoStack()->count();
+        EXPECT_EQ(t.table->paste(test.text).ok(), test.accepted) << test.text.toStdString();
+        EXPECT_EQ(t.document().undoStack()->count(), steps + (test.accepted ? 1 : 0));
+    }
+    EXPECT_EQ(t.shown(attack).first(2), (QStringList{"50", "52"}));
+    EXPECT_EQ(t.shown(attack + 1).first(2), (QStringList{"51", "53"}));
+    t.document().undoStack()->undo();
+    EXPECT_EQ(t.copy(), before);
+    // What the table copied pastes back, captions and all.
+    selectBlock(attack, attack + 1);
+    EXPECT_TRUE(t.table->paste(copied.join(u'\n')).ok());
+    EXPECT_EQ(t.copy(), before);
+}
+
+TEST(PlayerTable, FollowsApplyInTheMainWindowAndKeepsSortFilterAndSelection)
+{
+    TableEditor t;
+    t.onlyRecords(20);
+    t.table->rows()->clickColumn(c::AgeCell, false);
+    t.table->selectPlayers({3});
+    // The main window shows the player picked in the table.
+    ASSERT_TRUE(t.document().shown());
+    EXPECT_EQ(t.document().shown()->row, 3);
+    t.editor.child<QLineEdit>("age")->setText(QStringLiteral("40"));
+    t.editor.child<QPushButton>("promjena_imena")->click();
+    const auto rowOf3 = t.table->rows()->mapFromSource(t.table->table()->index(3, 0));
+    EXPECT_EQ(t.table->rows()->index(rowOf3.row(), c::AgeCell).data().toString(), QStringLiteral("40"));
+    EXPECT_EQ(t.shown(c::AgeCell).last(), QStringLiteral("40"));
+    EXPECT_EQ(t.table->selectedPlayers(), QList<int>{3});
+    EXPECT_EQ(t.table->rows()->rowCount(), 21);
+    t.document().undoStack()->undo();
+    EXPECT_NE(t.table->table()->row(3).cells[c::AgeCell], QStringLiteral("40"));
+    EXPECT_EQ(t.table->selectedPlayers(), QList<int>{3});
+
+    // A player picked in the main window is selected in the table when it shows him.
+    auto* list = t.editor.child<QListView>("List1");
+    list->setCurrentIndex(t.document().players()->index(7));
+    EXPECT_EQ(t.table->selectedPlayers(), QList<int>{7});
+    list->setCurrentIndex(t.document().players()->index(100));
+    EXPECT_EQ(t.table->selectedPlayers(), QList<int>{7});
+}
+
+} // namespace

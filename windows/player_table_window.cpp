@@ -1,0 +1,456 @@
+#include "windows/player_table_window.h"
+
+#include "documents/player_cell_edit.h"
+#include "documents/player_document.h"
+#include "documents/player_list_model.h"
+#include "documents/player_table_filter.h"
+#include "documents/player_table_model.h"
+#include "sheets/sheet_rows.h"
+#include "windows/change_selected_dialog.h"
+#include "windows/table_condition_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace sb::player {
+
+namespace {
+
+// The selected block: its rows in the order shown and its columns left to right.
+struct Block
+{
+    QList<int> rows; // proxy rows
+    QList<int> columns;
+};
+
+Block selectedBlock(const QTableView* view)
+{
+    std::set<int> rows;
+    std::set<int> columns;
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) {
+        rows.insert(index.row());
+        columns.insert(index.column());
+    }
+    return {QList<int>(rows.begin(), rows.end()), QList<int>(columns.begin(), columns.end())};
+}
+
+QString playersText(qsizetype count)
+{
+    return QLocale(QLocale::English).toString(count);
+}
+
+} // namespace
+
+PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocument* teams, Prompts prompts,
+                                     std::function<void(int)> showInMain, std::function<void()> transfer,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window), m_document(document), m_teams(teams), m_prompts(std::move(prompts)),
+      m_showInMain(std::move(showInMain)), m_transfer(std::move(transfer)),
+      m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
+      m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
+      m_chips(new QWidget(this)), m_chipRow(new QHBoxLayout(m_chips)), m_view(new QTableView(this)),
+      m_status(new QLabel(this))
+{
+    setObjectName(QStringLiteral("playerTable"));
+    setWindowTitle(QStringLiteral("Player table"));
+    m_filter->setObjectName(QStringLiteral("tableFilter"));
+    m_filter->setPlaceholderText(QStringLiteral("Name or shirt name"));
+    m_filter->setClearButtonEnabled(true);
+    m_ignoreAccents->setObjectName(QStringLiteral("ignoreAccents"));
+    auto* change = new QPushButton(QStringLiteral("Change selected…"), this);
+    change->setObjectName(QStringLiteral("changeSelected"));
+    m_chips->setObjectName(QStringLiteral("conditionChips"));
+    m_chipRow->setContentsMargins(0, 0, 0, 0);
+    m_view->setObjectName(QStringLiteral("playerTableView"));
+    m_status->setObjectName(QStringLiteral("tableStatus"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_filter, 1);
+    top->addWidget(m_ignoreAccents);
+    top->addWidget(change);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_chips);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_status);
+
+    m_view->setModel(m_proxy);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->verticalHeader()->hide();
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Widths from the captions and a sample of rows, not from all 6,450.
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setResizeContentsPrecision(200);
+
+    connect(m_filter, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_proxy->setText(text, m_ignoreAccents->isChecked()); });
+    connect(m_ignoreAccents, &QCheckBox::toggled, this,
+            [this](bool ignore) { m_proxy->setText(m_filter->text(), ignore); });
+    connect(change, &QPushButton::clicked, this, &PlayerTableWindow::openChangeDialog);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        m_proxy->clickColumn(column, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
+        showSortIndicator();
+    });
+    connect(header, &QWidget::customContextMenuRequested, this, &PlayerTableWindow::showHeaderMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &PlayerTableWindow::showRowMenu);
+    connect(m_proxy, &PlayerTableProxy::filterChanged, this, &PlayerTableWindow::showStatus);
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, &PlayerTableWindow::showStatus);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &PlayerTableWindow::showStatus);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
+        showStatus();
+        m_view->resizeColumnsToContents();
+    });
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &PlayerTableWindow::showStatus);
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PlayerTableWindow::pickedInTable);
+    connect(m_table, &PlayerTableModel::editRefused, this,
+            [this](const QString& why) { m_prompts.warn(this, why); });
+    connect(document, &PlayerDocument::shownChanged, this, &PlayerTableWindow::followMainWindow);
+
+    // Actions, not key presses: the view would take Ctrl+C for its current cell alone.
+    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setObjectName(QStringLiteral("tableCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(copySelection()); });
+    auto* pasteAction = new QAction(QStringLiteral("Paste"), this);
+    pasteAction->setObjectName(QStringLiteral("tablePaste"));
+    pasteAction->setShortcut(QKeySequence::Paste);
+    pasteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(pasteAction, &QAction::triggered, this,
+            [this] { tell(paste(QApplication::clipboard()->text())); });
+    m_view->addActions({copy, pasteAction});
+
+    m_view->resizeColumnsToContents();
+    showStatus();
+    showChips();
+    followMainWindow();
+    resize(1100, 640);
+}
+
+QList<int> PlayerTableWindow::selectedPlayers() const
+{
+    QList<int> players;
+    for (const int row : selectedBlock(m_view).rows)
+        players.append(m_proxy->mapToSource(m_proxy->index(row, 0)).row());
+    return players;
+}
+
+void PlayerTableWindow::selectPlayers(const QList<int>& rows)
+{
+    QItemSelection selection;
+    for (const int row : rows) {
+        const QModelIndex at = m_proxy->mapFromSource(m_table->index(row, 0));
+        if (at.isValid())
+            selection.select(at, at.siblingAtColumn(m_proxy->columnCount() - 1));
+    }
+    QItemSelectionModel* model = m_view->selectionModel();
+    if (!selection.isEmpty())
+        model->setCurrentIndex(selection.front().topLeft(), QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void PlayerTableWindow::addCondition(const TableCondition& condition)
+{
+    m_proxy->addCondition(condition);
+    showChips();
+}
+
+void PlayerTableWindow::showStatus()
+{
+    m_status->setText(QStringLiteral("%1 of %2 players")
+                          .arg(playersText(m_proxy->rowCount()), playersText(m_table->rowCount())));
+}
+
+void PlayerTableWindow::showChips()
+{
+    while (QLayoutItem* item = m_chipRow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QList<TableCondition>& conditions = m_proxy->conditions();
+    for (qsizetype k = 0; k < conditions.size(); ++k) {
+        auto* chip = new QToolButton(m_chips);
+        chip->setObjectName(QStringLiteral("conditionChip"));
+        chip->setText(conditions[k].caption(m_table->captions()) + QStringLiteral("  ✕"));
+        chip->setToolTip(QStringLiteral("Remove this condition"));
+        chip->setAutoRaise(false);
+        connect(chip, &QToolButton::clicked, this, [this, k] {
+            m_proxy->removeCondition(k);
+            showChips();
+        });
+        m_chipRow->addWidget(chip);
+    }
+    m_chipRow->addStretch(1);
+    m_chips->setVisible(!conditions.isEmpty());
+}
+
+void PlayerTableWindow::showSortIndicator()
+{
+    const QList<SortKey>& keys = m_proxy->sortKeys();
+    m_view->horizontalHeader()->setSortIndicator(keys.isEmpty() ? -1 : keys.front().column,
+                                                 keys.isEmpty() ? Qt::AscendingOrder : keys.front().order);
+}
+
+void PlayerTableWindow::pickedInTable()
+{
+    if (m_following)
+        return;
+    const QModelIndex current = m_view->selectionModel()->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = m_proxy->mapToSource(current).row();
+    const auto& shown = m_document->shown();
+    if (shown && shown->row == row)
+        return;
+    m_following = true;
+    m_showInMain(row);
+    m_following = false;
+}
+
+void PlayerTableWindow::followMainWindow()
+{
+    if (m_following)
+        return;
+    const auto& shown = m_document->shown();
+    if (!shown || !shown->row)
+        return;
+    const QModelIndex at = m_proxy->mapFromSource(m_table->index(*shown->row, 0));
+    if (!at.isValid())
+        return;
+    QItemSelectionModel* selection = m_view->selectionModel();
+    if (selection->isRowSelected(at.row()) || selection->currentIndex().row() == at.row())
+        return;
+    m_following = true;
+    selection->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->scrollTo(at);
+    m_following = false;
+}
+
+void PlayerTableWindow::showHeaderMenu(const QPoint& at)
+{
+    const int column = m_view->horizontalHeader()->logicalIndexAt(at);
+    if (column < 0)
+        return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("columnMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(
+        QStringLiteral("Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
+            auto* dialog = new TableConditionDialog(column, *m_table, this);
+            connect(dialog, &TableConditionDialog::chosen, this, &PlayerTableWindow::addCondition);
+            dialog->open();
+        });
+    if (!m_proxy->conditions().isEmpty())
+        menu->addAction(QStringLiteral("Remove all conditions"), this, [this] {
+            while (!m_proxy->conditions().isEmpty())
+                m_proxy->removeCondition(0);
+            showChips();
+        });
+    menu->popup(m_view->horizontalHeader()->mapToGlobal(at));
+}
+
+void PlayerTableWindow::showRowMenu(const QPoint& at)
+{
+    const QModelIndex index = m_view->indexAt(at);
+    if (!index.isValid())
+        return;
+    const int row = m_proxy->mapToSource(index).row();
+    if (!m_view->selectionModel()->isSelected(index))
+        m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_showInMain(row);
+    // A refused change of player (typing kept in the main window) transfers nobody.
+    if (!m_document->shown() || m_document->shown()->row != row)
+        return;
+    auto* menu = new QMenu(m_view);
+    menu->setObjectName(QStringLiteral("playerMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("Transfer to…"), this, [this] { m_transfer(); });
+    menu->popup(m_view->viewport()->mapToGlobal(at));
+}
+
+void PlayerTableWindow::openChangeDialog()
+{
+    const QList<int> players = selectedPlayers();
+    if (players.isEmpty()) {
+        m_prompts.warn(
+            this,
+            QStringLiteral("Change selected: select the players to change first. Nothing was written."));
+        return;
+    }
+    const QModelIndex current = m_view->currentIndex();
+    auto* dialog = new ChangeSelectedDialog(m_table->captions(), current.isValid() ? current.column() : 0,
+                                            int(players.size()), this);
+    connect(dialog, &ChangeSelectedDialog::chosen, this,
+            [this](int column, ChangeKind kind, const QString& value) {
+                tell(changeSelected(column, kind, value));
+            });
+    dialog->open();
+}
+
+Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, const QString& value)
+{
+    const QList<int> players = selectedPlayers();
+    const QString caption = m_table->captions().value(column);
+    const QString action =
+        QStringLiteral("Change %1").arg(sheet::counted(players.size(), QStringLiteral("players")));
+    if (players.isEmpty() || PlayerTableModel::isReadOnly(column))
+        return fail(
+            QStringLiteral("%1: %2 is not a column to change. Nothing was written.").arg(action, caption));
+    QList<CellEdit> cells;
+    QString change;
+    if (kind == ChangeKind::Add) {
+        const auto amount = sheet::cellNumber(value);
+        if (!PlayerTableModel::isNumberColumn(column) || !amount)
+            return fail(QStringLiteral("%1: \"Add\" takes a number (negative to take away) for a column of "
+                                       "numbers; \"%2\" for %3 is not one. Nothing was written.")
+                            .arg(action, value, caption));
+        change = QStringLiteral("%1 %2%3").arg(caption, *amount < 0 ? QString() : QStringLiteral("+"),
+                                               QString::number(*amount));
+        for (const int row : players)
+            cells.append(
+                {row, column, QString::number(m_table->row(row).numbers[std::size_t(column)] + *amount)});
+    } else {
+        change = QStringLiteral("%1 to %2").arg(caption, value);
+        for (const int row : players)
+            cells.append({row, column, value});
+    }
+    QStringList refused;
+    auto written = writeCells(*m_document, cells, QStringLiteral("%1: %2").arg(action, change), &refused);
+    if (!written && !refused.isEmpty()) {
+        m_prompts.showList(
+            this,
+            QStringLiteral("%1: %2 was refused for %3. Nothing was written.")
+                .arg(action, change, sheet::counted(refused.size(), QStringLiteral("players"))),
+            refused);
+        return fail(QString());
+    }
+    return written;
+}
+
+QString PlayerTableWindow::copySelection() const
+{
+    const Block block = selectedBlock(m_view);
+    if (block.rows.isEmpty())
+        return {};
+    QStringList lines;
+    QStringList captions;
+    for (const int column : block.columns)
+        captions.append(m_table->captions()[column]);
+    lines.append(captions.join(u'\t'));
+    for (const int row : block.rows) {
+        QStringList cells;
+        for (const int column : block.columns)
+            cells.append(m_proxy->index(row, column).data().toString());
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+Result<void> PlayerTableWindow::paste(const QString& text)
+{
+    QList<QStringList> cells;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        cells.append(line.split(u'\t'));
+    }
+    while (!cells.isEmpty() && cells.back().join(QString()).isEmpty())
+        cells.removeLast();
+    Block block = selectedBlock(m_view);
+    if (cells.isEmpty() || block.rows.isEmpty())
+        return fail(QStringLiteral("Paste: select the cells to paste into first. Nothing was written."));
+    // A block copied from this table starts with its captions: they name the columns, not values.
+    QStringList captions;
+    for (const int column : block.columns)
+        captions.append(m_table->captions()[column]);
+    const qsizetype width = cells.front().size();
+    if (cells.size() > 1 && cells.front().size() == width) {
+        QStringList first = cells.front();
+        bool allCaptions = std::all_of(first.begin(), first.end(),
+                                       [this](const QString& c) { return m_table->captions().contains(c); });
+        if (allCaptions)
+            cells.removeFirst();
+    }
+    for (const QStringList& line : cells)
+        if (line.size() != width)
+            return fail(QStringLiteral("Paste: the copied cells are not a block (rows of %1 and %2 cells). "
+                                       "Nothing was written.")
+                            .arg(width)
+                            .arg(line.size()));
+    // One selected cell takes the block from there on, as spreadsheets do.
+    if (block.rows.size() == 1 && block.columns.size() == 1) {
+        const int row0 = block.rows.front();
+        const int column0 = block.columns.front();
+        block = {};
+        for (int r = 0; r < cells.size() && row0 + r < m_proxy->rowCount(); ++r)
+            block.rows.append(row0 + r);
+        for (int c = 0; c < width && column0 + c < m_proxy->columnCount(); ++c)
+            block.columns.append(column0 + c);
+    }
+    if (block.rows.size() != cells.size() || block.columns.size() != width)
+        return fail(
+            QStringLiteral("Paste: the copied block is %1 × %2 cells and the selection %3 × %4; select a "
+                           "block of the same shape. Nothing was written.")
+                .arg(cells.size())
+                .arg(width)
+                .arg(block.rows.size())
+                .arg(block.columns.size()));
+    QList<CellEdit> edits;
+    QStringList refused;
+    for (qsizetype r = 0; r < cells.size(); ++r)
+        for (qsizetype c = 0; c < width; ++c) {
+            const int row = m_proxy->mapToSource(m_proxy->index(block.rows[r], 0)).row();
+            const int column = block.columns[c];
+            if (cells[r][c] == m_table->row(row).cells[column])
+                continue;
+            if (PlayerTableModel::isReadOnly(column))
+                refused.append(QStringLiteral("%1, %2: \"%3\" is shown only and cannot be changed")
+                                   .arg(m_document->players()->entry(row).name, m_table->captions()[column],
+                                        cells[r][c]));
+            else
+                edits.append({row, column, cells[r][c]});
+        }
+    const QString action =
+        QStringLiteral("Paste %1").arg(sheet::counted(cells.size() * width, QStringLiteral("cells")));
+    if (refused.isEmpty() && !edits.isEmpty()) {
+        auto written = writeCells(*m_document, edits, action, &refused);
+        if (written || refused.isEmpty())
+            return written;
+    }
+    if (!refused.isEmpty()) {
+        m_prompts.showList(this, QStringLiteral("%1 was refused. Nothing was written.").arg(action), refused);
+        return fail(QString());
+    }
+    return {};
+}
+
+void PlayerTableWindow::tell(const Result<void>& result)
+{
+    if (!result && !result.error().isEmpty())
+        m_prompts.warn(this, result.error());
+}
+
+} // namespace sb::player

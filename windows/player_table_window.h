@@ -1,0 +1,94 @@
+#pragma once
+
+#include "format/result.h"
+#include "windows/prompts.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace sb {
+
+class PlayerDocument;
+class TeamDocument;
+
+namespace player {
+
+class PlayerTableModel;
+class PlayerTableProxy;
+struct TableCondition;
+
+// What "Change selected…" does to the column it names: a value for every player, or a number
+// added to each player's own.
+enum class ChangeKind
+{
+    SetTo,
+    Add
+};
+
+// Players, Player table…: every player as a row of the players sheet's columns, found by the
+// text box and the column conditions, sorted by one or more columns, and changed in place, many
+// at once or by a paste, each as one step of the player file's history.
+class PlayerTableWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `showInMain` picks a list row in the main window; `transfer` opens Transfer to… for the
+    // player shown there.
+    PlayerTableWindow(PlayerDocument* document, const TeamDocument* teams, Prompts prompts,
+                      std::function<void(int row)> showInMain, std::function<void()> transfer,
+                      QWidget* parent = nullptr);
+
+    QTableView* view() const { return m_view; }
+    PlayerTableProxy* rows() const { return m_proxy; }
+    PlayerTableModel* table() const { return m_table; }
+    // The list rows of the selected players, in the order shown.
+    QList<int> selectedPlayers() const;
+    void selectPlayers(const QList<int>& rows);
+
+    void addCondition(const TableCondition& condition);
+    // Changes the selected players' column, every one checked first; refusals are listed.
+    Result<void> changeSelected(int column, ChangeKind kind, const QString& value);
+    // The selected cells as tab-separated text, the captions first.
+    QString copySelection() const;
+    // Tab-separated text over the selected block of the same shape (or from a single selected
+    // cell on), every cell checked first.
+    Result<void> paste(const QString& text);
+
+    void openChangeDialog();
+
+private:
+    void showStatus();
+    void showChips();
+    void followMainWindow();
+    void pickedInTable();
+    void showHeaderMenu(const QPoint& at);
+    void showRowMenu(const QPoint& at);
+    void showSortIndicator();
+    void tell(const Result<void>& result);
+
+    PlayerDocument* m_document;
+    const TeamDocument* m_teams;
+    Prompts m_prompts;
+    std::function<void(int)> m_showInMain;
+    std::function<void()> m_transfer;
+    PlayerTableModel* m_table;
+    PlayerTableProxy* m_proxy;
+    QLineEdit* m_filter;
+    QCheckBox* m_ignoreAccents;
+    QWidget* m_chips;
+    QHBoxLayout* m_chipRow;
+    QTableView* m_view;
+    QLabel* m_status;
+    bool m_following = false;
+};
+
+} // namespace player
+} // namespace sb
