@@ -9,7 +9,7 @@
 #include "sheets/csv_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QCoreApplication>
@@ -48,7 +48,7 @@ struct Files
         changedPlayers = players;
         sb::applyChanges(changedPlayers, sb::player::importPlayers(players, changedSheet)->changes);
 
-        auto squads = *sb::csv::readTable(sb::team::exportRosters(players, teams).value());
+        auto squads = *sb::csv::readTable(sb::team::exportSquads(players, teams).value());
         const qsizetype teamId = squads.header.indexOf(QStringLiteral("Team ID"));
         const qsizetype number = squads.header.indexOf(QStringLiteral("Number"));
         QList<QStringList> rows;
@@ -105,14 +105,14 @@ void BM_ImportChangedTable(benchmark::State& state)
 void BM_ExportRosters(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(sb::team::exportRosters(files().players, files().teams));
+        benchmark::DoNotOptimize(sb::team::exportSquads(files().players, files().teams));
 }
 
 void BM_ImportChangedRosters(benchmark::State& state)
 {
     qsizetype changes = 0;
     for (auto _ : state) {
-        const auto outcome = sb::team::importRosters(files().players, files().teams, files().changedSquads);
+        const auto outcome = sb::team::importSquads(files().players, files().teams, files().changedSquads);
         if (!outcome || !outcome->ok())
             return state.SkipWithError("the changed squads sheet was refused");
         changes = outcome->changedRecords;

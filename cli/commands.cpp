@@ -10,7 +10,7 @@
 #include "format/team_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 
 #include <QDir>
@@ -214,12 +214,12 @@ int exportPlayers(const Target& target, const ExportRun& run, Streams io)
                              });
 }
 
-int exportRosters(const Target& target, const ExportRun& run, Streams io)
+int exportSquads(const Target& target, const ExportRun& run, Streams io)
 {
-    return exportFromPlayers(target, run, sheet::SheetKind::Squads, io, team::exportRosters);
+    return exportFromPlayers(target, run, sheet::SheetKind::Squads, io, team::exportSquads);
 }
 
-int importRosters(const Target& target, const ImportRun& run, Streams io)
+int importSquads(const Target& target, const ImportRun& run, Streams io)
 {
     const auto path = dataFile(target, kPlayerFile);
     if (!path)
@@ -233,7 +233,7 @@ int importRosters(const Target& target, const ImportRun& run, Streams io)
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Squads, target, run,
         [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
-            return team::importRosters(players, teams, csv, pages);
+            return team::importSquads(players, teams, csv, pages);
         },
         QStringLiteral("squads"), io);
 }

@@ -38,7 +38,7 @@ struct ExportRun
 // Writes the sheet; a workbook's creation time is the data file's.
 int exportPlayers(const Target& target, const ExportRun& run, Streams io);
 int exportTeams(const Target& target, const ExportRun& run, Streams io);
-int exportRosters(const Target& target, const ExportRun& run, Streams io);
+int exportSquads(const Target& target, const ExportRun& run, Streams io);
 // An import checks every cell; a dry run writes nothing. Text cells that look converted by a
 // spreadsheet keep the file's text unless `acceptConverted`.
 struct ImportRun
@@ -51,7 +51,7 @@ struct ImportRun
 int importPlayers(const Target& target, const ImportRun& run, Streams io);
 int importTeams(const Target& target, const ImportRun& run, Streams io);
 // The squads sheet: the rosters of the player file, the teams named by the team file.
-int importRosters(const Target& target, const ImportRun& run, Streams io);
+int importSquads(const Target& target, const ImportRun& run, Streams io);
 // The rosters' teams are named from the team file `teams` names beside NEW, or else beside OLD,
 // when one lies there; `teams.folder` is not used.
 int diff(const QString& before, const QString& after, const Target& teams, bool asCsv, Streams io);

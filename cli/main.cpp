@@ -24,9 +24,9 @@ const char* const kDescription =
     "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as a sheet\n"
     "  import players GAME_FOLDER FILE [--dry-run] check every cell, then write unnamed_25.bin\n"
     "  import teams GAME_FOLDER FILE [--dry-run]   check every cell, then write the team file\n"
-    "  export rosters GAME_FOLDER [-o FILE]        every squad of unnamed_25.bin as a sheet, one row\n"
+    "  export squads GAME_FOLDER [-o FILE]         every squad of unnamed_25.bin as a sheet, one row\n"
     "                                              per player in a roster\n"
-    "  import rosters GAME_FOLDER FILE [--dry-run] the squads the sheet lists, whole and in order,\n"
+    "  import squads GAME_FOLDER FILE [--dry-run]  the squads the sheet lists, whole and in order,\n"
     "                                              into unnamed_25.bin\n"
     "  diff OLD NEW [--csv]                        what differs between two player files,\n"
     "                                              packed or unpacked; the teams named from the\n"
@@ -36,7 +36,7 @@ const char* const kDescription =
     "--format csv says which for standard output and other names. A workbook's cells are typed\n"
     "and its number columns take only what the import accepts.\n"
     "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
-    "the rosters sheet.\n"
+    "the squads sheet (\"rosters\" is another name for it: export rosters, import rosters).\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
     "replaces the old one atomically. The game's original is kept as FILE.bak: written before the file\n"
     "is first replaced and never replaced after, unless it is empty, cut short or does not unpack\n"
@@ -142,13 +142,15 @@ int main(int argc, char** argv)
         return sb::cli::diff(args[1], args[2], sb::cli::Target{QString(), team, false, *page},
                              parser.isSet(csv), io);
     }
-    const QString what = args.value(1);
-    if (what != u"players" && what != u"teams" && what != u"rosters")
-        return usage(QStringLiteral("%1 takes players, teams or rosters").arg(command));
+    // "rosters" was the squads sheet's first name; scripts written with it keep working.
+    const QString word = args.value(1);
+    const QString what = word == u"rosters" ? QStringLiteral("squads") : word;
+    if (what != u"players" && what != u"teams" && what != u"squads")
+        return usage(QStringLiteral("%1 takes players, teams or squads").arg(command));
     const bool isExport = command == u"export";
     if (args.size() != (isExport ? 3 : 4))
-        return usage(isExport ? QStringLiteral("export %1 takes a GAME_FOLDER").arg(what)
-                              : QStringLiteral("import %1 takes a GAME_FOLDER and a FILE").arg(what));
+        return usage(isExport ? QStringLiteral("export %1 takes a GAME_FOLDER").arg(word)
+                              : QStringLiteral("import %1 takes a GAME_FOLDER and a FILE").arg(word));
     if (isExport && parser.isSet(dryRun))
         return usage(QStringLiteral("--dry-run belongs to import"));
     if (isExport && parser.isSet(acceptConverted))
@@ -178,12 +180,12 @@ int main(int argc, char** argv)
     if (isExport) {
         const auto exporter = what == u"players" ? sb::cli::exportPlayers
                               : what == u"teams" ? sb::cli::exportTeams
-                                                 : sb::cli::exportRosters;
+                                                 : sb::cli::exportSquads;
         return exporter(target, {sheetFile, {sheetForm, separatorName == u"semicolon"}}, io);
     }
     const auto importer = what == u"players" ? sb::cli::importPlayers
                           : what == u"teams" ? sb::cli::importTeams
-                                             : sb::cli::importRosters;
+                                             : sb::cli::importSquads;
     return importer(
         target, sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun), parser.isSet(acceptConverted)},
         io);

@@ -3,6 +3,7 @@
 #include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
+#include "documents/import_step.h"
 #include "documents/message_text.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
@@ -298,10 +299,8 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)
 {
-    const QString name = stepName.isEmpty()
-                             ? QStringLiteral("Import players: %1 changed").arg(import.changedRecords)
-                             : stepName;
-    return writeChanges(name, changedRowsDetail(import.changed), import.changes, reshowStep());
+    const ImportStep step = importStep(QStringLiteral("players"), import);
+    return writeChanges(stepName.isEmpty() ? step.name : stepName, step.detail, import.changes, reshowStep());
 }
 
 StepRefresh PlayerDocument::reshowStep()

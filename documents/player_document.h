@@ -8,8 +8,8 @@
 #include "format/roster_edit.h"
 #include "format/roster_table.h"
 #include "format/team_table.h"
-#include "sheets/roster_sheet.h"
 #include "sheets/sheet_rows.h"
+#include "sheets/squad_sheet.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,13 +1,14 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
 #include "documents/action_names.h"
 #include "documents/change_text.h"
+#include "documents/import_step.h"
 #include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 
 #include <algorithm>
 
@@ -222,7 +223,7 @@ Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) co
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return exportRosters(*file, teams);
+    return team::exportSquads(*file, teams);
 }
 
 Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv,
@@ -232,15 +233,13 @@ Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importRosters(*file, teams, csv, otherPages);
+    return team::importSquads(*file, teams, csv, otherPages);
 }
 
 Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)
 {
-    const QString name = import.changedRecords == 1
-                             ? QStringLiteral("Import squads: 1 team changed")
-                             : QStringLiteral("Import squads: %1 teams changed").arg(import.changedRecords);
-    return writeChanges(name, changedRecordLines(import.changed).join(u'\n'), import.changes, reshowStep());
+    const ImportStep step = importStep(QStringLiteral("squads"), import, QStringLiteral("teams"));
+    return writeChanges(step.name, step.detail, import.changes, reshowStep());
 }
 
 } // namespace sb

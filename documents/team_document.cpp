@@ -3,6 +3,7 @@
 #include "documents/action_names.h"
 #include "documents/change_text.h"
 #include "documents/field_captions.h"
+#include "documents/import_step.h"
 #include "documents/message_text.h"
 #include "format/player_record.h"
 #include "format/team_code_page.h"
@@ -171,8 +172,8 @@ Result<sheet::ImportOutcome> TeamDocument::checkImport(QByteArrayView csv,
 
 Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
 {
-    const QString name = QStringLiteral("Import teams: %1 changed").arg(import.changedRecords);
-    return writeChanges(name, changedRowsDetail(import.changed), import.changes,
+    const ImportStep step = importStep(QStringLiteral("teams"), import);
+    return writeChanges(step.name, step.detail, import.changes,
                         [this](const ByteChanges&) { rereadLists(true); });
 }
 

@@ -12,8 +12,8 @@
 #include "format/team_layout.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
 #include "sheets/sheet_rows.h"
+#include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 
 #include <QByteArray>
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkImport(
         withRosters, csv,
         [](QByteArrayView file, QByteArrayView sheet) {
-            return sb::team::importRosters(file, noTeams, sheet);
+            return sb::team::importSquads(file, noTeams, sheet);
         },
         roster::kTableOffset, withRosters.size());
     return 0;

@@ -18,7 +18,7 @@
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 
 #include <QByteArray>
@@ -76,7 +76,7 @@ void editPlayer(const QByteArray& file, qint64 record, const QString& column, co
 void editSquad(const QByteArray& file, qsizetype row, const QString& text)
 {
     static const sb::team::TeamLists noTeams;
-    const auto exported = sb::team::exportRosters(file, noTeams);
+    const auto exported = sb::team::exportSquads(file, noTeams);
     FUZZ_REQUIRE(exported.ok());
     const auto table = sb::csv::readTable(*exported);
     FUZZ_REQUIRE(table.ok());
@@ -89,7 +89,7 @@ void editSquad(const QByteArray& file, qsizetype row, const QString& text)
     for (const QStringList& other : table->rows)
         if (&other != &chosen && other[teamId] == chosen[teamId])
             squad.append(other);
-    const auto outcome = sb::team::importRosters(
+    const auto outcome = sb::team::importSquads(
         file, noTeams, sheetWith(table->header, squad, QStringLiteral("Number"), text));
     if (!outcome || !outcome->ok()) {
         FUZZ_REQUIRE(!outcome || outcome->changes.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "format/position_codes.h"
 #include "sheets/csv_table.h"
+#include "sheets/row_reader.h"
 #include "sheets/sheet_words.h"
 
 namespace sb::player {
@@ -9,7 +10,7 @@ namespace sb::player {
 using namespace layout;
 
 const QString kIndexColumn = QStringLiteral("Index");
-const QString kIdColumn = QStringLiteral("Player ID");
+const QString& kIdColumn = sheet::kPlayerIdColumn;
 const QString kTeamsColumn = QStringLiteral("Teams");
 const QString kNumbersColumn = QStringLiteral("Shirt numbers");
 

@@ -9,6 +9,7 @@
 #include "format/position_codes.h"
 #include "format/roster_table.h"
 #include "sheets/csv_table.h"
+#include "sheets/row_reader.h"
 #include "sheets/sheet_words.h"
 
 #include <QSet>
@@ -25,60 +26,7 @@ using namespace columns;
 
 namespace {
 
-// The reader of one row: its non-empty cells, and the refusals of its cells.
-class RowReader
-{
-public:
-    RowReader(const sheet::Columns& columns, const QStringList& row, int sheetRow,
-              sheet::ImportOutcome& outcome, const sheet::ImportOptions& options)
-        : m_columns(columns), m_row(row), m_sheetRow(sheetRow), m_outcome(outcome), m_options(options)
-    {
-    }
-
-    std::optional<QString> cell(const QString& column) const
-    {
-        auto text = m_columns.cell(m_row, column);
-        if (!text || text->isEmpty())
-            return std::nullopt;
-        return text;
-    }
-    QString text(const QString& column) const { return m_columns.cell(m_row, column).value_or(QString()); }
-    void refuse(const QString& column, const QString& accepted)
-    {
-        m_outcome.refuse({m_sheetRow, column, text(column), accepted});
-    }
-    // A text cell; `target` keeps the shown text when the cell is empty, or converted by a
-    // spreadsheet and not accepted as such.
-    void text(const QString& column, const QString& shown, QString& target, bool& edited)
-    {
-        const auto text = cell(column);
-        if (!text)
-            return;
-        target = sheet::cellText(*text, shown, m_sheetRow, column, m_options, m_outcome);
-        edited = edited || target != shown;
-    }
-    // A number cell; the target keeps the shown value when the cell is empty or refused.
-    template <class T> void number(const QString& column, T shown, double& target, bool& edited)
-    {
-        const auto text = cell(column);
-        if (!text)
-            return;
-        const auto value = sheet::cellNumber(*text);
-        if (!value) {
-            refuse(column, value.error());
-            return;
-        }
-        target = *value;
-        edited = edited || *value != double(shown);
-    }
-
-private:
-    const sheet::Columns& m_columns;
-    const QStringList& m_row;
-    int m_sheetRow;
-    sheet::ImportOutcome& m_outcome;
-    const sheet::ImportOptions& m_options;
-};
+using sheet::RowReader;
 
 std::optional<const PositionCode*> positionByWord(QStringView text)
 {
@@ -206,9 +154,7 @@ std::optional<qint64> rowRecord(RowReader& reader, QByteArrayView file, std::opt
     const qint64 record = *index;
     decoded = decodeRecord(*recordSpan(file, record));
     const qint32 id = decoded->fields.id;
-    const auto idText = reader.cell(kIdColumn);
-    const auto given = idText ? sb::sheet::cellNumber(*idText) : sb::fail(QString());
-    if (!given || *given != double(id)) {
+    if (reader.id(kIdColumn) != id) {
         reader.refuse(
             kIdColumn,
             QStringLiteral("does not match record %1, which holds player ID %2").arg(record).arg(id));
@@ -252,11 +198,9 @@ QStringList teamsInCell(const QString& cell)
 QString unreadCellsWarning(const QStringList& cells)
 {
     constexpr qsizetype kNamed = 10;
-    QString named = cells.first(std::min(cells.size(), kNamed)).join(QStringLiteral(", "));
-    if (cells.size() > kNamed)
-        named += QStringLiteral(" and %1 more").arg(cells.size() - kNamed);
+    const QString named = sheet::firstNamed(cells, kNamed);
     return QStringLiteral("%1 differ from the file but were not imported: the \"%2\" and \"%3\" columns are "
-                          "written by export and never read; squads change through the rosters sheet.")
+                          "written by export and never read; squads change through the squads sheet.")
         .arg(named, kTeamsColumn, kNumbersColumn);
 }
 

@@ -31,7 +31,7 @@ RosterIndex rosterIndex(QByteArrayView playerFile, const team::TeamLists& teams)
 const QStringList& playerSheetHeader();
 // The columns that say which record a row is, and the ones import leaves alone.
 extern const QString kIndexColumn;
-extern const QString kIdColumn;
+extern const QString& kIdColumn;
 extern const QString kTeamsColumn;
 extern const QString kNumbersColumn;
 

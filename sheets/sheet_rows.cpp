@@ -59,7 +59,21 @@ QStringList firstLines(const QStringList& lines, qsizetype shown)
 {
     if (lines.size() <= shown)
         return lines;
-    return lines.first(shown) << QStringLiteral("and %1 more").arg(lines.size() - shown);
+    return lines.first(shown) << andMore(lines.size() - shown);
+}
+
+QString firstNamed(const QStringList& names, qsizetype shown)
+{
+    if (names.size() <= shown)
+        return names.join(QStringLiteral(", "));
+    QStringList cut = firstLines(names, shown);
+    const QString more = cut.takeLast();
+    return cut.join(QStringLiteral(", ")) + u' ' + more;
+}
+
+QString andMore(qsizetype more)
+{
+    return QStringLiteral("and %1 more").arg(more);
 }
 
 QString cellText(const QString& cell, const QString& shown, int row, const QString& column,

@@ -55,6 +55,10 @@ QString convertedLine(const ConvertedCell& cell);
 QString counted(qsizetype count, const QString& plural);
 // The first `shown` lines, then "and 12 more" for the rest.
 QStringList firstLines(const QStringList& lines, qsizetype shown);
+// The same in one clause: "a, b, c and 12 more".
+QString firstNamed(const QStringList& names, qsizetype shown);
+// What stands for `more` lines left out: "and 12 more".
+QString andMore(qsizetype more);
 
 struct ImportOptions
 {
@@ -90,10 +94,7 @@ struct ImportOutcome
     }
     qsizetype refusedCells() const { return refusals.size() + moreRefusals; }
     // "and 12 more" after the kept refusals' lines, or nothing.
-    QString moreRefusalsLine() const
-    {
-        return moreRefusals > 0 ? QStringLiteral("and %1 more").arg(moreRefusals) : QString();
-    }
+    QString moreRefusalsLine() const { return moreRefusals > 0 ? andMore(moreRefusals) : QString(); }
     ByteChanges changes;
     QList<ChangedRecord> changed; // for the user, in sheet order
     int changedRecords = 0;

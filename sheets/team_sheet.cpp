@@ -6,6 +6,7 @@
 #include "format/team_table.h"
 #include "format/text_field.h"
 #include "sheets/csv_table.h"
+#include "sheets/row_reader.h"
 
 #include <QSet>
 
@@ -16,7 +17,7 @@ namespace sb::team {
 namespace {
 
 const QString kIndexColumn = QStringLiteral("Index");
-const QString kIdColumn = QStringLiteral("Team ID");
+const QString& kIdColumn = sheet::kTeamIdColumn;
 const QString kNameColumn = QStringLiteral("Team Name");
 const QString kShortNameColumn = QStringLiteral("Short Name");
 
@@ -91,41 +92,33 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
     QByteArray renamed = teamFile.toByteArray();
     TeamLists renamedLists = lists;
     QHash<qsizetype, int> rowOfTeam;
-    const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
-                               sheet::ImportOutcome& outcome) {
-        const auto text = [&](const QString& column) {
-            return columns.cell(row, column).value_or(QString());
-        };
-        const auto refuse = [&](const QString& column, const QString& accepted) {
-            outcome.refuse({sheetRow, column, text(column), accepted});
-            touched.insert(sheetRow);
-        };
-
-        const auto index = sheet::cellIndex(text(kIndexColumn), lists.teams.size());
+    // Each row is renamed in turn; a row refused or renamed is one this code page touches.
+    const auto importRow = [&](sheet::RowReader& reader) {
+        const auto index = sheet::cellIndex(reader.text(kIndexColumn), lists.teams.size());
         if (!index) {
-            refuse(kIndexColumn,
-                   QStringLiteral("needs the index of the team in the list, from 0 to %1, as export wrote it")
-                       .arg(lists.teams.size() - 1));
+            reader.refuse(
+                kIndexColumn,
+                QStringLiteral("needs the index of the team in the list, from 0 to %1, as export wrote it")
+                    .arg(lists.teams.size() - 1));
             return;
         }
         const qsizetype k = qsizetype(*index);
         const ShownTeam team = shownTeam(lists, k);
         const QString id = team.shortName ? QString::number(team.shortName->teamId) : QString();
-        const auto givenId = sb::sheet::cellNumber(text(kIdColumn));
-        if (team.shortName ? !givenId || *givenId != team.shortName->teamId
-                           : !text(kIdColumn).trimmed().isEmpty()) {
-            refuse(kIdColumn,
-                   team.shortName
-                       ? QStringLiteral("does not match team %1, whose team ID is %2").arg(k).arg(id)
-                       : QStringLiteral("must be empty: team %1 has no short-name entry").arg(k));
+        if (team.shortName ? reader.id(kIdColumn) != team.shortName->teamId
+                           : !reader.text(kIdColumn).trimmed().isEmpty()) {
+            reader.refuse(kIdColumn,
+                          team.shortName
+                              ? QStringLiteral("does not match team %1, whose team ID is %2").arg(k).arg(id)
+                              : QStringLiteral("must be empty: team %1 has no short-name entry").arg(k));
             return;
         }
         if (const auto earlier = rowOfTeam.constFind(k); earlier != rowOfTeam.constEnd()) {
-            refuse(kIndexColumn,
-                   QStringLiteral("names team %1 again; row %2 already does").arg(k).arg(*earlier));
+            reader.refuse(kIndexColumn,
+                          QStringLiteral("names team %1 again; row %2 already does").arg(k).arg(*earlier));
             return;
         }
-        rowOfTeam.insert(k, sheetRow);
+        rowOfTeam.insert(k, reader.sheetRow());
 
         // The boxes show the listed short name; without a partner, the record's own field is kept.
         const QString shownShort =
@@ -133,30 +126,33 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
                            : readTextField(teamFile.sliced(team.nameOffset + layout::kShortNameFieldAt,
                                                            layout::kShortNameSize),
                                            page);
-        const QString nameCell = text(kNameColumn);
-        const QString shortCell = text(kShortNameColumn);
-        const QString name = nameCell.isEmpty() ? team.name
-                                                : sheet::cellText(nameCell, team.name, sheetRow, kNameColumn,
-                                                                  options, outcome);
-        const QString shortName = shortCell.isEmpty() ? shownShort
-                                                      : sheet::cellText(shortCell, shownShort, sheetRow,
-                                                                        kShortNameColumn, options, outcome);
+        const QString name = reader.text(kNameColumn, team.name);
+        const QString shortName = reader.text(kShortNameColumn, shownShort);
         if (name == team.name && shortName == shownShort)
             return;
 
         // A refused rename writes nothing; then every refusal of the row is told.
         if (!renameTeam(renamed, renamedLists, k, name, shortName, page)) {
             for (const FieldError& error : checkRename(renamed, renamedLists, k, name, shortName, page))
-                refuse(columnOf(error.field), error.reason);
+                reader.refuse(columnOf(error.field), error.reason);
             return;
         }
+        sheet::ImportOutcome& outcome = reader.outcome();
         ++outcome.changedRecords;
-        touched.insert(sheetRow);
         outcome.changed.append({QStringLiteral("team %1 \"%2\"").arg(k).arg(team.name),
                                 renameChanges(team.name, shownShort, name, shortName)});
     };
+    const auto readRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
+                             sheet::ImportOutcome& outcome) {
+        const qsizetype refusedBefore = outcome.refusedCells();
+        const int changedBefore = outcome.changedRecords;
+        sheet::RowReader reader(columns, row, sheetRow, outcome, options);
+        importRow(reader);
+        if (outcome.refusedCells() > refusedBefore || outcome.changedRecords > changedBefore)
+            touched.insert(sheetRow);
+    };
     auto outcome =
-        sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, importRow);
+        sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, readRow);
     if (outcome && outcome->ok())
         outcome.value().changes.append(changedBytes(teamFile, renamed));
     return {std::move(outcome), touched};

@@ -3,7 +3,7 @@
 #include "format/player_layout.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 
 #include <limits>
@@ -81,7 +81,7 @@ ColumnLook teamColumn(const QString& column, qsizetype rows)
 // squads sheet edits; the team's place and the slot only say where a row stood.
 ColumnLook squadColumn(const QString& column)
 {
-    const QStringList& header = team::rosterSheetHeader();
+    const QStringList& header = team::squadSheetHeader();
     if (column == header[0] || column == header[3])
         return key();
     if (column == header[1] || column == header[4])

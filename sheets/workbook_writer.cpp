@@ -14,6 +14,11 @@
 
 namespace sb::sheet {
 
+bool workbooksAvailable()
+{
+    return true;
+}
+
 namespace {
 
 // Excel's last row, from 0: a guard covers the rows a user adds too.

@@ -13,6 +13,9 @@ namespace sb::sheet {
 // cells, a bold frozen header with an autofilter, fitted widths, and every guarded column's data
 // validation. `created` is the document's creation time (the data file's), so that one file always
 // gives the same workbook.
+// Whether this build reads and writes workbooks at all (it needs libxlsxwriter and minizip).
+bool workbooksAvailable();
+
 Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDateTime& created);
 
 } // namespace sb::sheet

@@ -7,7 +7,7 @@
 #include "format/roster_table.h"
 #include "format/team_table.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
@@ -143,9 +143,9 @@ TEST_F(Cli, HelpAndUsageErrors)
 {
     const CliRun help = cli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* line : {"export players GAME_FOLDER", "import teams", "import rosters", "diff OLD NEW",
-                             "--dry-run", "--break-lock", "never replaced", "--accept-converted",
-                             "--team-code-page", "western", "central-european"})
+    for (const char* line : {"export players GAME_FOLDER", "import teams", "import squads", "export rosters",
+                             "diff OLD NEW", "--dry-run", "--break-lock", "never replaced",
+                             "--accept-converted", "--team-code-page", "western", "central-european"})
         EXPECT_TRUE(help.out.contains(line)) << line;
     for (const QStringList& args : QList<QStringList>{{},
                                                       {"frobnicate"},
@@ -197,7 +197,7 @@ TEST_P(CliFolderVariant, ExportsAndImportsAllThreeSheets)
     sbtest::writeFile(players, *sb::sample::pack(variant.players));
     sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
     const auto before = snapshot(game);
-    for (const char* what : {"players", "teams", "rosters"}) {
+    for (const char* what : {"players", "teams", "squads", "rosters"}) {
         const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
         const CliRun exported = cli({"export", what, game, "-o", sheet});
         ASSERT_EQ(exported.exitCode, 0) << what << exported.err.toStdString();
@@ -870,10 +870,10 @@ TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
 TEST_F(Cli, SquadsGoBothWaysOnTheDemoFolder)
 {
     const QString sheet = temp.file("squads.csv");
-    const CliRun exported = cli({"export", "rosters", game, "-o", sheet});
+    const CliRun exported = cli({"export", "squads", game, "-o", sheet});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     auto table = *sb::csv::readTable(sbtest::readFile(sheet));
-    EXPECT_EQ(table.header, sb::team::rosterSheetHeader());
+    EXPECT_EQ(table.header, sb::team::squadSheetHeader());
     const auto before = snapshot(game);
     EXPECT_EQ(cli({"import", "rosters", game, sheet}).exitCode, 0);
     EXPECT_EQ(snapshot(game), before);

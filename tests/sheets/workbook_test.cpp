@@ -2,7 +2,7 @@
 #include "sheet_fixture.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_sheet.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "sheets/sheet_form.h"
 #include "sheets/team_sheet.h"
 #include "sheets/zip_archive.h"
@@ -62,9 +62,9 @@ const QList<Kind>& kinds()
              return sb::team::importTeams(teamFile(), csv, sb::CodePage::Ansi, o);
          },
          teamFile()},
-        {"squads", SheetKind::Squads, [] { return sb::team::exportRosters(players(), lists()).value(); },
+        {"squads", SheetKind::Squads, [] { return sb::team::exportSquads(players(), lists()).value(); },
          [](QByteArrayView csv, const ImportOptions&) {
-             return sb::team::importRosters(players(), lists(), csv);
+             return sb::team::importSquads(players(), lists(), csv);
          },
          players()},
     };

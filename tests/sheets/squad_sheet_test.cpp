@@ -4,7 +4,7 @@
 #include "format/team_table.h"
 #include "sheet_fixture.h"
 #include "sheets/csv_table.h"
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +31,13 @@ const TeamLists& teams()
 
 sb::csv::Table exported(const QByteArray& file = players())
 {
-    return *sb::csv::readTable(exportRosters(file, teams()).value());
+    return *sb::csv::readTable(exportSquads(file, teams()).value());
 }
 
 sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& file = players())
 {
     return sbtest::importTable(
-        [](QByteArrayView f, QByteArrayView csv) { return importRosters(f, teams(), csv); }, file, table);
+        [](QByteArrayView f, QByteArrayView csv) { return importSquads(f, teams(), csv); }, file, table);
 }
 
 enum Column
@@ -61,10 +61,10 @@ QList<qsizetype> rowsOf(const sb::csv::Table& table, const QString& teamId)
     return rows;
 }
 
-TEST(RosterSheet, ExportListsEveryLoadedSlotOfEveryTeamsRosterInFileOrder)
+TEST(SquadSheet, ExportListsEveryLoadedSlotOfEveryTeamsRosterInFileOrder)
 {
     const auto table = exported();
-    EXPECT_EQ(table.header, rosterSheetHeader());
+    EXPECT_EQ(table.header, squadSheetHeader());
     const QList<RosterRecord> records = readRosterTable(players(), 6450);
     const RosterRecord& first = records.first();
     ASSERT_FALSE(table.rows.isEmpty());
@@ -100,11 +100,11 @@ TEST(RosterSheet, ExportListsEveryLoadedSlotOfEveryTeamsRosterInFileOrder)
 
     // Without a team list (no team file) the team names and places are not compared.
     const auto unnamedTeams =
-        importRosters(players(), TeamLists{}, sb::csv::writeTable(table.header, table.rows)).value();
+        importSquads(players(), TeamLists{}, sb::csv::writeTable(table.header, table.rows)).value();
     EXPECT_TRUE(unnamedTeams.ok() && unnamedTeams.changes.isEmpty() && unnamedTeams.warnings.isEmpty());
 }
 
-TEST(RosterSheet, RefusalsNameRowAndColumnAndChangeNothing)
+TEST(SquadSheet, RefusalsNameRowAndColumnAndChangeNothing)
 {
     const sb::csv::Table start = exported();
     const QString teamA = start.rows[0][TeamId];
@@ -187,7 +187,7 @@ QByteArray withRecord(int k, qint32 teamId, const QList<RosterSlot>& slotList)
     return file;
 }
 
-TEST(RosterSheet, ANumberWornTwiceIsAWarningAndIsWritten)
+TEST(SquadSheet, ANumberWornTwiceIsAWarningAndIsWritten)
 {
     sb::csv::Table table = exported();
     const QList<qsizetype> a = rowsOf(table, table.rows[0][TeamId]);
@@ -206,7 +206,7 @@ TEST(RosterSheet, ANumberWornTwiceIsAWarningAndIsWritten)
         << warnings.toStdString();
 }
 
-TEST(RosterSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay)
+TEST(SquadSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay)
 {
     const qint32 teamId = readRosterTable(players(), 6450).first().teamId;
     // A player twice, and one of another edition of the file between.
@@ -233,7 +233,7 @@ TEST(RosterSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersSta
 // A transfer made as the README says, by changing only the Team ID of a row that stands above
 // the new team's rows: he goes after that team's players, the dry run names the one slot that
 // changes, an empty Number takes the lowest free one, and the stale Team cells say nothing.
-TEST(RosterSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
+TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
 {
     const sb::csv::Table start = exported();
     // Two teams the team list names, one after the other.
@@ -298,7 +298,7 @@ TEST(RosterSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
     }
 }
 
-TEST(RosterSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNumbers)
+TEST(SquadSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNumbers)
 {
     const qint32 teamId = readRosterTable(players(), 6450).first().teamId;
     QByteArray file = withRecord(0, teamId, {{1000, 1}, {1001, 3}});
@@ -344,7 +344,7 @@ TEST(RosterSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNu
 
 // A row whose Team and Team index both disagree with its ID, and not as the export wrote them,
 // gets one warning naming both.
-TEST(RosterSheet, CellsThatDisagreeGiveOneWarningPerRow)
+TEST(SquadSheet, CellsThatDisagreeGiveOneWarningPerRow)
 {
     sb::csv::Table table = exported();
     const QList<qsizetype> a = rowsOf(table, table.rows[0][TeamId]);
@@ -363,20 +363,20 @@ TEST(RosterSheet, CellsThatDisagreeGiveOneWarningPerRow)
 // A squads sheet exported with the team file read in the other code page: its Team cells disagree
 // for the teams with letters the pages read differently, and the import says first which page
 // explains them and how to choose it.
-TEST(RosterSheet, TeamCellsTheOtherCodePageExplainsAreSaidFirst)
+TEST(SquadSheet, TeamCellsTheOtherCodePageExplainsAreSaidFirst)
 {
     const QByteArray teamFile = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
     const TeamLists central = loadTeamLists(teamFile, sb::CodePage::CentralEuropean).value();
     const TeamLists western = loadTeamLists(teamFile, sb::CodePage::Western).value();
-    const QByteArray csv = exportRosters(players(), central).value();
+    const QByteArray csv = exportSquads(players(), central).value();
     const TeamPages pages{sb::CodePage::Western, [&](sb::CodePage page) -> std::optional<TeamLists> {
                               return loadTeamLists(teamFile, page).value();
                           }};
 
-    const auto plain = importRosters(players(), western, csv).value();
+    const auto plain = importSquads(players(), western, csv).value();
     ASSERT_TRUE(plain.ok());
     ASSERT_FALSE(plain.warnings.isEmpty()); // "València" read as "Valčncia"
-    const auto told = importRosters(players(), western, csv, pages).value();
+    const auto told = importSquads(players(), western, csv, pages).value();
     ASSERT_EQ(told.warnings.size(), plain.warnings.size() + 1);
     const QString first = told.warnings.first();
     for (const char* part : {"Central European code page (Windows-1250)", "--team-code-page central-european",
@@ -386,7 +386,7 @@ TEST(RosterSheet, TeamCellsTheOtherCodePageExplainsAreSaidFirst)
         << first.toStdString();
 
     // Read in the page it was exported in, nothing is said.
-    EXPECT_TRUE(importRosters(players(), central, csv, {sb::CodePage::CentralEuropean, pages.listsIn})
+    EXPECT_TRUE(importSquads(players(), central, csv, {sb::CodePage::CentralEuropean, pages.listsIn})
                     .value()
                     .warnings.isEmpty());
 }

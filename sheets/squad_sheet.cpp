@@ -1,4 +1,4 @@
-#include "sheets/roster_sheet.h"
+#include "sheets/squad_sheet.h"
 
 #include "format/field_ranges.h"
 #include "format/numbers.h"
@@ -7,23 +7,23 @@
 #include "format/roster_table.h"
 #include "format/team_code_page.h"
 #include "sheets/csv_table.h"
+#include "sheets/row_reader.h"
 
 #include <QHash>
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 
 namespace sb::team {
 
 namespace {
 
 const QString kTeamIndexColumn = QStringLiteral("Team index");
-const QString kTeamIdColumn = QStringLiteral("Team ID");
+using sheet::kTeamIdColumn;
 const QString kTeamColumn = QStringLiteral("Team");
 const QString kSlotColumn = QStringLiteral("Slot");
-const QString kPlayerIdColumn = QStringLiteral("Player ID");
+using sheet::kPlayerIdColumn;
 const QString kPlayerColumn = QStringLiteral("Player");
 const QString kNumberColumn = QStringLiteral("Number");
 
@@ -87,14 +87,6 @@ Result<SquadFiles> readFiles(QByteArrayView playerFile, const TeamLists& teams)
     for (qsizetype k = std::min(teams.teams.size(), teams.shortNames.size()) - 1; k >= 0; --k)
         files.teamPlace.insert(teams.shortNames[k].teamId, k);
     return files;
-}
-
-// A team's or a player's identifier.
-std::optional<qint32> idCell(QStringView text)
-{
-    const auto value =
-        sheet::cellWhole(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-    return value ? std::optional<qint32>(qint32(*value)) : std::nullopt;
 }
 
 // One accepted row: the player and number it asks for and where it stands. A player new to the
@@ -296,9 +288,10 @@ QString staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns
     }
     if (clauses.isEmpty())
         return {};
-    const QString counts = playerWrong && teamWrong ? QStringLiteral("the IDs count")
-                           : playerWrong            ? QStringLiteral("the Player ID counts")
-                                                    : QStringLiteral("the Team ID counts");
+    const QString counts =
+        playerWrong && teamWrong
+            ? QStringLiteral("the IDs count")
+            : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
     return QStringLiteral("%1; %2").arg(clauses.join(QStringLiteral("; ")), counts);
 }
 
@@ -324,19 +317,19 @@ void warnSharedNumbers(const QString& team, const QList<RosterSlot>& squad, cons
 
 } // namespace
 
-const QStringList& rosterSheetHeader()
+const QStringList& squadSheetHeader()
 {
     static const QStringList header{kTeamIndexColumn, kTeamIdColumn, kTeamColumn,  kSlotColumn,
                                     kPlayerIdColumn,  kPlayerColumn, kNumberColumn};
     return header;
 }
 
-Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& teams)
+Result<QByteArray> exportSquads(QByteArrayView playerFile, const TeamLists& teams)
 {
     const auto files = readFiles(playerFile, teams);
     if (!files)
         return files.takeError();
-    csv::TableWriter writer(rosterSheetHeader());
+    csv::TableWriter writer(squadSheetHeader());
     for (const RosterRecord* record : files->rosters()) {
         const QString index = files->placeText(record->teamId);
         const QString team = csv::guardText(files->listedName(record->teamId));
@@ -369,28 +362,25 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
 
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
-        const auto text = [&](const QString& column) {
-            return columns.cell(row, column).value_or(QString());
-        };
-        const auto refuse = [&](const QString& column, const QString& accepted) {
-            outcome.refuse({sheetRow, column, text(column), accepted});
-        };
-        const std::optional<qint32> teamId = idCell(text(kTeamIdColumn));
+        sheet::RowReader reader(columns, row, sheetRow, outcome);
+        const std::optional<qint32> teamId = reader.id(kTeamIdColumn);
         const RosterRecord* record = teamId ? rosterOf(files.table, *teamId) : nullptr;
         if (!record)
-            refuse(kTeamIdColumn, teamId ? QStringLiteral("has no roster record in the player file")
-                                         : QStringLiteral("needs the team ID of a roster, a whole number, as "
-                                                          "export wrote it"));
-        const std::optional<qint32> playerId = idCell(text(kPlayerIdColumn));
+            reader.refuse(kTeamIdColumn,
+                          teamId ? QStringLiteral("has no roster record in the player file")
+                                 : QStringLiteral("needs the team ID of a roster, a whole number, as "
+                                                  "export wrote it"));
+        const std::optional<qint32> playerId = reader.id(kPlayerIdColumn);
         const bool loaded = playerId && files.loadedIds.contains(*playerId);
         if (!loaded)
-            refuse(kPlayerIdColumn, playerId ? QStringLiteral("is the ID of no player in the player list")
-                                             : QStringLiteral("needs the player ID of a player in the player "
-                                                              "list, a whole number"));
+            reader.refuse(kPlayerIdColumn,
+                          playerId ? QStringLiteral("is the ID of no player in the player list")
+                                   : QStringLiteral("needs the player ID of a player in the player "
+                                                    "list, a whole number"));
 
         std::optional<quint8> number;
         bool numberRefused = true;
-        const QString numberText = text(kNumberColumn);
+        const QString numberText = reader.text(kNumberColumn);
         if (numberText.trimmed().isEmpty()) {
             // An empty cell keeps the number he wears in that squad; a player new to it is given
             // a free one once the whole squad is read.
@@ -399,9 +389,9 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                 if (const auto slot = firstSlotOf(*record, *playerId))
                     number = record->rosterSlots[*slot].shirtNumber;
         } else if (const auto value = sheet::cellNumber(numberText); !value) {
-            refuse(kNumberColumn, value.error());
+            reader.refuse(kNumberColumn, value.error());
         } else if (const auto whole = storedValue(ranges::kShirtNumber, *value, std::nullopt); !whole) {
-            refuse(kNumberColumn, acceptedText(ranges::kShirtNumber));
+            reader.refuse(kNumberColumn, acceptedText(ranges::kShirtNumber));
         } else {
             number = quint8(*whole);
             numberRefused = false;
@@ -411,9 +401,10 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
 
         QList<SquadRow>& squad = squads[record->teamId];
         if (squad.size() == roster_layout::kSlotCount) {
-            refuse(kTeamIdColumn, QStringLiteral("gives %1 a player more than the %2 places of a roster")
-                                      .arg(naming.teamName(record->teamId))
-                                      .arg(roster_layout::kSlotCount));
+            reader.refuse(kTeamIdColumn,
+                          QStringLiteral("gives %1 a player more than the %2 places of a roster")
+                              .arg(naming.teamName(record->teamId))
+                              .arg(roster_layout::kSlotCount));
             return;
         }
         int held = 0;
@@ -423,13 +414,14 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
         if (times > std::max(held, 1)) {
             const auto earlier = std::find_if(squad.cbegin(), squad.cend(),
                                               [&](const SquadRow& r) { return r.playerId == *playerId; });
-            refuse(kPlayerIdColumn, QStringLiteral("lists %1 again in the squad of %2 (row %3 already does); "
-                                                   "the file has him there %4")
-                                        .arg(naming.playerName(*playerId), naming.teamName(record->teamId))
-                                        .arg(earlier->sheetRow)
-                                        .arg(held == 0   ? QStringLiteral("not yet")
-                                             : held == 1 ? QStringLiteral("once")
-                                                         : QStringLiteral("%1 times").arg(held)));
+            reader.refuse(kPlayerIdColumn,
+                          QStringLiteral("lists %1 again in the squad of %2 (row %3 already does); "
+                                         "the file has him there %4")
+                              .arg(naming.playerName(*playerId), naming.teamName(record->teamId))
+                              .arg(earlier->sheetRow)
+                              .arg(held == 0   ? QStringLiteral("not yet")
+                                   : held == 1 ? QStringLiteral("once")
+                                               : QStringLiteral("%1 times").arg(held)));
             return;
         }
         squad.append({*playerId, number, held == 0, sheetRow});
@@ -483,8 +475,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
 
 } // namespace
 
-Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
-                                           QByteArrayView csv, const TeamPages& otherPages)
+Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamLists& teams,
+                                          QByteArrayView csv, const TeamPages& otherPages)
 {
     QSet<int> warned;
     auto outcome = importWith(playerFile, teams, csv, warned);

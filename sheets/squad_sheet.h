@@ -15,11 +15,11 @@
 namespace sb::team {
 
 // Team index, Team ID, Team, Slot, Player ID, Player, Number.
-const QStringList& rosterSheetHeader();
+const QStringList& squadSheetHeader();
 
 // Every team's roster in the player file, its teams named and placed by the team file's lists (a
 // roster whose team the lists do not name has empty Team index and Team cells).
-Result<QByteArray> exportRosters(QByteArrayView playerFile, const TeamLists& teams);
+Result<QByteArray> exportSquads(QByteArrayView playerFile, const TeamLists& teams);
 
 // The rows of one Team ID are that team's whole squad: its players in the order of their rows,
 // then the players new to it (in theirs), as Transfer puts them after the squad; a team without
@@ -39,7 +39,7 @@ struct TeamPages
     // The team lists as another page reads the team file, or none when it cannot be read.
     std::function<std::optional<TeamLists>(CodePage page)> listsIn;
 };
-Result<sheet::ImportOutcome> importRosters(QByteArrayView playerFile, const TeamLists& teams,
-                                           QByteArrayView csv, const TeamPages& otherPages = {});
+Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamLists& teams,
+                                          QByteArrayView csv, const TeamPages& otherPages = {});
 
 } // namespace sb::team

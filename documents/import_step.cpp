@@ -1,0 +1,14 @@
+#include "documents/import_step.h"
+
+#include "documents/change_text.h"
+
+namespace sb {
+
+ImportStep importStep(const QString& sheet, const sheet::ImportOutcome& import, const QString& records)
+{
+    const QString count = records.isEmpty() ? QString::number(import.changedRecords)
+                                            : sheet::counted(import.changedRecords, records);
+    return {QStringLiteral("Import %1: %2 changed").arg(sheet, count), changedRowsDetail(import.changed)};
+}
+
+} // namespace sb
