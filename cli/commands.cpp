@@ -63,11 +63,17 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStre
     return {};
 }
 
-int exportSheet(const Result<QByteArray>& sheet, const QString& outputFile, Streams io)
+// The CSV an export made, written in the form the run asks for.
+int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& dataPath, const ExportRun& run,
+                Streams io)
 {
+    if (!csv)
+        return error(io, csv.error());
+    const auto sheet = sheet::sheetInForm(std::move(csv).value(), kind, run.form,
+                                          QFileInfo(dataPath).lastModified().toUTC());
     if (!sheet)
         return error(io, sheet.error());
-    if (const auto written = writeOutput(outputFile, *sheet, io.out); !written)
+    if (const auto written = writeOutput(run.file, *sheet, io.out); !written)
         return error(io, written.error());
     return kDone;
 }
@@ -77,8 +83,8 @@ using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, Q
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once: packed, verified, put in place atomically with the backup rule.
-int importSheet(const QString& path, FileKind kind, const Target& target, const ImportRun& run,
-                const Import& import, const QString& what, Streams io)
+int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, const Target& target,
+                const ImportRun& run, const Import& import, const QString& what, Streams io)
 {
     const QString& sheetFile = run.sheetFile;
     // Taken before the data file is read and held until it is replaced, so that two imports at
@@ -104,10 +110,14 @@ int importSheet(const QString& path, FileKind kind, const Target& target, const 
     const auto bytes = readDataFile(path, kind);
     if (!bytes)
         return error(io, bytes.error());
-    const auto sheet = readSheetFile(sheetFile);
+    auto sheetBytes = readSheetFile(sheetFile);
+    if (!sheetBytes)
+        return error(io, sheetBytes.error());
+    const auto sheet = sheet::SheetInput::read(std::move(sheetBytes).value(), run.form, sheetKind);
     if (!sheet)
-        return error(io, sheet.error());
-    const auto outcome = import(*bytes, *sheet, sheet::ImportOptions{run.acceptConverted});
+        return error(io, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sheetFile), sheet.error()));
+    const auto outcome = sheet->finish(
+        import(*bytes, sheet->csv(), sheet->options(sheet::ImportOptions{run.acceptConverted})));
     if (!outcome)
         return error(io, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sheetFile), outcome.error()));
     // Warnings stop nothing; they are said before what was done.
@@ -181,7 +191,7 @@ teamListsOf(const Target& target, Streams io,
 }
 
 // A sheet made from the player file, with the team lists naming the rosters' teams.
-int exportFromPlayers(const Target& target, const QString& outputFile, Streams io,
+int exportFromPlayers(const Target& target, const ExportRun& run, sheet::SheetKind kind, Streams io,
                       const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
 {
     const auto path = dataFile(target, kPlayerFile);
@@ -190,22 +200,23 @@ int exportFromPlayers(const Target& target, const QString& outputFile, Streams i
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), outputFile, io);
+    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), kind, *path, run,
+                       io);
 }
 
 } // namespace
 
-int exportPlayers(const Target& target, const QString& outputFile, Streams io)
+int exportPlayers(const Target& target, const ExportRun& run, Streams io)
 {
-    return exportFromPlayers(target, outputFile, io,
+    return exportFromPlayers(target, run, sheet::SheetKind::Players, io,
                              [](QByteArrayView players, const team::TeamLists& teams) {
                                  return player::exportPlayers(players, player::rosterIndex(players, teams));
                              });
 }
 
-int exportSquads(const Target& target, const QString& outputFile, Streams io)
+int exportSquads(const Target& target, const ExportRun& run, Streams io)
 {
-    return exportFromPlayers(target, outputFile, io, team::exportSquads);
+    return exportFromPlayers(target, run, sheet::SheetKind::Squads, io, team::exportSquads);
 }
 
 int importSquads(const Target& target, const ImportRun& run, Streams io)
@@ -220,14 +231,14 @@ int importSquads(const Target& target, const ImportRun& run, Streams io)
                                     return teamListsOf(other, io, QString());
                                 }};
     return importSheet(
-        *path, FileKind::Player, target, run,
+        *path, FileKind::Player, sheet::SheetKind::Squads, target, run,
         [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
             return team::importSquads(players, teams, csv, pages);
         },
         QStringLiteral("squads"), io);
 }
 
-int exportTeams(const Target& target, const QString& outputFile, Streams io)
+int exportTeams(const Target& target, const ExportRun& run, Streams io)
 {
     const auto path = dataFile(target, target.teamFile);
     if (!path)
@@ -235,7 +246,7 @@ int exportTeams(const Target& target, const QString& outputFile, Streams io)
     const auto teams = readDataFile(*path, FileKind::Team);
     if (!teams)
         return error(io, teams.error());
-    return exportSheet(team::exportTeams(*teams, target.teamPage), outputFile, io);
+    return exportSheet(team::exportTeams(*teams, target.teamPage), sheet::SheetKind::Teams, *path, run, io);
 }
 
 int importPlayers(const Target& target, const ImportRun& run, Streams io)
@@ -244,7 +255,7 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     return importSheet(
-        *path, FileKind::Player, target, run,
+        *path, FileKind::Player, sheet::SheetKind::Players, target, run,
         [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
             // Read once the player file is locked and read; without them the Teams cells are not
             // compared with the file, which only a warning needs.
@@ -260,7 +271,7 @@ int importTeams(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     return importSheet(
-        *path, FileKind::Team, target, run,
+        *path, FileKind::Team, sheet::SheetKind::Teams, target, run,
         [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
             return team::importTeams(data, sheet, target.teamPage, options);
         },

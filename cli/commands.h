@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/team_code_page.h"
+#include "sheets/sheet_form.h"
 
 #include <QString>
 #include <QTextStream>
@@ -28,15 +29,22 @@ struct Target
     CodePage teamPage = defaultTeamCodePage();
 };
 
-// Writes the sheet to outputFile, or to standard output when it is empty.
-int exportPlayers(const Target& target, const QString& outputFile, Streams io);
-int exportTeams(const Target& target, const QString& outputFile, Streams io);
-int exportSquads(const Target& target, const QString& outputFile, Streams io);
+// Where an export goes: to `file`, or to standard output when it is empty, in `form`.
+struct ExportRun
+{
+    QString file;
+    sheet::ExportForm form;
+};
+// Writes the sheet; a workbook's creation time is the data file's.
+int exportPlayers(const Target& target, const ExportRun& run, Streams io);
+int exportTeams(const Target& target, const ExportRun& run, Streams io);
+int exportSquads(const Target& target, const ExportRun& run, Streams io);
 // An import checks every cell; a dry run writes nothing. Text cells that look converted by a
 // spreadsheet keep the file's text unless `acceptConverted`.
 struct ImportRun
 {
     QString sheetFile;
+    sheet::SheetForm form = sheet::SheetForm::Csv;
     bool dryRun = false;
     bool acceptConverted = false;
 };

@@ -1,5 +1,5 @@
-// squadbench-cli: the player and team files to and from CSV sheets, and the difference of two
-// player files, on a game folder's packed files, without a display.
+// squadbench-cli: the player and team files to and from sheets (CSV or Excel workbooks), and the difference
+// of two player files, on a game folder's packed files, without a display.
 #include "cli/commands.h"
 #include "cli/console_text.h"
 #include "documents/field_captions.h"
@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -19,11 +20,11 @@ namespace {
 const char* const kDescription =
     "Bulk editing of the game's player and team files.\n"
     "\n"
-    "  export players GAME_FOLDER [-o FILE]        the players of unnamed_25.bin as CSV\n"
-    "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as CSV\n"
+    "  export players GAME_FOLDER [-o FILE]        the players of unnamed_25.bin as a sheet\n"
+    "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as a sheet\n"
     "  import players GAME_FOLDER FILE [--dry-run] check every cell, then write unnamed_25.bin\n"
     "  import teams GAME_FOLDER FILE [--dry-run]   check every cell, then write the team file\n"
-    "  export squads GAME_FOLDER [-o FILE]         every squad of unnamed_25.bin as CSV, one row\n"
+    "  export squads GAME_FOLDER [-o FILE]         every squad of unnamed_25.bin as a sheet, one row\n"
     "                                              per player in a roster\n"
     "  import squads GAME_FOLDER FILE [--dry-run]  the squads the sheet lists, whole and in order,\n"
     "                                              into unnamed_25.bin\n"
@@ -31,6 +32,9 @@ const char* const kDescription =
     "                                              packed or unpacked; the teams named from the\n"
     "                                              team file beside NEW (or OLD), when one is there\n"
     "\n"
+    "A sheet is an Excel workbook when its name ends in .xlsx and CSV otherwise; --format xlsx or\n"
+    "--format csv says which for standard output and other names. A workbook's cells are typed\n"
+    "and its number columns take only what the import accepts.\n"
     "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
     "the squads sheet (\"rosters\" is another name for it: export rosters, import rosters).\n"
     "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
@@ -89,7 +93,17 @@ int main(int argc, char** argv)
         QStringLiteral("break-lock"),
         QStringLiteral("import: take over a lock file (FILE.lock) that cannot be "
                        "read; only when no editor has the file open."));
-    parser.addOptions({output, dryRun, csv, teamFile, breakLock, acceptConverted, teamCodePage});
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("export, import: the sheet's form, csv or xlsx (an Excel "
+                                                   "workbook); by default the file's extension says."),
+                                    QStringLiteral("FORM"));
+    const QCommandLineOption separator(QStringLiteral("separator"),
+                                       QStringLiteral("export: comma (the default) or semicolon, the CSV "
+                                                      "separator of spreadsheets whose locale lists with "
+                                                      "\";\"."),
+                                       QStringLiteral("SEPARATOR"), QStringLiteral("comma"));
+    parser.addOptions(
+        {output, dryRun, csv, teamFile, breakLock, acceptConverted, teamCodePage, format, separator});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -146,16 +160,33 @@ int main(int argc, char** argv)
     if (isExport && parser.isSet(breakLock))
         return usage(QStringLiteral("--break-lock belongs to import"));
 
+    if (!isExport && parser.isSet(separator))
+        return usage(QStringLiteral("--separator belongs to export; import reads either"));
+    const QString separatorName = parser.value(separator);
+    if (separatorName != u"comma" && separatorName != u"semicolon")
+        return usage(QStringLiteral("--separator takes comma or semicolon, not \"%1\"").arg(separatorName));
+    const QString sheetFile = isExport ? parser.value(output) : args[3];
+    std::optional<sb::sheet::SheetForm> form = sb::sheet::formOfName(sheetFile);
+    if (parser.isSet(format)) {
+        form = sb::sheet::formOfKey(parser.value(format));
+        if (!form)
+            return usage(QStringLiteral("--format takes csv or xlsx, not \"%1\"").arg(parser.value(format)));
+    }
+    const sb::sheet::SheetForm sheetForm = form.value_or(sb::sheet::SheetForm::Csv);
+    if (parser.isSet(separator) && sheetForm != sb::sheet::SheetForm::Csv)
+        return usage(QStringLiteral("--separator belongs to CSV; a workbook has none"));
+
     const sb::cli::Target target{args[2], team, parser.isSet(breakLock), *page};
     if (isExport) {
         const auto exporter = what == u"players" ? sb::cli::exportPlayers
                               : what == u"teams" ? sb::cli::exportTeams
                                                  : sb::cli::exportSquads;
-        return exporter(target, parser.value(output), io);
+        return exporter(target, {sheetFile, {sheetForm, separatorName == u"semicolon"}}, io);
     }
     const auto importer = what == u"players" ? sb::cli::importPlayers
                           : what == u"teams" ? sb::cli::importTeams
                                              : sb::cli::importSquads;
-    return importer(target, sb::cli::ImportRun{args[3], parser.isSet(dryRun), parser.isSet(acceptConverted)},
-                    io);
+    return importer(
+        target, sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun), parser.isSet(acceptConverted)},
+        io);
 }

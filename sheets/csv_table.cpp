@@ -160,7 +160,7 @@ void appendCell(QByteArray& out, const QString& cell)
         out += '"';
 }
 
-void appendRow(QByteArray& out, const QStringList& cells)
+void appendRow(QByteArray& out, const QStringList& cells, char separator)
 {
     // A lone empty cell would make a blank line, which readers skip.
     if (cells.size() == 1 && cells.front().isEmpty()) {
@@ -169,7 +169,7 @@ void appendRow(QByteArray& out, const QStringList& cells)
     }
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            out += ',';
+            out += separator;
         appendCell(out, cells[i]);
     }
     out += "\r\n";
@@ -237,18 +237,18 @@ QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)
     return writer.take();
 }
 
-TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows)
-    : m_bytes(kByteOrderMark.toByteArray())
+TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows, char separator)
+    : m_bytes(kByteOrderMark.toByteArray()), m_separator(separator)
 {
     // About what a player row takes, so that a whole table is written without growing the buffer.
     constexpr qsizetype kBytesPerRow = 200;
     m_bytes.reserve(expectedRows * kBytesPerRow);
-    csv::appendRow(m_bytes, header);
+    csv::appendRow(m_bytes, header, m_separator);
 }
 
 void TableWriter::appendRow(const QStringList& cells)
 {
-    csv::appendRow(m_bytes, cells);
+    csv::appendRow(m_bytes, cells, m_separator);
 }
 
 QString guardText(const QString& text)

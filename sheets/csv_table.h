@@ -42,12 +42,15 @@ QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)
 class TableWriter
 {
 public:
-    explicit TableWriter(const QStringList& header, qsizetype expectedRows = 0);
+    // `separator` is ',' or, for spreadsheets whose locale lists with it, ';'.
+    explicit TableWriter(const QStringList& header, qsizetype expectedRows = 0, char separator = ',');
     void appendRow(const QStringList& cells);
     QByteArray take() { return std::move(m_bytes); }
+    qsizetype size() const { return m_bytes.size(); }
 
 private:
     QByteArray m_bytes;
+    char m_separator;
 };
 
 // Spreadsheets run a cell that starts with "=", "+", "-" or "@" as a formula, so a text cell

@@ -80,6 +80,17 @@ const QStringList& positionWords()
     return words;
 }
 
+QString positionAccepted()
+{
+    return QStringLiteral("accepts a position (%1) or a position code one of them shows (%2)")
+        .arg(positionWords().join(u' '), shownCodesText());
+}
+
+QString footAccepted()
+{
+    return QStringLiteral("accepts %1 or %2").arg(kRight, kLeft);
+}
+
 Result<QByteArrayView> recordSpan(QByteArrayView file, qint64 record)
 {
     if (file.size() < kPlayerTableEnd)

@@ -65,6 +65,9 @@ const BoxList& registeredList();
 const BoxList& specialList();
 // The words for the position combo's entries, by entry.
 const QStringList& positionWords();
+// What the Position and Foot columns accept, as a refusal of theirs says it.
+QString positionAccepted();
+QString footAccepted();
 
 // A record as the sheet shows it.
 struct Record

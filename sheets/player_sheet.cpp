@@ -79,9 +79,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
         } else if (const auto code = sb::sheet::cellNumber(*text)) {
             e.details.positionCode = *code;
         } else {
-            reader.refuse(kPositionColumn, QStringLiteral("accepts a position (%1) or a position code one of "
-                                                          "them shows (%2)")
-                                               .arg(positionWords().join(u' '), shownCodesText()));
+            reader.refuse(kPositionColumn, positionAccepted());
         }
         e.detailsEdited = e.detailsEdited || e.details.positionCode != f.positionCode;
     }
@@ -93,7 +91,7 @@ void readDetails(RowReader& reader, const Record& r, RowEdits& e)
         else if (foot.compare(kLeft, Qt::CaseInsensitive) == 0)
             e.details.foot = Foot::Left;
         else
-            reader.refuse(kFootColumn, QStringLiteral("accepts %1 or %2").arg(kRight, kLeft));
+            reader.refuse(kFootColumn, footAccepted());
         e.detailsEdited = e.detailsEdited || e.details.foot != f.foot;
     }
 }

@@ -24,18 +24,30 @@ QString quotedCell(const QString& text)
 
 } // namespace
 
+namespace {
+
+// The cell a line is about: row 12, "Age"; in a workbook H12 (row 12, Age).
+QString cellPlace(int row, const QString& column, const QString& reference)
+{
+    if (reference.isEmpty())
+        return QStringLiteral("row %1, \"%2\"").arg(row).arg(column);
+    return column.isEmpty() ? QStringLiteral("%1 (row %2)").arg(reference).arg(row)
+                            : QStringLiteral("%1 (row %2, %3)").arg(reference).arg(row).arg(column);
+}
+
+} // namespace
+
 QString refusalLine(const Refusal& refusal)
 {
-    return QStringLiteral("row %1, \"%2\": \"%3\" %4")
-        .arg(refusal.row)
-        .arg(refusal.column, quotedCell(refusal.text), refusal.accepted);
+    return QStringLiteral("%1: \"%2\" %3")
+        .arg(cellPlace(refusal.row, refusal.column, refusal.reference), quotedCell(refusal.text),
+             refusal.accepted);
 }
 
 QString convertedLine(const ConvertedCell& cell)
 {
-    return QStringLiteral("row %1, \"%2\": \"%3\" where the file holds \"%4\"")
-        .arg(cell.row)
-        .arg(cell.column, cell.after, cell.before);
+    return QStringLiteral("%1: \"%2\" where the file holds \"%3\"")
+        .arg(cellPlace(cell.row, cell.column, cell.reference), cell.after, cell.before);
 }
 
 QString counted(qsizetype count, const QString& plural)
@@ -68,7 +80,8 @@ QString cellText(const QString& cell, const QString& shown, int row, const QStri
                  const ImportOptions& options, ImportOutcome& outcome)
 {
     const QString text = csv::readText(cell);
-    if (!looksConverted(shown, text))
+    const bool numberCell = text != shown && options.numberCells.contains({row, column});
+    if (!numberCell && !looksConverted(shown, text))
         return text;
     outcome.converted.append({row, column, shown, text});
     return options.acceptConverted ? text : shown;

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +26,13 @@ struct Refusal
     QString column;
     QString text;
     QString accepted;
+    QString reference{}; // in a workbook, the cell's: "H12"
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 using Refusals = QList<Refusal>;
 
-// One line for the user: row 12, "Age": "abc" (accepts ...).
+// One line for the user: row 12, "Age": "abc" (accepts ...); in a workbook H12 (row 12, Age): "abc" ...
 QString refusalLine(const Refusal& refusal);
 
 // A text cell whose new text looks like what a spreadsheet made of the text in the file (a
@@ -39,8 +41,9 @@ struct ConvertedCell
 {
     int row = 0;
     QString column;
-    QString before; // in the file
-    QString after;  // in the sheet
+    QString before;      // in the file
+    QString after;       // in the sheet
+    QString reference{}; // in a workbook, the cell's: "H12"
 
     friend bool operator==(const ConvertedCell&, const ConvertedCell&) = default;
 };
@@ -61,6 +64,9 @@ struct ImportOptions
 {
     // Take converted text cells as the sheet has them; otherwise they keep the file's text.
     bool acceptConverted = false;
+    // The cells (sheet row, column) that a workbook holds as numbers or dates: in a text column,
+    // one that differs from the file is taken for converted too.
+    QSet<std::pair<int, QString>> numberCells{};
 };
 
 // A record an import changes: which it is ("player 12 \"Bale\" (ID 345)") and its changed fields;

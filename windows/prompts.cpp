@@ -1,5 +1,7 @@
 #include "windows/prompts.h"
 
+#include "windows/sheet_dialogs.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -153,10 +155,8 @@ Prompts Prompts::interactive()
     };
     prompts.chooseSheet = [](QWidget* parent, const QString& title, const QString& suggested,
                              bool forSaving) {
-        const QString filter = QStringLiteral("Spreadsheet (CSV) (*.csv);;All files (*)");
-        return forSaving
-                   ? QFileDialog::getSaveFileName(parent, title, suggested, filter)
-                   : QFileDialog::getOpenFileName(parent, title, QFileInfo(suggested).absolutePath(), filter);
+        return forSaving ? chooseSheetToWrite(parent, title, suggested)
+                         : chooseSheetToRead(parent, title, suggested);
     };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
         listDialog(parent, text, lines, {});

@@ -11,6 +11,14 @@ class QWidget;
 
 namespace sb {
 
+// A sheet file chosen in a dialog, and for a CSV to write, whether its cells are separated by ';'
+// (the list separator of many locales) rather than ','.
+struct SheetChoice
+{
+    QString path;
+    bool semicolons = false;
+};
+
 // What a window asks of the user: a file to open, a note to read, an error to see.
 // The windows take these as values so tests can answer instead of a person.
 struct Prompts
@@ -27,9 +35,11 @@ struct Prompts
     // A question whose answers are words of its own ("Overwrite it", "Cancel"): the index of the one
     // chosen. The last choice is the one that does nothing, which closing the box also gives.
     std::function<int(QWidget* parent, const QString& text, const QStringList& choices)> choose;
-    // A spreadsheet file (CSV) to write (`forSaving`) or to read, the dialog started in the folder of
-    // `suggested` (a full path) and its name offered for writing; an empty text when the user cancels.
-    std::function<QString(QWidget* parent, const QString& title, const QString& suggested, bool forSaving)>
+    // A sheet file (an Excel workbook or CSV) to write (`forSaving`) or to read, the dialog started in
+    // the folder of `suggested` (a full path without the file's extension) and its name offered for
+    // writing; an empty path when the user cancels.
+    std::function<SheetChoice(QWidget* parent, const QString& title, const QString& suggested,
+                              bool forSaving)>
         chooseSheet;
     // A list too long for a message (the refused cells of an import): `text`, then the lines in a
     // box that scrolls.

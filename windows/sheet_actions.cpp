@@ -7,6 +7,7 @@
 #include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/team_document.h"
+#include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
@@ -25,19 +26,30 @@ namespace {
 struct Sheet
 {
     QString what;      // "players"
-    QString suggested; // "players.csv"
+    QString suggested; // "players", the file's name without its extension
     QString notLoaded; // why there is nothing to export or import yet
+    sheet::SheetKind kind;
 };
 
-const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players.csv"),
+const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players"),
                      QStringLiteral("There are no players to export or import yet: open the player file with "
-                                    "File, Open and press Load first.")};
-const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads.csv"), kPlayers.notLoaded};
-const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams.csv"),
-                   QStringLiteral("There are no teams to export or import yet: load the team list first.")};
+                                    "File, Open and press Load first."),
+                     sheet::SheetKind::Players};
+const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads"), kPlayers.notLoaded,
+                    sheet::SheetKind::Squads};
+const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams"),
+                   QStringLiteral("There are no teams to export or import yet: load the team list first."),
+                   sheet::SheetKind::Teams};
 
-// The sheet's name in the game folder, where the window's data file lies, so that the dialogs
-// start there whatever folder the editor was started in; without a data file, the current folder.
+// A sheet's form by its name: a workbook for .xlsx, else CSV.
+sheet::SheetForm formOf(const QString& path)
+{
+    return sheet::formOfName(path).value_or(sheet::SheetForm::Csv);
+}
+
+// The sheet's path in the game folder, where the window's data file lies, without its extension, so
+// that the dialogs start there whatever folder the editor was started in; without a data file, the
+// current folder.
 QString offeredPath(const FileDocument& document, const Sheet& sheet)
 {
     const QString folder =
@@ -45,6 +57,7 @@ QString offeredPath(const FileDocument& document, const Sheet& sheet)
     return QDir(folder).filePath(sheet.suggested);
 }
 
+// The data file gives a workbook its creation time, so that one file always exports the same bytes.
 void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
                  bool loaded, const std::function<Result<QByteArray>()>& make)
 {
@@ -52,12 +65,17 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, co
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const QString path = prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what),
-                                             offeredPath(document, sheet), true);
+    const SheetChoice choice = prompts.chooseSheet(window, QStringLiteral("Export %1 to:").arg(sheet.what),
+                                                   offeredPath(document, sheet), true);
+    const QString& path = choice.path;
     if (path.isEmpty())
         return;
     const QString action = QStringLiteral("Export %1").arg(sheet.what);
-    const auto csv = make();
+    auto made = make();
+    const auto csv =
+        made ? sheet::sheetInForm(std::move(made).value(), sheet.kind, {formOf(path), choice.semicolons},
+                                  QFileInfo(document.dataFile()).lastModified().toUTC())
+             : Result<QByteArray>(made.takeError());
     if (!csv) {
         prompts.warn(window, notWrittenText(action, csv.error()));
         return;
@@ -113,27 +131,37 @@ void importSheet(
         prompts.warn(window, sheet.notLoaded);
         return;
     }
-    const QString path = prompts.chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what),
-                                             offeredPath(document, sheet), false);
+    const QString path = prompts
+                             .chooseSheet(window, QStringLiteral("Import %1 from:").arg(sheet.what),
+                                          offeredPath(document, sheet), false)
+                             .path;
     if (path.isEmpty())
         return;
     // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
     const QString action = QStringLiteral("Import %1").arg(sheet.what);
     const QString actionFrom =
         QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
-    const auto csv = readSheetFile(path);
-    if (!csv) {
-        prompts.warn(window, notWrittenText(action, csv.error()));
+    auto bytes = readSheetFile(path);
+    if (!bytes) {
+        prompts.warn(window, notWrittenText(action, bytes.error()));
         return;
     }
-    auto outcome = check(*csv, {});
+    const auto input = sheet::SheetInput::read(std::move(bytes).value(), formOf(path), sheet.kind);
+    if (!input) {
+        prompts.warn(window, notWrittenText(actionFrom, input.error()));
+        return;
+    }
+    const auto checked = [&](const sheet::ImportOptions& options) {
+        return input->finish(check(input->csv(), input->options(options)));
+    };
+    auto outcome = checked({});
     // The converted cells are asked about once the rest is accepted; taken, they are checked too.
     if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
         const auto accept = acceptConverted(window, prompts, sheet.what, outcome->converted);
         if (!accept)
             return;
         if (*accept)
-            outcome = check(*csv, sheet::ImportOptions{true});
+            outcome = checked(sheet::ImportOptions{true});
     }
     if (!outcome) {
         prompts.warn(window, notWrittenText(actionFrom, outcome.error()));

@@ -216,7 +216,7 @@ TEST(AttackFaults, FileExportNeverWritesOverTheGamesFiles)
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         const auto before = snapshot(target);
-        editor.recorder.log->answers[QStringLiteral("players.csv")] = target;
+        editor.recorder.log->answers[QStringLiteral("players")] = target;
         const qsizetype warned = editor.warned().size();
         editor.window->findChild<QAction*>(QStringLiteral("mnuExportPlayers"))->trigger();
         ASSERT_EQ(editor.warned().size(), warned + 1);
@@ -335,7 +335,7 @@ TEST(AttackFaults, AnImportReadsNoMoreThanASheetCanHold)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(sb::kMaximumWorkingCopySize + 1)); // sparse: no disk is filled
     }
-    editor.recorder.log->answers[QStringLiteral("players.csv")] = huge;
+    editor.recorder.log->answers[QStringLiteral("players")] = huge;
     const auto copy = snapshot(editor.playerCopy());
     editor.window->findChild<QAction*>(QStringLiteral("mnuImportPlayers"))->trigger();
     ASSERT_FALSE(editor.warned().isEmpty());

@@ -33,7 +33,7 @@ TEST(MessagePaths, ASheetWithoutAHeaderRowIsOneSentenceEndingInNothingWritten)
     e.load();
     const sbtest::TempFolder sheets;
     const QString sheet = sheets.write(QStringLiteral("players.csv"), QByteArray());
-    e.recorder.log->answers[QStringLiteral("players.csv")] = sheet;
+    e.recorder.log->answers[QStringLiteral("players")] = sheet;
     e.window->findChild<QAction*>(QStringLiteral("mnuImportPlayers"))->trigger();
     ASSERT_EQ(e.warned().size(), 1) << text(e.warned());
     EXPECT_EQ(e.warned().first(),

@@ -18,6 +18,7 @@ struct RecordingPrompts
     struct Log
     {
         QMap<QString, QString> answers; // file name asked for -> full path ("" cancels)
+        bool semicolons = false;        // a CSV sheet to write is chosen with ";"
         QStringList asked;              // dialog titles, in order
         QList<QStringList> offered;     // the file names each file dialog showed, in order
         QStringList sheetStarts;        // the path each sheet dialog started at, in order
@@ -63,7 +64,8 @@ struct RecordingPrompts
         p.chooseSheet = [shared](QWidget*, const QString& title, const QString& suggested, bool) {
             shared->asked << title;
             shared->sheetStarts << suggested;
-            return shared->answers.value(QFileInfo(suggested).fileName());
+            return sb::SheetChoice{shared->answers.value(QFileInfo(suggested).fileName()),
+                                   shared->semicolons};
         };
         p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
             shared->warned << text;

@@ -34,8 +34,8 @@ struct SheetEditor
 
     SheetEditor()
     {
-        editor.recorder.log->answers[QStringLiteral("players.csv")] = sheetPath;
-        editor.recorder.log->answers[QStringLiteral("teams.csv")] = teamSheetPath;
+        editor.recorder.log->answers[QStringLiteral("players")] = sheetPath;
+        editor.recorder.log->answers[QStringLiteral("teams")] = teamSheetPath;
         editor.load();
     }
     void trigger(const char* name) const
@@ -206,10 +206,9 @@ TEST(SheetMenu, TheSheetDialogsStartInTheGameFolder)
     QDir::setCurrent(started);
 
     const QDir game(QFileInfo(s.editor.playerFile).absolutePath());
-    EXPECT_EQ(
-        s.editor.recorder.log->sheetStarts,
-        (QStringList{game.filePath("players.csv"), game.filePath("players.csv"), game.filePath("squads.csv"),
-                     game.filePath("squads.csv"), game.filePath("teams.csv"), game.filePath("teams.csv")}));
+    EXPECT_EQ(s.editor.recorder.log->sheetStarts,
+              (QStringList{game.filePath("players"), game.filePath("players"), game.filePath("squads"),
+                           game.filePath("squads"), game.filePath("teams"), game.filePath("teams")}));
 }
 
 TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)

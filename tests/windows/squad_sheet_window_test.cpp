@@ -39,7 +39,7 @@ struct SquadEditor : RosterEditor
 
     explicit SquadEditor(const QByteArray& players) : RosterEditor(players)
     {
-        recorder.log->answers[QStringLiteral("squads.csv")] = sheetPath;
+        recorder.log->answers[QStringLiteral("squads")] = sheetPath;
     }
     QString teamName(int index) const { return window->teamDocument().teamName(index); }
     void trigger(const char* name) const

@@ -1,0 +1,126 @@
+#include "sheets/sheet_form.h"
+
+#include "format/file_kinds.h"
+#include "sheets/csv_table.h"
+#include "sheets/workbook_reader.h"
+#include "sheets/workbook_writer.h"
+
+#include <QFileInfo>
+
+namespace sb::sheet {
+
+namespace {
+
+QByteArray withSemicolons(const QByteArray& csv)
+{
+    std::optional<csv::TableWriter> writer;
+    // The export's own CSV always reads.
+    (void)csv::readRows(csv, [&](const QStringList& row, qsizetype index) {
+        if (index == 0)
+            writer.emplace(row, 0, ';');
+        else
+            writer->appendRow(row);
+    });
+    return writer ? writer->take() : csv;
+}
+
+} // namespace
+
+std::optional<SheetForm> formOfName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(u"xlsx", Qt::CaseInsensitive) == 0)
+        return SheetForm::Workbook;
+    if (suffix.compare(u"csv", Qt::CaseInsensitive) == 0)
+        return SheetForm::Csv;
+    return std::nullopt;
+}
+
+std::optional<SheetForm> formOfKey(QStringView key)
+{
+    if (key == u"xlsx")
+        return SheetForm::Workbook;
+    if (key == u"csv")
+        return SheetForm::Csv;
+    return std::nullopt;
+}
+
+Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form,
+                               const QDateTime& created)
+{
+    if (form.form == SheetForm::Workbook)
+        return writeWorkbook(kind, csv, created);
+    return form.semicolons ? withSemicolons(csv) : csv;
+}
+
+Result<SheetInput> SheetInput::read(QByteArray bytes, SheetForm form, SheetKind kind)
+{
+    SheetInput input;
+    if (form == SheetForm::Csv) {
+        input.m_csv = std::move(bytes);
+        return input;
+    }
+    auto sheet = readWorkbook(std::move(bytes), kind);
+    if (!sheet)
+        return sheet.takeError();
+    input.m_workbook = true;
+    input.m_header = sheet->header;
+    input.m_refusals = sheet->refusals;
+    input.m_rowShift = sheet->headerRow - 1;
+    // Row for row as the CSV import counts them: a gap is a row of empty cells, which it skips.
+    csv::TableWriter writer(sheet->header, sheet->rows.size());
+    const QStringList empty(sheet->header.size());
+    int next = sheet->headerRow + 1;
+    for (const WorkbookRow& row : std::as_const(sheet->rows)) {
+        for (; next < row.number; ++next) {
+            writer.appendRow(empty);
+            if (next % 1024 == 0 && writer.size() > kMaximumWorkingCopySize)
+                return fail(QStringLiteral("the worksheet's rows make a sheet larger than %1 bytes")
+                                .arg(kMaximumWorkingCopySize));
+        }
+        writer.appendRow(row.cells);
+        ++next;
+        for (qsizetype column : row.numberCells)
+            input.m_numberCells.insert({row.number - input.m_rowShift, sheet->header[column].trimmed()});
+    }
+    input.m_csv = writer.take();
+    if (input.m_csv.size() > kMaximumWorkingCopySize)
+        return fail(QStringLiteral("the worksheet's rows make a sheet larger than %1 bytes")
+                        .arg(kMaximumWorkingCopySize));
+    return input;
+}
+
+ImportOptions SheetInput::options(ImportOptions options) const
+{
+    options.numberCells = m_numberCells;
+    return options;
+}
+
+Result<ImportOutcome> SheetInput::finish(Result<ImportOutcome> outcome) const
+{
+    if (!outcome || !m_workbook)
+        return outcome;
+    ImportOutcome& done = outcome.value();
+    const auto name = [&](int& row, const QString& column, QString& reference) {
+        row += m_rowShift;
+        for (qsizetype c = 0; c < m_header.size(); ++c)
+            if (m_header[c].trimmed() == column) {
+                reference = cellReference(c, row);
+                return;
+            }
+    };
+    for (Refusal& refusal : done.refusals)
+        name(refusal.row, refusal.column, refusal.reference);
+    for (ConvertedCell& cell : done.converted)
+        name(cell.row, cell.column, cell.reference);
+    // The workbook's own refusals come first, in the order of its cells.
+    Refusals refused = m_refusals;
+    refused.append(done.refusals);
+    done.refusals.clear();
+    for (Refusal& refusal : refused)
+        done.refuse(std::move(refusal));
+    done.dropChangesIfRefused();
+    return outcome;
+}
+
+} // namespace sb::sheet

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "format/result.h"
+#include "sheets/sheet_rows.h"
+#include "sheets/workbook_columns.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The two forms a sheet comes in, CSV and Excel workbook, behind one import: a workbook's rows
+// reach the import as the CSV's would, so every check and message is the same, and its cells are
+// named by their references too.
+namespace sb::sheet {
+
+enum class SheetForm
+{
+    Csv,
+    Workbook
+};
+
+// By the file name's extension (.csv, .xlsx), or none for another name.
+std::optional<SheetForm> formOfName(const QString& path);
+// "csv" or "xlsx", as the command line names a form.
+std::optional<SheetForm> formOfKey(QStringView key);
+
+struct ExportForm
+{
+    SheetForm form = SheetForm::Csv;
+    bool semicolons = false; // CSV only: ';' for spreadsheets whose locale lists with it
+};
+
+// The sheet an export wrote as CSV in the form asked for; `created` is the data file's time.
+Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form,
+                               const QDateTime& created);
+
+// A sheet file read for an import.
+class SheetInput
+{
+public:
+    // The error is for a workbook that cannot be read at all.
+    static Result<SheetInput> read(QByteArray bytes, SheetForm form, SheetKind kind);
+
+    // The rows as the CSV import reads them.
+    const QByteArray& csv() const { return m_csv; }
+    // `options` with the workbook's number cells.
+    ImportOptions options(ImportOptions options) const;
+    // The import's outcome with its cells named as the workbook names them, the rows numbered as
+    // it numbers them, and the cells only the workbook refused (formulas, cells past the header).
+    Result<ImportOutcome> finish(Result<ImportOutcome> outcome) const;
+
+private:
+    QByteArray m_csv;
+    bool m_workbook = false;
+    QStringList m_header;
+    int m_rowShift = 0; // the workbook's row of a CSV row: its own plus this
+    QSet<std::pair<int, QString>> m_numberCells;
+    Refusals m_refusals;
+};
+
+} // namespace sb::sheet

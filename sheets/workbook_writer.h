@@ -1,0 +1,21 @@
+#pragma once
+
+#include "format/result.h"
+#include "sheets/workbook_columns.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+
+namespace sb::sheet {
+
+// A sheet an export wrote as CSV, as an Excel workbook of one worksheet named for its kind: typed
+// cells, a bold frozen header with an autofilter, fitted widths, and every guarded column's data
+// validation. `created` is the document's creation time (the data file's), so that one file always
+// gives the same workbook.
+// Whether this build reads and writes workbooks at all (it needs libxlsxwriter and minizip).
+bool workbooksAvailable();
+
+Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDateTime& created);
+
+} // namespace sb::sheet

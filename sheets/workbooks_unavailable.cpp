@@ -1,0 +1,29 @@
+#include "sheets/workbook_reader.h"
+#include "sheets/workbook_writer.h"
+
+// A build without libxlsxwriter and minizip: workbooks are refused with the reason, CSV goes on.
+namespace sb::sheet {
+
+namespace {
+
+const QString kReason = QStringLiteral("this build of squadbench reads and writes CSV sheets only, not Excel "
+                                       "workbooks; save the sheet as CSV");
+
+} // namespace
+
+bool workbooksAvailable()
+{
+    return false;
+}
+
+Result<QByteArray> writeWorkbook(SheetKind, QByteArrayView, const QDateTime&)
+{
+    return fail(kReason);
+}
+
+Result<WorkbookSheet> readWorkbook(QByteArray, SheetKind)
+{
+    return fail(kReason);
+}
+
+} // namespace sb::sheet

@@ -1,0 +1,318 @@
+#include "format/player_record.h"
+#include "sheet_fixture.h"
+#include "sheets/csv_table.h"
+#include "sheets/player_sheet.h"
+#include "sheets/sheet_form.h"
+#include "sheets/squad_sheet.h"
+#include "sheets/team_sheet.h"
+#include "sheets/zip_archive.h"
+#include "tools/sample-data/sample_data.h"
+#include "workbook_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using namespace sb::sheet;
+
+const QByteArray& players()
+{
+    static const QByteArray file = sb::sample::playerFile();
+    return file;
+}
+
+const QByteArray& teamFile()
+{
+    static const QByteArray file = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
+    return file;
+}
+
+const sb::team::TeamLists& lists()
+{
+    static const sb::team::TeamLists teams = sb::team::loadTeamLists(teamFile()).value();
+    return teams;
+}
+
+const QDateTime kCreated = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+
+using Import = std::function<sb::Result<ImportOutcome>(QByteArrayView csv, const ImportOptions&)>;
+
+struct Kind
+{
+    const char* name;
+    SheetKind kind;
+    std::function<QByteArray()> exported;
+    Import import;
+    const QByteArray& file;
+};
+
+const QList<Kind>& kinds()
+{
+    static const QList<Kind> all{
+        {"players", SheetKind::Players, [] { return sb::player::exportPlayers(players()).value(); },
+         [](QByteArrayView csv, const ImportOptions& o) {
+             return sb::player::importPlayers(players(), csv, o);
+         },
+         players()},
+        {"teams", SheetKind::Teams, [] { return sb::team::exportTeams(teamFile()).value(); },
+         [](QByteArrayView csv, const ImportOptions& o) {
+             return sb::team::importTeams(teamFile(), csv, sb::CodePage::Ansi, o);
+         },
+         teamFile()},
+        {"squads", SheetKind::Squads, [] { return sb::team::exportSquads(players(), lists()).value(); },
+         [](QByteArrayView csv, const ImportOptions&) {
+             return sb::team::importSquads(players(), lists(), csv);
+         },
+         players()},
+    };
+    return all;
+}
+
+QByteArray workbook(const Kind& kind, const QByteArray& csv)
+{
+    return sheetInForm(csv, kind.kind, {SheetForm::Workbook, false}, kCreated).value();
+}
+
+// The import of a workbook as the CLI and the editor run it.
+sb::Result<ImportOutcome> importWorkbook(const Kind& kind, const QByteArray& bytes,
+                                         ImportOptions options = {})
+{
+    auto input = SheetInput::read(bytes, SheetForm::Workbook, kind.kind);
+    if (!input)
+        return input.takeError();
+    return input->finish(kind.import(input->csv(), input->options(options)));
+}
+
+// Each changed record and its changed fields, to compare two imports.
+QList<std::pair<QString, sb::FieldChanges>> changedRecords(const ImportOutcome& outcome)
+{
+    QList<std::pair<QString, sb::FieldChanges>> all;
+    for (const ChangedRecord& record : outcome.changed)
+        all.append({record.record, record.fields});
+    return all;
+}
+
+QStringList lines(const ImportOutcome& outcome)
+{
+    QStringList all;
+    for (const Refusal& refusal : outcome.refusals)
+        all << refusalLine(refusal);
+    for (const ConvertedCell& cell : outcome.converted)
+        all << convertedLine(cell);
+    return all;
+}
+
+TEST(Workbook, ARoundTripOfEverySheetWritesNothing)
+{
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        const QByteArray book = workbook(kind, kind.exported());
+        EXPECT_EQ(book, workbook(kind, kind.exported())) << "the same files give the same workbook";
+        const auto outcome = importWorkbook(kind, book);
+        ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
+        EXPECT_EQ(lines(*outcome), QStringList());
+        EXPECT_TRUE(outcome->changes.isEmpty());
+        EXPECT_EQ(outcome->warnings, QStringList());
+    }
+}
+
+// What the workbook says of itself: typed and shaded columns, the frozen bold header, the guards.
+TEST(Workbook, ColumnsAreTypedAndGuardedAsTheImportAccepts)
+{
+    const auto zip = ZipArchive::open(workbook(kinds()[0], kinds()[0].exported())).value();
+    const QString book = QString::fromUtf8(zip.read(QStringLiteral("xl/workbook.xml"), 1 << 20).value());
+    const QString sheet =
+        QString::fromUtf8(zip.read(QStringLiteral("xl/worksheets/sheet1.xml"), 64 << 20).value());
+    const QString styles = QString::fromUtf8(zip.read(QStringLiteral("xl/styles.xml"), 1 << 20).value());
+    const QString core = QString::fromUtf8(zip.read(QStringLiteral("docProps/core.xml"), 1 << 20).value());
+    EXPECT_TRUE(book.contains(QStringLiteral("name=\"Players\"")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"@\"")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("ySplit=\"1\"")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<autoFilter ref=\"A1:")));
+    EXPECT_TRUE(core.contains(QStringLiteral("2023-11-14T22:13:20Z")));
+    for (const char* guard : {R"(promptTitle="Attack" prompt="Attack: a whole number from 0 to 99")",
+                              R"(error="&quot;Attack&quot; accepts ratings from 0 to 99")",
+                              R"(<formula1>"Right,Left"</formula1>)",
+                              R"(type="whole" allowBlank="1" showInputMessage="1" showErrorMessage="1")"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(guard))) << guard;
+}
+
+// One edit of a sheet, made in its CSV table.
+struct Edit
+{
+    const char* name;
+    qsizetype kind;
+    std::function<void(sb::csv::Table&)> make;
+};
+
+qsizetype columnOf(const sb::csv::Table& table, const char* name)
+{
+    return table.header.indexOf(QString::fromUtf8(name));
+}
+
+TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
+{
+    const QList<Edit> edits{
+        {"a rename with Ł and Ż", 0,
+         [](sb::csv::Table& t) { t.rows[3][columnOf(t, "Player Name")] = QStringLiteral("Łukasz Żak"); }},
+        {"new ratings", 0,
+         [](sb::csv::Table& t) {
+             t.rows[5][columnOf(t, "Attack")] = QStringLiteral("91");
+             t.rows[6][columnOf(t, "Defence")] = QStringLiteral("12");
+         }},
+        {"a team renamed", 1,
+         [](sb::csv::Table& t) { t.rows[2][columnOf(t, "Team Name")] = QStringLiteral("Zagreb"); }},
+        {"a transfer", 2,
+         [](sb::csv::Table& t) {
+             // Two players change places, so that both squads keep their size.
+             const qsizetype id = columnOf(t, "Team ID");
+             for (QStringList& r : t.rows)
+                 if (r[id] != t.rows[0][id]) {
+                     std::swap(r[id], t.rows[0][id]);
+                     return;
+                 }
+         }},
+        {"a renumbering", 2,
+         [](sb::csv::Table& t) { t.rows[1][columnOf(t, "Number")] = QStringLiteral("77"); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const Kind& kind = kinds()[edit.kind];
+        auto table = *sb::csv::readTable(kind.exported());
+        edit.make(table);
+        const QByteArray csv = sb::csv::writeTable(table.header, table.rows);
+        const auto throughCsv = kind.import(csv, {});
+        const auto throughWorkbook = importWorkbook(kind, workbook(kind, csv));
+        ASSERT_TRUE(throughCsv.ok() && throughWorkbook.ok());
+        ASSERT_TRUE(throughCsv->ok()) << lines(*throughCsv).join(u'\n').toStdString();
+        EXPECT_GT(throughCsv->changedRecords, 0);
+        EXPECT_EQ(sbtest::applied(kind.file, *throughWorkbook), sbtest::applied(kind.file, *throughCsv));
+        EXPECT_EQ(changedRecords(*throughWorkbook), changedRecords(*throughCsv));
+    }
+}
+
+// A row of cells for the odd workbooks: "A2" and its XML inside <c>.
+QByteArray row(int number, const QList<std::pair<const char*, QByteArray>>& cells)
+{
+    QByteArray xml = "<row r=\"" + QByteArray::number(number) + "\">";
+    for (const auto& [reference, inside] : cells)
+        xml += "<c r=\"" + QByteArray(reference) + "\"" + inside + "</c>";
+    return xml + "</row>";
+}
+
+QByteArray text(const QString& value)
+{
+    return " t=\"inlineStr\"><is><t>" + value.toHtmlEscaped().toUtf8() + "</t></is>";
+}
+
+QByteArray number(double value)
+{
+    return "><v>" + QByteArray::number(value) + "</v>";
+}
+
+TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
+{
+    const auto csv = *sb::csv::readTable(kinds()[0].exported());
+    const double id = csv.rows[0][1].toDouble();
+    const QString name = csv.rows[0][2];
+    const QByteArray header = row(
+        1,
+        {{"A1", text("Index")}, {"B1", text("Player ID")}, {"C1", text("Player Name")}, {"D1", text("Age")}});
+    const auto first = [&](const QByteArray& cells) {
+        return row(2, {{"A2", number(0)}, {"B2", number(id)}}) + cells;
+    };
+    struct Case
+    {
+        const char* name;
+        QByteArray workbook;
+        QStringList lines;   // refusals, then converted cells
+        QString changedName; // the record's name after the import, when it is taken
+    };
+    const QList<Case> cases{
+        {"inline strings", sbtest::workbookOf({{"Players", header + first(row(3, {}))}}), {}, name},
+        {"rich-text runs joined, phonetic guide left out",
+         sbtest::workbookOf(
+             {{"Players", header + row(2, {{"A2", number(0)},
+                                           {"B2", number(id)},
+                                           {"C2", " t=\"inlineStr\"><is><r><t>Nowa</t></r><r><rPr><b/></rPr>"
+                                                  "<t>k</t></r><rPh><t>x</t></rPh></is>"}})}}),
+         {},
+         QStringLiteral("Nowak")},
+        {"shared strings",
+         sbtest::workbookOf(
+             {{"Players",
+               header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", " t=\"s\"><v>0</v>"}})}},
+             {QStringLiteral("Żaneta")}),
+         {},
+         QStringLiteral("Żaneta")},
+        {"gaps are not shifts",
+         sbtest::workbookOf(
+             {{"Players", header + row(5, {{"A5", number(0)}, {"B5", number(id)}, {"D5", text("old")}})}}),
+         {QStringLiteral(
+             "D5 (row 5, Age): \"old\" is not a number; the column takes digits with an optional sign, "
+             "decimal point and exponent, such as 75, -3, 12.5 or 1e2")},
+         {}},
+        {"a formula",
+         sbtest::workbookOf(
+             {{"Players",
+               header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"D2", "><f>20+3</f><v>23</v>"}})}}),
+         {QStringLiteral("D2 (row 2, Age): \"23\" holds a formula: paste it as values")},
+         {}},
+        {"a date in a name cell",
+         sbtest::workbookOf(
+             {{"Players",
+               header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", " s=\"1\"><v>45000</v>"}})}}),
+         {QStringLiteral("C2 (row 2, Player Name): \"45000\" where the file holds \"%1\"").arg(name)},
+         name},
+        {"a cell past the header",
+         sbtest::workbookOf(
+             {{"Players", header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"F2", number(1)}})}}),
+         {QStringLiteral("F2 (row 2): \"1\" lies past the header's last column, D")},
+         {}},
+        {"the sheet named for its kind, not the first",
+         sbtest::workbookOf(
+             {{"Notes", row(1, {{"A1", text("nothing here")}})},
+              {"Players", header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", text("Kos")}})}}),
+         {},
+         QStringLiteral("Kos")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = importWorkbook(kinds()[0], c.workbook);
+        ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
+        EXPECT_EQ(lines(*outcome).join(u'\n').toStdString(), c.lines.join(u'\n').toStdString());
+        if (!c.changedName.isEmpty() && c.changedName != name) {
+            ASSERT_EQ(outcome->changed.size(), 1);
+            const sb::FieldChanges& fields = outcome->changed[0].fields;
+            EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const sb::FieldChange& f) {
+                return f.field == sb::player::kNameField && f.after == sb::ChangeValue::ofText(c.changedName);
+            }));
+        } else {
+            EXPECT_TRUE(outcome->changes.isEmpty());
+        }
+    }
+}
+
+TEST(Workbook, BrokenWorkbooksAreRefusedWhole)
+{
+    const QByteArray book = workbook(kinds()[1], kinds()[1].exported());
+    const QByteArray bomb = sbtest::zipOf({{"xl/workbook.xml", QByteArray(20 << 20, ' ')}});
+    const QList<std::pair<const char*, QByteArray>> cases{
+        {"a cut archive", book.first(book.size() / 2)},
+        {"no archive", QByteArray("Index,Team ID\r\n")},
+        {"a bomb", bomb},
+        {"no worksheet", sbtest::workbookOf({})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const auto outcome = importWorkbook(kinds()[1], bytes);
+        EXPECT_FALSE(outcome.ok());
+    }
+    EXPECT_TRUE(importWorkbook(kinds()[1], bomb).error().contains(QStringLiteral("unpacks to more than")));
+}
+
+} // namespace
