@@ -13,7 +13,11 @@ int main(int argc, char* argv[])
     {
         // Widgets are loaded only to report a failure, so a normal run never touches the display.
         QCoreApplication app(argc, argv);
-        failure = scoreprep::unpackScoreboard();
+        scoreprep::unpackScoreboard([&failure](const QString& outcome) {
+            failure = outcome;
+            QCoreApplication::quit();
+        });
+        QCoreApplication::exec();
     }
     if (failure.isEmpty())
         return 0;

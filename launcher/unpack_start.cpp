@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -57,47 +56,11 @@ QString toolReason(QProcess& process)
 
 } // namespace
 
-QString unpackScoreboard()
+namespace {
+
+// Why the finished run did not unpack the file, or an empty text when it did.
+QString outcomeOf(QProcess& process, const QString& tool)
 {
-    // The tool would say the same, but only after it was found; this names the folder it looked in.
-    const QFileInfo gameFile(QDir::current().filePath(kGameFile));
-    if (!gameFile.isFile())
-        return QStringLiteral("There is no file %1 in the folder scoreprep was started in (%2): start it in "
-                              "the game folder, where %1 lies")
-                   .arg(kGameFile, QDir::toNativeSeparators(QDir::currentPath())) +
-               notUnpacked();
-
-    const QString tool = findTool();
-    if (tool.isEmpty())
-        return QStringLiteral(
-                   "The tool %1 could not be found beside scoreprep (in %2) or on the program search "
-                   "path (PATH)")
-                   .arg(kTool, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) +
-               notUnpacked();
-
-    QProcess process;
-    process.setProgram(tool);
-    process.setArguments({kGameFile, QStringLiteral("-d")});
-    process.setWorkingDirectory(QDir::currentPath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-#ifdef Q_OS_WIN
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
-        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
-    });
-#endif
-    // The run is followed by its signals; a start that fails is known once start() returns.
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            loop.quit();
-    });
-    process.start();
-    if (process.state() != QProcess::NotRunning)
-        loop.exec();
-
     const QString named = QDir::toNativeSeparators(tool);
     if (process.error() == QProcess::FailedToStart)
         return QStringLiteral("The tool %1 could not be started (%2)").arg(named, process.errorString()) +
@@ -114,6 +77,68 @@ QString unpackScoreboard()
                notUnpacked();
     }
     return {};
+}
+
+// Why the run cannot start at all, or an empty text when it can.
+QString startProblem(const QString& tool)
+{
+    // The tool would say the same, but only after it was found; this names the folder it looked in.
+    const QFileInfo gameFile(QDir::current().filePath(kGameFile));
+    if (!gameFile.isFile())
+        return QStringLiteral("There is no file %1 in the folder scoreprep was started in (%2): start it in "
+                              "the game folder, where %1 lies")
+                   .arg(kGameFile, QDir::toNativeSeparators(QDir::currentPath())) +
+               notUnpacked();
+    if (tool.isEmpty())
+        return QStringLiteral(
+                   "The tool %1 could not be found beside scoreprep (in %2) or on the program search "
+                   "path (PATH)")
+                   .arg(kTool, QDir::toNativeSeparators(QCoreApplication::applicationDirPath())) +
+               notUnpacked();
+    return {};
+}
+
+} // namespace
+
+void unpackScoreboard(const std::function<void(const QString& failure)>& done)
+{
+    const QString tool = findTool();
+    if (const QString problem = startProblem(tool); !problem.isEmpty()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done, problem] { done(problem); }, Qt::QueuedConnection);
+        return;
+    }
+
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProgram(tool);
+    process->setArguments({kGameFile, QStringLiteral("-d")});
+    process->setWorkingDirectory(QDir::currentPath());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+#ifdef Q_OS_WIN
+    process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_SHOWMINIMIZED;
+    });
+#endif
+    // The run is followed by its signals: it ends in finished, or in a start that failed (which
+    // Windows reports from within start(), so the answer is queued to keep the promise above).
+    const auto end = [process, tool, done] {
+        process->disconnect();
+        QMetaObject::invokeMethod(
+            process,
+            [process, tool, done] {
+                done(outcomeOf(*process, tool));
+                process->deleteLater();
+            },
+            Qt::QueuedConnection);
+    };
+    QObject::connect(process, &QProcess::finished, process, end);
+    QObject::connect(process, &QProcess::errorOccurred, process, [end](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end();
+    });
+    process->start();
 }
 
 } // namespace scoreprep
