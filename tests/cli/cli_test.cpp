@@ -550,10 +550,16 @@ TEST_F(Cli, TheFolderIsFlushedAfterTheDataFileIsRenamedIntoPlace)
 
 TEST_F(Cli, ImportsAtTheSameTimeNeverLoseAChangeTheySayTheyWrote)
 {
-    const QString first = temp.file("first.csv");
-    const QString second = temp.file("second.csv");
-    ASSERT_TRUE(QFile::copy(editedSheet("players", 2, "Age", "33"), first));
-    ASSERT_TRUE(QFile::copy(editedSheet("players", 3, "Age", "34"), second));
+    // Each sheet holds only the row it changes: a whole sheet imported after the other would rightly
+    // put the other's player back as its own row has him.
+    const auto sheetOfOneRow = [&](const QString& name, int row, const QString& age) {
+        const auto table = *sb::csv::readTable(sbtest::readFile(editedSheet("players", row, "Age", age)));
+        const QString sheet = temp.file(name);
+        sbtest::writeFile(sheet, sb::csv::writeTable(table.header, {table.rows[row]}));
+        return sheet;
+    };
+    const QString first = sheetOfOneRow("first.csv", 2, "33");
+    const QString second = sheetOfOneRow("second.csv", 3, "34");
     for (int round = 0; round < 4; ++round) {
         SetUp();
         QProcess a;
