@@ -55,11 +55,22 @@ QString ToolBridge::untouched() const
     return QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(m_dataFile));
 }
 
-Result<void> ToolBridge::unpack(const QString& dataFile)
+QString saveUnderWay(const QString& action)
+{
+    return QStringLiteral("a save is under way; %1 when it has finished").arg(action);
+}
+
+Result<void> ToolBridge::refuseWhileSaving(const QString& action) const
 {
     if (m_saving)
-        return fail(QStringLiteral("%1 is being saved; open a file again when the save has ended.")
-                        .arg(QDir::toNativeSeparators(m_dataFile)));
+        return fail(saveUnderWay(action));
+    return {};
+}
+
+Result<void> ToolBridge::unpack(const QString& dataFile)
+{
+    if (auto refused = refuseWhileSaving(QStringLiteral("open a file")); !refused)
+        return refused;
     const QString chosen = QFileInfo(dataFile).absoluteFilePath();
     m_unpackState = RunState::Running;
     m_unpackError.clear();
