@@ -108,13 +108,13 @@ Result<void> installChanged(const QString& path, FileKind kind, QByteArray chang
 {
     const auto packed = pack(changed);
     if (!packed)
-        return fail(packed.error());
+        return fail(notReplacedText(packed.error(), path));
     if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
-        return verified;
+        return fail(notReplacedText(verified.error(), path));
     FileInstaller installer;
     const auto installed = installer.install(path, kind, *packed);
     if (!installed)
-        return fail(notWrittenText({}, installed.error()));
+        return fail(notReplacedText(installed.error(), path));
     note = *installed;
     return {};
 }

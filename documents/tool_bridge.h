@@ -110,7 +110,8 @@ private:
     Result<void> checkBeforeWriting() const;
     Result<QString> copyBack();
     void endSave(bool ok, const QString& message);
-    QString untouched() const;
+    // A save's refusal or failure, which left the data file as it was.
+    QString notReplaced(const QString& reason) const;
 
     QString m_toolPath;
     std::shared_ptr<FileInstaller> m_installer;
