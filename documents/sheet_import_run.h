@@ -51,9 +51,6 @@ struct SheetImportEnd
     Stage stage = Stage::NoTarget;
     QString error;
     sheet::ImportOutcome import;
-
-    // Whether the cells were checked, so that `import` says what the sheet holds.
-    bool checked() const { return stage >= Stage::Refused && stage != Stage::Stopped; }
 };
 
 // Nothing is written unless it ends Imported.

@@ -202,12 +202,12 @@ Result<void> ToolBridge::checkBeforeWriting() const
 void ToolBridge::save(bool overwriteChanged)
 {
     if (m_saving) {
-        emit saveFinished(false, QStringLiteral("A save is already under way."));
+        emit saveFinished(false, failedText({}, QStringLiteral("a save is already under way")));
         return;
     }
     if (!hasDataFile()) {
-        emit saveFinished(
-            false, QStringLiteral("No file has been chosen yet: choose one with File, Open before saving."));
+        emit saveFinished(false, failedText({}, QStringLiteral("no file has been chosen yet: choose one with "
+                                                               "File, Open before saving")));
         return;
     }
     m_overwriteChanged = overwriteChanged;
