@@ -96,8 +96,11 @@ TEST_P(OpenFaults, AreReportedAndLoadReadsNothing)
         editor.tool.restore();
     editor.open();
     editor.waitForUnpacks();
+    const qsizetype warned = editor.warned().size();
     editor.load();
-    EXPECT_EQ(editor.window->playerDocument().players()->count(), kPlayerCount);
+    EXPECT_EQ(editor.window->playerDocument().players()->count(), kPlayerCount)
+        << "Load said: " << lastMessages(editor, warned).toStdString() << "; the working copy has "
+        << QFileInfo(editor.playerCopy()).size() << " bytes";
     EXPECT_EQ(snapshot(editor.playerCopy()), demoPlayers());
 }
 

@@ -39,7 +39,10 @@ void StandInTool::setFault(const QString& steps) const
 
 void StandInTool::clearFault() const
 {
-    QFile::remove(marker(QStringLiteral("fault")));
+    // A fault left in place would fail the runs that follow: said here rather than found there.
+    QFile fault(marker(QStringLiteral("fault")));
+    if (fault.exists() && !fault.remove())
+        ADD_FAILURE() << "the stand-in's fault could not be cleared: " << fault.errorString().toStdString();
 }
 
 void StandInTool::remove() const
