@@ -343,8 +343,11 @@ int diff(const QString& before, const QString& after, const Target& teams, bool 
         if (const auto written = writeOutput(QString(), difference->csv(), io.out); !written)
             return error(io, written.error());
     } else {
+        // One flush for the whole listing: a flush a line makes a long one crawl through a pipe on
+        // Windows.
         for (const QString& line : difference->lines())
-            io.out << line << Qt::endl;
+            io.out << line << '\n';
+        io.out.flush();
     }
     return difference->differs() ? kDiffer : kDone;
 }
