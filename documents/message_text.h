@@ -18,4 +18,8 @@ QString notWrittenText(const QString& action, const QString& reason);
 // An action that writes nothing by its nature (a Load, a compare) failed: "Load: <reason>."
 QString failedText(const QString& action, const QString& reason);
 
+// An action that was accepted but would leave everything as it is, so that nothing was written
+// and no step made: "Nothing changed: Paste 4 cells: the cells hold these values already."
+QString nothingChangedText(const QString& action, const QString& reason);
+
 } // namespace sb

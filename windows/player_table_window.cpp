@@ -1,5 +1,6 @@
 #include "windows/player_table_window.h"
 
+#include "documents/message_text.h"
 #include "documents/player_cell_edit.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,13 +39,17 @@ struct Block
     QList<int> columns;
 };
 
+// From the selection's ranges, not its cells: a selection of every row holds a quarter of a
+// million cells.
 Block selectedBlock(const QTableView* view)
 {
     std::set<int> rows;
     std::set<int> columns;
-    for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) {
-        rows.insert(index.row());
-        columns.insert(index.column());
+    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.insert(row);
+        for (int column = range.left(); column <= range.right(); ++column)
+            columns.insert(column);
     }
     return {QList<int>(rows.begin(), rows.end()), QList<int>(columns.begin(), columns.end())};
 }
@@ -63,7 +69,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
       m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
       m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
       m_chips(new QWidget(this)), m_chipRow(new QHBoxLayout(m_chips)), m_view(new QTableView(this)),
-      m_status(new QLabel(this))
+      m_status(new QLabel(this)), m_note(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerTable"));
     setWindowTitle(QStringLiteral("Player table"));
@@ -77,6 +83,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_view->setObjectName(QStringLiteral("playerTableView"));
     m_status->setObjectName(QStringLiteral("tableStatus"));
+    m_note->setObjectName(QStringLiteral("tableNote"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_filter, 1);
@@ -86,7 +93,10 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     layout->addLayout(top);
     layout->addWidget(m_chips);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_status);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_status);
+    bottom->addWidget(m_note, 1);
+    layout->addLayout(bottom);
 
     m_view->setModel(m_proxy);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -127,6 +137,9 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
             &PlayerTableWindow::pickedInTable);
     connect(m_table, &PlayerTableModel::editRefused, this,
             [this](const QString& why) { m_prompts.warn(this, why); });
+    connect(m_table, &PlayerTableModel::nothingChanged, m_note, &QLabel::setText);
+    // A note of a change that changed nothing is about the last thing done.
+    connect(document->undoStack(), &QUndoStack::indexChanged, m_note, &QLabel::clear);
     connect(document, &PlayerDocument::shownChanged, this, &PlayerTableWindow::followMainWindow);
 
     // Actions, not key presses: the view would take Ctrl+C for its current cell alone.
@@ -330,15 +343,15 @@ Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, cons
         change = QStringLiteral("%1 %2%3").arg(caption, *amount < 0 ? QString() : QStringLiteral("+"),
                                                QString::number(*amount));
         for (const int row : players)
-            cells.append(
-                {row, column, QString::number(m_table->row(row).numbers[std::size_t(column)] + *amount)});
+            cells.append({row, column, QString::number(m_table->number(row, column) + *amount)});
     } else {
         change = QStringLiteral("%1 to %2").arg(caption, value);
         for (const int row : players)
             cells.append({row, column, value});
     }
     QStringList refused;
-    auto written = writeCells(*m_document, cells, QStringLiteral("%1: %2").arg(action, change), &refused);
+    const QString step = QStringLiteral("%1: %2").arg(action, change);
+    auto written = writeCells(*m_document, cells, step, &refused);
     if (!written && !refused.isEmpty()) {
         m_prompts.showList(
             this,
@@ -347,7 +360,13 @@ Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, cons
             refused);
         return fail(QString());
     }
-    return written;
+    if (!written)
+        return written.takeError();
+    if (*written == CellsWritten::Unchanged)
+        m_note->setText(nothingChangedText(
+            step, players.size() == 1 ? QStringLiteral("the player has this value already")
+                                      : QStringLiteral("every one of them has this value already")));
+    return {};
 }
 
 QString PlayerTableWindow::copySelection() const
@@ -424,7 +443,7 @@ Result<void> PlayerTableWindow::paste(const QString& text)
         for (qsizetype c = 0; c < width; ++c) {
             const int row = m_proxy->mapToSource(m_proxy->index(block.rows[r], 0)).row();
             const int column = block.columns[c];
-            if (cells[r][c] == m_table->row(row).cells[column])
+            if (cells[r][c] == m_table->cellText(row, column))
                 continue;
             if (PlayerTableModel::isReadOnly(column))
                 refused.append(QStringLiteral("%1, %2: \"%3\" is shown only and cannot be changed")
@@ -435,15 +454,16 @@ Result<void> PlayerTableWindow::paste(const QString& text)
         }
     const QString action =
         QStringLiteral("Paste %1").arg(sheet::counted(cells.size() * width, QStringLiteral("cells")));
-    if (refused.isEmpty() && !edits.isEmpty()) {
-        auto written = writeCells(*m_document, edits, action, &refused);
-        if (written || refused.isEmpty())
-            return written;
-    }
+    auto written = refused.isEmpty() && !edits.isEmpty() ? writeCells(*m_document, edits, action, &refused)
+                                                         : Result<CellsWritten>(CellsWritten::Unchanged);
     if (!refused.isEmpty()) {
         m_prompts.showList(this, QStringLiteral("%1 was refused. Nothing was written.").arg(action), refused);
         return fail(QString());
     }
+    if (!written)
+        return written.takeError();
+    if (*written == CellsWritten::Unchanged)
+        m_note->setText(nothingChangedText(action, QStringLiteral("the cells hold these values already")));
     return {};
 }
 

@@ -87,6 +87,8 @@ private:
     QHBoxLayout* m_chipRow;
     QTableView* m_view;
     QLabel* m_status;
+    // What the last change said of itself when it changed nothing.
+    QLabel* m_note;
     bool m_following = false;
 };
 

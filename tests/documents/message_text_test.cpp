@@ -36,4 +36,11 @@ TEST(MessageText, WordsTheActionAndTheReasonOnce)
     }
 }
 
+TEST(MessageText, SaysWhenAnActionChangedNothing)
+{
+    EXPECT_EQ(sb::nothingChangedText(QStringLiteral("Paste 4 cells"),
+                                     QStringLiteral("the cells hold these values already.")),
+              QStringLiteral("Nothing changed: Paste 4 cells: the cells hold these values already."));
+}
+
 } // namespace
