@@ -20,12 +20,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace sb::player {
@@ -110,9 +112,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Widths from the captions and a sample of rows, not from all 6,450.
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setResizeContentsPrecision(200);
 
     connect(m_filter, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_proxy->setText(text, m_ignoreAccents->isChecked()); });
@@ -130,7 +130,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &PlayerTableWindow::showStatus);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
         showStatus();
-        m_view->resizeColumnsToContents();
+        fitColumns();
     });
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &PlayerTableWindow::showStatus);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -156,7 +156,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
             [this] { tell(paste(QApplication::clipboard()->text())); });
     m_view->addActions({copy, pasteAction});
 
-    m_view->resizeColumnsToContents();
+    fitColumns();
     showStatus();
     showChips();
     followMainWindow();
@@ -183,6 +183,29 @@ void PlayerTableWindow::selectPlayers(const QList<int>& rows)
     if (!selection.isEmpty())
         model->setCurrentIndex(selection.front().topLeft(), QItemSelectionModel::NoUpdate);
     model->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void PlayerTableWindow::fitColumns()
+{
+    // Widths from the captions and the first rows, not from all 6,450, and measured by the font
+    // alone: the delegate's size hint lays each text out in full, which made opening slow.
+    constexpr int kSampledRows = 200;
+    const QFontMetricsF metrics(m_view->font());
+    // The delegate's text margins, and the grid line.
+    const int margins =
+        2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) +
+        (m_view->showGrid() ? 1 : 0);
+    QHeaderView* header = m_view->horizontalHeader();
+    const int rows = std::min(m_proxy->rowCount(), kSampledRows);
+    for (int column = 0; column < m_proxy->columnCount(); ++column) {
+        int width = header->sectionSizeHint(column);
+        for (int row = 0; row < rows; ++row)
+            width = std::max(
+                width,
+                int(std::ceil(metrics.horizontalAdvance(m_proxy->index(row, column).data().toString()))) +
+                    margins);
+        header->resizeSection(column, width);
+    }
 }
 
 void PlayerTableWindow::addCondition(const TableCondition& condition)

@@ -65,6 +65,7 @@ public:
     void openChangeDialog();
 
 private:
+    void fitColumns();
     void showStatus();
     void showChips();
     void followMainWindow();

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +23,8 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -98,6 +101,21 @@ TEST(PlayerTable, OpensWithTheSheetsColumnsAndCountsThePlayers)
     EXPECT_TRUE(t.table->rows()->index(0, c::NameCell).flags().testFlag(Qt::ItemIsEditable));
 }
 
+// The columns are sized by the font alone: none narrower than its caption and the first rows'
+// texts need, as the view's own measure gives them.
+TEST(PlayerTable, ColumnsFitTheirCaptionsAndTexts)
+{
+    TableEditor t;
+    QHeaderView* header = t.table->view()->horizontalHeader();
+    QList<int> fitted;
+    for (int col = 0; col < header->count(); ++col)
+        fitted.append(header->sectionSize(col));
+    header->setResizeContentsPrecision(200);
+    t.table->view()->resizeColumnsToContents();
+    for (int col = 0; col < header->count(); ++col)
+        EXPECT_GE(fitted[col], header->sectionSize(col)) << playerSheetHeader()[col].toStdString();
+}
+
 // Whether the tests run under Wine, whose collation ignores a language's own order of letters
 // (it puts "Č" before "C"): on Windows the names' order comes from the system.
 bool underWine()
@@ -145,6 +163,21 @@ TEST(PlayerTable, SortsNamesInTheirLanguageAndNumbersAsNumbers)
             EXPECT_GT(indexes[r - 1].toInt(), indexes[r].toInt());
         }
     }
+    // A column of words sorts by its words, and a row whose cell changes moves to its place.
+    t.table->rows()->setSortKeys({{c::FootCell, Qt::AscendingOrder}});
+    const auto feetInOrder = [&] {
+        const QStringList feet = t.shown(c::FootCell);
+        return std::is_sorted(feet.begin(), feet.end());
+    };
+    EXPECT_TRUE(feetInOrder());
+    const QString firstFoot = t.shown(c::FootCell).front();
+    t.table->selectPlayers({t.table->rows()->mapToSource(t.table->rows()->index(0, 0)).row()});
+    ASSERT_TRUE(t.table
+                    ->changeSelected(c::FootCell, ChangeKind::SetTo,
+                                     firstFoot == QStringLiteral("Left") ? QStringLiteral("Right")
+                                                                         : QStringLiteral("Left"))
+                    .ok());
+    EXPECT_TRUE(feetInOrder());
 }
 
 TEST(PlayerTable, TextFilterAndConditionsCombineWithAnd)
