@@ -96,6 +96,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     layout->addWidget(m_chips);
     layout->addWidget(m_view, 1);
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(3 * fontMetrics().averageCharWidth());
     bottom->addWidget(m_status);
     bottom->addWidget(m_note, 1);
     layout->addLayout(bottom);
@@ -385,10 +386,15 @@ Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, cons
     }
     if (!written)
         return written.takeError();
-    if (*written == CellsWritten::Unchanged)
-        m_note->setText(nothingChangedText(
-            step, players.size() == 1 ? QStringLiteral("the player has this value already")
-                                      : QStringLiteral("every one of them has this value already")));
+    if (*written == CellsWritten::Unchanged) {
+        const bool one = players.size() == 1;
+        const QString reason = kind == ChangeKind::Add
+                                   ? (one ? QStringLiteral("it leaves the value as it is")
+                                          : QStringLiteral("it leaves every value as it is"))
+                                   : (one ? QStringLiteral("the player has this value already")
+                                          : QStringLiteral("every one of them has this value already"));
+        m_note->setText(nothingChangedText(step, reason));
+    }
     return {};
 }
 

@@ -416,8 +416,7 @@ TEST(PlayerTable, AChangeThatChangesNothingSaysSoAndMakesNoStep)
          QStringLiteral("Nothing changed: Change 3 players: Foot to left: every one of them has this value "
                         "already.")},
         {[&] { return t.table->changeSelected(attack, ChangeKind::Add, QStringLiteral("0")).ok(); },
-         QStringLiteral("Nothing changed: Change 3 players: Attack +0: every one of them has this value "
-                        "already.")},
+         QStringLiteral("Nothing changed: Change 3 players: Attack +0: it leaves every value as it is.")},
         {[&] {
              selectBlock();
              return t.table->paste(t.table->copySelection()).ok();
