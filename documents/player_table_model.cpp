@@ -78,7 +78,8 @@ PlayerTableModel::PlayerTableModel(PlayerDocument* document, const TeamDocument*
     connect(players, &QAbstractItemModel::modelReset, this, &PlayerTableModel::reload);
     connect(document, &PlayerDocument::recordsRewritten, this, [this](const QList<qint64>& records) {
         for (const qint64 k : records)
-            m_changed.insert(int(k));
+            if (k < qint64(m_rows.size()))
+                m_changed.insert(int(k));
         readChanged();
     });
     // A squad edit changes the squad columns of the players it moves, and a team renamed (or its
