@@ -20,15 +20,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace sb::player {
 
@@ -188,23 +188,26 @@ void PlayerTableWindow::selectPlayers(const QList<int>& rows)
 
 void PlayerTableWindow::fitColumns()
 {
-    // Widths from the captions and the first rows, not from all 6,450, and measured by the font
-    // alone: the delegate's size hint lays each text out in full, which made opening slow.
+    // Widths from the captions and the first rows, not from all 6,450. The delegate lays a text out
+    // in full to size it, which for every sampled cell made opening slow: the font finds each
+    // column's widest few texts, and only those are sized by the view as it sizes any cell.
     constexpr int kSampledRows = 200;
+    constexpr int kWidestSized = 3;
     const QFontMetricsF metrics(m_view->font());
-    // The delegate's text margins, and the grid line.
-    const int margins =
-        2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) +
-        (m_view->showGrid() ? 1 : 0);
+    const int gridLine = m_view->showGrid() ? 1 : 0;
     QHeaderView* header = m_view->horizontalHeader();
     const int rows = std::min(m_proxy->rowCount(), kSampledRows);
+    std::vector<std::pair<qreal, int>> advances(static_cast<std::size_t>(rows));
     for (int column = 0; column < m_proxy->columnCount(); ++column) {
-        int width = header->sectionSizeHint(column);
         for (int row = 0; row < rows; ++row)
-            width = std::max(
-                width,
-                int(std::ceil(metrics.horizontalAdvance(m_proxy->index(row, column).data().toString()))) +
-                    margins);
+            advances[std::size_t(row)] = {
+                metrics.horizontalAdvance(m_proxy->index(row, column).data().toString()), row};
+        const auto widest = advances.begin() + std::min<std::ptrdiff_t>(kWidestSized, rows);
+        std::partial_sort(advances.begin(), widest, advances.end(), std::greater<>());
+        int width = header->sectionSizeHint(column);
+        for (auto at = advances.begin(); at != widest; ++at)
+            width = std::max(width,
+                             m_view->sizeHintForIndex(m_proxy->index(at->second, column)).width() + gridLine);
         header->resizeSection(column, width);
     }
 }
