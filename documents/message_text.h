@@ -22,4 +22,8 @@ QString failedText(const QString& action, const QString& reason);
 // and no step made: "Nothing changed: Paste 4 cells: the cells hold these values already."
 QString nothingChangedText(const QString& action, const QString& reason);
 
+// A save refused or failed before it replaced the data file: "The working copy C:\g\unnamed_25.bin.unzlib
+// is missing. C:\g\unnamed_25.bin was left as it was."
+QString notReplacedText(const QString& reason, const QString& dataFile);
+
 } // namespace sb
