@@ -1,12 +1,8 @@
 #include "format/player_record.h"
 #include "sheet_fixture.h"
 #include "sheets/csv_table.h"
-#include "sheets/player_sheet.h"
-#include "sheets/sheet_form.h"
-#include "sheets/squad_sheet.h"
-#include "sheets/team_sheet.h"
 #include "sheets/zip_archive.h"
-#include "tools/sample-data/sample_data.h"
+#include "workbook_fixture.h"
 #include "workbook_parts.h"
 
 #include <gtest/gtest.h>
@@ -17,93 +13,7 @@
 namespace {
 
 using namespace sb::sheet;
-
-const QByteArray& players()
-{
-    static const QByteArray file = sb::sample::playerFile();
-    return file;
-}
-
-const QByteArray& teamFile()
-{
-    static const QByteArray file = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
-    return file;
-}
-
-const sb::team::TeamLists& lists()
-{
-    static const sb::team::TeamLists teams = sb::team::loadTeamLists(teamFile()).value();
-    return teams;
-}
-
-const QDateTime kCreated = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
-
-using Import = std::function<sb::Result<ImportOutcome>(QByteArrayView csv, const ImportOptions&)>;
-
-struct Kind
-{
-    const char* name;
-    SheetKind kind;
-    std::function<QByteArray()> exported;
-    Import import;
-    const QByteArray& file;
-};
-
-const QList<Kind>& kinds()
-{
-    static const QList<Kind> all{
-        {"players", SheetKind::Players, [] { return sb::player::exportPlayers(players()).value(); },
-         [](QByteArrayView csv, const ImportOptions& o) {
-             return sb::player::importPlayers(players(), csv, o);
-         },
-         players()},
-        {"teams", SheetKind::Teams, [] { return sb::team::exportTeams(teamFile()).value(); },
-         [](QByteArrayView csv, const ImportOptions& o) {
-             return sb::team::importTeams(teamFile(), csv, sb::CodePage::Ansi, o);
-         },
-         teamFile()},
-        {"squads", SheetKind::Squads, [] { return sb::team::exportSquads(players(), lists()).value(); },
-         [](QByteArrayView csv, const ImportOptions&) {
-             return sb::team::importSquads(players(), lists(), csv);
-         },
-         players()},
-    };
-    return all;
-}
-
-QByteArray workbook(const Kind& kind, const QByteArray& csv)
-{
-    return sheetInForm(csv, kind.kind, {SheetForm::Workbook, false}, kCreated).value();
-}
-
-// The import of a workbook as the CLI and the editor run it.
-sb::Result<ImportOutcome> importWorkbook(const Kind& kind, const QByteArray& bytes,
-                                         ImportOptions options = {})
-{
-    auto input = SheetInput::read(bytes, SheetForm::Workbook, kind.kind);
-    if (!input)
-        return input.takeError();
-    return input->finish(kind.import(input->csv(), input->options(options)));
-}
-
-// Each changed record and its changed fields, to compare two imports.
-QList<std::pair<QString, sb::FieldChanges>> changedRecords(const ImportOutcome& outcome)
-{
-    QList<std::pair<QString, sb::FieldChanges>> all;
-    for (const ChangedRecord& record : outcome.changed)
-        all.append({record.record, record.fields});
-    return all;
-}
-
-QStringList lines(const ImportOutcome& outcome)
-{
-    QStringList all;
-    for (const Refusal& refusal : outcome.refusals)
-        all << refusalLine(refusal);
-    for (const ConvertedCell& cell : outcome.converted)
-        all << convertedLine(cell);
-    return all;
-}
+using namespace sbtest;
 
 TEST(Workbook, ARoundTripOfEverySheetWritesNothing)
 {
@@ -149,11 +59,6 @@ struct Edit
     std::function<void(sb::csv::Table&)> make;
 };
 
-qsizetype columnOf(const sb::csv::Table& table, const char* name)
-{
-    return table.header.indexOf(QString::fromUtf8(name));
-}
-
 TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
 {
     const QList<Edit> edits{
@@ -190,7 +95,7 @@ TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
         ASSERT_TRUE(throughCsv.ok() && throughWorkbook.ok());
         ASSERT_TRUE(throughCsv->ok()) << lines(*throughCsv).join(u'\n').toStdString();
         EXPECT_GT(throughCsv->changedRecords, 0);
-        EXPECT_EQ(sbtest::applied(kind.file, *throughWorkbook), sbtest::applied(kind.file, *throughCsv));
+        EXPECT_EQ(sbtest::applied(kind.file(), *throughWorkbook), sbtest::applied(kind.file(), *throughCsv));
         EXPECT_EQ(changedRecords(*throughWorkbook), changedRecords(*throughCsv));
     }
 }
