@@ -165,7 +165,7 @@ TEST(OfficeRoundTrip, CellsTypedInGnumericGiveTheSameFilesAsThroughCsv)
 // The refusal of `text` in `column` of the first player's row, in a sheet of that column alone.
 std::optional<Refusal> playerRefusal(const QString& column, const QString& text)
 {
-    const auto table = *sb::csv::readTable(kinds()[0].exported());
+    static const auto table = *sb::csv::readTable(kinds()[0].exported());
     const QByteArray csv = sb::csv::writeTable({table.header[0], table.header[1], column},
                                                {{table.rows[0][0], table.rows[0][1], text}});
     const auto outcome = kinds()[0].import(csv);
