@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -15,12 +18,15 @@ namespace {
 // A cold start of LibreOffice with a fresh profile takes a few seconds; a loaded machine more.
 constexpr int kProgramTime = 240 * 1000;
 
-sb::Result<void> run(const QString& program, const QStringList& arguments, const QString& folder)
+sb::Result<void> run(const QString& program, const QStringList& arguments, const QString& folder,
+                     const QList<std::pair<QString, QString>>& variables = {})
 {
     QProcess process;
     // A home of its own, so that no setting is read from or left in the user's.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), folder);
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
@@ -45,6 +51,12 @@ sb::Result<QByteArray> written(const QString& path)
     return readFile(path);
 }
 
+QString profileArgument(const QString& folder)
+{
+    return QStringLiteral("-env:UserInstallation=") +
+           QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("libreoffice-profile"))).toString();
+}
+
 } // namespace
 
 QString installedProgram(const QString& name)
@@ -60,15 +72,13 @@ sb::Result<NamedFiles> throughLibreOffice(const QString& soffice, const NamedFil
     const QString out = dir.filePath(QStringLiteral("from-libreoffice"));
     if (!dir.mkpath(in) || !dir.mkpath(out))
         return sb::fail(QStringLiteral("no folders in %1").arg(folder));
-    QStringList arguments{
-        QStringLiteral("-env:UserInstallation=") +
-            QUrl::fromLocalFile(dir.filePath(QStringLiteral("libreoffice-profile"))).toString(),
-        QStringLiteral("--headless"),
-        QStringLiteral("--norestore"),
-        QStringLiteral("--convert-to"),
-        extension,
-        QStringLiteral("--outdir"),
-        out};
+    QStringList arguments{profileArgument(folder),
+                          QStringLiteral("--headless"),
+                          QStringLiteral("--norestore"),
+                          QStringLiteral("--convert-to"),
+                          extension,
+                          QStringLiteral("--outdir"),
+                          out};
     for (const auto& [name, bytes] : books) {
         const QString path = QDir(in).filePath(name);
         writeFile(path, bytes);
@@ -84,6 +94,57 @@ sb::Result<NamedFiles> throughLibreOffice(const QString& soffice, const NamedFil
         converted.append({name, *file});
     }
     return converted;
+}
+
+bool calcRunsMacros(const QString& soffice)
+{
+    // The Python script provider lies beside the program it serves.
+    return QFileInfo::exists(
+        QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir().filePath(QStringLiteral("pythonscript.py")));
+}
+
+sb::Result<CalcTyping> typedInCalc(const QString& soffice, const QByteArray& book,
+                                   const QList<std::pair<QString, QString>>& cells, const QString& folder)
+{
+    const QDir dir(folder);
+    // The macro lives in the profile's own scripts, where LibreOffice looks for a user's.
+    const QString scripts = dir.filePath(QStringLiteral("libreoffice-profile/user/Scripts/python"));
+    if (!dir.mkpath(scripts))
+        return sb::fail(QStringLiteral("no folder %1").arg(scripts));
+    writeFile(QDir(scripts).filePath(QStringLiteral("calc_typing.py")),
+              readFile(QStringLiteral(SB_CALC_TYPING_SCRIPT)));
+    QJsonArray typed;
+    for (const auto& [reference, text] : cells)
+        typed.append(QJsonArray{reference, text});
+    const QString report = dir.filePath(QStringLiteral("calc-report.txt"));
+    const QString saved = dir.filePath(QStringLiteral("from-calc.xlsx"));
+    QFile::remove(report);
+    QFile::remove(saved);
+    const QString opened = dir.filePath(QStringLiteral("to-calc.xlsx"));
+    writeFile(opened, book);
+    const QJsonObject job{{QStringLiteral("book"), opened},
+                          {QStringLiteral("cells"), typed},
+                          {QStringLiteral("saved"), saved},
+                          {QStringLiteral("report"), report}};
+    const QString jobFile = dir.filePath(QStringLiteral("calc-job.json"));
+    writeFile(jobFile, QJsonDocument(job).toJson());
+    const QStringList arguments{
+        profileArgument(folder), QStringLiteral("--headless"), QStringLiteral("--norestore"),
+        QStringLiteral("vnd.sun.star.script:calc_typing.py$run?language=Python&location=user")};
+    if (auto ran = run(soffice, arguments, folder, {{QStringLiteral("SB_CALC_JOB"), jobFile}}); !ran)
+        return ran.takeError();
+    const auto lines = written(report);
+    if (!lines)
+        return lines.takeError();
+    CalcTyping result;
+    result.invalid = QString::fromUtf8(*lines).split(u'\n', Qt::SkipEmptyParts);
+    if (!result.invalid.isEmpty() && result.invalid[0].startsWith(QStringLiteral("error:")))
+        return sb::fail(result.invalid.join(u'\n'));
+    auto workbook = written(saved);
+    if (!workbook)
+        return workbook.takeError();
+    result.saved = *workbook;
+    return result;
 }
 
 sb::Result<QByteArray> throughGnumeric(const QString& ssconvert, const QByteArray& book,

@@ -28,6 +28,20 @@ using NamedFiles = QList<std::pair<QString, QByteArray>>;
 sb::Result<NamedFiles> throughLibreOffice(const QString& soffice, const NamedFiles& books,
                                           const QString& extension, const QString& folder);
 
+// Whether LibreOffice runs Python macros here (Debian: python3-uno, libreoffice-script-provider-python).
+bool calcRunsMacros(const QString& soffice);
+
+struct CalcTyping
+{
+    QByteArray saved;    // the workbook saved again as .xlsx
+    QStringList invalid; // the cells Calc's data validation marks, "K5"
+};
+
+// A workbook opened in LibreOffice Calc, with `cells` ({"K5", "91"}) entered as a user types them,
+// the cells marked that its data validation refuses, and saved again.
+sb::Result<CalcTyping> typedInCalc(const QString& soffice, const QByteArray& book,
+                                   const QList<std::pair<QString, QString>>& cells, const QString& folder);
+
 // A workbook opened in Gnumeric and saved as .xlsx; `sets` ("C4=Kos") are typed into cells before.
 sb::Result<QByteArray> throughGnumeric(const QString& ssconvert, const QByteArray& book,
                                        const QString& folder, const QStringList& sets = {});

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -117,10 +118,14 @@ TEST(OfficeRoundTrip, EverySheetSavedByGnumericChangesNothing)
     }
 }
 
-// Cells typed in Gnumeric give the files that the same cells give through CSV.
-TEST(OfficeRoundTrip, CellsTypedInGnumericGiveTheSameFilesAsThroughCsv)
+using TypedCells = QList<std::pair<QString, QString>>; // {"K5", "91"}
+// A workbook with cells typed into it in an office program, and saved again.
+using Typing = std::function<sb::Result<QByteArray>(const QByteArray& book, const TypedCells& cells)>;
+
+// Cells typed in an office program give the files that the same cells give through CSV: new names
+// with Ł and Ż, digits typed into a text column, a rating, a foot, a team's name, a shirt number.
+void expectTypedAsThroughCsv(const Typing& typing)
 {
-    SB_NEEDS_PROGRAM(ssconvert, "ssconvert");
     struct Typed
     {
         int row; // from 0, below the header
@@ -136,30 +141,59 @@ TEST(OfficeRoundTrip, CellsTypedInGnumericGiveTheSameFilesAsThroughCsv)
         {1, {{2, "Team Name", QStringLiteral("Zagreb 1-2")}}},
         {2, {{1, "Number", QStringLiteral("77")}}},
     };
-    const TempFolder folder;
     for (const auto& [k, typed] : edits) {
         const Kind& kind = kinds()[k];
         SCOPED_TRACE(kind.name);
         const QByteArray csv = kind.exported(oddFiles());
         auto table = *sb::csv::readTable(csv);
-        QStringList sets;
+        TypedCells cells;
         for (const Typed& cell : typed) {
             const qsizetype column = columnOf(table, cell.column);
             table.rows[cell.row][column] = cell.text;
-            sets << cellReference(column, cell.row + 2) + u'=' + cell.text;
+            cells.append({cellReference(column, cell.row + 2), cell.text});
         }
         const auto throughCsv = kind.import(sb::csv::writeTable(table.header, table.rows), {}, oddFiles());
-        const auto book = throughGnumeric(ssconvert, workbook(kind, csv), folder.path(), sets);
+        const auto book = typing(workbook(kind, csv), cells);
         ASSERT_TRUE(book.ok()) << book.error().toStdString();
-        const auto throughGnumeric = importWorkbook(kind, *book, {}, oddFiles());
-        ASSERT_TRUE(throughCsv.ok() && throughGnumeric.ok());
+        const auto throughOffice = importWorkbook(kind, *book, {}, oddFiles());
+        ASSERT_TRUE(throughCsv.ok() && throughOffice.ok());
         ASSERT_TRUE(throughCsv->ok()) << lines(*throughCsv).join(u'\n').toStdString();
         EXPECT_GT(throughCsv->changedRecords, 0);
-        EXPECT_EQ(lines(*throughGnumeric).join(u'\n').toStdString(), "");
-        EXPECT_EQ(changedRecords(*throughGnumeric), changedRecords(*throughCsv));
-        EXPECT_EQ(applied(kind.file(oddFiles()), *throughGnumeric),
+        EXPECT_EQ(lines(*throughOffice).join(u'\n').toStdString(), "");
+        EXPECT_EQ(changedRecords(*throughOffice), changedRecords(*throughCsv));
+        EXPECT_EQ(applied(kind.file(oddFiles()), *throughOffice),
                   applied(kind.file(oddFiles()), *throughCsv));
     }
+}
+
+TEST(OfficeRoundTrip, CellsTypedInGnumericGiveTheSameFilesAsThroughCsv)
+{
+    SB_NEEDS_PROGRAM(ssconvert, "ssconvert");
+    const TempFolder folder;
+    expectTypedAsThroughCsv([&](const QByteArray& book, const TypedCells& cells) {
+        QStringList sets;
+        for (const auto& [reference, text] : cells)
+            sets << reference + u'=' + text;
+        return throughGnumeric(ssconvert, book, folder.path(), sets);
+    });
+}
+
+#define SB_NEEDS_CALC_MACROS(variable)                                                                       \
+    SB_NEEDS_PROGRAM(variable, "soffice");                                                                   \
+    if (!calcRunsMacros(variable))                                                                           \
+    GTEST_SKIP() << "LibreOffice runs no Python macros here (python3-uno, "                                  \
+                    "libreoffice-script-provider-python)"
+
+TEST(OfficeRoundTrip, CellsTypedInLibreOfficeGiveTheSameFilesAsThroughCsv)
+{
+    SB_NEEDS_CALC_MACROS(soffice);
+    const TempFolder folder;
+    expectTypedAsThroughCsv([&](const QByteArray& book, const TypedCells& cells) -> sb::Result<QByteArray> {
+        auto typed = typedInCalc(soffice, book, cells, folder.path());
+        if (!typed)
+            return typed.takeError();
+        return typed->saved;
+    });
 }
 
 // The refusal of `text` in `column` of the first player's row, in a sheet of that column alone.
@@ -281,6 +315,51 @@ TEST(OfficeRoundTrip, LibreOfficeKeepsTheGuardsOfEveryColumn)
             }
         }
     }
+}
+
+// Calc's own check of its data validation, on values typed into the players sheet: it marks as
+// invalid exactly the cells whose text the import refuses, and every fraction in a whole-number
+// column. The rows typed over are the sheet's first ones.
+TEST(OfficeRoundTrip, LibreOfficeRefusesWhatTheImportRefuses)
+{
+    SB_NEEDS_CALC_MACROS(soffice);
+    const Kind& players = kinds()[0];
+    const auto table = *sb::csv::readTable(players.exported());
+    TypedCells cells;
+    QStringList refused;
+    for (qsizetype c = 0; c < table.header.size(); ++c) {
+        const QString& column = table.header[c];
+        const ColumnLook look = columnLook(players.kind, column, table.rows.size());
+        if (look.type == ColumnLook::Key || (!look.range && look.choices.isEmpty()))
+            continue;
+        QStringList texts = look.choices;
+        if (look.range) {
+            for (const qint64 value : {look.range->lowest - 1, look.range->lowest, look.range->lowest + 1,
+                                       look.range->highest, look.range->highest + 1})
+                texts << QString::number(value);
+        } else {
+            texts << QStringLiteral("Middle") << look.choices[0].toLower();
+        }
+        for (qsizetype r = 0; r < texts.size(); ++r) {
+            const QString reference = cellReference(c, int(r) + 2);
+            cells.append({reference, texts[r]});
+            if (playerRefusal(column, texts[r]))
+                refused << reference;
+        }
+        if (look.range) {
+            const QString reference = cellReference(c, int(texts.size()) + 2);
+            cells.append({reference, QString::number(look.range->lowest) + QStringLiteral(".5")});
+            refused << reference;
+        }
+    }
+    const TempFolder folder;
+    const auto typed = typedInCalc(soffice, workbook(players, players.exported()), cells, folder.path());
+    ASSERT_TRUE(typed.ok()) << typed.error().toStdString();
+    QStringList marked;
+    for (const auto& [reference, text] : cells)
+        if (typed->invalid.contains(reference))
+            marked << reference;
+    EXPECT_EQ(marked.join(u' ').toStdString(), refused.join(u' ').toStdString());
 }
 
 } // namespace
