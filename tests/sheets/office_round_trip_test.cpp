@@ -70,16 +70,12 @@ const GameFiles& oddFiles()
     return files;
 }
 
-QString bookName(const Kind& kind)
-{
-    return QString::fromLatin1(kind.name) + QStringLiteral(".xlsx");
-}
-
 NamedFiles exportedBooks(const GameFiles& files)
 {
     NamedFiles books;
     for (const Kind& kind : kinds())
-        books.append({bookName(kind), workbook(kind, kind.exported(files))});
+        books.append(
+            {QString::fromLatin1(kind.name) + QStringLiteral(".xlsx"), workbook(kind, kind.exported(files))});
     return books;
 }
 
@@ -90,7 +86,7 @@ void expectNothingChanges(const Kind& kind, const QByteArray& converted)
     ASSERT_TRUE(outcome.ok()) << outcome.error().toStdString();
     EXPECT_EQ(lines(*outcome).join(u'\n').toStdString(), "");
     EXPECT_EQ(outcome->warnings, QStringList());
-    EXPECT_EQ(changedRecords(*outcome), changedRecords({}));
+    EXPECT_TRUE(outcome->changed.isEmpty());
     EXPECT_TRUE(outcome->changes.isEmpty());
 }
 
@@ -109,12 +105,11 @@ TEST(OfficeRoundTrip, EverySheetSavedByGnumericChangesNothing)
 {
     SB_NEEDS_PROGRAM(ssconvert, "ssconvert");
     const TempFolder folder;
-    for (const auto& [name, book] : exportedBooks(oddFiles())) {
-        const auto converted = throughGnumeric(ssconvert, book, folder.path());
+    for (const Kind& kind : kinds()) {
+        const auto converted =
+            throughGnumeric(ssconvert, workbook(kind, kind.exported(oddFiles())), folder.path());
         ASSERT_TRUE(converted.ok()) << converted.error().toStdString();
-        expectNothingChanges(*std::find_if(kinds().begin(), kinds().end(),
-                                           [&](const Kind& kind) { return bookName(kind) == name; }),
-                             *converted);
+        expectNothingChanges(kind, *converted);
     }
 }
 
