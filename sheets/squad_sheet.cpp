@@ -243,17 +243,33 @@ const RosterRecord* exportedFrom(const SquadFiles& files, const sheet::Columns& 
 // The names are for the reader; a cell that disagrees with its ID is worth a word, one for the
 // whole row. A Team or Team index cell that still holds what the export wrote for the row is only
 // stale. Without a team list (no team file) the teams have no names or places to compare with.
-QString staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
-                          qint32 playerId, qint32 teamId)
+struct Disagreement
 {
-    QStringList clauses;
+    QList<std::pair<QString, QString>> clauses; // a column, and what its cell says against the ID
+    QString counts;                             // which ID is taken
+    bool isEmpty() const { return clauses.isEmpty(); }
+    // row 12, "Player": "X" is not the name of player ID 3 ("Y"); the Player ID counts
+    QString words(int row, const sheet::CellNamer& name) const
+    {
+        QStringList said;
+        for (const auto& [column, clause] : clauses)
+            said << QStringLiteral("%1: %2").arg(name(row, column), clause);
+        return QStringLiteral("%1; %2").arg(said.join(QStringLiteral("; ")), counts);
+    }
+};
+
+Disagreement staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                               qint32 playerId, qint32 teamId)
+{
+    Disagreement clauses;
     bool playerWrong = false;
     if (const auto name = columns.cell(row, kPlayerColumn);
         name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(playerId)) {
-        clauses << QStringLiteral("\"%1\": \"%2\" is not the name of player ID %3 (\"%4\")")
-                       .arg(kPlayerColumn, *name)
-                       .arg(playerId)
-                       .arg(files.playerNames.value(playerId));
+        clauses.clauses.append(
+            {kPlayerColumn, QStringLiteral("\"%1\" is not the name of player ID %2 (\"%3\")")
+                                .arg(*name)
+                                .arg(playerId)
+                                .arg(files.playerNames.value(playerId))});
         playerWrong = true;
     }
     bool teamWrong = false;
@@ -269,30 +285,32 @@ QString staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns
         if (const auto team = columns.cell(row, kTeamColumn);
             team && !team->isEmpty() &&
             !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team))) {
-            clauses << QStringLiteral("\"%1\": \"%2\" is not the name of team ID %3 (%4)")
-                           .arg(kTeamColumn, *team)
-                           .arg(teamId)
-                           .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
-                                                 : QStringLiteral("\"%1\"").arg(listed));
+            clauses.clauses.append(
+                {kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
+                                  .arg(*team)
+                                  .arg(teamId)
+                                  .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
+                                                        : QStringLiteral("\"%1\"").arg(listed))});
             teamWrong = true;
         }
         const QString index = files.placeText(teamId);
         if (const auto given = columns.cell(row, kTeamIndexColumn);
             given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed())) {
-            clauses << QStringLiteral("\"%1\": \"%2\" is not the place of team ID %3 in the team list (%4)")
-                           .arg(kTeamIndexColumn, *given)
-                           .arg(teamId)
-                           .arg(index.isEmpty() ? QStringLiteral("it has none") : index);
+            clauses.clauses.append(
+                {kTeamIndexColumn,
+                 QStringLiteral("\"%1\" is not the place of team ID %2 in the team list (%3)")
+                     .arg(*given)
+                     .arg(teamId)
+                     .arg(index.isEmpty() ? QStringLiteral("it has none") : index)});
             teamWrong = true;
         }
     }
     if (clauses.isEmpty())
         return {};
-    const QString counts =
-        playerWrong && teamWrong
-            ? QStringLiteral("the IDs count")
-            : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
-    return QStringLiteral("%1; %2").arg(clauses.join(QStringLiteral("; ")), counts);
+    clauses.counts = playerWrong && teamWrong
+                         ? QStringLiteral("the IDs count")
+                         : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
+    return clauses;
 }
 
 // A number two players of the new squad wear: allowed by the file, but worth a word.
@@ -425,9 +443,12 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             return;
         }
         squad.append({*playerId, number, held == 0, sheetRow});
-        if (const QString disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
+        if (Disagreement disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
             !disagreeing.isEmpty()) {
-            outcome.warnings << QStringLiteral("row %1, %2").arg(sheetRow).arg(disagreeing);
+            outcome.warnOfCells(
+                [sheetRow, disagreeing = std::move(disagreeing)](const sheet::CellNamer& name) {
+                    return disagreeing.words(sheetRow, name);
+                });
             warnedRows.insert(sheetRow);
         }
     };
