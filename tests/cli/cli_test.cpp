@@ -752,7 +752,9 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(differ.exitCode, 1);
     EXPECT_EQ(differ.out.count(u'\n'), 1) << differ.out.toStdString();
     EXPECT_TRUE(differ.out.startsWith("player 9 ")) << differ.out.toStdString();
-    EXPECT_TRUE(differ.out.contains("Weight \"")) << differ.out.toStdString();
+    EXPECT_TRUE(differ.out.contains(QStringLiteral(": Weight ")) &&
+                differ.out.contains(QStringLiteral(" → 90")))
+        << differ.out.toStdString();
     const CliRun table = cli({"diff", "--csv", workingCopy, other});
     EXPECT_EQ(table.exitCode, 1);
     EXPECT_TRUE(table.rawOut.startsWith("\xEF\xBB\xBFKind,Index,Which,Field,Old,New\r\nplayer,9,"));
