@@ -34,7 +34,9 @@ struct SquadFiles
     QSet<qint32> loadedIds;
     QHash<qint32, QString> playerNames; // the first loaded player with each identifier
     QList<RosterRecord> table;
-    QHash<qint32, qsizetype> teamPlace; // the team list's first place paired with each team ID
+    QList<qsizetype> shown; // the places in `table` of the records rosters() gives, found once
+    QHash<qint32, QList<qsizetype>> holders; // by player ID: those of `shown` that hold him, in order
+    QHash<qint32, qsizetype> teamPlace;      // the team list's first place paired with each team ID
     const TeamLists* teams = nullptr;
 
     // The name in the team list, or nothing when the list does not name the team.
@@ -60,14 +62,11 @@ struct SquadFiles
     // The teams' rosters in file order: a later record with a team's identifier is never shown.
     QList<const RosterRecord*> rosters() const
     {
-        QList<const RosterRecord*> shown;
-        QSet<qint32> seen;
-        for (const RosterRecord& record : table)
-            if (!seen.contains(record.teamId)) {
-                seen.insert(record.teamId);
-                shown.append(&record);
-            }
-        return shown;
+        QList<const RosterRecord*> records;
+        records.reserve(shown.size());
+        for (const qsizetype k : shown)
+            records.append(&table[k]);
+        return records;
     }
 };
 
@@ -84,6 +83,17 @@ Result<SquadFiles> readFiles(QByteArrayView playerFile, const TeamLists& teams)
     for (qsizetype i = players->size() - 1; i >= 0; --i)
         files.playerNames.insert((*players)[i].id, (*players)[i].name);
     files.table = readRosterTable(playerFile, qint64(players->size()));
+    QSet<qint32> seen;
+    for (qsizetype k = 0; k < files.table.size(); ++k)
+        if (!seen.contains(files.table[k].teamId)) {
+            seen.insert(files.table[k].teamId);
+            files.shown.append(k);
+            for (int slot = 0; slot < roster_layout::kSlotCount; ++slot) {
+                QList<qsizetype>& holding = files.holders[files.table[k].rosterSlots[slot].playerId];
+                if (holding.isEmpty() || holding.back() != k)
+                    holding.append(k);
+            }
+        }
     for (qsizetype k = std::min(teams.teams.size(), teams.shortNames.size()) - 1; k >= 0; --k)
         files.teamPlace.insert(teams.shortNames[k].teamId, k);
     return files;
@@ -230,14 +240,11 @@ const RosterRecord* exportedFrom(const SquadFiles& files, const sheet::Columns& 
 {
     const std::optional<qint64> slot =
         sheet::cellIndex(columns.cell(row, kSlotColumn).value_or(QString()), roster_layout::kSlotCount);
-    const RosterRecord* holding = nullptr;
-    for (const RosterRecord* record : files.rosters()) {
-        if (slot && record->rosterSlots[*slot].playerId == playerId)
-            return record;
-        if (!holding && firstSlotOf(*record, playerId))
-            holding = record;
-    }
-    return holding;
+    const QList<qsizetype> holding = files.holders.value(playerId);
+    for (const qsizetype k : holding)
+        if (slot && files.table[k].rosterSlots[*slot].playerId == playerId)
+            return &files.table[k];
+    return holding.isEmpty() ? nullptr : &files.table[holding.front()];
 }
 
 // The names are for the reader; a cell that disagrees with its ID is worth a word, one for the
