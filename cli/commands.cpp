@@ -7,6 +7,7 @@
 #include "documents/message_text.h"
 #include "documents/save_file.h"
 #include "documents/sheet_file.h"
+#include "documents/sheet_import_run.h"
 #include "format/team_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
@@ -81,94 +82,124 @@ int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& da
 using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet,
                                                           const sheet::ImportOptions& options)>;
 
+// Takes the data file's lock, so that two imports at once cannot both start from the same version
+// and lose one's changes, and holds it until the lock goes.
+Result<void> lockDataFile(DataFileLock& lock, const Target& target)
+{
+    auto locked = lock.acquire();
+    if (!locked && lock.holder() && lock.holder()->unknown && target.breakLock)
+        locked = lock.takeOver();
+    if (locked)
+        return {};
+    const auto& holder = lock.holder();
+    QString advice;
+    if (holder && holder->notAFile)
+        advice = QStringLiteral("; if no editor has it open, delete %1 by hand and run the command again")
+                     .arg(QDir::toNativeSeparators(lock.lockPath()));
+    else if (holder && holder->unknown)
+        advice = QStringLiteral("; if no editor has it open, run the command again with --break-lock "
+                                "to take the lock over");
+    return fail(notWrittenText({}, reasonClause(locked.error()) + advice));
+}
+
+// The changed data file written once: packed, verified, put in place atomically with the backup
+// rule; `note` is what the backup rule has to say.
+Result<void> installChanged(const QString& path, FileKind kind, QByteArray changed, QString& note)
+{
+    const auto packed = pack(changed);
+    if (!packed)
+        return fail(notReplacedText(packed.error(), path));
+    if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
+        return fail(notReplacedText(verified.error(), path));
+    FileInstaller installer;
+    const auto installed = installer.install(path, kind, *packed);
+    if (!installed)
+        return fail(notReplacedText(installed.error(), path));
+    note = *installed;
+    return {};
+}
+
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
-// file once: packed, verified, put in place atomically with the backup rule.
+// file once.
 int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, const Target& target,
                 const ImportRun& run, const Import& import, const QString& what, Streams io)
 {
-    const QString& sheetFile = run.sheetFile;
-    // Taken before the data file is read and held until it is replaced, so that two imports at
-    // once cannot both start from the same version and lose one's changes.
+    const QString sheetFile = QDir::toNativeSeparators(run.sheetFile);
+    // Taken before the data file is read and held until it is replaced.
     DataFileLock lock(path);
-    if (!run.dryRun) {
-        auto locked = lock.acquire();
-        if (!locked && lock.holder() && lock.holder()->unknown && target.breakLock)
-            locked = lock.takeOver();
-        if (!locked) {
-            const auto& holder = lock.holder();
-            QString advice;
-            if (holder && holder->notAFile)
-                advice =
-                    QStringLiteral("; if no editor has it open, delete %1 by hand and run the command again")
-                        .arg(QDir::toNativeSeparators(lock.lockPath()));
-            else if (holder && holder->unknown)
-                advice = QStringLiteral("; if no editor has it open, run the command again with --break-lock "
-                                        "to take the lock over");
-            return error(io, notWrittenText({}, reasonClause(locked.error()) + advice));
-        }
-    }
-    const auto bytes = readDataFile(path, kind);
-    if (!bytes)
-        return error(io, bytes.error());
-    auto sheetBytes = readSheetFile(sheetFile);
-    if (!sheetBytes)
-        return error(io, sheetBytes.error());
-    const auto sheet = sheet::SheetInput::read(std::move(sheetBytes).value(), run.form, sheetKind);
-    if (!sheet)
-        return error(io, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sheetFile), sheet.error()));
-    const auto outcome = sheet->finish(
-        import(*bytes, sheet->csv(), sheet->options(sheet::ImportOptions{run.acceptConverted})));
-    if (!outcome)
-        return error(io, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sheetFile), outcome.error()));
+    QByteArray data;
+    QString installNote;
+    const SheetImport sheetImport{
+        run.sheetFile,
+        run.form,
+        sheetKind,
+        [&]() -> Result<void> {
+            if (!run.dryRun)
+                if (auto locked = lockDataFile(lock, target); !locked)
+                    return locked;
+            auto bytes = readDataFile(path, kind);
+            if (!bytes)
+                return fail(bytes.error());
+            data = std::move(bytes).value();
+            return {};
+        },
+        [&](QByteArrayView csv, const sheet::ImportOptions& options) { return import(data, csv, options); },
+        [&](const QList<sheet::ConvertedCell>&) { return std::optional<bool>(run.acceptConverted); },
+        [&](const sheet::ImportOutcome&) { return !run.dryRun; },
+        [&](const sheet::ImportOutcome& outcome) {
+            QByteArray changed = data;
+            applyChanges(changed, outcome.changes);
+            return installChanged(path, kind, std::move(changed), installNote);
+        }};
+    const SheetImportEnd end = runSheetImport(sheetImport);
+    using Stage = SheetImportEnd::Stage;
+    if (end.stage == Stage::NoTarget || end.stage == Stage::Unreadable)
+        return error(io, end.error);
+    if (end.stage == Stage::NotASheet)
+        return error(io, QStringLiteral("%1: %2").arg(sheetFile, end.error));
+
+    const sheet::ImportOutcome& outcome = end.import;
     // Warnings stop nothing; they are said before what was done.
-    for (const QString& warning : outcome->warnings)
-        io.err << QDir::toNativeSeparators(sheetFile) << ": warning: " << warning << Qt::endl;
-    if (!outcome->ok()) {
-        for (const sheet::Refusal& refusal : outcome->refusals)
-            io.err << QDir::toNativeSeparators(sheetFile) << ": " << sheet::refusalLine(refusal) << Qt::endl;
-        if (outcome->moreRefusals > 0)
-            io.err << QDir::toNativeSeparators(sheetFile) << ": " << outcome->moreRefusalsLine() << Qt::endl;
-        io.err << "squadbench-cli: " << outcome->refusedCells() << " cells refused; nothing written"
+    for (const QString& warning : outcome.warnings)
+        io.err << sheetFile << ": warning: " << warning << Qt::endl;
+    if (end.stage == Stage::Refused) {
+        for (const sheet::Refusal& refusal : outcome.refusals)
+            io.err << sheetFile << ": " << sheet::refusalLine(refusal) << Qt::endl;
+        if (outcome.moreRefusals > 0)
+            io.err << sheetFile << ": " << outcome.moreRefusalsLine() << Qt::endl;
+        io.err << "squadbench-cli: " << outcome.refusedCells() << " cells refused; nothing written"
                << Qt::endl;
         return kRefused;
     }
-    for (const sheet::ConvertedCell& cell : outcome->converted)
-        io.err << QDir::toNativeSeparators(sheetFile) << ": warning: " << sheet::convertedLine(cell)
+    for (const sheet::ConvertedCell& cell : outcome.converted)
+        io.err << sheetFile << ": warning: " << sheet::convertedLine(cell)
                << (run.acceptConverted ? QStringLiteral("; imported as the sheet has it (--accept-converted)")
                                        : QStringLiteral("; a spreadsheet seems to have made it a number or a "
                                                         "date, so the file keeps its text (import it with "
                                                         "--accept-converted)"))
                << Qt::endl;
     const auto listChanges = [&] {
-        for (const QString& line : changedRecordLines(outcome->changed))
+        for (const QString& line : changedRecordLines(outcome.changed))
             io.out << line << Qt::endl;
     };
-    if (outcome->changedRecords == 0) {
+    switch (end.stage) {
+    case Stage::Unchanged:
         io.out << "No " << what << " changed; nothing written." << Qt::endl;
         return kDone;
-    }
-    if (run.dryRun) {
+    case Stage::NotWritten:
         listChanges();
-        io.out << sheet::counted(outcome->changedRecords, what) << " would change; dry run, nothing written."
+        io.out << sheet::counted(outcome.changedRecords, what) << " would change; dry run, nothing written."
                << Qt::endl;
         return kDone;
+    case Stage::Failed:
+        return error(io, end.error);
+    default:
+        break;
     }
-
-    QByteArray changed = *bytes;
-    applyChanges(changed, outcome->changes);
-    const auto packed = pack(changed);
-    if (!packed)
-        return error(io, packed.error());
-    if (const auto verified = FileInstaller::verifyPacked(*packed, changed, path); !verified)
-        return error(io, verified.error());
-    FileInstaller installer;
-    const auto installed = installer.install(path, kind, *packed);
-    if (!installed)
-        return error(io, notWrittenText({}, installed.error()));
-    if (!installed->isEmpty())
-        io.err << "squadbench-cli: " << *installed << Qt::endl;
+    if (!installNote.isEmpty())
+        io.err << "squadbench-cli: " << installNote << Qt::endl;
     listChanges();
-    io.out << sheet::counted(outcome->changedRecords, what) << " changed; wrote "
+    io.out << sheet::counted(outcome.changedRecords, what) << " changed; wrote "
            << QDir::toNativeSeparators(path) << '.' << Qt::endl;
     return kDone;
 }

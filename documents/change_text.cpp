@@ -1,7 +1,7 @@
 #include "documents/change_text.h"
 
 #include "documents/field_captions.h"
-#include "format/quoted_text.h"
+#include "format/change_wording.h"
 
 namespace sb {
 
@@ -13,8 +13,7 @@ QString valueText(const ChangeValue& value)
     case ChangeValue::Kind::None:
         return QStringLiteral("none");
     case ChangeValue::Kind::Text:
-        // From the file: on one line, as refusals show cells.
-        return QStringLiteral("\"%1\"").arg(withControlPictures(value.text));
+        return quotedName(value.text);
     case ChangeValue::Kind::Position:
         return fieldCaption(value.position);
     case ChangeValue::Kind::Number:
@@ -31,8 +30,7 @@ QString changeText(const FieldChanges& changes)
     QStringList parts;
     parts.reserve(changes.size());
     for (const FieldChange& change : changes)
-        parts << QStringLiteral("%1 %2 → %3")
-                     .arg(fieldCaption(change.field), valueText(change.before), valueText(change.after));
+        parts << changeWording(fieldCaption(change.field), valueText(change.before), valueText(change.after));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -80,6 +80,11 @@ bool FileDocument::hasDataFile() const
     return m_bridge->hasDataFile();
 }
 
+Result<void> FileDocument::refuseWhileSaving(const QString& action) const
+{
+    return m_bridge->refuseWhileSaving(action);
+}
+
 bool FileDocument::isUnpacking() const
 {
     return m_bridge->unpackState() == ToolBridge::RunState::Running;
@@ -185,6 +190,9 @@ void FileDocument::openReadOnly(const QString& dataFile, const LockHolder& holde
 
 Result<void> FileDocument::startUnpack(const QString& dataFile)
 {
+    // Before anything is left or dropped: a refused open keeps the file that is open.
+    if (auto refused = refuseWhileSaving(QStringLiteral("open a file")); !refused)
+        return refused;
     leaveFor(dataFile);
     m_readOnlyBecause.reset();
     m_stamp.forget();

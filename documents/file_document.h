@@ -40,6 +40,8 @@ public:
     QString fileTitle() const;
     bool hasDataFile() const;
     bool isUnpacking() const;
+    // `action` ("close the window") waits for this file's save: refused while it runs.
+    Result<void> refuseWhileSaving(const QString& action) const;
 
     // The data files open in this program's documents and their working copies, which nothing
     // else this program writes may overwrite (an exported sheet).

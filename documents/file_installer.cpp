@@ -37,7 +37,7 @@ Result<void> FileInstaller::verifyPacked(QByteArrayView packed, QByteArrayView e
 {
     const auto unpacked = unpackStream(packed, packedPath);
     if (!unpacked || *unpacked != expected)
-        return fail(QStringLiteral("The packed file %1 is incomplete or does not match the working copy.")
+        return fail(QStringLiteral("the packed file %1 is incomplete or does not match the working copy")
                         .arg(QDir::toNativeSeparators(packedPath)));
     return {};
 }
@@ -45,14 +45,12 @@ Result<void> FileInstaller::verifyPacked(QByteArrayView packed, QByteArrayView e
 Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, QByteArrayView bytes,
                                        KeepReplaced keep)
 {
-    const QString untouched =
-        QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(dataFile));
     const QFileInfo info(dataFile);
     const bool exists = info.exists();
     if (exists && !info.isFile())
-        return fail(QStringLiteral("%1 is not a file.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
+        return fail(QStringLiteral("%1 is not a file").arg(QDir::toNativeSeparators(dataFile)));
     if (exists && !(QFile::permissions(dataFile) & QFileDevice::WriteOwner))
-        return fail(QStringLiteral("%1 is read-only.").arg(QDir::toNativeSeparators(dataFile)) + untouched);
+        return fail(QStringLiteral("%1 is read-only").arg(QDir::toNativeSeparators(dataFile)));
     removeLeftTemporaries(dataFile);
 
     const std::optional<FileOwner> owner = exists ? FileOwner::of(dataFile) : std::nullopt;
@@ -60,16 +58,14 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
     if (exists) {
         QFile current(dataFile);
         if (!current.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("%1 cannot be read to back it up: %2.")
-                            .arg(QDir::toNativeSeparators(dataFile), reasonClause(current.errorString())) +
-                        untouched);
+            return fail(QStringLiteral("%1 cannot be read to back it up: %2")
+                            .arg(QDir::toNativeSeparators(dataFile), reasonClause(current.errorString())));
         const QByteArray previous = current.readAll();
         current.close();
         const auto keepAs = [&](const QString& copy) -> Result<void> {
             if (auto kept = replaceFile(copy, previous, owner, AtLink::Replace); !kept)
-                return fail(QStringLiteral("The backup %1 could not be written: %2.")
-                                .arg(QDir::toNativeSeparators(copy), kept.error()) +
-                            untouched);
+                return fail(QStringLiteral("the backup %1 could not be written: %2")
+                                .arg(QDir::toNativeSeparators(copy), reasonClause(kept.error())));
             return {};
         };
         const QString backup = backupPathFor(dataFile);
@@ -94,9 +90,8 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
     if (auto replaced = replaceFile(dataFile, bytes, owner, AtLink::WriteThrough,
                                     [this] { passed(Step::NewVersionWritten); });
         !replaced)
-        return fail(QStringLiteral("%1 could not be replaced: %2.")
-                        .arg(QDir::toNativeSeparators(dataFile), replaced.error()) +
-                    untouched);
+        return fail(QStringLiteral("%1 could not be replaced: %2")
+                        .arg(QDir::toNativeSeparators(dataFile), reasonClause(replaced.error())));
     passed(Step::Replaced);
     return note;
 }

@@ -36,7 +36,7 @@ public:
     // replaces it, and never replaced while it is a sound packed file of `kind` (it unpacks to a size
     // of that kind). A backup that is empty, cut, does not unpack or is a link is replaced, and the
     // answer is a note saying so (else empty). On failure the data file is byte-identical and the
-    // message names the file and says why in the system's words ("No space left on device").
+    // reason, a clause, names the file and says why in the system's words ("No space left on device").
     Result<QString> install(const QString& dataFile, FileKind kind, QByteArrayView bytes,
                             KeepReplaced keep = KeepReplaced::No);
 

@@ -1,5 +1,7 @@
 #include "documents/message_text.h"
 
+#include <QDir>
+
 namespace sb {
 
 QString reasonClause(QString reason)
@@ -10,16 +12,39 @@ QString reasonClause(QString reason)
     return reason;
 }
 
+namespace {
+
+// Whether a clause starts with a word of the message's own rather than a path or a file's name
+// ("unnamed_25.bin", "game/unnamed_25.bin"), which keeps its case at the start of a sentence.
+bool startsWithAWord(const QString& clause)
+{
+    for (const QChar c : clause) {
+        if (c == u' ' || c == u',' || c == u';' || c == u':')
+            return true;
+        if (!c.isLetter())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString failedText(const QString& action, const QString& reason)
 {
     QString clause = reasonClause(reason);
     if (action.isEmpty()) {
-        // The reason starts the sentence: a path or a name keeps its case, a word gets a capital.
-        if (!clause.isEmpty())
+        // The reason starts the sentence: a word gets a capital.
+        if (!clause.isEmpty() && startsWithAWord(clause))
             clause[0] = clause[0].toUpper();
         return clause + u'.';
     }
     return QStringLiteral("%1: %2.").arg(action, clause);
+}
+
+QString notReplacedText(const QString& reason, const QString& dataFile)
+{
+    return failedText({}, reason) +
+           QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(dataFile));
 }
 
 QString notWrittenText(const QString& action, const QString& reason)

@@ -18,4 +18,8 @@ QString notWrittenText(const QString& action, const QString& reason);
 // An action that writes nothing by its nature (a Load, a compare) failed: "Load: <reason>."
 QString failedText(const QString& action, const QString& reason);
 
+// A save refused or failed before it replaced the data file: "The working copy C:\g\unnamed_25.bin.unzlib
+// is missing. C:\g\unnamed_25.bin was left as it was."
+QString notReplacedText(const QString& reason, const QString& dataFile);
+
 } // namespace sb

@@ -2,6 +2,7 @@
 
 #include "documents/file_document.h"
 #include "documents/file_installer.h"
+#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ SaveRun::SaveRun(QObject* parent) : QObject(parent) {}
 void SaveRun::start(const QList<FileDocument*>& documents)
 {
     if (isRunning()) {
-        emit finished(false, QStringLiteral("A save is already under way."));
+        emit finished(false, failedText({}, QStringLiteral("a save is already under way")));
         return;
     }
     for (FileDocument* document : documents)
@@ -30,7 +31,7 @@ void SaveRun::startNext()
 {
     FileDocument* document = m_queue.constFirst();
     if (!document) {
-        end(false, QStringLiteral("The file to save was closed before it could be saved."));
+        end(false, failedText({}, QStringLiteral("the file to save was closed before it could be saved")));
         return;
     }
     ToolBridge& bridge = document->bridge();

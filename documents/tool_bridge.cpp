@@ -50,16 +50,27 @@ void ToolBridge::startRun(ToolRun*& run, const QStringList& arguments, const QSt
     run->start(minimised);
 }
 
-QString ToolBridge::untouched() const
+QString ToolBridge::notReplaced(const QString& reason) const
 {
-    return QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(m_dataFile));
+    return notReplacedText(reason, m_dataFile);
+}
+
+QString saveUnderWay(const QString& action)
+{
+    return QStringLiteral("a save is under way; %1 when it has finished").arg(action);
+}
+
+Result<void> ToolBridge::refuseWhileSaving(const QString& action) const
+{
+    if (m_saving)
+        return fail(saveUnderWay(action));
+    return {};
 }
 
 Result<void> ToolBridge::unpack(const QString& dataFile)
 {
-    if (m_saving)
-        return fail(QStringLiteral("%1 is being saved; open a file again when the save has ended.")
-                        .arg(QDir::toNativeSeparators(m_dataFile)));
+    if (auto refused = refuseWhileSaving(QStringLiteral("open a file")); !refused)
+        return refused;
     const QString chosen = QFileInfo(dataFile).absoluteFilePath();
     m_unpackState = RunState::Running;
     m_unpackError.clear();
@@ -123,7 +134,7 @@ void ToolBridge::unpackEnded(const QString& failure)
     m_unpackError = failure;
     if (failure.isEmpty())
         m_unpackedSize = QFileInfo(workingCopyPath()).size();
-    emit unpackFinished(failure.isEmpty(), failure);
+    emit unpackFinished(failure.isEmpty(), failure.isEmpty() ? QString() : failedText({}, failure));
 }
 
 // Only a working copy this bridge unpacked from the data file, whole as the unpack left it, is
@@ -133,46 +144,43 @@ Result<void> ToolBridge::checkWorkingCopy() const
 {
     const QString copy = QDir::toNativeSeparators(workingCopyPath());
     if (m_unpackState == RunState::Running)
-        return fail(
-            QStringLiteral("%1 is still being unpacked; save again when it has finished.").arg(fileTitle()));
+        return fail(failedText(
+            {},
+            QStringLiteral("%1 is still being unpacked; save again when it has finished").arg(fileTitle())));
     if (m_unpackState != RunState::Succeeded)
-        return fail(
+        return fail(notReplaced(
             QStringLiteral("%1 was not unpacked in this session (%2), so the working copy %3 may be an "
-                           "older one and is not saved.")
-                .arg(fileTitle(),
-                     m_unpackError.isEmpty() ? QStringLiteral("no unpack ran")
-                                             : m_unpackError.chopped(m_unpackError.endsWith(u'.') ? 1 : 0),
-                     copy) +
-            QStringLiteral(" Open it again with File, Open.") + untouched());
+                           "older one and is not saved; open it again with File, Open")
+                .arg(fileTitle(), m_unpackError.isEmpty() ? QStringLiteral("no unpack ran") : m_unpackError,
+                     copy)));
     const QFileInfo info(workingCopyPath());
     if (!info.isFile())
-        return fail(QStringLiteral("The working copy %1 is missing.").arg(copy) + untouched());
+        return fail(notReplaced(QStringLiteral("the working copy %1 is missing").arg(copy)));
     const qint64 size = info.size();
     if (size != m_unpackedSize)
-        return fail(QStringLiteral("The working copy %1 is %2 bytes long, but it had %3 bytes when it was "
-                                   "unpacked: another program has changed its length, so it is not saved.")
-                        .arg(copy)
-                        .arg(size)
-                        .arg(m_unpackedSize) +
-                    untouched());
+        return fail(
+            notReplaced(QStringLiteral("the working copy %1 is %2 bytes long, but it had %3 bytes when it "
+                                       "was unpacked: another program has changed its length, so it is "
+                                       "not saved")
+                            .arg(copy)
+                            .arg(size)
+                            .arg(m_unpackedSize)));
     const qint64 minimum = minimumWorkingCopySize(m_kind);
     const qint64 maximum = maximumWorkingCopySize(m_kind);
     if (size < minimum)
         return fail(
-            QStringLiteral("The working copy %1 is %2 bytes long, shorter than the %3 bytes its tables "
-                           "need, so it is not saved.")
-                .arg(copy)
-                .arg(size)
-                .arg(minimum) +
-            untouched());
+            notReplaced(QStringLiteral("the working copy %1 is %2 bytes long, shorter than the %3 bytes "
+                                       "its tables need, so it is not saved")
+                            .arg(copy)
+                            .arg(size)
+                            .arg(minimum)));
     if (size > maximum)
         return fail(
-            QStringLiteral("The working copy %1 is %2 bytes long, more than the %3 bytes a file of its "
-                           "kind holds, so it is not saved.")
-                .arg(copy)
-                .arg(size)
-                .arg(maximum) +
-            untouched());
+            notReplaced(QStringLiteral("the working copy %1 is %2 bytes long, more than the %3 bytes a "
+                                       "file of its kind holds, so it is not saved")
+                            .arg(copy)
+                            .arg(size)
+                            .arg(maximum)));
     return {};
 }
 
@@ -180,26 +188,26 @@ Result<void> ToolBridge::checkBeforeWriting() const
 {
     if (m_saveCheck)
         if (auto checked = m_saveCheck(); !checked)
-            return fail(failedText({}, checked.error()) + untouched());
+            return fail(notReplaced(checked.error()));
     if (auto checked = checkWorkingCopy(); !checked)
         return checked;
     if (!m_overwriteChanged && dataFileChangedOutside())
-        return fail(QStringLiteral("%1 was replaced by another program since the editor read it; it is not "
-                                   "overwritten without asking.")
-                        .arg(QDir::toNativeSeparators(m_dataFile)) +
-                    untouched());
+        return fail(
+            notReplaced(QStringLiteral("%1 was replaced by another program since the editor read it; it "
+                                       "is not overwritten without asking")
+                            .arg(QDir::toNativeSeparators(m_dataFile))));
     return {};
 }
 
 void ToolBridge::save(bool overwriteChanged)
 {
     if (m_saving) {
-        emit saveFinished(false, QStringLiteral("A save is already under way."));
+        emit saveFinished(false, failedText({}, QStringLiteral("a save is already under way")));
         return;
     }
     if (!hasDataFile()) {
-        emit saveFinished(
-            false, QStringLiteral("No file has been chosen yet: choose one with File, Open before saving."));
+        emit saveFinished(false, failedText({}, QStringLiteral("no file has been chosen yet: choose one with "
+                                                               "File, Open before saving")));
         return;
     }
     m_overwriteChanged = overwriteChanged;
@@ -220,7 +228,7 @@ void ToolBridge::packEnded(const QString& failure)
 {
     if (!failure.isEmpty()) {
         QFile::remove(packedPath());
-        endSave(false, failure + untouched());
+        endSave(false, notReplaced(failure));
         return;
     }
     // The run's end is the tool's word that the packed file is whole; copyBack checks it anyway.
@@ -241,11 +249,10 @@ Result<QString> ToolBridge::copyBack()
     const QString packedName = QDir::toNativeSeparators(packedPath());
     QFile packed(packedPath());
     if (!packed.exists())
-        return fail(QStringLiteral("The packed file %1 is missing.").arg(packedName) + untouched());
+        return fail(notReplaced(QStringLiteral("the packed file %1 is missing").arg(packedName)));
     if (!packed.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("The packed file %1 cannot be read: %2.")
-                        .arg(packedName, reasonClause(packed.errorString())) +
-                    untouched());
+        return fail(notReplaced(QStringLiteral("the packed file %1 cannot be read: %2")
+                                    .arg(packedName, reasonClause(packed.errorString()))));
     const QByteArray bytes = packed.readAll();
     packed.close();
     // The working copy or the data file may have changed while the tool packed.
@@ -253,17 +260,19 @@ Result<QString> ToolBridge::copyBack()
         return checked.takeError();
     QFile workingCopy(workingCopyPath());
     if (!workingCopy.open(QIODevice::ReadOnly))
-        return fail(
-            QStringLiteral("The working copy %1 cannot be read: %2.")
-                .arg(QDir::toNativeSeparators(workingCopyPath()), reasonClause(workingCopy.errorString())) +
-            untouched());
+        return fail(notReplaced(
+            QStringLiteral("the working copy %1 cannot be read: %2")
+                .arg(QDir::toNativeSeparators(workingCopyPath()), reasonClause(workingCopy.errorString()))));
     if (auto complete = FileInstaller::verifyPacked(bytes, workingCopy.readAll(), packedPath()); !complete)
-        return fail(complete.error() + untouched());
+        return fail(notReplaced(complete.error()));
     // Held in memory from here on, so that a stop during the install leaves no packed file behind.
     QFile::remove(packedPath());
-    return m_installer->install(m_dataFile, m_kind, bytes,
-                                m_overwriteChanged ? FileInstaller::KeepReplaced::AsReplacedBak
-                                                   : FileInstaller::KeepReplaced::No);
+    auto installed = m_installer->install(m_dataFile, m_kind, bytes,
+                                          m_overwriteChanged ? FileInstaller::KeepReplaced::AsReplacedBak
+                                                             : FileInstaller::KeepReplaced::No);
+    if (!installed)
+        return fail(notReplaced(installed.error()));
+    return installed;
 }
 
 void ToolBridge::endSave(bool ok, const QString& message)

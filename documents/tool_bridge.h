@@ -24,6 +24,10 @@ inline constexpr QLatin1StringView kWorkingCopySuffix{".unzlib"};
 inline constexpr QLatin1StringView kPackedSuffix{".zlib"};
 } // namespace tool
 
+// The one wording of an action refused while a save runs, as a reason: "a save is under way;
+// open a file when it has finished".
+QString saveUnderWay(const QString& action);
+
 // One window's link to the compressor tool: the unpack run after a file is chosen, and SAVE's
 // pack run with the copy-back of the packed file over the data file. Every run is followed by
 // signals; nothing here waits.
@@ -88,6 +92,8 @@ public:
     // refusal included, comes once through saveFinished.
     void save(bool overwriteChanged = false);
     bool isSaving() const { return m_saving; }
+    // `action` ("open a file") waits for the save of this file: refused while it runs.
+    Result<void> refuseWhileSaving(const QString& action) const;
 
 signals:
     void unpackFinished(bool ok, const QString& message);
@@ -104,7 +110,8 @@ private:
     Result<void> checkBeforeWriting() const;
     Result<QString> copyBack();
     void endSave(bool ok, const QString& message);
-    QString untouched() const;
+    // A save's refusal or failure, which left the data file as it was.
+    QString notReplaced(const QString& reason) const;
 
     QString m_toolPath;
     std::shared_ptr<FileInstaller> m_installer;

@@ -20,12 +20,6 @@ QString firstLine(const QByteArray& bytes)
     return text.section(u'\n', 0, 0).trimmed();
 }
 
-// The tool's own lines carry no full stop of their own.
-QString sentence(const QString& text)
-{
-    return text.endsWith(u'.') ? text : text + u'.';
-}
-
 } // namespace
 
 ToolRun::ToolRun(const QString& toolPath, const QStringList& arguments, const QString& folder,
@@ -41,7 +35,7 @@ ToolRun::ToolRun(const QString& toolPath, const QStringList& arguments, const QS
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // Every other error is followed by finished, which says what became of the run.
         if (error == QProcess::FailedToStart)
-            finish(QStringLiteral("The compressor tool %1 could not be started: %2.")
+            finish(QStringLiteral("the compressor tool %1 could not be started: %2")
                        .arg(QDir::toNativeSeparators(m_toolPath), reasonClause(m_process->errorString())));
     });
 }
@@ -58,7 +52,7 @@ ToolRun::~ToolRun()
 void ToolRun::start(bool minimised)
 {
     if (!QFileInfo(m_toolPath).isFile()) {
-        finish(QStringLiteral("The compressor tool was not found at %1.")
+        finish(QStringLiteral("the compressor tool was not found at %1")
                    .arg(QDir::toNativeSeparators(m_toolPath)));
         return;
     }
@@ -84,12 +78,12 @@ void ToolRun::finish(const QString& failure)
 QString ToolRun::exitFailure() const
 {
     if (m_process->exitStatus() == QProcess::CrashExit)
-        return QStringLiteral("The compressor tool stopped before it could %1.").arg(m_what);
+        return QStringLiteral("the compressor tool stopped before it could %1").arg(m_what);
     if (m_process->exitCode() != 0) {
         const QString reason = firstLine(m_process->readAllStandardError());
         return reason.isEmpty()
-                   ? QStringLiteral("The compressor tool could not %1.").arg(m_what)
-                   : QStringLiteral("The compressor tool could not %1: %2").arg(m_what, sentence(reason));
+                   ? QStringLiteral("the compressor tool could not %1").arg(m_what)
+                   : QStringLiteral("the compressor tool could not %1: %2").arg(m_what, reasonClause(reason));
     }
     return {};
 }

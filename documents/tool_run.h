@@ -28,7 +28,7 @@ public:
     bool hasFinished() const { return m_finished; }
 
 signals:
-    // Once per run: empty when the tool ended with success, else why it did not.
+    // Once per run: empty when the tool ended with success, else why it did not, as a clause.
     void finished(const QString& failure);
 
 private:

@@ -1,10 +1,12 @@
 #include "sheets/player_diff.h"
 
+#include "format/change_wording.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
 #include "format/quoted_text.h"
 #include "format/roster_table.h"
 #include "sheets/csv_table.h"
+#include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
 
 #include <algorithm>
@@ -35,7 +37,9 @@ void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& 
         const QString which = QStringLiteral("\"%1\" (ID %2)").arg(old.name).arg(old.id);
         const QList<CellChange> changes = cellChanges(a, b);
         for (const CellChange& change : changes)
-            entries.append({QStringLiteral("player"), k, which, change.column, change.before, change.after});
+            entries.append(
+                {QStringLiteral("player"), k, which, change.column, change.before, change.after,
+                 change.column == columns::kNameColumn || change.column == columns::kShirtNameColumn});
         if (changes.isEmpty())
             entries.append({QStringLiteral("player"), k, which, QStringLiteral("bytes no column shows"),
                             QString(), QStringLiteral("%1 bytes differ").arg(differingBytes(a, b))});
@@ -111,12 +115,14 @@ QStringList FileDiff::lines() const
             where += QStringLiteral(" %1").arg(e.index);
         if (!e.which.isEmpty())
             where += u' ' + withControlPictures(e.which);
-        const QString after = withControlPictures(e.after);
-        if (e.before.isEmpty())
-            out.append(QStringLiteral("%1: %2: %3").arg(where, e.field, after));
+        const auto value = [&e](const QString& text) {
+            return e.names ? quotedName(text) : withControlPictures(text);
+        };
+        if (e.before.isEmpty() && !e.names)
+            out.append(QStringLiteral("%1: %2: %3").arg(where, e.field, value(e.after)));
         else
-            out.append(QStringLiteral("%1: %2 \"%3\" -> \"%4\"")
-                           .arg(where, e.field, withControlPictures(e.before), after));
+            out.append(
+                QStringLiteral("%1: %2").arg(where, changeWording(e.field, value(e.before), value(e.after))));
     }
     return out;
 }

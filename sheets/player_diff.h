@@ -20,13 +20,15 @@ struct DiffEntry
     QString field;
     QString before;
     QString after;
+    bool names = false; // the values are names, quoted where they are shown
 };
 
 struct FileDiff
 {
     QList<DiffEntry> entries;
     bool differs() const { return !entries.isEmpty(); }
-    // One line per entry: player 12 "Name" (ID 345): Age "23" -> "24".
+    // One line per entry, a change worded as the history words it: player 12 "Name" (ID 345):
+    // Age 23 → 24; what is only counted without a before: bytes outside the tables: 3 bytes differ.
     QStringList lines() const;
     // The same as a CSV table.
     QByteArray csv() const;

@@ -3,6 +3,7 @@
 #include "windows/main_window.h"
 
 #include "documents/action_names.h"
+#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
@@ -31,9 +32,10 @@ QList<FileDocument*> MainWindow::unsavedForSave() const
 
 bool MainWindow::refuseWhileSaving(const QString& what)
 {
-    if (!m_saves->any())
+    const auto refused = m_saves->refuseWhileSaving(what);
+    if (refused)
         return false;
-    showError(QStringLiteral("A save is under way; %1 when it has finished.").arg(what));
+    showError(failedText({}, refused.error()));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "documents/data_file_lock.h"
 #include "documents/file_document.h"
 #include "documents/left_work.h"
+#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 #include "windows/prompts.h"
 
@@ -123,7 +124,7 @@ bool openChosenFile(QWidget* window, const Prompts& prompts, FileDocument& docum
         }
     }
     if (auto started = unpack(chosen); !started)
-        prompts.warn(window, started.error());
+        prompts.warn(window, failedText({}, started.error()));
     return true;
 }
 

@@ -23,6 +23,17 @@ bool RunningSaves::any() const
                                              [](FileDocument* d) { return d->bridge().isSaving(); });
 }
 
+Result<void> RunningSaves::refuseWhileSaving(const QString& action) const
+{
+    // SAVE's run is under way between its files' saves too.
+    if (m_run->isRunning())
+        return fail(saveUnderWay(action));
+    for (const FileDocument* document : m_documents)
+        if (auto refused = document->refuseWhileSaving(action); !refused)
+            return refused;
+    return {};
+}
+
 void RunningSaves::closeWhenEnded(std::function<void()> close)
 {
     m_close = std::move(close);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/result.h"
+
 #include <QList>
 #include <QObject>
 
@@ -20,6 +22,8 @@ public:
     RunningSaves(const SaveRun* run, const QList<FileDocument*>& documents, QObject* parent);
 
     bool any() const;
+    // `action` ("open a file") waits for every save: refused, as the documents word it, while one runs.
+    Result<void> refuseWhileSaving(const QString& action) const;
     // Runs `close` once, when no save is under way any more.
     void closeWhenEnded(std::function<void()> close);
 

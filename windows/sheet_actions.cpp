@@ -6,6 +6,7 @@
 #include "documents/player_list_model.h"
 #include "documents/save_file.h"
 #include "documents/sheet_file.h"
+#include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
@@ -122,13 +123,89 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
     return std::nullopt;
 }
 
+// What an import's end says to the user: nothing for a stop or a no, a list where there is one.
+void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, const QString& path,
+                   const SheetImportEnd& end)
+{
+    using Stage = SheetImportEnd::Stage;
+    const QString action = QStringLiteral("Import %1").arg(sheet.what);
+    const QString actionFrom =
+        QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
+    const sheet::ImportOutcome& outcome = end.import;
+    switch (end.stage) {
+    case Stage::NoTarget:
+        prompts.warn(window, end.error);
+        return;
+    case Stage::Unreadable:
+    case Stage::Failed:
+        prompts.warn(window, notWrittenText(action, end.error));
+        return;
+    case Stage::NotASheet:
+        prompts.warn(window, notWrittenText(actionFrom, end.error));
+        return;
+    case Stage::Refused: {
+        QStringList lines;
+        for (const sheet::Refusal& refusal : outcome.refusals)
+            lines << sheet::refusalLine(refusal);
+        if (outcome.moreRefusals > 0)
+            lines << outcome.moreRefusalsLine();
+        prompts.showList(
+            window,
+            notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome.refusedCells())),
+            lines);
+        return;
+    }
+    case Stage::Unchanged: {
+        const QString text =
+            QStringLiteral("%1: nothing changed; the sheet holds what the file holds.").arg(actionFrom);
+        if (outcome.warnings.isEmpty())
+            prompts.inform(window, text);
+        else
+            prompts.showList(window, QStringLiteral("%1 Please check:").arg(text), outcome.warnings);
+        return;
+    }
+    case Stage::Imported:
+        prompts.inform(window, QStringLiteral("%1: %2 changed.")
+                                   .arg(actionFrom, sheet::counted(outcome.changedRecords, sheet.what)));
+        return;
+    case Stage::Stopped:
+    case Stage::NotWritten:
+        return;
+    }
+}
+
+// The dry run of an import, before anything is written: the changes, then the warnings.
+bool confirmImport(QWidget* window, const Prompts& prompts, const Sheet& sheet, const QString& path,
+                   const sheet::ImportOutcome& outcome)
+{
+    QStringList lines = changedRecordLines(outcome.changed);
+    for (const QString& warning : outcome.warnings)
+        lines << QStringLiteral("warning: %1").arg(warning);
+    const QString warned =
+        outcome.warnings.isEmpty()
+            ? QString()
+            : QStringLiteral(", with %1")
+                  .arg(sheet::counted(outcome.warnings.size(), QStringLiteral("warnings")));
+    return prompts.chooseAfterList(window,
+                                   QStringLiteral("Import %1 from %2: %3 would change%4. Import them?")
+                                       .arg(sheet.what, QDir::toNativeSeparators(path),
+                                            sheet::counted(outcome.changedRecords, sheet.what), warned),
+                                   lines, {QStringLiteral("Import"), QStringLiteral("Cancel")}) == 0;
+}
+
 void importSheet(
-    QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document, bool loaded,
+    QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
+    const std::function<bool()>& loaded,
     const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
     const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
-    if (!loaded) {
-        prompts.warn(window, sheet.notLoaded);
+    const auto target = [&]() -> Result<void> {
+        if (!loaded())
+            return fail(sheet.notLoaded);
+        return {};
+    };
+    if (auto ready = target(); !ready) {
+        prompts.warn(window, ready.error());
         return;
     }
     const QString path = prompts
@@ -137,81 +214,19 @@ void importSheet(
                              .path;
     if (path.isEmpty())
         return;
-    // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
-    const QString action = QStringLiteral("Import %1").arg(sheet.what);
-    const QString actionFrom =
-        QStringLiteral("Import %1 from %2").arg(sheet.what, QDir::toNativeSeparators(path));
-    auto bytes = readSheetFile(path);
-    if (!bytes) {
-        prompts.warn(window, notWrittenText(action, bytes.error()));
-        return;
-    }
-    const auto input = sheet::SheetInput::read(std::move(bytes).value(), formOf(path), sheet.kind);
-    if (!input) {
-        prompts.warn(window, notWrittenText(actionFrom, input.error()));
-        return;
-    }
-    const auto checked = [&](const sheet::ImportOptions& options) {
-        return input->finish(check(input->csv(), input->options(options)));
-    };
-    auto outcome = checked({});
-    // The converted cells are asked about once the rest is accepted; taken, they are checked too.
-    if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
-        const auto accept = acceptConverted(window, prompts, sheet.what, outcome->converted);
-        if (!accept)
-            return;
-        if (*accept)
-            outcome = checked(sheet::ImportOptions{true});
-    }
-    if (!outcome) {
-        prompts.warn(window, notWrittenText(actionFrom, outcome.error()));
-        return;
-    }
-    if (!outcome->ok()) {
-        QStringList lines;
-        for (const sheet::Refusal& refusal : outcome->refusals)
-            lines << sheet::refusalLine(refusal);
-        if (outcome->moreRefusals > 0)
-            lines << outcome->moreRefusalsLine();
-        prompts.showList(
-            window,
-            notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome->refusedCells())),
-            lines);
-        return;
-    }
-    if (outcome->changes.isEmpty()) {
-        const QString text =
-            QStringLiteral("Import %1 from %2: nothing changed; the sheet holds what the file holds.")
-                .arg(sheet.what, QDir::toNativeSeparators(path));
-        if (outcome->warnings.isEmpty())
-            prompts.inform(window, text);
-        else
-            prompts.showList(window, QStringLiteral("%1 Please check:").arg(text), outcome->warnings);
-        return;
-    }
-    // What a dry run lists, before anything is written: the changes, then the warnings.
-    QStringList lines = changedRecordLines(outcome->changed);
-    for (const QString& warning : outcome->warnings)
-        lines << QStringLiteral("warning: %1").arg(warning);
-    const QString changing = sheet::counted(outcome->changedRecords, sheet.what);
-    const QString warned =
-        outcome->warnings.isEmpty()
-            ? QString()
-            : QStringLiteral(", with %1")
-                  .arg(sheet::counted(outcome->warnings.size(), QStringLiteral("warnings")));
-    const int answer =
-        prompts.chooseAfterList(window,
-                                QStringLiteral("Import %1 from %2: %3 would change%4. Import them?")
-                                    .arg(sheet.what, QDir::toNativeSeparators(path), changing, warned),
-                                lines, {QStringLiteral("Import"), QStringLiteral("Cancel")});
-    if (answer != 0)
-        return;
-    if (auto written = apply(*outcome); !written) {
-        prompts.warn(window, notWrittenText(action, written.error()));
-        return;
-    }
-    prompts.inform(window, QStringLiteral("Import %1 from %2: %3 changed.")
-                               .arg(sheet.what, QDir::toNativeSeparators(path), changing));
+    const SheetImport run{path,
+                          formOf(path),
+                          sheet.kind,
+                          target,
+                          check,
+                          [&](const QList<sheet::ConvertedCell>& cells) {
+                              return acceptConverted(window, prompts, sheet.what, cells);
+                          },
+                          [&](const sheet::ImportOutcome& outcome) {
+                              return confirmImport(window, prompts, sheet, path, outcome);
+                          },
+                          apply};
+    showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 
 } // namespace
@@ -227,7 +242,7 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
                        const TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kPlayers, players, players.players()->count() > 0,
+        window, prompts, kPlayers, players, [&] { return players.players()->count() > 0; },
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
             return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists());
         },
@@ -243,7 +258,7 @@ void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument
 void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kTeams, teams, !teams.loadedFrom().isEmpty(),
+        window, prompts, kTeams, teams, [&] { return !teams.loadedFrom().isEmpty(); },
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
             return teams.checkImport(csv, options);
         },
@@ -261,7 +276,7 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
                       const TeamDocument& teams)
 {
     importSheet(
-        window, prompts, kSquads, players, players.players()->count() > 0,
+        window, prompts, kSquads, players, [&] { return players.players()->count() > 0; },
         [&](QByteArrayView csv, const sheet::ImportOptions&) {
             return players.checkSquadImport(csv, teams.lists(), {teams.codePage(), [&teams](CodePage page) {
                                                                      return teams.listsIn(page);

@@ -2,6 +2,7 @@
 
 #include "documents/action_names.h"
 #include "documents/field_captions.h"
+#include "documents/message_text.h"
 #include "documents/player_search.h"
 #include "documents/save_run.h"
 #include "documents/shown_record.h"
@@ -121,8 +122,8 @@ void TeamWindow::askForTeamFile()
 
 void TeamWindow::openOtherFile()
 {
-    if (m_document->bridge().isSaving()) {
-        showError(QStringLiteral("A save is under way; open a file when it has finished."));
+    if (auto refused = m_document->refuseWhileSaving(QStringLiteral("open a file")); !refused) {
+        showError(failedText({}, refused.error()));
         return;
     }
     if (!settlePendingEdit(QStringLiteral("opening another file")))
@@ -285,9 +286,9 @@ void TeamWindow::search()
 void TeamWindow::closeEvent(QCloseEvent* event)
 {
     if (m_ownsDocument && !m_closing) {
-        if (m_document->bridge().isSaving()) {
+        if (auto refused = m_document->refuseWhileSaving(QStringLiteral("close the window")); !refused) {
             event->ignore();
-            showError(QStringLiteral("A save is under way; close the window when it has finished."));
+            showError(failedText({}, refused.error()));
             return;
         }
         const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, {m_document},

@@ -147,7 +147,7 @@ TEST(FileInstaller, RefusesAReadOnlyDataFileAndLeavesItAsItWas)
     FileInstaller installer;
     const auto installed = installer.install(data, sb::FileKind::Unknown, kSaved);
     ASSERT_FALSE(installed.ok());
-    EXPECT_TRUE(installed.error().contains(QStringLiteral("is read-only.")))
+    EXPECT_TRUE(installed.error().contains(QStringLiteral("is read-only")))
         << installed.error().toStdString();
     EXPECT_EQ(readFile(data), kShipped);
     EXPECT_EQ(entries(folder.path()).join(u' '), QStringLiteral("d.bin"));
@@ -188,7 +188,7 @@ TEST(FileInstaller, AFullDiskLeavesTheDataFileAsItWasAndSaysSo)
         EXPECT_TRUE(installed.error().contains(QStringLiteral("No space left on device")))
             << c.what << ": " << installed.error().toStdString();
         EXPECT_TRUE(installed.error().contains(QString::fromLatin1(c.failedStep))) << c.what;
-        EXPECT_TRUE(installed.error().endsWith(QStringLiteral("was left as it was."))) << c.what;
+        EXPECT_TRUE(installed.error().contains(QDir::toNativeSeparators(data))) << c.what;
         EXPECT_EQ(readFile(data), c.before) << c.what;
         EXPECT_EQ(entries(disk.path()).join(u' '), c.left.join(u' ')) << c.what;
         if (c.left.size() > 1) {

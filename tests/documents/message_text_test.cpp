@@ -1,5 +1,7 @@
 #include "documents/message_text.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,12 @@ TEST(MessageText, WordsTheActionAndTheReasonOnce)
         {"", "No. 2 is already worn by P in the roster of T",
          "No. 2 is already worn by P in the roster of T. Nothing was written.",
          "No. 2 is already worn by P in the roster of T."},
+        // A file's name or a relative path at the start keeps its case.
+        {"", "unnamed_25.bin is still being unpacked",
+         "unnamed_25.bin is still being unpacked. Nothing was written.",
+         "unnamed_25.bin is still being unpacked."},
+        {"", "game/unnamed_25.bin is read-only", "game/unnamed_25.bin is read-only. Nothing was written.",
+         "game/unnamed_25.bin is read-only."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sb::notWrittenText(QString::fromUtf8(c.action), QString::fromUtf8(c.reason)),
@@ -34,6 +42,17 @@ TEST(MessageText, WordsTheActionAndTheReasonOnce)
         EXPECT_EQ(sb::failedText(QString::fromUtf8(c.action), QString::fromUtf8(c.reason)),
                   QString::fromUtf8(c.failed));
     }
+}
+
+// A save that stopped says that the data file is as it was, after the reason, once.
+TEST(MessageText, AFailedSaveNamesTheDataFileItLeftAsItWas)
+{
+    const QString file = QStringLiteral("/g/unnamed_25.bin");
+    EXPECT_EQ(sb::notReplacedText(
+                  QStringLiteral("the compressor tool could not pack it: No space left on device."), file),
+              QStringLiteral(
+                  "The compressor tool could not pack it: No space left on device. %1 was left as it was.")
+                  .arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace

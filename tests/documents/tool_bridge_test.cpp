@@ -162,7 +162,7 @@ TEST_F(ToolBridgeTest, AFileCannotBeOpenedWhileASaveRuns)
     ASSERT_TRUE(bridge.isSaving());
     const auto opened = bridge.unpack(dataFile);
     ASSERT_FALSE(opened.ok());
-    EXPECT_TRUE(opened.error().contains(QStringLiteral("is being saved"))) << opened.error().toStdString();
+    EXPECT_EQ(opened.error(), QStringLiteral("a save is under way; open a file when it has finished"));
     EXPECT_TRUE(outcomeOf(finished).ok);
 }
 

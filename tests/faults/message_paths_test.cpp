@@ -79,4 +79,23 @@ TEST(MessagePaths, AFailedPackSaysWhichFileAndWhyAndThatTheDataFileWasLeft)
                   .arg(QDir::toNativeSeparators(e.playerFile)));
 }
 
+TEST(MessagePaths, AFailedUnpackIsOneSentenceWhenItEndsAndAgainAtLoad)
+{
+    Editor e(false);
+    e.tool.setFault(QStringLiteral("on unpack\nsay Bad data\nexit 1"));
+    e.open();
+    e.waitForUnpacks();
+    e.load();
+    // The reason is the run's clause both times: a sentence of its own, then after the action's name.
+    // The two unpacks run at once and may end in either order.
+    ASSERT_EQ(e.warned().size(), 3) << text(e.warned());
+    QStringList ended = e.warned().first(2);
+    ended.sort();
+    EXPECT_EQ(ended, (QStringList{
+                         QStringLiteral("The compressor tool could not unpack unnamed_25.bin: Bad data."),
+                         QStringLiteral("The compressor tool could not unpack unnamed_32.bin: Bad data.")}));
+    EXPECT_EQ(e.warned().last(),
+              QStringLiteral("Load: the compressor tool could not unpack unnamed_25.bin: Bad data."));
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 // Presses at the wrong moment: SAVE again while a save runs, Load while the unpack runs. The
 // second press is refused or ignored, the first finishes once and right.
 #include "fault_fixture.h"
+#include "window_action.h"
 
 #include "documents/tool_bridge.h"
+#include "windows/team_window.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -57,6 +59,29 @@ TEST(TimingFaults, ClosingDuringSaveWaitsForItThenCloses)
     EXPECT_TRUE(editor.recorder.log->questions.isEmpty());
     EXPECT_EQ(bytesDiffering(workingCopy, unpackedCopyOf(saving.dataFile)), 0);
     EXPECT_FALSE(QFile::exists(saving.workingCopy + QStringLiteral(".zlib")));
+}
+
+TEST(TimingFaults, OpeningAFileDuringASaveIsRefusedInOneWording)
+{
+    for (const Window window : {Window::Players, Window::Teams}) {
+        Editor editor;
+        editor.load();
+        const Saving saving = editThenSaving(editor, window);
+        editor.tool.setFault("on pack\nsleep 1000");
+        saving.button->click();
+        ASSERT_TRUE(saving.bridge->isSaving());
+        const auto asked = editor.recorder.log->asked.size();
+
+        QWidget* shown =
+            window == Window::Players ? static_cast<QWidget*>(editor.window.get()) : editor.teams();
+        shown->show();
+        sbtest::action(shown, "mnuOpen")->trigger();
+        EXPECT_EQ(editor.warned(),
+                  QStringList{QStringLiteral("A save is under way; open a file when it has finished.")});
+        EXPECT_EQ(editor.recorder.log->asked.size(), asked) << "no file was asked for";
+        ASSERT_TRUE(sbtest::waitUntil([&] { return !saving.bridge->isSaving(); }, kSaveWait));
+        EXPECT_EQ(editor.informed(), QStringList{QStringLiteral("DONE!")});
+    }
 }
 
 TEST(TimingFaults, LoadIsDisabledWhileUnpackingAndLoadsAfterIt)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 namespace {
 
 using namespace sb::player;
@@ -47,14 +49,16 @@ TEST(PlayerDiff, EachChangeIsOneLineInWords)
     const QStringList lines = diffLines(after);
     ASSERT_EQ(lines.size(), 5) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith("player 5 \"")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(": Player Name \"")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains(": Age \"")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].contains(": Player Name \"") && lines[0].contains("\" → \"Z"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(": Age (\\d+) → (\\d+)$")).match(lines[1]).hasMatch())
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith("player 6 ")) << lines[2].toStdString();
     EXPECT_TRUE(lines[2].endsWith("bytes no column shows: 1 bytes differ")) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith("roster 0 team ID ")) << lines[3].toStdString();
-    EXPECT_TRUE(lines[3].endsWith(": slot 3 shirt number \"" +
+    EXPECT_TRUE(lines[3].endsWith(": slot 3 shirt number " +
                                   QString::number(quint8(demo()[R::recordOffset(0) + R::shirtNumberAt(3)])) +
-                                  "\" -> \"99\""))
+                                  " → 99"))
         << lines[3].toStdString();
     EXPECT_EQ(lines[4], "file: bytes outside the tables: 1 bytes differ");
 
@@ -80,9 +84,8 @@ TEST(PlayerDiff, ShortFileIsAnError)
     EXPECT_FALSE(diffPlayerFiles(demo(), demo().left(L::kPlayerTableEnd - 1)).ok());
     const auto longer = diffPlayerFiles(demo(), demo() + QByteArray(3, '\0'));
     ASSERT_TRUE(longer.ok());
-    EXPECT_EQ(
-        longer->lines().value(0),
-        QStringLiteral("file: size in bytes \"%1\" -> \"%2\"").arg(demo().size()).arg(demo().size() + 3));
+    EXPECT_EQ(longer->lines().value(0),
+              QStringLiteral("file: size in bytes %1 → %2").arg(demo().size()).arg(demo().size() + 3));
 }
 
 } // namespace

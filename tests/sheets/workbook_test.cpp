@@ -100,6 +100,43 @@ TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
     }
 }
 
+// The warnings that name cells name them by reference in a workbook, by row in CSV.
+TEST(Workbook, WarningsNameTheirCellsInBothForms)
+{
+    const struct
+    {
+        qsizetype kind;
+        const char* column;
+        qsizetype row;
+        const char* cell;
+        QString inCsv;      // row 2 is the sheet's first row below the header
+        QString inWorkbook; // %1: the column's letters
+    } cases[] = {
+        {0, "Shirt numbers", 2, "99", QStringLiteral("row 4 \"Shirt numbers\" differ from the file"),
+         QStringLiteral("%1 (row 4, Shirt numbers) differ from the file")},
+        {2, "Player", 1, "Nobody",
+         QStringLiteral("row 3, \"Player\": \"Nobody\" is not the name of player ID"),
+         QStringLiteral("%1 (row 3, Player): \"Nobody\" is not the name of player ID")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const Kind& kind = kinds()[c.kind];
+        auto table = *sb::csv::readTable(kind.exported());
+        const qsizetype column = columnOf(table, c.column);
+        table.rows[c.row][column] = QString::fromUtf8(c.cell);
+        const QByteArray csv = sb::csv::writeTable(table.header, table.rows);
+        const auto throughCsv = kind.import(csv, {});
+        const auto throughWorkbook = importWorkbook(kind, workbook(kind, csv));
+        ASSERT_TRUE(throughCsv.ok() && throughWorkbook.ok());
+        ASSERT_EQ(throughCsv->warnings.size(), 1);
+        ASSERT_EQ(throughWorkbook->warnings.size(), 1);
+        EXPECT_TRUE(throughCsv->warnings[0].startsWith(c.inCsv)) << throughCsv->warnings[0].toStdString();
+        const QString reference = cellReference(column, int(c.row) + 2);
+        EXPECT_TRUE(throughWorkbook->warnings[0].startsWith(c.inWorkbook.arg(reference)))
+            << throughWorkbook->warnings[0].toStdString();
+    }
+}
+
 // A row of cells for the odd workbooks: "A2" and its XML inside <c>.
 QByteArray row(int number, const QList<std::pair<const char*, QByteArray>>& cells)
 {
@@ -206,6 +243,19 @@ TEST(Workbook, BrokenWorkbooksAreRefusedWhole)
 {
     const QByteArray book = workbook(kinds()[1], kinds()[1].exported());
     const QByteArray bomb = sbtest::zipOf({{"xl/workbook.xml", QByteArray(20 << 20, ' ')}});
+    // A bomb whose table of contents claims a packed size far beyond the archive's, both where the
+    // member starts and in the central directory, with bytes after it to read on into.
+    QByteArray filler(64 << 10, '\0');
+    quint32 seed = 29;
+    for (char& byte : filler)
+        byte = char((seed = seed * 1103515245u + 12345u) >> 24); // packs to no less
+    QByteArray liar = sbtest::zipOf({{"xl/workbook.xml", QByteArray(40 << 20, ' ')}, {"filler", filler}});
+    const auto claimPacked = [&liar](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            liar[at + i] = char(i == 3 ? 0x7F : 0xF0);
+    };
+    claimPacked(18);
+    claimPacked(liar.indexOf("PK\x01\x02") + 20);
     const QList<std::pair<const char*, QByteArray>> cases{
         {"a cut archive", book.first(book.size() / 2)},
         {"no archive", QByteArray("Index,Team ID\r\n")},
@@ -217,7 +267,10 @@ TEST(Workbook, BrokenWorkbooksAreRefusedWhole)
         const auto outcome = importWorkbook(kinds()[1], bytes);
         EXPECT_FALSE(outcome.ok());
     }
-    EXPECT_TRUE(importWorkbook(kinds()[1], bomb).error().contains(QStringLiteral("unpacks to more than")));
+    for (const QByteArray& bytes : {bomb, liar})
+        EXPECT_TRUE(
+            importWorkbook(kinds()[1], bytes).error().contains(QStringLiteral("unpacks to more than")))
+            << importWorkbook(kinds()[1], bytes).error().toStdString();
 }
 
 } // namespace

@@ -1,0 +1,61 @@
+#include "documents/sheet_import_run.h"
+
+#include "documents/sheet_file.h"
+
+namespace sb {
+
+namespace {
+
+using Stage = SheetImportEnd::Stage;
+
+SheetImportEnd ended(Stage stage, QString error)
+{
+    return {stage, std::move(error), {}};
+}
+
+SheetImportEnd ended(Stage stage, sheet::ImportOutcome import)
+{
+    return {stage, QString(), std::move(import)};
+}
+
+} // namespace
+
+SheetImportEnd runSheetImport(const SheetImport& run)
+{
+    if (run.target)
+        if (auto target = run.target(); !target)
+            return ended(Stage::NoTarget, target.error());
+    // Read with a bound, so that a huge file, a pipe or a device cannot fill the memory.
+    auto bytes = readSheetFile(run.sheetFile);
+    if (!bytes)
+        return ended(Stage::Unreadable, bytes.error());
+    const auto input = sheet::SheetInput::read(std::move(bytes).value(), run.form, run.kind);
+    if (!input)
+        return ended(Stage::NotASheet, input.error());
+    const auto checked = [&](const sheet::ImportOptions& options) {
+        return input->finish(run.check(input->csv(), input->options(options)));
+    };
+    auto outcome = checked({});
+    // The converted cells are asked about once the rest is accepted; taken, they are checked too.
+    if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
+        const auto take = run.takeConverted(outcome->converted);
+        if (!take)
+            return ended(Stage::Stopped, QString());
+        if (*take)
+            outcome = checked(sheet::ImportOptions{true});
+    }
+    if (!outcome)
+        return ended(Stage::NotASheet, outcome.error());
+    if (!outcome->ok())
+        return ended(Stage::Refused, std::move(outcome).value());
+    // Nothing to write is nothing changed, whatever the rows named.
+    if (outcome->changes.isEmpty())
+        return ended(Stage::Unchanged, std::move(outcome).value());
+    if (!run.confirm(*outcome))
+        return ended(Stage::NotWritten, std::move(outcome).value());
+    if (auto written = run.apply(*outcome); !written)
+        return {Stage::Failed, written.error(), std::move(outcome).value()};
+    return ended(Stage::Imported, std::move(outcome).value());
+}
+
+} // namespace sb

@@ -1,0 +1,148 @@
+#include "documents/sheet_import_run.h"
+#include "format/team_table.h"
+#include "sheets/csv_table.h"
+#include "sheets/team_sheet.h"
+#include "temp_folder.h"
+#include "tools/sample-data/sample_data.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Stage = sb::SheetImportEnd::Stage;
+using sb::team::loadTeamLists;
+
+// A team file whose team 7 has the short name "007", and the run of an import into it that notes
+// every question asked and every write.
+struct TeamImport
+{
+    sbtest::TempFolder temp;
+    QByteArray file = [] {
+        QByteArray bytes = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
+        auto lists = loadTeamLists(bytes).value();
+        EXPECT_TRUE(sb::team::renameTeam(bytes, lists, 7, lists.teams[7].name, "007").ok());
+        return bytes;
+    }();
+    std::optional<bool> answer = false;
+    bool confirmed = true;
+    int questions = 0;
+    int checks = 0;
+    int writes = 0;
+
+    // The exported sheet with some cells edited: (row, column, text).
+    QString sheet(const QList<std::tuple<int, QString, QString>>& edits)
+    {
+        auto table = *sb::csv::readTable(sb::team::exportTeams(file).value());
+        for (const auto& [row, column, text] : edits)
+            table.rows[row][table.header.indexOf(column)] = text;
+        return temp.write(QStringLiteral("teams.csv"), sb::csv::writeTable(table.header, table.rows));
+    }
+
+    sb::SheetImportEnd run(const QString& sheetFile)
+    {
+        return sb::runSheetImport({sheetFile,
+                                   sb::sheet::SheetForm::Csv,
+                                   sb::sheet::SheetKind::Teams,
+                                   {},
+                                   [&](QByteArrayView csv, const sb::sheet::ImportOptions& options) {
+                                       ++checks;
+                                       return sb::team::importTeams(file, csv, sb::CodePage::Ansi, options);
+                                   },
+                                   [&](const QList<sb::sheet::ConvertedCell>&) {
+                                       ++questions;
+                                       return answer;
+                                   },
+                                   [&](const sb::sheet::ImportOutcome&) { return confirmed; },
+                                   [&](const sb::sheet::ImportOutcome& outcome) -> sb::Result<void> {
+                                       ++writes;
+                                       sb::applyChanges(file, outcome.changes);
+                                       return {};
+                                   }});
+    }
+
+    QString shortName(int team) const { return loadTeamLists(file)->shortNames[team].shortName; }
+};
+
+TEST(SheetImportRun, AsksAboutConvertedCellsOnlyOnceTheRestIsAcceptedAndChecksTakenOnesAgain)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<bool> answer;
+        Stage stage;
+        int checks;
+        const char* shortName7;
+    };
+    for (const Case& c :
+         {Case{"kept", false, Stage::Imported, 1, "007"}, Case{"taken", true, Stage::Imported, 2, "7"},
+          Case{"stopped", std::nullopt, Stage::Stopped, 1, "007"}}) {
+        TeamImport teams;
+        teams.answer = c.answer;
+        const auto end = teams.run(teams.sheet({{7, "Short Name", "7"}, {8, "Short Name", "XYZ"}}));
+        EXPECT_EQ(end.stage, c.stage) << c.what;
+        EXPECT_EQ(teams.questions, 1) << c.what;
+        EXPECT_EQ(teams.checks, c.checks) << c.what;
+        EXPECT_EQ(teams.shortName(7), c.shortName7) << c.what;
+        EXPECT_EQ(teams.writes, c.stage == Stage::Imported ? 1 : 0) << c.what;
+    }
+
+    // With a cell refused beside it, the sheet is refused without the question.
+    TeamImport teams;
+    const auto refused = teams.run(teams.sheet({{7, "Short Name", "7"}, {8, "Team ID", "x"}}));
+    EXPECT_EQ(refused.stage, Stage::Refused);
+    EXPECT_FALSE(refused.import.refusals.isEmpty());
+    EXPECT_EQ(teams.questions, 0);
+    EXPECT_EQ(teams.writes, 0);
+}
+
+TEST(SheetImportRun, WritesNothingUnlessEverythingBeforeTheWriteSaysYes)
+{
+    TeamImport unconfirmed;
+    unconfirmed.confirmed = false;
+    const auto notWritten = unconfirmed.run(unconfirmed.sheet({{8, "Short Name", "XYZ"}}));
+    EXPECT_EQ(notWritten.stage, Stage::NotWritten);
+    EXPECT_EQ(notWritten.import.changedRecords, 1) << "a dry run still lists the changes";
+    EXPECT_EQ(unconfirmed.writes, 0);
+
+    TeamImport unchanged;
+    EXPECT_EQ(unchanged.run(unchanged.sheet({})).stage, Stage::Unchanged);
+    EXPECT_EQ(unchanged.writes, 0);
+
+    TeamImport missing;
+    const auto unreadable = missing.run(missing.temp.file(QStringLiteral("none.csv")));
+    EXPECT_EQ(unreadable.stage, Stage::Unreadable);
+    EXPECT_FALSE(unreadable.error.isEmpty());
+    EXPECT_EQ(missing.checks, 0);
+
+    TeamImport empty;
+    const auto notASheet = empty.run(empty.temp.write(QStringLiteral("teams.csv"), {}));
+    EXPECT_EQ(notASheet.stage, Stage::NotASheet);
+    EXPECT_FALSE(notASheet.error.isEmpty());
+    EXPECT_EQ(empty.writes, 0);
+}
+
+TEST(SheetImportRun, TheTargetIsAskedBeforeTheSheetIsRead)
+{
+    TeamImport teams;
+    QStringList order;
+    const auto end = sb::runSheetImport(
+        {teams.sheet({{8, "Short Name", "XYZ"}}),
+         sb::sheet::SheetForm::Csv,
+         sb::sheet::SheetKind::Teams,
+         [&]() -> sb::Result<void> {
+             order << QStringLiteral("target");
+             return sb::fail(QStringLiteral("the team file is locked"));
+         },
+         [&](QByteArrayView, const sb::sheet::ImportOptions&) -> sb::Result<sb::sheet::ImportOutcome> {
+             order << QStringLiteral("check");
+             return sb::sheet::ImportOutcome{};
+         },
+         {},
+         {},
+         {}});
+    EXPECT_EQ(end.stage, Stage::NoTarget);
+    EXPECT_EQ(end.error, QStringLiteral("the team file is locked"));
+    EXPECT_EQ(order, QStringList{QStringLiteral("target")});
+}
+
+} // namespace
