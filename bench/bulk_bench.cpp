@@ -1,6 +1,6 @@
 // Bulk editing on the full demo player file: the sheet exports, the imports of sheets that change
 // every player and every squad, and the difference of two player files, each against one read of
-// the file.
+// the file; and the player sheet as an Excel workbook both ways, against the CSV.
 #include "figure_reporter.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
@@ -9,18 +9,25 @@
 #include "sheets/csv_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
+#include "sheets/sheet_form.h"
 #include "sheets/squad_sheet.h"
+#include "sheets/workbook_writer.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 
 namespace {
+
+const sb::sheet::ExportForm kWorkbook{sb::sheet::SheetForm::Workbook, false};
+const QDateTime kCreated = QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc());
 
 struct Files
 {
@@ -32,7 +39,8 @@ struct Files
     QByteArray changedPlayers;
     sb::team::TeamLists teams =
         sb::team::loadTeamLists(sb::sample::teamFile(sb::sample::TeamVariant::Clubs)).value();
-    QByteArray changedSquads; // every squad renumbered, and its first player put last
+    QByteArray changedSquads;   // every squad renumbered, and its first player put last
+    QByteArray changedWorkbook; // changedSheet as a workbook
 
     Files()
     {
@@ -64,6 +72,9 @@ struct Files
             i = end;
         }
         changedSquads = sb::csv::writeTable(squads.header, rows);
+        if (auto book =
+                sb::sheet::sheetInForm(changedSheet, sb::sheet::SheetKind::Players, kWorkbook, kCreated))
+            changedWorkbook = std::move(book).value();
     }
 };
 
@@ -102,6 +113,38 @@ void BM_ImportChangedTable(benchmark::State& state)
     state.counters["players changed"] = double(changes);
 }
 
+// The export as the CLI and the editor do it: the rows, then the workbook made of them.
+void BM_ExportPlayersWorkbook(benchmark::State& state)
+{
+    if (!sb::sheet::workbooksAvailable())
+        return state.SkipWithError("this build has no workbooks");
+    for (auto _ : state) {
+        auto sheet = sb::sheet::sheetInForm(sb::player::exportPlayers(files().players).value(),
+                                            sb::sheet::SheetKind::Players, kWorkbook, kCreated);
+        if (!sheet)
+            return state.SkipWithError(qPrintable(sheet.error()));
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+
+// The workbook read, its rows imported and their messages named by the workbook's cells.
+void BM_ImportChangedWorkbook(benchmark::State& state)
+{
+    if (files().changedWorkbook.isEmpty())
+        return state.SkipWithError("no workbook was written");
+    for (auto _ : state) {
+        const auto input = sb::sheet::SheetInput::read(
+            files().changedWorkbook, sb::sheet::SheetForm::Workbook, sb::sheet::SheetKind::Players);
+        if (!input)
+            return state.SkipWithError(qPrintable(input.error()));
+        const auto outcome =
+            input->finish(sb::player::importPlayers(files().players, input->csv(), input->options({})));
+        if (!outcome || !outcome->ok())
+            return state.SkipWithError("the changed workbook was refused");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+
 void BM_ExportRosters(benchmark::State& state)
 {
     for (auto _ : state)
@@ -129,6 +172,8 @@ void BM_DiffPlayerFiles(benchmark::State& state)
 BENCHMARK(BM_OneRead)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_ExportPlayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ImportChangedTable)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ExportPlayersWorkbook)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ImportChangedWorkbook)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ExportRosters)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ImportChangedRosters)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_DiffPlayerFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -138,6 +183,7 @@ BENCHMARK(BM_DiffPlayerFiles)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    files(); // made before the first benchmark, so that no figure counts it
     return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
         if (reporter.has("BM_OneRead")) {
             const double read = reporter.at("BM_OneRead");
@@ -161,5 +207,22 @@ int main(int argc, char** argv)
                                 row.figure, reporter.at(row.name), reporter.at(row.name) / read, read,
                                 row.target);
         }
+        const struct
+        {
+            const char* name;
+            const char* csv;
+            const char* figure;
+            const char* target;
+        } workbook[] = {
+            {"BM_ExportPlayersWorkbook", "BM_ExportPlayers", "Export of all players to a workbook",
+             "within 3 times CSV, under 300 ms"},
+            {"BM_ImportChangedWorkbook", "BM_ImportChangedTable",
+             "Import of a workbook changing every player, checks included", "within 3 times CSV"},
+        };
+        for (const auto& row : workbook)
+            if (reporter.has(row.name) && reporter.has(row.csv))
+                std::printf("%s: %.1f ms, %.2f times CSV (%.1f ms) (target: %s)\n", row.figure,
+                            reporter.at(row.name), reporter.at(row.name) / reporter.at(row.csv),
+                            reporter.at(row.csv), row.target);
     });
 }

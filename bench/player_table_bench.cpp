@@ -103,6 +103,12 @@ void sortByName(benchmark::State& state)
     sortBy(state, "Player Name");
 }
 
+// A column of words that are not names: compared by the language's collation as names are.
+void sortBySpecialAbilities(benchmark::State& state)
+{
+    sortBy(state, "Special abilities");
+}
+
 // A letter typed after "ko" and taken back, each a keystroke of its own, over a sorted table.
 void filterKeystroke(benchmark::State& state)
 {
@@ -164,6 +170,7 @@ void undoEveryPlayer(benchmark::State& state)
 BENCHMARK(openTable)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(sortByAttack)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(sortByName)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(sortBySpecialAbilities)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(filterKeystroke)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(changeEveryPlayer)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(undoEveryPlayer)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -179,6 +186,8 @@ int main(int argc, char** argv)
                 {"openTable", "Player table window opened on the full player file", "under 100 ms"},
                 {"sortByAttack", "Player table window sorted by Attack, 6,450 rows", "under 30 ms"},
                 {"sortByName", "Player table window sorted by name, 6,450 rows", "under 30 ms"},
+                {"sortBySpecialAbilities", "Player table window sorted by special abilities, 6,450 rows",
+                 "under 30 ms"},
                 {"filterKeystroke", "Player table window filter, one keystroke", "under 16 ms"},
                 {"changeEveryPlayer",
                  "Player table window change of every player's Stamina, checked, one step", "under 100 ms"},

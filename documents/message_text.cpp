@@ -52,4 +52,9 @@ QString notWrittenText(const QString& action, const QString& reason)
     return failedText(action, reason) + QStringLiteral(" Nothing was written.");
 }
 
+QString nothingChangedText(const QString& action, const QString& reason)
+{
+    return QStringLiteral("Nothing changed: ") + failedText(action, reason);
+}
+
 } // namespace sb

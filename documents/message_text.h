@@ -18,6 +18,10 @@ QString notWrittenText(const QString& action, const QString& reason);
 // An action that writes nothing by its nature (a Load, a compare) failed: "Load: <reason>."
 QString failedText(const QString& action, const QString& reason);
 
+// An action that was accepted but would leave everything as it is, so that nothing was written
+// and no step made: "Nothing changed: Paste 4 cells: the cells hold these values already."
+QString nothingChangedText(const QString& action, const QString& reason);
+
 // A save refused or failed before it replaced the data file: "The working copy C:\g\unnamed_25.bin.unzlib
 // is missing. C:\g\unnamed_25.bin was left as it was."
 QString notReplacedText(const QString& reason, const QString& dataFile);

@@ -91,8 +91,8 @@ QStringList refusalLines(const CheckedCells& checked)
     return lines;
 }
 
-Result<void> writeCells(PlayerDocument& document, const QList<CellEdit>& cells, const QString& stepName,
-                        QStringList* refused)
+Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>& cells,
+                                const QString& stepName, QStringList* refused)
 {
     auto checked = checkCells(document, cells);
     if (!checked)
@@ -105,8 +105,10 @@ Result<void> writeCells(PlayerDocument& document, const QList<CellEdit>& cells, 
                         .arg(stepName, sheet::firstLines(lines, 20).join(u'\n')));
     }
     if (checked->outcome.changes.isEmpty())
-        return {};
-    return document.applyImport(checked->outcome, stepName);
+        return CellsWritten::Unchanged;
+    if (auto written = document.applyImport(checked->outcome, stepName); !written)
+        return written.takeError();
+    return CellsWritten::Written;
 }
 
 } // namespace sb::player

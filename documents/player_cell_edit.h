@@ -48,11 +48,18 @@ Result<CheckedCells> checkCells(const PlayerDocument& document, const QList<Cell
 // "Luka Jovanović, Attack: "120" accepts ratings from 0 to 99", one line per refusal.
 QStringList refusalLines(const CheckedCells& checked);
 
+// What an accepted write of cells did: one step written, or none as every cell holds its value.
+enum class CellsWritten
+{
+    Written,
+    Unchanged
+};
+
 // Checks the cells and, when every one is accepted, writes what they change as one step named
 // `stepName`. A refusal names each refused cell (and gives their lines in `refused`), and then
 // nothing is written.
-Result<void> writeCells(PlayerDocument& document, const QList<CellEdit>& cells, const QString& stepName,
-                        QStringList* refused = nullptr);
+Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>& cells,
+                                const QString& stepName, QStringList* refused = nullptr);
 
 } // namespace player
 } // namespace sb

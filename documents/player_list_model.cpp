@@ -55,6 +55,11 @@ void PlayerListModel::setEntry(int row, PlayerListEntry entry)
 {
     if (row < 0 || row >= count())
         return;
+    // A record rewritten in its ratings alone lists the same: its views have nothing to show again.
+    const PlayerListEntry& old = m_entries[row];
+    if (old.name == entry.name && old.shirtName == entry.shirtName && old.id == entry.id &&
+        old.nameOffset == entry.nameOffset)
+        return;
     m_entries[row] = std::move(entry);
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DisplayRole, ShirtNameRole});

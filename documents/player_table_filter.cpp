@@ -153,9 +153,8 @@ bool PlayerTableProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 
 bool PlayerTableProxy::holds(const TableCondition& c, int sourceRow) const
 {
-    const PlayerTableModel::Row& row = m_table->row(sourceRow);
-    const QString& cell = row.cells[c.column];
-    const double value = row.numbers[std::size_t(c.column)];
+    const double value = m_table->number(sourceRow, c.column);
+    const auto cell = [&] { return m_table->cellText(sourceRow, c.column); };
     switch (c.test) {
     case TableCondition::AtLeast:
         return value >= c.number;
@@ -170,26 +169,24 @@ bool PlayerTableProxy::holds(const TableCondition& c, int sourceRow) const
     case TableCondition::NotEqual:
         return value != c.number;
     case TableCondition::Is:
-        return cell.compare(c.text, Qt::CaseInsensitive) == 0;
+        return cell().compare(c.text, Qt::CaseInsensitive) == 0;
     case TableCondition::Contains:
-        return cell.contains(c.text, Qt::CaseInsensitive);
+        return cell().contains(c.text, Qt::CaseInsensitive);
     case TableCondition::Has:
-        return wordsOf(cell, c.column).contains(c.text, Qt::CaseInsensitive);
+        return wordsOf(cell(), c.column).contains(c.text, Qt::CaseInsensitive);
     case TableCondition::InSquad:
-        return row.teams.contains(c.text);
+        return m_table->row(sourceRow).squads.teams.contains(c.text);
     }
     return false;
 }
 
 int PlayerTableProxy::compare(int column, int left, int right) const
 {
-    if (PlayerTableModel::isNameColumn(column))
-        return m_table->nameKey(left, column).compare(m_table->nameKey(right, column));
-    const double a = m_table->row(left).numbers[std::size_t(column)];
-    const double b = m_table->row(right).numbers[std::size_t(column)];
+    const double a = m_table->number(left, column);
+    const double b = m_table->number(right, column);
     if (!std::isnan(a) && !std::isnan(b))
         return a < b ? -1 : (b < a ? 1 : 0);
-    return m_table->collator().compare(m_table->row(left).cells[column], m_table->row(right).cells[column]);
+    return m_table->sortKey(left, column).compare(m_table->sortKey(right, column));
 }
 
 bool PlayerTableProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const

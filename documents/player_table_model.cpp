@@ -1,12 +1,13 @@
 #include "documents/player_table_model.h"
 
+#include "documents/message_text.h"
 #include "documents/player_cell_edit.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/player_layout.h"
+#include "format/position_codes.h"
 #include "format/working_copy.h"
-#include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
 
@@ -28,10 +29,18 @@ enum SquadColumn
 };
 
 // The position column sorts in the order of the position combo, a code it does not show last.
-double positionOrder(const QString& cell)
+double positionOrder(int code)
 {
-    const qsizetype entry = positionWords().indexOf(cell);
-    return entry >= 0 ? double(entry) : 1000 + cell.toDouble();
+    const auto entry = positionEntryFor(code);
+    return entry ? double(*entry) : 1000 + double(code);
+}
+
+QString squadNumbersText(const QList<int>& numbers)
+{
+    QStringList texts;
+    for (const int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(u' ');
 }
 
 } // namespace
@@ -69,14 +78,21 @@ PlayerTableModel::PlayerTableModel(PlayerDocument* document, const TeamDocument*
     connect(players, &QAbstractItemModel::modelReset, this, &PlayerTableModel::reload);
     connect(document, &PlayerDocument::recordsRewritten, this, [this](const QList<qint64>& records) {
         for (const qint64 k : records)
-            m_changed.insert(int(k));
+            if (k < qint64(m_rows.size()))
+                m_changed.insert(int(k));
         readChanged();
     });
-    connect(document, &PlayerDocument::rosterChanged, this, [this] {
-        // A squad edit changes the squad columns of the players it moves.
+    // A squad edit changes the squad columns of the players it moves, and a team renamed (or its
+    // rename undone) the name those columns give him.
+    const auto squadsChanged = [this] {
         m_squadsChanged = true;
         readChanged();
-    });
+    };
+    connect(document, &PlayerDocument::rosterChanged, this, squadsChanged);
+    if (teams) {
+        connect(teams, &TeamDocument::listsChanged, this, squadsChanged);
+        connect(teams, &TeamDocument::teamRenamed, this, squadsChanged);
+    }
     reload();
 }
 
@@ -94,7 +110,33 @@ QVariant PlayerTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return m_rows[std::size_t(index.row())].cells[index.column()];
+    return cellText(index.row(), index.column());
+}
+
+QString PlayerTableModel::cellText(int r, int column) const
+{
+    const Row& row = m_rows[std::size_t(r)];
+    switch (column) {
+    case NameCell:
+        return row.record.fields.name;
+    case ShirtNameCell:
+        return row.record.fields.shirtName;
+    case TeamsCell:
+        return row.squads.teams.join(QStringLiteral("; "));
+    case NumbersCell:
+        return squadNumbersText(row.squads.numbers);
+    default:
+        return cellOf(row.record, r, column);
+    }
+}
+
+double PlayerTableModel::number(int r, int column) const
+{
+    const Record& record = m_rows[std::size_t(r)].record;
+    if (column == PositionCell)
+        return positionOrder(record.fields.positionCode);
+    const auto value = numberOf(record, r, column);
+    return value ? double(*value) : std::numeric_limits<double>::quiet_NaN();
 }
 
 QVariant PlayerTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -118,15 +160,15 @@ bool PlayerTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (!index.isValid() || role != Qt::EditRole || isReadOnly(index.column()))
         return false;
-    const QString text = value.toString();
-    if (text == m_rows[std::size_t(index.row())].cells[index.column()])
-        return true;
     const QString step = QStringLiteral("Edit %1: %2")
                              .arg(m_captions[index.column()], m_document->players()->entry(index.row()).name);
-    if (auto written = writeCells(*m_document, {{index.row(), index.column(), text}}, step); !written) {
+    auto written = writeCells(*m_document, {{index.row(), index.column(), value.toString()}}, step);
+    if (!written) {
         emit editRefused(written.error());
         return false;
     }
+    if (*written == CellsWritten::Unchanged)
+        emit nothingChanged(nothingChangedText(step, QStringLiteral("the cell holds this value already")));
     return true;
 }
 
@@ -157,31 +199,36 @@ bool PlayerTableModel::isNameColumn(int column)
     return column == NameCell || column == ShirtNameCell;
 }
 
-const QCollatorSortKey& PlayerTableModel::nameKey(int r, int column) const
+const QCollatorSortKey& PlayerTableModel::sortKey(int r, int column) const
 {
-    auto& keys = column == NameCell ? m_nameKeys : m_shirtKeys;
+    auto& keys = m_sortKeys[std::size_t(column)];
+    if (keys.empty())
+        keys.resize(m_rows.size());
     auto& key = keys[std::size_t(r)];
     if (!key)
-        key = m_collator.sortKey(m_rows[std::size_t(r)].cells[column]);
+        key = m_collator.sortKey(cellText(r, column));
     return *key;
 }
 
-PlayerTableModel::Row PlayerTableModel::readRow(QByteArrayView file, qint64 record) const
+void PlayerTableModel::forgetSortKeys(int r)
 {
-    Row row;
-    const Record decoded = decodeRecord(*recordSpan(file, record));
-    row.cells = cellsOf(decoded, record);
-    for (QString& cell : row.cells)
-        cell = csv::readText(cell);
-    row.numbers.assign(TableColumnCount, std::numeric_limits<double>::quiet_NaN());
-    for (int column = 0; column < RecordCellCount; ++column)
-        if (isNumberColumn(column))
-            row.numbers[std::size_t(column)] = row.cells[column].toDouble();
-    row.numbers[PositionCell] = positionOrder(row.cells[PositionCell]);
-    const QString names = row.cells[NameCell] + u'\n' + row.cells[ShirtNameCell];
+    for (auto& keys : m_sortKeys)
+        if (!keys.empty())
+            keys[std::size_t(r)].reset();
+}
+
+void PlayerTableModel::readRow(Row& row, QByteArrayView file, qint64 record) const
+{
+    Record read = decodeRecord(*recordSpan(file, record));
+    // Folding is the dearest part of a row: a change of every player's rating keeps the names.
+    const bool sameNames = !row.foldedNames.isEmpty() && read.fields.name == row.record.fields.name &&
+                           read.fields.shirtName == row.record.fields.shirtName;
+    row.record = std::move(read);
+    if (sameNames)
+        return;
+    const QString names = row.record.fields.name + u'\n' + row.record.fields.shirtName;
     row.foldedNames = names.toCaseFolded();
     row.bareNames = withoutAccents(names);
-    return row;
 }
 
 void PlayerTableModel::reload()
@@ -189,32 +236,25 @@ void PlayerTableModel::reload()
     beginResetModel();
     m_rows.clear();
     m_changed.clear();
+    m_sortKeys.assign(std::size_t(TableColumnCount), {});
     const int count = m_document->players()->count();
     auto file = count > 0 ? WorkingCopy(m_document->workingCopyPath()).readAll() : fail(QString());
     if (file && recordSpan(*file, count - 1)) {
-        m_rows.reserve(std::size_t(count));
+        m_rows.resize(std::size_t(count));
         for (int k = 0; k < count; ++k)
-            m_rows.push_back(readRow(*file, k));
+            readRow(m_rows[std::size_t(k)], *file, k);
         readSquads(*file);
     }
-    m_nameKeys.assign(m_rows.size(), std::nullopt);
-    m_shirtKeys.assign(m_rows.size(), std::nullopt);
     endResetModel();
 }
 
 void PlayerTableModel::readSquads(QByteArrayView file)
 {
     const RosterIndex squads = rosterIndex(file, m_teams ? m_teams->lists() : team::TeamLists{});
-    for (std::size_t k = 0; k < m_rows.size(); ++k) {
-        Row& row = m_rows[k];
-        const RosterPlaces places = squads.value(m_document->players()->entry(int(k)).id);
-        QStringList numbers;
-        for (int n : places.numbers)
-            numbers.append(QString::number(n));
-        row.teams = places.teams;
-        row.cells.resize(RecordCellCount);
-        row.cells << places.teams.join(QStringLiteral("; ")) << numbers.join(u' ');
-    }
+    for (std::size_t k = 0; k < m_rows.size(); ++k)
+        m_rows[k].squads = squads.value(m_rows[k].record.fields.id);
+    for (const int column : {int(TeamsCell), int(NumbersCell)})
+        m_sortKeys[std::size_t(column)].clear();
 }
 
 void PlayerTableModel::readChanged()
@@ -235,23 +275,17 @@ void PlayerTableModel::readChanged()
     int first = int(m_rows.size());
     int last = -1;
     for (const int r : changed) {
-        Row row = readRow(*file, r);
-        Row& old = m_rows[std::size_t(r)];
-        row.teams = old.teams;
-        row.cells << old.cells.sliced(RecordCellCount);
-        old = std::move(row);
-        m_nameKeys[std::size_t(r)].reset();
-        m_shirtKeys[std::size_t(r)].reset();
+        readRow(m_rows[std::size_t(r)], *file, r);
+        forgetSortKeys(r);
         first = std::min(first, r);
         last = std::max(last, r);
     }
+    if (last >= first)
+        emit dataChanged(index(first, 0), index(last, RecordCellCount - 1));
     if (std::exchange(m_squadsChanged, false)) {
         readSquads(*file);
-        first = 0;
-        last = int(m_rows.size()) - 1;
+        emit dataChanged(index(0, TeamsCell), index(int(m_rows.size()) - 1, NumbersCell));
     }
-    if (last >= first)
-        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
 } // namespace sb::player

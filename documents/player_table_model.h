@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sheets/player_columns.h"
+#include "sheets/player_sheet.h"
+
 #include <QAbstractTableModel>
 #include <QCollator>
 #include <QPointer>
@@ -17,20 +20,20 @@ class TeamDocument;
 namespace player {
 
 // Every loaded player as a row of the players sheet's columns: one read of the working copy
-// fills it, and rows rewritten by a step of the history are read again after it. The table's
-// edits are handed to `edit`, which writes them through the document.
+// fills it, and rows rewritten by a step of the history are read again after it. A cell edit is
+// written through the document by writeCells().
 class PlayerTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    // The text of a name column with its case and, for the second, its accents folded away, so
-    // that a keystroke in the filter compares plain strings.
+    // A player as read: his record's values, the squads he is in, and the text of his names with
+    // their case and, for the second, their accents folded away, so that a keystroke in the
+    // filter compares plain strings. Cells are worded from the values only when shown.
     struct Row
     {
-        QStringList cells;
-        std::vector<double> numbers; // NaN for a column of words
-        QStringList teams;
+        columns::Record record;
+        RosterPlaces squads;
         QString foldedNames;
         QString bareNames;
     };
@@ -45,6 +48,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     const Row& row(int r) const { return m_rows[std::size_t(r)]; }
+    // A cell as the table shows it.
+    QString cellText(int r, int column) const;
+    // A cell of a column of numbers (the position column by the combo's order); NaN for words.
+    double number(int r, int column) const;
     const QStringList& captions() const { return m_captions; }
     // Index, Player ID and the squad columns are shown, never written.
     static bool isReadOnly(int column);
@@ -54,8 +61,8 @@ public:
     int teamsColumn() const { return int(m_captions.size()) - 2; }
     // Names in the player's language: the accents of the code page are letters after their base.
     const QCollator& collator() const { return m_collator; }
-    // The sort key of a name cell, made once per read of the row.
-    const QCollatorSortKey& nameKey(int r, int column) const;
+    // The sort key of a cell of words, made when first sorted by and kept until the row changes.
+    const QCollatorSortKey& sortKey(int r, int column) const;
 
     // Reads every row again (Load, or a change the table cannot place).
     void reload();
@@ -63,19 +70,22 @@ public:
 signals:
     // A refused cell edit: what to tell the user; nothing was written.
     void editRefused(const QString& message);
+    // A cell edit to the value the cell holds: nothing was written and no step made.
+    void nothingChanged(const QString& message);
 
 private:
-    Row readRow(QByteArrayView file, qint64 record) const;
+    void readRow(Row& row, QByteArrayView file, qint64 record) const;
     void readSquads(QByteArrayView file);
     void readChanged();
+    void forgetSortKeys(int r);
 
     PlayerDocument* m_document;
     QPointer<const TeamDocument> m_teams;
     QStringList m_captions;
     QCollator m_collator;
     std::vector<Row> m_rows;
-    mutable std::vector<std::optional<QCollatorSortKey>> m_nameKeys;
-    mutable std::vector<std::optional<QCollatorSortKey>> m_shirtKeys;
+    // By column, each empty until that column is first sorted by.
+    mutable std::vector<std::vector<std::optional<QCollatorSortKey>>> m_sortKeys;
     QSet<int> m_changed;
     bool m_squadsChanged = false;
 };

@@ -28,6 +28,14 @@ ChangeValue flagValue(bool on)
     return ChangeValue::word(on ? QStringLiteral("on") : QStringLiteral("off"));
 }
 
+// The values are compared before they are worded: an import of thousands of records changes a
+// field or two of each.
+void addNumberChange(FieldChanges& changes, std::string_view field, qint64 before, qint64 after)
+{
+    if (before != after)
+        changes.append({field, ChangeValue::number(before), ChangeValue::number(after)});
+}
+
 } // namespace
 
 FieldChanges playerChanges(QByteArrayView before, QByteArrayView after)
@@ -43,9 +51,9 @@ FieldChanges playerChanges(QByteArrayView before, QByteArrayView after)
     FieldChanges out;
     addChange(out, kNameField, V::ofText(was->name), V::ofText(now->name));
     addChange(out, kShirtNameField, V::ofText(was->shirtName), V::ofText(now->shirtName));
-    addChange(out, kAgeField, V::number(was->age), V::number(now->age));
-    addChange(out, kHeightField, V::number(was->height), V::number(now->height));
-    addChange(out, kWeightField, V::number(was->weight), V::number(now->weight));
+    addNumberChange(out, kAgeField, was->age, now->age);
+    addNumberChange(out, kHeightField, was->height, now->height);
+    addNumberChange(out, kWeightField, was->weight, now->weight);
     // Two codes one entry shows are told as the codes they are.
     if (was->positionCode != now->positionCode) {
         const bool sameEntry = positionEntryFor(was->positionCode) == positionEntryFor(now->positionCode);
@@ -55,17 +63,18 @@ FieldChanges playerChanges(QByteArrayView before, QByteArrayView after)
     }
     if (was->footByte != now->footByte)
         out.append({kFootField, footValue(*was), footValue(*now)});
-    addChange(out, kSpacingField, V::number(was->spacing), V::number(now->spacing));
+    addNumberChange(out, kSpacingField, was->spacing, now->spacing);
     for (std::size_t i = 0; i < kAbilityBytes.size(); ++i)
-        addChange(out, kAbilityBytes[i].key, V::number(wasAbilities->ratings[i]),
-                  V::number(nowAbilities->ratings[i]));
+        addNumberChange(out, kAbilityBytes[i].key, wasAbilities->ratings[i], nowAbilities->ratings[i]);
     // Each flag once, though "1-On-1 Stopper" is stored twice.
     for (std::size_t i = 0; i < kFlagCount; ++i)
-        addChange(out, flagKey(Flag(i)), flagValue(wasAbilities->checks.isChecked(Flag(i))),
-                  flagValue(nowAbilities->checks.isChecked(Flag(i))));
-    addChange(out, kFaceField, V::number(faceNumber(was->faceIndex)), V::number(faceNumber(now->faceIndex)));
-    addChange(out, kHairField, V::number(hairNumber(was->hairIndex)), V::number(hairNumber(now->hairIndex)));
-    addChange(out, kFaceLinkField, V::word(linkText(was->faceLink)), V::word(linkText(now->faceLink)));
+        if (wasAbilities->checks.isChecked(Flag(i)) != nowAbilities->checks.isChecked(Flag(i)))
+            out.append({flagKey(Flag(i)), flagValue(wasAbilities->checks.isChecked(Flag(i))),
+                        flagValue(nowAbilities->checks.isChecked(Flag(i)))});
+    addNumberChange(out, kFaceField, faceNumber(was->faceIndex), faceNumber(now->faceIndex));
+    addNumberChange(out, kHairField, hairNumber(was->hairIndex), hairNumber(now->hairIndex));
+    if (was->faceLink != now->faceLink)
+        addChange(out, kFaceLinkField, V::word(linkText(was->faceLink)), V::word(linkText(now->faceLink)));
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace sb {
@@ -29,10 +30,10 @@ Result<void> openExisting(QFile& file, QIODevice::OpenMode mode)
     return {};
 }
 
-// Written without offset + length, which could overflow for a wild range.
-Result<void> checkRange(const QFile& file, qint64 offset, qint64 length)
+// Written without offset + length, which could overflow for a wild range. `size` is the file's,
+// asked once per open: asking it again for each of thousands of ranges is a system call each.
+Result<void> checkRange(const QFile& file, qint64 size, qint64 offset, qint64 length)
 {
-    const qint64 size = file.size();
     if (offset < 0 || length < 0)
         return fileError(
             file.fileName(),
@@ -48,9 +49,9 @@ Result<void> checkRange(const QFile& file, qint64 offset, qint64 length)
     return {};
 }
 
-Result<QByteArray> readRange(QFile& file, qint64 offset, qint64 length)
+Result<QByteArray> readRange(QFile& file, qint64 size, qint64 offset, qint64 length)
 {
-    if (auto inside = checkRange(file, offset, length); !inside)
+    if (auto inside = checkRange(file, size, offset, length); !inside)
         return inside.takeError();
     if (!file.seek(offset))
         return fileError(file.fileName(), QStringLiteral("cannot be read: %1").arg(file.errorString()));
@@ -58,6 +59,35 @@ Result<QByteArray> readRange(QFile& file, qint64 offset, qint64 length)
     if (bytes.size() != length)
         return fileError(file.fileName(), QStringLiteral("cannot be read: %1").arg(file.errorString()));
     return bytes;
+}
+
+// The bytes from the first range's start to the last one's end, each range checked first.
+struct Stretch
+{
+    qint64 first = 0;
+    qint64 end = 0;
+    qint64 length() const { return end - first; }
+};
+
+Result<Stretch> checkRanges(const QFile& file, qint64 size, const ByteChanges& ranges)
+{
+    Stretch stretch{size, 0};
+    for (const ByteChange& range : ranges) {
+        if (auto inside = checkRange(file, size, range.offset, range.bytes.size()); !inside)
+            return inside.takeError();
+        stretch.first = std::min(stretch.first, range.offset);
+        stretch.end = std::max(stretch.end, range.offset + range.bytes.size());
+    }
+    return stretch;
+}
+
+// Many short ranges (a column of every player) go in one read or write of the stretch they lie
+// in rather than a seek and a system call each.
+bool inOneStretch(const ByteChanges& ranges, const Stretch& stretch)
+{
+    constexpr qsizetype kMostSeeks = 16;
+    constexpr qint64 kLongestStretch = qint64(16) << 20;
+    return ranges.size() > kMostSeeks && stretch.length() <= kLongestStretch;
 }
 
 } // namespace
@@ -79,7 +109,7 @@ Result<QByteArray> WorkingCopy::read(qint64 offset, qint64 length) const
     QFile file(m_path);
     if (auto opened = openExisting(file, QIODevice::ReadOnly); !opened)
         return opened.takeError();
-    return readRange(file, offset, length);
+    return readRange(file, file.size(), offset, length);
 }
 
 Result<ByteChanges> WorkingCopy::read(const ByteChanges& ranges) const
@@ -88,10 +118,22 @@ Result<ByteChanges> WorkingCopy::read(const ByteChanges& ranges) const
     QFile file(m_path);
     if (auto opened = openExisting(file, QIODevice::ReadOnly); !opened)
         return opened.takeError();
+    const qint64 size = file.size();
+    const auto stretch = checkRanges(file, size, ranges);
+    if (!stretch)
+        return stretch.takeError();
     ByteChanges found;
     found.reserve(ranges.size());
+    if (inOneStretch(ranges, *stretch)) {
+        auto bytes = readRange(file, size, stretch->first, stretch->length());
+        if (!bytes)
+            return bytes.takeError();
+        for (const ByteChange& range : ranges)
+            found.append({range.offset, bytes->mid(range.offset - stretch->first, range.bytes.size())});
+        return found;
+    }
     for (const ByteChange& range : ranges) {
-        auto bytes = readRange(file, range.offset, range.bytes.size());
+        auto bytes = readRange(file, size, range.offset, range.bytes.size());
         if (!bytes)
             return bytes.takeError();
         found.append({range.offset, std::move(bytes).value()});
@@ -109,12 +151,25 @@ Result<void> WorkingCopy::write(const ByteChanges& changes) const
     QFile file(m_path);
     if (auto opened = openExisting(file, QIODevice::ReadWrite); !opened)
         return opened.takeError();
-    for (const ByteChange& change : changes)
-        if (auto inside = checkRange(file, change.offset, change.bytes.size()); !inside)
-            return inside.takeError();
-    for (const ByteChange& change : changes)
-        if (!file.seek(change.offset) || file.write(change.bytes) != change.bytes.size())
+    const qint64 size = file.size();
+    const auto stretch = checkRanges(file, size, changes);
+    if (!stretch)
+        return stretch.takeError();
+    if (inOneStretch(changes, *stretch)) {
+        // The bytes between the changes go back as this open of the file has just read them.
+        auto bytes = readRange(file, size, stretch->first, stretch->length());
+        if (!bytes)
+            return bytes.takeError();
+        QByteArray written = std::move(bytes).value();
+        for (const ByteChange& change : changes)
+            written.replace(change.offset - stretch->first, change.bytes.size(), change.bytes);
+        if (!file.seek(stretch->first) || file.write(written) != written.size())
             return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    } else {
+        for (const ByteChange& change : changes)
+            if (!file.seek(change.offset) || file.write(change.bytes) != change.bytes.size())
+                return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
+    }
     if (!file.flush())
         return fileError(m_path, QStringLiteral("cannot be written: %1").arg(file.errorString()));
     file.close();

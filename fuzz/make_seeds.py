@@ -6,7 +6,9 @@ one record's stride becomes a file of identical records. Rerunning rewrites the 
 leaves alone the inputs kept from fuzzing runs (those that once broke an invariant).
 """
 import pathlib
+import io
 import struct
+import zipfile
 import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent / "corpus"
@@ -212,6 +214,57 @@ def packed_file():
     write("packed_file", "packed_player_too_short", b"\x01" + zlib.compress(bytes(4096)))
 
 
+MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+RELS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+
+
+def zip_of(parts, packed=False):
+    """The parts as a zip archive, stored unpacked unless `packed`, so that the fuzzer edits the XML."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as archive:
+        for name, data in parts:
+            info = zipfile.ZipInfo(name, date_time=(2000, 1, 1, 0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED if packed else zipfile.ZIP_STORED
+            archive.writestr(info, data)
+    return out.getvalue()
+
+
+def workbook_of(sheets, strings=(), packed=False):
+    """A workbook of the named worksheets, each given by its <sheetData> content."""
+    book = "".join(f'<sheet name="{name}" sheetId="{i + 1}" r:id="rId{i + 1}"/>' for i, (name, _) in enumerate(sheets))
+    rels = "".join(
+        f'<Relationship Id="rId{i + 1}" Type="{RELS}/worksheet" Target="worksheets/sheet{i + 1}.xml"/>'
+        for i in range(len(sheets)))
+    rels += f'<Relationship Id="rId{len(sheets) + 1}" Type="{RELS}/sharedStrings" Target="sharedStrings.xml"/>'
+    parts = [
+        ("xl/workbook.xml", f'<workbook xmlns="{MAIN}" xmlns:r="{RELS}"><sheets>{book}</sheets></workbook>'),
+        ("xl/_rels/workbook.xml.rels",
+         f'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">{rels}</Relationships>'),
+        ("xl/sharedStrings.xml",
+         f'<sst xmlns="{MAIN}">' + "".join(f"<si><t>{s}</t></si>" for s in strings) + "</sst>"),
+    ]
+    for i, (_, rows) in enumerate(sheets):
+        parts.append((f"xl/worksheets/sheet{i + 1}.xml", f'<worksheet xmlns="{MAIN}"><sheetData>{rows}</sheetData></worksheet>'))
+    return zip_of([(name, data.encode("utf-8")) for name, data in parts], packed)
+
+
+def workbook():
+    header = ('<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c>'
+              '<c r="C1" t="s"><v>2</v></c><c r="D1" t="s"><v>3</v></c></row>')
+    strings = ["Index", "Player ID", "Name", "Attack", "Łukasz Żak"]
+    player = '<row r="2"><c r="A2"><v>0</v></c><c r="B2"><v>0</v></c><c r="C2" t="s"><v>4</v></c><c r="D2"><v>75</v></c></row>'
+    write("workbook", "shared_strings", workbook_of([("Players", header + player)], strings))
+    write("workbook", "packed", workbook_of([("Players", header + player)], strings, packed=True))
+    inline = ('<row r="2"><c r="A2"><v>0</v></c><c r="B2"><v>0</v></c>'
+              '<c r="C2" t="inlineStr"><is><r><t>Łukasz </t></r><r><t>Żak</t></r><rPh><t>x</t></rPh></is></c>'
+              '<c r="D2" t="b"><v>1</v></c></row>')
+    write("workbook", "inline_rich_text", workbook_of([("Players", header + inline)], strings))
+    odd = ('<row r="4"><c r="D4"><f>1+1</f><v>2</v></c><c r="F4"><v>9</v></c></row>'
+           '<row><c t="str"><v>x</v></c><c r="C5" t="d"><v>2024-01-01</v></c><c t="e"><v>#N/A</v></c></row>')
+    write("workbook", "gaps_formula_past_header", workbook_of([("Other", header), ("Players", header + odd)], strings))
+    write("workbook", "cut", workbook_of([("Players", header + player)], strings)[:-40])
+
+
 if __name__ == "__main__":
     player_table()
     player_record()
@@ -220,3 +273,4 @@ if __name__ == "__main__":
     numbers()
     unpack()
     packed_file()
+    workbook()

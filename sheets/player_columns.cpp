@@ -123,44 +123,56 @@ QString footText(const std::optional<Foot>& foot)
     return *foot == Foot::Left ? kLeft : kRight;
 }
 
-QString cellText(const Record& r, qint64 record, qsizetype column)
+} // namespace
+
+std::optional<qint64> numberOf(const Record& r, qint64 record, qsizetype column)
 {
     const PlayerFields& f = r.fields;
     switch (column) {
     case IndexCell:
-        return QString::number(record);
+        return record;
     case IdCell:
-        return QString::number(f.id);
-    case NameCell:
-        return csv::guardText(f.name);
-    case ShirtNameCell:
-        return csv::guardText(f.shirtName);
+        return f.id;
     case AgeCell:
-        return QString::number(f.age);
+        return f.age;
     case HeightCell:
-        return QString::number(f.height);
+        return f.height;
     case WeightCell:
-        return QString::number(f.weight);
-    case PositionCell:
-        return positionText(f.positionCode);
-    case FootCell:
-        return footText(f.foot);
+        return f.weight;
     case SpacingCell:
-        return QString::number(f.spacing);
+        return f.spacing;
+    case FaceCell:
+        return faceNumber(f.faceIndex);
+    case HairCell:
+        return hairNumber(f.hairIndex);
+    default:
+        if (column >= FirstRatingCell && column < RegisteredCell)
+            return r.abilities.ratings[std::size_t(column - FirstRatingCell)];
+        return std::nullopt;
+    }
+}
+
+QString cellOf(const Record& r, qint64 record, qsizetype column)
+{
+    if (const auto number = numberOf(r, record, column))
+        return QString::number(*number);
+    switch (column) {
+    case NameCell:
+        return csv::guardText(r.fields.name);
+    case ShirtNameCell:
+        return csv::guardText(r.fields.shirtName);
+    case PositionCell:
+        return positionText(r.fields.positionCode);
+    case FootCell:
+        return footText(r.fields.foot);
     case RegisteredCell:
         return registeredList().text(r.abilities.checks, u' ');
     case SpecialCell:
         return specialList().text(r.abilities.checks, u';');
-    case FaceCell:
-        return QString::number(faceNumber(f.faceIndex));
-    case HairCell:
-        return QString::number(hairNumber(f.hairIndex));
     default:
-        return QString::number(r.abilities.ratings[std::size_t(column - FirstRatingCell)]);
+        return QString();
     }
 }
-
-} // namespace
 
 // The fields whose values a column of their own holds.
 constexpr std::pair<Column, std::string_view> kFieldColumns[] = {
@@ -188,7 +200,7 @@ QStringList cellsOf(const Record& r, qint64 record)
     QStringList cells;
     cells.reserve(playerSheetHeader().size());
     for (qsizetype column = 0; column < RecordCellCount; ++column)
-        cells.append(cellText(r, record, column));
+        cells.append(cellOf(r, record, column));
     return cells;
 }
 
@@ -235,7 +247,7 @@ bool sameCell(const Record& a, const Record& b, qsizetype column)
         return a.abilities.ratings[std::size_t(column - FirstRatingCell)] ==
                b.abilities.ratings[std::size_t(column - FirstRatingCell)];
     }
-    return cellText(a, 0, column) == cellText(b, 0, column);
+    return cellOf(a, 0, column) == cellOf(b, 0, column);
 }
 
 } // namespace
@@ -245,8 +257,8 @@ QList<CellChange> cellChanges(const Record& before, const Record& after)
     QList<CellChange> changes;
     for (qsizetype column = IdCell; column < RecordCellCount; ++column)
         if (!sameCell(before, after, column))
-            changes.append({playerSheetHeader()[column], csv::readText(cellText(before, 0, column)),
-                            csv::readText(cellText(after, 0, column))});
+            changes.append({playerSheetHeader()[column], csv::readText(cellOf(before, 0, column)),
+                            csv::readText(cellOf(after, 0, column))});
     return changes;
 }
 

@@ -109,6 +109,10 @@ enum Column : qsizetype
 // a whole).
 Column columnOf(std::string_view field);
 
+// The number a column of numbers holds for record `record`; none for a column of words.
+std::optional<qint64> numberOf(const Record& r, qint64 record, qsizetype column);
+// One cell of a record (Index to Hair), as export writes it.
+QString cellOf(const Record& r, qint64 record, qsizetype column);
 // The cells of a record, Index to Hair.
 QStringList cellsOf(const Record& r, qint64 record);
 QList<CellChange> cellChanges(const Record& before, const Record& after);

@@ -195,10 +195,16 @@ QStringList teamsInCell(const QString& cell)
 }
 
 // The warning for roster cells that differ from the file: those columns are never read.
-QString unreadCellsWarning(const QStringList& cells)
+// The cells of the roster columns that differ from the file: by sheet row and column.
+using UnreadCells = QList<std::pair<int, QString>>;
+
+QString unreadCellsWarning(const UnreadCells& cells, const sheet::CellNamer& name)
 {
     constexpr qsizetype kNamed = 10;
-    const QString named = sheet::firstNamed(cells, kNamed);
+    QStringList names;
+    for (const auto& [row, column] : cells)
+        names << name(row, column);
+    const QString named = sheet::firstNamed(names, kNamed);
     return QStringLiteral("%1 differ from the file but were not imported: the \"%2\" and \"%3\" columns are "
                           "written by export and never read; squads change through the squads sheet.")
         .arg(named, kTeamsColumn, kNumbersColumn);
@@ -265,7 +271,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
     QHash<qint64, int> rowOfRecord;
     // The roster columns are compared with the file only to warn of an edit there.
     std::optional<RosterIndex> rosters;
-    QStringList unreadCells;
+    UnreadCells unreadCells;
     const auto compareRosterCells = [&](RowReader& reader, qint32 playerId, int sheetRow) {
         const auto teamsCell = reader.cell(kTeamsColumn);
         const auto numbersCell = reader.cell(kNumbersColumn);
@@ -275,9 +281,9 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             rosters = rosterIndex(playerFile, teams ? *teams : team::TeamLists{});
         const auto [inFile, numbersInFile] = rosterCells(*rosters, playerId);
         if (teamsCell && teams && teamsInCell(*teamsCell) != inFile)
-            unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kTeamsColumn));
+            unreadCells.append({sheetRow, kTeamsColumn});
         if (numbersCell && numbersInCell(*numbersCell) != numbersInFile)
-            unreadCells.append(QStringLiteral("row %1 \"%2\"").arg(sheetRow).arg(kNumbersColumn));
+            unreadCells.append({sheetRow, kNumbersColumn});
     };
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
@@ -330,7 +336,11 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
     };
     auto outcome = sheet::importRows(csv, required, optional, importRow);
     if (outcome && !unreadCells.isEmpty())
-        outcome.value().warnings.append(unreadCellsWarning(unreadCells));
+        outcome.value().warnOfCells(
+            [unreadCells](const sheet::CellNamer& name) { return unreadCellsWarning(unreadCells, name); },
+            [](int row, const QString& column) {
+                return QStringLiteral("row %1 \"%2\"").arg(row).arg(column);
+            });
     return outcome;
 }
 

@@ -70,6 +70,13 @@ Result<SheetInput> SheetInput::read(QByteArray bytes, SheetForm form, SheetKind 
     // Row for row as the CSV import counts them: a gap is a row of empty cells, which it skips.
     csv::TableWriter writer(sheet->header, sheet->rows.size());
     const QStringList empty(sheet->header.size());
+    // Only a text column's number cells say anything to the import (a text a spreadsheet converted).
+    QStringList columns;
+    QList<bool> textColumn;
+    for (const QString& column : std::as_const(sheet->header)) {
+        columns << column.trimmed();
+        textColumn << (columnLook(kind, columns.back(), 0).type == ColumnLook::Text);
+    }
     int next = sheet->headerRow + 1;
     for (const WorkbookRow& row : std::as_const(sheet->rows)) {
         for (; next < row.number; ++next) {
@@ -81,7 +88,8 @@ Result<SheetInput> SheetInput::read(QByteArray bytes, SheetForm form, SheetKind 
         writer.appendRow(row.cells);
         ++next;
         for (qsizetype column : row.numberCells)
-            input.m_numberCells.insert({row.number - input.m_rowShift, sheet->header[column].trimmed()});
+            if (textColumn[column])
+                input.m_numberCells.insert({row.number - input.m_rowShift, columns[column]});
     }
     input.m_csv = writer.take();
     if (input.m_csv.size() > kMaximumWorkingCopySize)
@@ -113,6 +121,14 @@ Result<ImportOutcome> SheetInput::finish(Result<ImportOutcome> outcome) const
         name(refusal.row, refusal.column, refusal.reference);
     for (ConvertedCell& cell : done.converted)
         name(cell.row, cell.column, cell.reference);
+    const CellNamer byReference = [&](int row, const QString& column) {
+        QString reference;
+        name(row, column, reference);
+        return cellName(row, column, reference);
+    };
+    for (const auto& [said, words] : std::as_const(done.cellWarnings))
+        if (const qsizetype at = done.warnings.indexOf(said); at >= 0)
+            done.warnings[at] = words(byReference);
     // The workbook's own refusals come first, in the order of its cells.
     Refusals refused = m_refusals;
     refused.append(done.refusals);

@@ -24,10 +24,7 @@ QString quotedCell(const QString& text)
 
 } // namespace
 
-namespace {
-
-// The cell a line is about: row 12, "Age"; in a workbook H12 (row 12, Age).
-QString cellPlace(int row, const QString& column, const QString& reference)
+QString cellName(int row, const QString& column, const QString& reference)
 {
     if (reference.isEmpty())
         return QStringLiteral("row %1, \"%2\"").arg(row).arg(column);
@@ -35,19 +32,17 @@ QString cellPlace(int row, const QString& column, const QString& reference)
                             : QStringLiteral("%1 (row %2, %3)").arg(reference).arg(row).arg(column);
 }
 
-} // namespace
-
 QString refusalLine(const Refusal& refusal)
 {
     return QStringLiteral("%1: \"%2\" %3")
-        .arg(cellPlace(refusal.row, refusal.column, refusal.reference), quotedCell(refusal.text),
+        .arg(cellName(refusal.row, refusal.column, refusal.reference), quotedCell(refusal.text),
              refusal.accepted);
 }
 
 QString convertedLine(const ConvertedCell& cell)
 {
     return QStringLiteral("%1: \"%2\" where the file holds \"%3\"")
-        .arg(cellPlace(cell.row, cell.column, cell.reference), cell.after, cell.before);
+        .arg(cellName(cell.row, cell.column, cell.reference), cell.after, cell.before);
 }
 
 QString counted(qsizetype count, const QString& plural)

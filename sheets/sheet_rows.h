@@ -32,6 +32,12 @@ struct Refusal
 };
 using Refusals = QList<Refusal>;
 
+// How a line names a cell by its sheet row and column: row 12, "Age"; a workbook's import names it
+// by its reference too: H12 (row 12, Age).
+using CellNamer = std::function<QString(int row, const QString& column)>;
+// The one wording of a cell: `reference` is empty for a CSV sheet.
+QString cellName(int row, const QString& column, const QString& reference = {});
+
 // One line for the user: row 12, "Age": "abc" (accepts ...); in a workbook H12 (row 12, Age): "abc" ...
 QString refusalLine(const Refusal& refusal);
 
@@ -101,6 +107,17 @@ struct ImportOutcome
     // Text cells that look converted by a spreadsheet: taken only with acceptConverted.
     QList<ConvertedCell> converted;
     QStringList warnings; // what the user should know, though nothing was refused for it
+    // A warning that names cells, worded by `name`; a workbook's import words it again with the
+    // cells' references. `rowName` names them in a CSV sheet.
+    using CellsWarning = std::function<QString(const CellNamer& name)>;
+    void warnOfCells(
+        CellsWarning words,
+        const CellNamer& rowName = [](int row, const QString& column) { return cellName(row, column); })
+    {
+        warnings << words(rowName);
+        cellWarnings.append({warnings.back(), std::move(words)});
+    }
+    QList<std::pair<QString, CellsWarning>> cellWarnings; // each with its text in `warnings`
 
     bool ok() const { return refusals.isEmpty(); }
     // All or nothing: with any cell refused, nothing is to be written.

@@ -34,7 +34,9 @@ struct SquadFiles
     QSet<qint32> loadedIds;
     QHash<qint32, QString> playerNames; // the first loaded player with each identifier
     QList<RosterRecord> table;
-    QHash<qint32, qsizetype> teamPlace; // the team list's first place paired with each team ID
+    QList<qsizetype> shown; // the places in `table` of the records rosters() gives, found once
+    QHash<qint32, QList<qsizetype>> holders; // by player ID: those of `shown` that hold him, in order
+    QHash<qint32, qsizetype> teamPlace;      // the team list's first place paired with each team ID
     const TeamLists* teams = nullptr;
 
     // The name in the team list, or nothing when the list does not name the team.
@@ -60,14 +62,11 @@ struct SquadFiles
     // The teams' rosters in file order: a later record with a team's identifier is never shown.
     QList<const RosterRecord*> rosters() const
     {
-        QList<const RosterRecord*> shown;
-        QSet<qint32> seen;
-        for (const RosterRecord& record : table)
-            if (!seen.contains(record.teamId)) {
-                seen.insert(record.teamId);
-                shown.append(&record);
-            }
-        return shown;
+        QList<const RosterRecord*> records;
+        records.reserve(shown.size());
+        for (const qsizetype k : shown)
+            records.append(&table[k]);
+        return records;
     }
 };
 
@@ -84,6 +83,17 @@ Result<SquadFiles> readFiles(QByteArrayView playerFile, const TeamLists& teams)
     for (qsizetype i = players->size() - 1; i >= 0; --i)
         files.playerNames.insert((*players)[i].id, (*players)[i].name);
     files.table = readRosterTable(playerFile, qint64(players->size()));
+    QSet<qint32> seen;
+    for (qsizetype k = 0; k < files.table.size(); ++k)
+        if (!seen.contains(files.table[k].teamId)) {
+            seen.insert(files.table[k].teamId);
+            files.shown.append(k);
+            for (int slot = 0; slot < roster_layout::kSlotCount; ++slot) {
+                QList<qsizetype>& holding = files.holders[files.table[k].rosterSlots[slot].playerId];
+                if (holding.isEmpty() || holding.back() != k)
+                    holding.append(k);
+            }
+        }
     for (qsizetype k = std::min(teams.teams.size(), teams.shortNames.size()) - 1; k >= 0; --k)
         files.teamPlace.insert(teams.shortNames[k].teamId, k);
     return files;
@@ -230,30 +240,43 @@ const RosterRecord* exportedFrom(const SquadFiles& files, const sheet::Columns& 
 {
     const std::optional<qint64> slot =
         sheet::cellIndex(columns.cell(row, kSlotColumn).value_or(QString()), roster_layout::kSlotCount);
-    const RosterRecord* holding = nullptr;
-    for (const RosterRecord* record : files.rosters()) {
-        if (slot && record->rosterSlots[*slot].playerId == playerId)
-            return record;
-        if (!holding && firstSlotOf(*record, playerId))
-            holding = record;
-    }
-    return holding;
+    const QList<qsizetype> holding = files.holders.value(playerId);
+    for (const qsizetype k : holding)
+        if (slot && files.table[k].rosterSlots[*slot].playerId == playerId)
+            return &files.table[k];
+    return holding.isEmpty() ? nullptr : &files.table[holding.front()];
 }
 
 // The names are for the reader; a cell that disagrees with its ID is worth a word, one for the
 // whole row. A Team or Team index cell that still holds what the export wrote for the row is only
 // stale. Without a team list (no team file) the teams have no names or places to compare with.
-QString staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
-                          qint32 playerId, qint32 teamId)
+struct Disagreement
 {
-    QStringList clauses;
+    QList<std::pair<QString, QString>> clauses; // a column, and what its cell says against the ID
+    QString counts;                             // which ID is taken
+    bool isEmpty() const { return clauses.isEmpty(); }
+    // row 12, "Player": "X" is not the name of player ID 3 ("Y"); the Player ID counts
+    QString words(int row, const sheet::CellNamer& name) const
+    {
+        QStringList said;
+        for (const auto& [column, clause] : clauses)
+            said << QStringLiteral("%1: %2").arg(name(row, column), clause);
+        return QStringLiteral("%1; %2").arg(said.join(QStringLiteral("; ")), counts);
+    }
+};
+
+Disagreement staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                               qint32 playerId, qint32 teamId)
+{
+    Disagreement clauses;
     bool playerWrong = false;
     if (const auto name = columns.cell(row, kPlayerColumn);
         name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(playerId)) {
-        clauses << QStringLiteral("\"%1\": \"%2\" is not the name of player ID %3 (\"%4\")")
-                       .arg(kPlayerColumn, *name)
-                       .arg(playerId)
-                       .arg(files.playerNames.value(playerId));
+        clauses.clauses.append(
+            {kPlayerColumn, QStringLiteral("\"%1\" is not the name of player ID %2 (\"%3\")")
+                                .arg(*name)
+                                .arg(playerId)
+                                .arg(files.playerNames.value(playerId))});
         playerWrong = true;
     }
     bool teamWrong = false;
@@ -269,30 +292,32 @@ QString staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns
         if (const auto team = columns.cell(row, kTeamColumn);
             team && !team->isEmpty() &&
             !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team))) {
-            clauses << QStringLiteral("\"%1\": \"%2\" is not the name of team ID %3 (%4)")
-                           .arg(kTeamColumn, *team)
-                           .arg(teamId)
-                           .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
-                                                 : QStringLiteral("\"%1\"").arg(listed));
+            clauses.clauses.append(
+                {kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
+                                  .arg(*team)
+                                  .arg(teamId)
+                                  .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
+                                                        : QStringLiteral("\"%1\"").arg(listed))});
             teamWrong = true;
         }
         const QString index = files.placeText(teamId);
         if (const auto given = columns.cell(row, kTeamIndexColumn);
             given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed())) {
-            clauses << QStringLiteral("\"%1\": \"%2\" is not the place of team ID %3 in the team list (%4)")
-                           .arg(kTeamIndexColumn, *given)
-                           .arg(teamId)
-                           .arg(index.isEmpty() ? QStringLiteral("it has none") : index);
+            clauses.clauses.append(
+                {kTeamIndexColumn,
+                 QStringLiteral("\"%1\" is not the place of team ID %2 in the team list (%3)")
+                     .arg(*given)
+                     .arg(teamId)
+                     .arg(index.isEmpty() ? QStringLiteral("it has none") : index)});
             teamWrong = true;
         }
     }
     if (clauses.isEmpty())
         return {};
-    const QString counts =
-        playerWrong && teamWrong
-            ? QStringLiteral("the IDs count")
-            : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
-    return QStringLiteral("%1; %2").arg(clauses.join(QStringLiteral("; ")), counts);
+    clauses.counts = playerWrong && teamWrong
+                         ? QStringLiteral("the IDs count")
+                         : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
+    return clauses;
 }
 
 // A number two players of the new squad wear: allowed by the file, but worth a word.
@@ -425,9 +450,12 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             return;
         }
         squad.append({*playerId, number, held == 0, sheetRow});
-        if (const QString disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
+        if (Disagreement disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
             !disagreeing.isEmpty()) {
-            outcome.warnings << QStringLiteral("row %1, %2").arg(sheetRow).arg(disagreeing);
+            outcome.warnOfCells(
+                [sheetRow, disagreeing = std::move(disagreeing)](const sheet::CellNamer& name) {
+                    return disagreeing.words(sheetRow, name);
+                });
             warnedRows.insert(sheetRow);
         }
     };

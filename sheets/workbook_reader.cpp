@@ -184,6 +184,9 @@ Cell readCell(QXmlStreamReader& xml, const QStringList& strings, QStringView typ
         cell.text = value;
     } else if (type == u"b") {
         cell.text = value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    } else if (plainNumber(value)) {
+        cell.text = value; // already as numberText() writes it
+        cell.number = true;
     } else if (!value.isEmpty()) {
         bool ok = false;
         const double number = value.toDouble(&ok);
@@ -284,8 +287,7 @@ Result<void> readCells(const QByteArray& bytes, const QString& part, const QStri
             if (++cells > kWorkbookCellCap)
                 return fail(QStringLiteral("the workbook holds more than %1 cells").arg(kWorkbookCellCap));
             column = at;
-            const QString type = attributes.value(QStringLiteral("t")).toString();
-            builder.add(row, column, readCell(xml, strings, type));
+            builder.add(row, column, readCell(xml, strings, attributes.value(QStringLiteral("t"))));
         }
     }
     if (xml.hasError())

@@ -130,6 +130,7 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     QByteArray tmpdir = QFile::encodeName(folder.path());
     lxw_workbook_options options{};
     options.tmpdir = tmpdir.data();
+    options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(path.constData(), &options);
     if (!book)
         return fail(QStringLiteral("the workbook could not be started"));
@@ -148,11 +149,13 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     lxw_error written = LXW_NO_ERROR;
     QList<ColumnLook> looks;
     QList<qsizetype> widest;
-    for (const QString& column : header) {
-        looks.append(columnLook(kind, column, table->rows.size()));
-        widest.append(column.size());
+    // The library writes each row as it comes and keeps none: the header first, then row by row.
+    for (qsizetype c = 0; c < header.size() && written == LXW_NO_ERROR; ++c) {
+        looks.append(columnLook(kind, header[c], table->rows.size()));
+        widest.append(header[c].size());
+        written =
+            worksheet_write_string(sheet, 0, lxw_col_t(c), header[c].toUtf8().constData(), formats.header);
     }
-    // Row by row, as the library keeps its rows.
     for (qsizetype r = 0; r < table->rows.size() && written == LXW_NO_ERROR; ++r) {
         const QStringList& row = table->rows[r];
         for (qsizetype c = 0; c < std::min(row.size(), header.size()) && written == LXW_NO_ERROR; ++c) {
@@ -168,9 +171,6 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
                                    : look.type == ColumnLook::Key ? formats.key
                                                                   : nullptr;
         written = worksheet_set_column(sheet, column, column, width, columnFormat);
-        if (written == LXW_NO_ERROR)
-            written =
-                worksheet_write_string(sheet, 0, column, header[c].toUtf8().constData(), formats.header);
         if (written == LXW_NO_ERROR) {
             if (auto guarded = guard(sheet, column, header[c], look, texts); !guarded) {
                 workbook_close(book);

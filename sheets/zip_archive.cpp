@@ -115,7 +115,10 @@ Result<QByteArray> ZipArchive::read(const QString& member, qint64 cap) const
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return fail(QStringLiteral("the workbook's part %1 is damaged").arg(member));
-    const qint64 bound = std::min<qint64>(cap, kSmallMember + kPackRatio * qint64(info.compressed_size));
+    // A packed size is no larger than the archive, whatever its table of contents says.
+    const qint64 packed =
+        qint64(std::min<quint64>(info.compressed_size, quint64(m_open->memory.bytes.size())));
+    const qint64 bound = std::min<qint64>(cap, kSmallMember + kPackRatio * packed);
     if (info.uncompressed_size > quint64(bound))
         return fail(QStringLiteral("the workbook's part %1 unpacks to more than a sheet holds (%2 bytes)")
                         .arg(member)

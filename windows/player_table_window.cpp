@@ -1,5 +1,6 @@
 #include "windows/player_table_window.h"
 
+#include "documents/message_text.h"
 #include "documents/player_cell_edit.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -21,10 +22,13 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 namespace sb::player {
 
@@ -37,13 +41,17 @@ struct Block
     QList<int> columns;
 };
 
+// From the selection's ranges, not its cells: a selection of every row holds a quarter of a
+// million cells.
 Block selectedBlock(const QTableView* view)
 {
     std::set<int> rows;
     std::set<int> columns;
-    for (const QModelIndex& index : view->selectionModel()->selectedIndexes()) {
-        rows.insert(index.row());
-        columns.insert(index.column());
+    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.insert(row);
+        for (int column = range.left(); column <= range.right(); ++column)
+            columns.insert(column);
     }
     return {QList<int>(rows.begin(), rows.end()), QList<int>(columns.begin(), columns.end())};
 }
@@ -63,7 +71,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
       m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
       m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
       m_chips(new QWidget(this)), m_chipRow(new QHBoxLayout(m_chips)), m_view(new QTableView(this)),
-      m_status(new QLabel(this))
+      m_status(new QLabel(this)), m_note(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerTable"));
     setWindowTitle(QStringLiteral("Player table"));
@@ -77,6 +85,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_view->setObjectName(QStringLiteral("playerTableView"));
     m_status->setObjectName(QStringLiteral("tableStatus"));
+    m_note->setObjectName(QStringLiteral("tableNote"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_filter, 1);
@@ -86,7 +95,11 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     layout->addLayout(top);
     layout->addWidget(m_chips);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_status);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(3 * fontMetrics().averageCharWidth());
+    bottom->addWidget(m_status);
+    bottom->addWidget(m_note, 1);
+    layout->addLayout(bottom);
 
     m_view->setModel(m_proxy);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -100,9 +113,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Widths from the captions and a sample of rows, not from all 6,450.
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setResizeContentsPrecision(200);
 
     connect(m_filter, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_proxy->setText(text, m_ignoreAccents->isChecked()); });
@@ -120,13 +131,16 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, &PlayerTableWindow::showStatus);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
         showStatus();
-        m_view->resizeColumnsToContents();
+        fitColumns();
     });
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, &PlayerTableWindow::showStatus);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &PlayerTableWindow::pickedInTable);
     connect(m_table, &PlayerTableModel::editRefused, this,
             [this](const QString& why) { m_prompts.warn(this, why); });
+    connect(m_table, &PlayerTableModel::nothingChanged, m_note, &QLabel::setText);
+    // A note of a change that changed nothing is about the last thing done.
+    connect(document->undoStack(), &QUndoStack::indexChanged, m_note, &QLabel::clear);
     connect(document, &PlayerDocument::shownChanged, this, &PlayerTableWindow::followMainWindow);
 
     // Actions, not key presses: the view would take Ctrl+C for its current cell alone.
@@ -143,7 +157,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
             [this] { tell(paste(QApplication::clipboard()->text())); });
     m_view->addActions({copy, pasteAction});
 
-    m_view->resizeColumnsToContents();
+    fitColumns();
     showStatus();
     showChips();
     followMainWindow();
@@ -170,6 +184,32 @@ void PlayerTableWindow::selectPlayers(const QList<int>& rows)
     if (!selection.isEmpty())
         model->setCurrentIndex(selection.front().topLeft(), QItemSelectionModel::NoUpdate);
     model->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void PlayerTableWindow::fitColumns()
+{
+    // Widths from the captions and the first rows, not from all 6,450. The delegate lays a text out
+    // in full to size it, which for every sampled cell made opening slow: the font finds each
+    // column's widest few texts, and only those are sized by the view as it sizes any cell.
+    constexpr int kSampledRows = 200;
+    constexpr int kWidestSized = 3;
+    const QFontMetricsF metrics(m_view->font());
+    const int gridLine = m_view->showGrid() ? 1 : 0;
+    QHeaderView* header = m_view->horizontalHeader();
+    const int rows = std::min(m_proxy->rowCount(), kSampledRows);
+    std::vector<std::pair<qreal, int>> advances(static_cast<std::size_t>(rows));
+    for (int column = 0; column < m_proxy->columnCount(); ++column) {
+        for (int row = 0; row < rows; ++row)
+            advances[std::size_t(row)] = {
+                metrics.horizontalAdvance(m_proxy->index(row, column).data().toString()), row};
+        const auto widest = advances.begin() + std::min<std::ptrdiff_t>(kWidestSized, rows);
+        std::partial_sort(advances.begin(), widest, advances.end(), std::greater<>());
+        int width = header->sectionSizeHint(column);
+        for (auto at = advances.begin(); at != widest; ++at)
+            width = std::max(width,
+                             m_view->sizeHintForIndex(m_proxy->index(at->second, column)).width() + gridLine);
+        header->resizeSection(column, width);
+    }
 }
 
 void PlayerTableWindow::addCondition(const TableCondition& condition)
@@ -330,15 +370,15 @@ Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, cons
         change = QStringLiteral("%1 %2%3").arg(caption, *amount < 0 ? QString() : QStringLiteral("+"),
                                                QString::number(*amount));
         for (const int row : players)
-            cells.append(
-                {row, column, QString::number(m_table->row(row).numbers[std::size_t(column)] + *amount)});
+            cells.append({row, column, QString::number(m_table->number(row, column) + *amount)});
     } else {
         change = QStringLiteral("%1 to %2").arg(caption, value);
         for (const int row : players)
             cells.append({row, column, value});
     }
     QStringList refused;
-    auto written = writeCells(*m_document, cells, QStringLiteral("%1: %2").arg(action, change), &refused);
+    const QString step = QStringLiteral("%1: %2").arg(action, change);
+    auto written = writeCells(*m_document, cells, step, &refused);
     if (!written && !refused.isEmpty()) {
         m_prompts.showList(
             this,
@@ -347,7 +387,18 @@ Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, cons
             refused);
         return fail(QString());
     }
-    return written;
+    if (!written)
+        return written.takeError();
+    if (*written == CellsWritten::Unchanged) {
+        const bool one = players.size() == 1;
+        const QString reason = kind == ChangeKind::Add
+                                   ? (one ? QStringLiteral("it leaves the value as it is")
+                                          : QStringLiteral("it leaves every value as it is"))
+                                   : (one ? QStringLiteral("the player has this value already")
+                                          : QStringLiteral("every one of them has this value already"));
+        m_note->setText(nothingChangedText(step, reason));
+    }
+    return {};
 }
 
 QString PlayerTableWindow::copySelection() const
@@ -424,7 +475,7 @@ Result<void> PlayerTableWindow::paste(const QString& text)
         for (qsizetype c = 0; c < width; ++c) {
             const int row = m_proxy->mapToSource(m_proxy->index(block.rows[r], 0)).row();
             const int column = block.columns[c];
-            if (cells[r][c] == m_table->row(row).cells[column])
+            if (cells[r][c] == m_table->cellText(row, column))
                 continue;
             if (PlayerTableModel::isReadOnly(column))
                 refused.append(QStringLiteral("%1, %2: \"%3\" is shown only and cannot be changed")
@@ -435,15 +486,16 @@ Result<void> PlayerTableWindow::paste(const QString& text)
         }
     const QString action =
         QStringLiteral("Paste %1").arg(sheet::counted(cells.size() * width, QStringLiteral("cells")));
-    if (refused.isEmpty() && !edits.isEmpty()) {
-        auto written = writeCells(*m_document, edits, action, &refused);
-        if (written || refused.isEmpty())
-            return written;
-    }
+    auto written = refused.isEmpty() && !edits.isEmpty() ? writeCells(*m_document, edits, action, &refused)
+                                                         : Result<CellsWritten>(CellsWritten::Unchanged);
     if (!refused.isEmpty()) {
         m_prompts.showList(this, QStringLiteral("%1 was refused. Nothing was written.").arg(action), refused);
         return fail(QString());
     }
+    if (!written)
+        return written.takeError();
+    if (*written == CellsWritten::Unchanged)
+        m_note->setText(nothingChangedText(action, QStringLiteral("the cells hold these values already")));
     return {};
 }
 

@@ -65,6 +65,7 @@ public:
     void openChangeDialog();
 
 private:
+    void fitColumns();
     void showStatus();
     void showChips();
     void followMainWindow();
@@ -87,6 +88,8 @@ private:
     QHBoxLayout* m_chipRow;
     QTableView* m_view;
     QLabel* m_status;
+    // What the last change said of itself when it changed nothing.
+    QLabel* m_note;
     bool m_following = false;
 };
 

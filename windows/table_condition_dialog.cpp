@@ -25,9 +25,8 @@ QStringList wordsOf(int column, const PlayerTableModel& table)
     QStringList words;
     QSet<QString> seen;
     for (int r = 0; r < table.rowCount(); ++r) {
-        const auto& row = table.row(r);
-        const QStringList cellWords =
-            column == table.teamsColumn() ? row.teams : QStringList{row.cells[column]};
+        const QStringList cellWords = column == table.teamsColumn() ? table.row(r).squads.teams
+                                                                    : QStringList{table.cellText(r, column)};
         for (const QString& word : cellWords)
             if (!word.isEmpty() && !seen.contains(word)) {
                 seen.insert(word);

@@ -7,8 +7,10 @@
 #include "format/roster_table.h"
 #include "format/team_table.h"
 #include "sheets/player_sheet.h"
+#include "sheets/sheet_form.h"
 #include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
+#include "sheets/workbook_writer.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -871,6 +873,134 @@ TEST_F(Cli, ConvertedTextCellsAreWarnedOfAndTakenOnlyWhenAccepted)
     ASSERT_EQ(taken.exitCode, 0) << taken.err.toStdString();
     EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
     EXPECT_EQ(playerFields(unpacked(players), 3).shirtName, "7");
+}
+
+enum class Written
+{
+    Workbook,
+    Commas,
+    Semicolons
+};
+
+// The table a sheet holds, whichever form it is in.
+sb::csv::Table tableOf(const QByteArray& sheet, Written form, sb::sheet::SheetKind kind)
+{
+    if (form != Written::Workbook)
+        return sb::csv::readTable(sheet).value();
+    const auto input = sb::sheet::SheetInput::read(sheet, sb::sheet::SheetForm::Workbook, kind);
+    EXPECT_TRUE(input.ok()) << (input.ok() ? std::string() : input.error().toStdString());
+    return input.ok() ? sb::csv::readTable(input->csv()).value() : sb::csv::Table{};
+}
+
+// --format decides over the name's extension, and covers standard output; --separator semicolon
+// gives CSV with ';'. Every form holds the cells of the plain CSV export.
+TEST_F(Cli, ExportsTakeTheFormAndSeparatorAskedFor)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build has no workbooks";
+    using sb::sheet::SheetKind;
+    const struct
+    {
+        const char* what;
+        SheetKind kind;
+        QStringList options;
+        const char* file; // none: standard output
+        Written form;
+    } cases[] = {
+        {"players", SheetKind::Players, {"--format", "xlsx"}, nullptr, Written::Workbook},
+        {"teams", SheetKind::Teams, {"--format", "xlsx"}, "teams.sheet", Written::Workbook},
+        {"squads", SheetKind::Squads, {}, "squads.XLSX", Written::Workbook},
+        {"squads", SheetKind::Squads, {"--format", "csv"}, "squads.xlsx", Written::Commas},
+        {"teams", SheetKind::Teams, {"--format", "csv"}, nullptr, Written::Commas},
+        {"players", SheetKind::Players, {"--separator", "semicolon"}, nullptr, Written::Semicolons},
+        {"teams", SheetKind::Teams, {"--separator", "semicolon"}, "teams.txt", Written::Semicolons},
+        {"squads",
+         SheetKind::Squads,
+         {"--separator", "semicolon", "--format", "csv"},
+         "squads",
+         Written::Semicolons},
+    };
+    for (const auto& c : cases) {
+        QStringList args{"export", c.what, game};
+        args << c.options;
+        if (c.file)
+            args << "-o" << temp.file(c.file);
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun run = cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QByteArray sheet = c.file ? sbtest::readFile(temp.file(c.file)) : run.rawOut;
+        if (c.form == Written::Workbook) {
+            EXPECT_TRUE(sheet.startsWith("PK\x03\x04"));
+        } else {
+            // The first column's name is a word or two, never quoted: the separator follows it.
+            const QByteArray headerLine = sheet.left(sheet.indexOf("\r\n"));
+            EXPECT_TRUE(sheet.startsWith("\xEF\xBB\xBF"));
+            EXPECT_EQ(headerLine.contains(';'), c.form == Written::Semicolons) << headerLine.toStdString();
+            EXPECT_EQ(headerLine.contains(','), c.form == Written::Commas) << headerLine.toStdString();
+        }
+        const sb::csv::Table plain = sb::csv::readTable(cli({"export", c.what, game}).rawOut).value();
+        const sb::csv::Table written = tableOf(sheet, c.form, c.kind);
+        EXPECT_EQ(written.header, plain.header);
+        EXPECT_TRUE(written.rows == plain.rows);
+    }
+}
+
+// A workbook under any name, and a CSV sheet with ';', import as their exports' edits.
+TEST_F(Cli, ImportsReadTheFormAskedForAndSemicolonSheets)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build has no workbooks";
+    const QByteArray plain = cli({"export", "players", game}).rawOut;
+    const struct
+    {
+        const char* file;
+        Written form;
+        QStringList options;
+    } cases[] = {
+        {"players.xlsx", Written::Workbook, {}},
+        {"players.sheet", Written::Workbook, {"--format", "xlsx"}},
+        {"players", Written::Semicolons, {}},
+        {"players.semicolons.csv", Written::Semicolons, {"--format", "csv"}},
+        {"players.xlsx.csv", Written::Commas, {"--format", "csv"}},
+    };
+    int age = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto table = sb::csv::readTable(plain).value();
+        table.rows[2][table.header.indexOf("Age")] = QString::number(++age);
+        sb::csv::TableWriter writer(table.header, table.rows.size(),
+                                    c.form == Written::Semicolons ? ';' : ',');
+        for (const QStringList& row : std::as_const(table.rows))
+            writer.appendRow(row);
+        QByteArray sheet = writer.take();
+        if (c.form == Written::Workbook)
+            sheet = sb::sheet::sheetInForm(sheet, sb::sheet::SheetKind::Players,
+                                           {sb::sheet::SheetForm::Workbook}, QDateTime::fromSecsSinceEpoch(0))
+                        .value();
+        QStringList args{"import", "players", game, temp.write(c.file, sheet)};
+        args << c.options;
+        const CliRun run = cli(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("1 player changed")) << run.out.toStdString();
+        EXPECT_EQ(playerFields(unpacked(players), 2).age, age);
+    }
+}
+
+TEST_F(Cli, FormAndSeparatorMistakesAreUsageErrors)
+{
+    const QString sheet = temp.write("players.csv", cli({"export", "players", game}).rawOut);
+    for (const QStringList& args : QList<QStringList>{
+             {"export", "players", game, "-o", temp.file("p.xlsx"), "--separator", "semicolon"},
+             {"export", "players", game, "--format", "xlsx", "--separator", "semicolon"},
+             {"export", "players", game, "--format", "ods"},
+             {"export", "players", game, "--separator", "tab"},
+             {"import", "players", game, sheet, "--separator", "semicolon"},
+             {"import", "players", game, sheet, "--format", "XLS"}}) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(temp.file("p.xlsx")));
 }
 
 } // namespace

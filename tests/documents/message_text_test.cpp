@@ -44,6 +44,13 @@ TEST(MessageText, WordsTheActionAndTheReasonOnce)
     }
 }
 
+TEST(MessageText, SaysWhenAnActionChangedNothing)
+{
+    EXPECT_EQ(sb::nothingChangedText(QStringLiteral("Paste 4 cells"),
+                                     QStringLiteral("the cells hold these values already.")),
+              QStringLiteral("Nothing changed: Paste 4 cells: the cells hold these values already."));
+}
+
 // A save that stopped says that the data file is as it was, after the reason, once.
 TEST(MessageText, AFailedSaveNamesTheDataFileItLeftAsItWas)
 {

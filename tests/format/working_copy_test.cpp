@@ -77,6 +77,42 @@ TEST_F(WorkingCopyTest, WritesInPlaceWithoutChangingTheLength)
     EXPECT_EQ(sbtest::readFile(path), QByteArray("A1234567xy"));
 }
 
+// Many short ranges go in one read or write of the stretch they lie in: each range still gets its
+// own bytes, a later change over an earlier one wins, and the bytes between them stay.
+TEST(WorkingCopyStretch, ManyRangesAreReadAndWrittenAsEachAlone)
+{
+    sbtest::TempFolder folder;
+    QByteArray content(4000, '\0');
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(1 + (i * 37) % 250);
+    const sb::WorkingCopy copy{folder.write(QStringLiteral("unnamed_25.bin.unzlib"), content)};
+    sb::ByteChanges changes;
+    QByteArray expected = content;
+    for (int k = 0; k < 40; ++k) {
+        const qint64 offset = 100 + 90 * k;
+        changes.append({offset, QByteArray(k % 3 + 1, char('a' + k % 26))});
+        expected.replace(offset, k % 3 + 1, changes.back().bytes);
+    }
+    changes.append({100, QByteArray("ZZ")});
+    expected.replace(100, 2, "ZZ");
+
+    const auto found = copy.read(changes);
+    ASSERT_TRUE(found.ok());
+    ASSERT_EQ(found->size(), changes.size());
+    for (qsizetype k = 0; k < changes.size(); ++k) {
+        EXPECT_EQ((*found)[k].offset, changes[k].offset);
+        EXPECT_EQ((*found)[k].bytes, *copy.read(changes[k].offset, changes[k].bytes.size()));
+    }
+    ASSERT_TRUE(copy.write(changes).ok());
+    EXPECT_EQ(sbtest::readFile(copy.path()), expected);
+
+    // One range past the end among many: an error, and nothing written.
+    changes.append({3999, QByteArray("xy")});
+    EXPECT_FALSE(copy.read(changes).ok());
+    EXPECT_FALSE(copy.write(changes).ok());
+    EXPECT_EQ(sbtest::readFile(copy.path()), expected);
+}
+
 TEST_F(WorkingCopyTest, RangesOutsideTheFileAreErrorsAndChangeNothing)
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();

@@ -1,12 +1,8 @@
 #include "format/player_record.h"
 #include "sheet_fixture.h"
 #include "sheets/csv_table.h"
-#include "sheets/player_sheet.h"
-#include "sheets/sheet_form.h"
-#include "sheets/squad_sheet.h"
-#include "sheets/team_sheet.h"
 #include "sheets/zip_archive.h"
-#include "tools/sample-data/sample_data.h"
+#include "workbook_fixture.h"
 #include "workbook_parts.h"
 
 #include <gtest/gtest.h>
@@ -17,93 +13,7 @@
 namespace {
 
 using namespace sb::sheet;
-
-const QByteArray& players()
-{
-    static const QByteArray file = sb::sample::playerFile();
-    return file;
-}
-
-const QByteArray& teamFile()
-{
-    static const QByteArray file = sb::sample::teamFile(sb::sample::TeamVariant::Clubs);
-    return file;
-}
-
-const sb::team::TeamLists& lists()
-{
-    static const sb::team::TeamLists teams = sb::team::loadTeamLists(teamFile()).value();
-    return teams;
-}
-
-const QDateTime kCreated = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
-
-using Import = std::function<sb::Result<ImportOutcome>(QByteArrayView csv, const ImportOptions&)>;
-
-struct Kind
-{
-    const char* name;
-    SheetKind kind;
-    std::function<QByteArray()> exported;
-    Import import;
-    const QByteArray& file;
-};
-
-const QList<Kind>& kinds()
-{
-    static const QList<Kind> all{
-        {"players", SheetKind::Players, [] { return sb::player::exportPlayers(players()).value(); },
-         [](QByteArrayView csv, const ImportOptions& o) {
-             return sb::player::importPlayers(players(), csv, o);
-         },
-         players()},
-        {"teams", SheetKind::Teams, [] { return sb::team::exportTeams(teamFile()).value(); },
-         [](QByteArrayView csv, const ImportOptions& o) {
-             return sb::team::importTeams(teamFile(), csv, sb::CodePage::Ansi, o);
-         },
-         teamFile()},
-        {"squads", SheetKind::Squads, [] { return sb::team::exportSquads(players(), lists()).value(); },
-         [](QByteArrayView csv, const ImportOptions&) {
-             return sb::team::importSquads(players(), lists(), csv);
-         },
-         players()},
-    };
-    return all;
-}
-
-QByteArray workbook(const Kind& kind, const QByteArray& csv)
-{
-    return sheetInForm(csv, kind.kind, {SheetForm::Workbook, false}, kCreated).value();
-}
-
-// The import of a workbook as the CLI and the editor run it.
-sb::Result<ImportOutcome> importWorkbook(const Kind& kind, const QByteArray& bytes,
-                                         ImportOptions options = {})
-{
-    auto input = SheetInput::read(bytes, SheetForm::Workbook, kind.kind);
-    if (!input)
-        return input.takeError();
-    return input->finish(kind.import(input->csv(), input->options(options)));
-}
-
-// Each changed record and its changed fields, to compare two imports.
-QList<std::pair<QString, sb::FieldChanges>> changedRecords(const ImportOutcome& outcome)
-{
-    QList<std::pair<QString, sb::FieldChanges>> all;
-    for (const ChangedRecord& record : outcome.changed)
-        all.append({record.record, record.fields});
-    return all;
-}
-
-QStringList lines(const ImportOutcome& outcome)
-{
-    QStringList all;
-    for (const Refusal& refusal : outcome.refusals)
-        all << refusalLine(refusal);
-    for (const ConvertedCell& cell : outcome.converted)
-        all << convertedLine(cell);
-    return all;
-}
+using namespace sbtest;
 
 TEST(Workbook, ARoundTripOfEverySheetWritesNothing)
 {
@@ -149,11 +59,6 @@ struct Edit
     std::function<void(sb::csv::Table&)> make;
 };
 
-qsizetype columnOf(const sb::csv::Table& table, const char* name)
-{
-    return table.header.indexOf(QString::fromUtf8(name));
-}
-
 TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
 {
     const QList<Edit> edits{
@@ -190,8 +95,45 @@ TEST(Workbook, EditsGiveTheSameFilesAsThroughCsv)
         ASSERT_TRUE(throughCsv.ok() && throughWorkbook.ok());
         ASSERT_TRUE(throughCsv->ok()) << lines(*throughCsv).join(u'\n').toStdString();
         EXPECT_GT(throughCsv->changedRecords, 0);
-        EXPECT_EQ(sbtest::applied(kind.file, *throughWorkbook), sbtest::applied(kind.file, *throughCsv));
+        EXPECT_EQ(sbtest::applied(kind.file(), *throughWorkbook), sbtest::applied(kind.file(), *throughCsv));
         EXPECT_EQ(changedRecords(*throughWorkbook), changedRecords(*throughCsv));
+    }
+}
+
+// The warnings that name cells name them by reference in a workbook, by row in CSV.
+TEST(Workbook, WarningsNameTheirCellsInBothForms)
+{
+    const struct
+    {
+        qsizetype kind;
+        const char* column;
+        qsizetype row;
+        const char* cell;
+        QString inCsv;      // row 2 is the sheet's first row below the header
+        QString inWorkbook; // %1: the column's letters
+    } cases[] = {
+        {0, "Shirt numbers", 2, "99", QStringLiteral("row 4 \"Shirt numbers\" differ from the file"),
+         QStringLiteral("%1 (row 4, Shirt numbers) differ from the file")},
+        {2, "Player", 1, "Nobody",
+         QStringLiteral("row 3, \"Player\": \"Nobody\" is not the name of player ID"),
+         QStringLiteral("%1 (row 3, Player): \"Nobody\" is not the name of player ID")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const Kind& kind = kinds()[c.kind];
+        auto table = *sb::csv::readTable(kind.exported());
+        const qsizetype column = columnOf(table, c.column);
+        table.rows[c.row][column] = QString::fromUtf8(c.cell);
+        const QByteArray csv = sb::csv::writeTable(table.header, table.rows);
+        const auto throughCsv = kind.import(csv, {});
+        const auto throughWorkbook = importWorkbook(kind, workbook(kind, csv));
+        ASSERT_TRUE(throughCsv.ok() && throughWorkbook.ok());
+        ASSERT_EQ(throughCsv->warnings.size(), 1);
+        ASSERT_EQ(throughWorkbook->warnings.size(), 1);
+        EXPECT_TRUE(throughCsv->warnings[0].startsWith(c.inCsv)) << throughCsv->warnings[0].toStdString();
+        const QString reference = cellReference(column, int(c.row) + 2);
+        EXPECT_TRUE(throughWorkbook->warnings[0].startsWith(c.inWorkbook.arg(reference)))
+            << throughWorkbook->warnings[0].toStdString();
     }
 }
 
@@ -301,6 +243,19 @@ TEST(Workbook, BrokenWorkbooksAreRefusedWhole)
 {
     const QByteArray book = workbook(kinds()[1], kinds()[1].exported());
     const QByteArray bomb = sbtest::zipOf({{"xl/workbook.xml", QByteArray(20 << 20, ' ')}});
+    // A bomb whose table of contents claims a packed size far beyond the archive's, both where the
+    // member starts and in the central directory, with bytes after it to read on into.
+    QByteArray filler(64 << 10, '\0');
+    quint32 seed = 29;
+    for (char& byte : filler)
+        byte = char((seed = seed * 1103515245u + 12345u) >> 24); // packs to no less
+    QByteArray liar = sbtest::zipOf({{"xl/workbook.xml", QByteArray(40 << 20, ' ')}, {"filler", filler}});
+    const auto claimPacked = [&liar](qsizetype at) {
+        for (int i = 0; i < 4; ++i)
+            liar[at + i] = char(i == 3 ? 0x7F : 0xF0);
+    };
+    claimPacked(18);
+    claimPacked(liar.indexOf("PK\x01\x02") + 20);
     const QList<std::pair<const char*, QByteArray>> cases{
         {"a cut archive", book.first(book.size() / 2)},
         {"no archive", QByteArray("Index,Team ID\r\n")},
@@ -312,7 +267,10 @@ TEST(Workbook, BrokenWorkbooksAreRefusedWhole)
         const auto outcome = importWorkbook(kinds()[1], bytes);
         EXPECT_FALSE(outcome.ok());
     }
-    EXPECT_TRUE(importWorkbook(kinds()[1], bomb).error().contains(QStringLiteral("unpacks to more than")));
+    for (const QByteArray& bytes : {bomb, liar})
+        EXPECT_TRUE(
+            importWorkbook(kinds()[1], bytes).error().contains(QStringLiteral("unpacks to more than")))
+            << importWorkbook(kinds()[1], bytes).error().toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "documents/player_list_model.h"
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
+#include "documents/team_document.h"
 #include "opened_editor.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +23,8 @@
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -97,6 +101,21 @@ TEST(PlayerTable, OpensWithTheSheetsColumnsAndCountsThePlayers)
     EXPECT_TRUE(t.table->rows()->index(0, c::NameCell).flags().testFlag(Qt::ItemIsEditable));
 }
 
+// The columns are sized by the font alone: none narrower than its caption and the first rows'
+// texts need, as the view's own measure gives them.
+TEST(PlayerTable, ColumnsFitTheirCaptionsAndTexts)
+{
+    TableEditor t;
+    QHeaderView* header = t.table->view()->horizontalHeader();
+    QList<int> fitted;
+    for (int col = 0; col < header->count(); ++col)
+        fitted.append(header->sectionSize(col));
+    header->setResizeContentsPrecision(200);
+    t.table->view()->resizeColumnsToContents();
+    for (int col = 0; col < header->count(); ++col)
+        EXPECT_GE(fitted[col], header->sectionSize(col)) << playerSheetHeader()[col].toStdString();
+}
+
 // Whether the tests run under Wine, whose collation ignores a language's own order of letters
 // (it puts "Č" before "C"): on Windows the names' order comes from the system.
 bool underWine()
@@ -144,6 +163,21 @@ TEST(PlayerTable, SortsNamesInTheirLanguageAndNumbersAsNumbers)
             EXPECT_GT(indexes[r - 1].toInt(), indexes[r].toInt());
         }
     }
+    // A column of words sorts by its words, and a row whose cell changes moves to its place.
+    t.table->rows()->setSortKeys({{c::FootCell, Qt::AscendingOrder}});
+    const auto feetInOrder = [&] {
+        const QStringList feet = t.shown(c::FootCell);
+        return std::is_sorted(feet.begin(), feet.end());
+    };
+    EXPECT_TRUE(feetInOrder());
+    const QString firstFoot = t.shown(c::FootCell).front();
+    t.table->selectPlayers({t.table->rows()->mapToSource(t.table->rows()->index(0, 0)).row()});
+    ASSERT_TRUE(t.table
+                    ->changeSelected(c::FootCell, ChangeKind::SetTo,
+                                     firstFoot == QStringLiteral("Left") ? QStringLiteral("Right")
+                                                                         : QStringLiteral("Left"))
+                    .ok());
+    EXPECT_TRUE(feetInOrder());
 }
 
 TEST(PlayerTable, TextFilterAndConditionsCombineWithAnd)
@@ -161,21 +195,23 @@ TEST(PlayerTable, TextFilterAndConditionsCombineWithAnd)
     struct Case
     {
         QList<TableCondition> conditions;
-        std::function<bool(const PlayerTableModel::Row&)> holds;
+        std::function<bool(const PlayerTableModel&, int)> holds;
     };
     const QList<Case> cases = {
-        {{numberIs(gk, TableCondition::Above, 80)}, [gk](auto& r) { return r.numbers[gk] > 80; }},
+        {{numberIs(gk, TableCondition::Above, 80)}, [gk](auto& m, int r) { return m.number(r, gk) > 80; }},
         {{numberIs(c::AgeCell, TableCondition::AtMost, 21)},
-         [](auto& r) { return r.numbers[c::AgeCell] <= 21; }},
+         [](auto& m, int r) { return m.number(r, c::AgeCell) <= 21; }},
         {{wordIs(c::PositionCell, TableCondition::Is, QStringLiteral("GK"))},
-         [](auto& r) { return r.cells[c::PositionCell] == QStringLiteral("GK"); }},
+         [](auto& m, int r) { return m.cellText(r, c::PositionCell) == QStringLiteral("GK"); }},
         {{wordIs(c::RegisteredCell, TableCondition::Has, QStringLiteral("CB"))},
-         [](auto& r) { return r.cells[c::RegisteredCell].split(u' ').contains(QStringLiteral("CB")); }},
+         [](auto& m, int r) {
+             return m.cellText(r, c::RegisteredCell).split(u' ').contains(QStringLiteral("CB"));
+         }},
         {{wordIs(c::PositionCell, TableCondition::Is, QStringLiteral("GK")),
           numberIs(c::AgeCell, TableCondition::AtMost, 21), numberIs(gk, TableCondition::Above, 80)},
-         [gk](auto& r) {
-             return r.cells[c::PositionCell] == QStringLiteral("GK") && r.numbers[c::AgeCell] <= 21 &&
-                    r.numbers[gk] > 80;
+         [gk](auto& m, int r) {
+             return m.cellText(r, c::PositionCell) == QStringLiteral("GK") && m.number(r, c::AgeCell) <= 21 &&
+                    m.number(r, gk) > 80;
          }},
     };
     for (const Case& test : cases) {
@@ -183,7 +219,7 @@ TEST(PlayerTable, TextFilterAndConditionsCombineWithAnd)
             t.table->addCondition(condition);
         int expected = 0;
         for (int r = 0; r < model.rowCount(); ++r)
-            expected += test.holds(model.row(r)) ? 1 : 0;
+            expected += test.holds(model, r) ? 1 : 0;
         EXPECT_EQ(t.table->rows()->rowCount(), expected)
             << test.conditions.front().caption(model.captions()).toStdString();
         EXPECT_EQ(t.table->findChildren<QToolButton*>(QStringLiteral("conditionChip")).size(),
@@ -255,15 +291,15 @@ TEST(PlayerTable, ChangeSelectedWritesWhatTheSheetImportWrites)
 
     QList<QStringList> rows;
     for (const int row : players)
-        rows.append({QString::number(row), t.table->table()->row(row).cells[c::IdCell],
-                     QString::number(t.table->table()->row(row).numbers[gk] + 5)});
+        rows.append({QString::number(row), t.table->table()->cellText(row, c::IdCell),
+                     QString::number(t.table->table()->number(row, gk) + 5)});
     ASSERT_TRUE(t.table->changeSelected(gk, ChangeKind::Add, QStringLiteral("5")).ok());
     QUndoStack* history = t.document().undoStack();
     ASSERT_EQ(history->count(), 1);
     EXPECT_EQ(stepName(history, 0),
               QStringLiteral("Change %1 players: Goalkeeper Skills +5").arg(players.size()));
     EXPECT_TRUE(history->text(0).contains(QStringLiteral("(ID %1): Goalkeeper Skills")
-                                              .arg(t.table->table()->row(players.front()).cells[c::IdCell])));
+                                              .arg(t.table->table()->cellText(players.front(), c::IdCell))));
     const QByteArray byTable = t.copy();
     EXPECT_NE(byTable, before);
     // The rows stay shown and selected though their values changed.
@@ -350,6 +386,88 @@ TEST(PlayerTable, CopiesWithCaptionsAndPastesABlockAsOneStep)
     EXPECT_EQ(t.copy(), before);
 }
 
+// Set to what every player has, Add 0, a paste of the cells' own values and a cell typed with its
+// own value: each says so beside the count, and writes nothing.
+TEST(PlayerTable, AChangeThatChangesNothingSaysSoAndMakesNoStep)
+{
+    TableEditor t;
+    t.onlyRecords(2);
+    const int attack = column(QStringLiteral("Attack"));
+    QTableView* view = t.table->view();
+    const auto selectBlock = [&] {
+        view->selectionModel()->select(
+            QItemSelection(t.table->rows()->index(0, attack), t.table->rows()->index(1, attack)),
+            QItemSelectionModel::ClearAndSelect);
+    };
+    t.table->view()->selectAll();
+    ASSERT_TRUE(t.table->changeSelected(c::FootCell, ChangeKind::SetTo, QStringLiteral("Left")).ok());
+    const QByteArray before = t.copy();
+    const int steps = t.document().undoStack()->count();
+    auto* note = t.table->findChild<QLabel*>(QStringLiteral("tableNote"));
+    const QString first = t.table->table()->cellText(0, attack);
+
+    struct Case
+    {
+        std::function<bool()> change;
+        QString note;
+    };
+    const QList<Case> cases = {
+        {[&] { return t.table->changeSelected(c::FootCell, ChangeKind::SetTo, QStringLiteral("left")).ok(); },
+         QStringLiteral("Nothing changed: Change 3 players: Foot to left: every one of them has this value "
+                        "already.")},
+        {[&] { return t.table->changeSelected(attack, ChangeKind::Add, QStringLiteral("0")).ok(); },
+         QStringLiteral("Nothing changed: Change 3 players: Attack +0: it leaves every value as it is.")},
+        {[&] {
+             selectBlock();
+             return t.table->paste(t.table->copySelection()).ok();
+         },
+         QStringLiteral("Nothing changed: Paste 2 cells: the cells hold these values already.")},
+        {[&] {
+             return t.table->rows()->setData(t.table->rows()->index(0, attack),
+                                             QStringLiteral(" %1").arg(first));
+         },
+         QStringLiteral("Nothing changed: Edit Attack: %1: the cell holds this value already.")
+             .arg(t.table->table()->cellText(0, c::NameCell))},
+    };
+    for (const Case& test : cases) {
+        note->clear();
+        EXPECT_TRUE(test.change());
+        EXPECT_EQ(note->text(), test.note);
+        EXPECT_EQ(t.document().undoStack()->count(), steps);
+        EXPECT_EQ(t.copy(), before);
+    }
+    EXPECT_TRUE(t.editor.recorder.log->warned.isEmpty());
+    EXPECT_EQ(t.status(), QStringLiteral("3 of 6,450 players"));
+    // The note is of the last change: the next step takes it away.
+    t.table->view()->selectAll();
+    ASSERT_TRUE(t.table->changeSelected(attack, ChangeKind::SetTo, QStringLiteral("1")).ok());
+    EXPECT_TRUE(note->text().isEmpty());
+}
+
+// A team renamed in the team window, and the rename undone, shows in the Teams column at once.
+TEST(PlayerTable, TheTeamsColumnFollowsATeamRename)
+{
+    TableEditor t;
+    const PlayerTableModel& model = *t.table->table();
+    const int teams = model.teamsColumn();
+    int player = 0;
+    while (player < model.rowCount() && model.row(player).squads.teams.isEmpty())
+        ++player;
+    ASSERT_LT(player, model.rowCount());
+    sb::TeamDocument& teamFile = t.editor.window->teamDocument();
+    const QString old = model.row(player).squads.teams.front();
+    int team = 0;
+    while (team < teamFile.teamCount() && teamFile.teamName(team) != old)
+        ++team;
+    ASSERT_LT(team, teamFile.teamCount());
+    const QString cell = model.cellText(player, teams);
+
+    ASSERT_TRUE(teamFile.rename(team, QStringLiteral("Renamed"), teamFile.shortNameAt(team)).ok());
+    EXPECT_EQ(model.cellText(player, teams), QString(cell).replace(old, QStringLiteral("Renamed")));
+    teamFile.undoStack()->undo();
+    EXPECT_EQ(model.cellText(player, teams), cell);
+}
+
 TEST(PlayerTable, FollowsApplyInTheMainWindowAndKeepsSortFilterAndSelection)
 {
     TableEditor t;
@@ -367,7 +485,7 @@ TEST(PlayerTable, FollowsApplyInTheMainWindowAndKeepsSortFilterAndSelection)
     EXPECT_EQ(t.table->selectedPlayers(), QList<int>{3});
     EXPECT_EQ(t.table->rows()->rowCount(), 21);
     t.document().undoStack()->undo();
-    EXPECT_NE(t.table->table()->row(3).cells[c::AgeCell], QStringLiteral("40"));
+    EXPECT_NE(t.table->table()->cellText(3, c::AgeCell), QStringLiteral("40"));
     EXPECT_EQ(t.table->selectedPlayers(), QList<int>{3});
 
     // A player picked in the main window is selected in the table when it shows him.

@@ -6,6 +6,8 @@
 #include "format/player_layout.h"
 #include "opened_editor.h"
 #include "sheets/csv_table.h"
+#include "sheets/sheet_form.h"
+#include "sheets/workbook_writer.h"
 #include "temp_folder.h"
 #include "windows/team_code_page_menu.h"
 #include "windows/team_window.h"
@@ -296,4 +298,52 @@ TEST(SheetMenu, AnImportedNameShowsInTheRosterAtOnce)
     auto* names = s.editor.child<QListWidget>("List2");
     ASSERT_GT(names->count(), 0);
     EXPECT_EQ(names->item(0)->text(), QStringLiteral("Sheet Renamed"));
+}
+
+// The form chosen in the export dialog is the form written, and an import reads each form back.
+TEST(SheetMenu, EachFormChosenIsWrittenAndReadBack)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build has no workbooks";
+    SheetEditor s;
+    auto& log = *s.editor.recorder.log;
+    const struct
+    {
+        const char* name;
+        bool semicolons;
+        const char* starts;
+    } cases[] = {
+        {"players.xlsx", false, "PK\x03\x04"},
+        {"players.csv", true, "\xEF\xBB\xBFIndex;Player ID;"},
+        {"players.csv", false, "\xEF\xBB\xBFIndex,Player ID,"},
+    };
+    int age = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.semicolons ? " with semicolons" : ""));
+        const QString path = s.sheets.file(QString::fromUtf8(c.name));
+        log.answers[QStringLiteral("players")] = path;
+        log.semicolons = c.semicolons;
+        s.trigger("mnuExportPlayers");
+        const QByteArray sheet = readFile(path);
+        EXPECT_TRUE(sheet.startsWith(c.starts)) << sheet.left(40).toStdString();
+
+        // The export's own rows, one cell edited, in the form the export chose.
+        auto input = sb::sheet::SheetInput::read(sheet, sb::sheet::formOfName(path).value(),
+                                                 sb::sheet::SheetKind::Players);
+        ASSERT_TRUE(input.ok());
+        sb::csv::Table table = *sb::csv::readTable(input->csv());
+        ASSERT_EQ(table.rows.size(), layout::kPlayerCount);
+        table.rows[5][column(table, QStringLiteral("Age"))] = QString::number(++age);
+        sb::csv::TableWriter writer(table.header, 0, c.semicolons ? ';' : ',');
+        for (const QStringList& row : std::as_const(table.rows))
+            writer.appendRow(row);
+        writeFile(path, sb::sheet::sheetInForm(writer.take(), sb::sheet::SheetKind::Players,
+                                               {sb::sheet::formOfName(path).value(), false}, QDateTime())
+                            .value());
+        s.trigger("mnuImportPlayers");
+        EXPECT_TRUE(log.informed.last().contains(QStringLiteral("1 player changed")))
+            << log.informed.last().toStdString();
+        EXPECT_EQ(quint8(readFile(s.editor.copy()).at(layout::nameOffset(5) + layout::kAgeAt)),
+                  age - layout::kAgeBias);
+    }
 }
