@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
@@ -21,10 +22,13 @@
 
 namespace {
 
+// A loop of its own, not the application's: quitting that would run the editor's leaving work
+// (its working copies are removed then) before the figure is taken.
 void runFor(int milliseconds)
 {
-    QTimer::singleShot(milliseconds, qApp, &QCoreApplication::quit);
-    QApplication::exec();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 long peakKilobytes()
