@@ -107,6 +107,22 @@ void PlayerTableProxy::removeCondition(qsizetype at)
     emit filterChanged();
 }
 
+void PlayerTableProxy::renameSquadConditions(const QString& from, const QString& to)
+{
+    QList<TableCondition> renamed;
+    for (TableCondition condition : std::as_const(m_conditions)) {
+        if (condition.test == TableCondition::InSquad && condition.text == from)
+            condition.text = to;
+        if (!renamed.contains(condition))
+            renamed.append(condition);
+    }
+    if (renamed == m_conditions)
+        return;
+    m_conditions = renamed;
+    invalidateFilter();
+    emit filterChanged();
+}
+
 void PlayerTableProxy::clickColumn(int column, bool extend)
 {
     QList<SortKey> keys = m_keys;

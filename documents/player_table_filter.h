@@ -59,6 +59,8 @@ public:
     void setText(const QString& text, bool ignoreAccents);
     void addCondition(const TableCondition& condition);
     void removeCondition(qsizetype at);
+    // "In squad: FROM" becomes "In squad: TO", so that a condition follows its team's rename.
+    void renameSquadConditions(const QString& from, const QString& to);
     const QList<TableCondition>& conditions() const { return m_conditions; }
 
     // A click on a column: sorted by it alone, or, when it is the first key already, the other

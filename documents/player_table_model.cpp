@@ -90,8 +90,18 @@ PlayerTableModel::PlayerTableModel(PlayerDocument* document, const TeamDocument*
     };
     connect(document, &PlayerDocument::rosterChanged, this, squadsChanged);
     if (teams) {
-        connect(teams, &TeamDocument::listsChanged, this, squadsChanged);
-        connect(teams, &TeamDocument::teamRenamed, this, squadsChanged);
+        m_teamNames = listedTeamNames();
+        connect(teams, &TeamDocument::listsChanged, this, [this, squadsChanged] {
+            m_teamNames = listedTeamNames();
+            squadsChanged();
+        });
+        connect(teams, &TeamDocument::teamRenamed, this, [this, squadsChanged](int team) {
+            const QString from = m_teamNames.value(team);
+            m_teamNames = listedTeamNames();
+            squadsChanged();
+            if (const QString to = m_teamNames.value(team); !from.isEmpty() && to != from)
+                emit teamNameChanged(from, to);
+        });
     }
     reload();
 }
@@ -246,6 +256,15 @@ void PlayerTableModel::reload()
         readSquads(*file);
     }
     endResetModel();
+}
+
+QStringList PlayerTableModel::listedTeamNames() const
+{
+    QStringList names;
+    if (m_teams)
+        for (const team::TeamEntry& team : m_teams->lists().teams)
+            names.append(team.name);
+    return names;
 }
 
 void PlayerTableModel::readSquads(QByteArrayView file)

@@ -72,12 +72,15 @@ signals:
     void editRefused(const QString& message);
     // A cell edit to the value the cell holds: nothing was written and no step made.
     void nothingChanged(const QString& message);
+    // A team of the team list now has another name (a rename, or its undo).
+    void teamNameChanged(const QString& from, const QString& to);
 
 private:
     void readRow(Row& row, QByteArrayView file, qint64 record) const;
     void readSquads(QByteArrayView file);
     void readChanged();
     void forgetSortKeys(int r);
+    QStringList listedTeamNames() const;
 
     PlayerDocument* m_document;
     QPointer<const TeamDocument> m_teams;
@@ -88,6 +91,8 @@ private:
     mutable std::vector<std::vector<std::optional<QCollatorSortKey>>> m_sortKeys;
     QSet<int> m_changed;
     bool m_squadsChanged = false;
+    // The team list's names as last read, to tell what a rename renamed.
+    QStringList m_teamNames;
 };
 
 // Lower case without the accents of the code page ("Ł" and "Đ" included), for a filter that

@@ -139,6 +139,11 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(m_table, &PlayerTableModel::editRefused, this,
             [this](const QString& why) { m_prompts.warn(this, why); });
     connect(m_table, &PlayerTableModel::nothingChanged, m_note, &QLabel::setText);
+    connect(m_table, &PlayerTableModel::teamNameChanged, this,
+            [this](const QString& from, const QString& to) {
+                m_proxy->renameSquadConditions(from, to);
+                showChips();
+            });
     // A note of a change that changed nothing is about the last thing done.
     connect(document->undoStack(), &QUndoStack::indexChanged, m_note, &QLabel::clear);
     connect(document, &PlayerDocument::shownChanged, this, &PlayerTableWindow::followMainWindow);

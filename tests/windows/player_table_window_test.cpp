@@ -462,10 +462,25 @@ TEST(PlayerTable, TheTeamsColumnFollowsATeamRename)
     ASSERT_LT(team, teamFile.teamCount());
     const QString cell = model.cellText(player, teams);
 
+    // An "In squad:" condition on that team follows its name, so the same players stay listed.
+    TableCondition inSquad{teams, TableCondition::InSquad, 0, old};
+    t.table->addCondition(inSquad);
+    const QString listed = t.status();
+    const auto chips = [&] {
+        QStringList texts;
+        for (const QToolButton* chip : t.table->findChildren<QToolButton*>(QStringLiteral("conditionChip")))
+            texts.append(chip->text());
+        return texts;
+    };
+
     ASSERT_TRUE(teamFile.rename(team, QStringLiteral("Renamed"), teamFile.shortNameAt(team)).ok());
     EXPECT_EQ(model.cellText(player, teams), QString(cell).replace(old, QStringLiteral("Renamed")));
+    EXPECT_EQ(t.status(), listed);
+    EXPECT_EQ(chips(), QStringList{QStringLiteral("In squad: Renamed  ✕")});
     teamFile.undoStack()->undo();
     EXPECT_EQ(model.cellText(player, teams), cell);
+    EXPECT_EQ(t.status(), listed);
+    EXPECT_EQ(chips(), QStringList{QStringLiteral("In squad: %1  ✕").arg(old)});
 }
 
 TEST(PlayerTable, FollowsApplyInTheMainWindowAndKeepsSortFilterAndSelection)
