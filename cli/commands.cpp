@@ -44,6 +44,15 @@ Result<QString> dataFile(const Target& target, const QString& name)
     return QDir(target.folder).filePath(name);
 }
 
+// A listing, one line each, with one flush at its end: a flush a line makes a long listing crawl
+// through a pipe on Windows.
+void writeLines(QTextStream& out, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        out << line << '\n';
+    out.flush();
+}
+
 // A sheet goes to a file of its own: never over one of the game's data files or their copies.
 // Without a file it goes to standard output as it stands, through the messages' device (which
 // gives a console its characters).
@@ -178,10 +187,7 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
                                                         "date, so the file keeps its text (import it with "
                                                         "--accept-converted)"))
                << Qt::endl;
-    const auto listChanges = [&] {
-        for (const QString& line : changedRecordLines(outcome.changed))
-            io.out << line << Qt::endl;
-    };
+    const auto listChanges = [&] { writeLines(io.out, changedRecordLines(outcome.changed)); };
     switch (end.stage) {
     case Stage::Unchanged:
         io.out << "No " << what << " changed; nothing written." << Qt::endl;
@@ -343,11 +349,7 @@ int diff(const QString& before, const QString& after, const Target& teams, bool 
         if (const auto written = writeOutput(QString(), difference->csv(), io.out); !written)
             return error(io, written.error());
     } else {
-        // One flush for the whole listing: a flush a line makes a long one crawl through a pipe on
-        // Windows.
-        for (const QString& line : difference->lines())
-            io.out << line << '\n';
-        io.out.flush();
+        writeLines(io.out, difference->lines());
     }
     return difference->differs() ? kDiffer : kDone;
 }

@@ -40,7 +40,7 @@ std::optional<double> wholeNumber(QStringView text)
 
 } // namespace
 
-std::optional<double> plainNumber(QStringView text)
+std::optional<double> writtenNumber(QStringView text)
 {
     if (const auto whole = wholeNumber(text))
         return whole;

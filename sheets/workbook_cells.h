@@ -14,7 +14,7 @@ namespace sb::sheet {
 QString numberText(double value);
 // The number a cell of a number column holds, when its text is one as numberText() writes it;
 // any other text is written as it stands, as a text cell.
-std::optional<double> plainNumber(QStringView text);
+std::optional<double> writtenNumber(QStringView text);
 // A text cell's text in a workbook: a typed text cell is never a formula, so the CSV's guard is
 // left off, unless taking it off would make the text read differently.
 QString workbookText(const QString& cell);

@@ -184,7 +184,7 @@ Cell readCell(QXmlStreamReader& xml, const QStringList& strings, QStringView typ
         cell.text = value;
     } else if (type == u"b") {
         cell.text = value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    } else if (plainNumber(value)) {
+    } else if (writtenNumber(value)) {
         cell.text = value; // already as numberText() writes it
         cell.number = true;
     } else if (!value.isEmpty()) {

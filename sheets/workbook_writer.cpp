@@ -106,7 +106,7 @@ lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
     lxw_format* format = look.type == ColumnLook::Key ? formats.key : nullptr;
     if (cell.isEmpty())
         return LXW_NO_ERROR;
-    if (const auto value = plainNumber(cell))
+    if (const auto value = writtenNumber(cell))
         return worksheet_write_number(sheet, row, column, *value, format);
     return worksheet_write_string(sheet, row, column, cell.toUtf8().constData(), format);
 }
