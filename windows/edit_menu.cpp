@@ -13,7 +13,7 @@ namespace sb {
 
 namespace {
 
-void showHistory(QMainWindow* window, QUndoStack* history)
+void showHistory(QWidget* window, QUndoStack* history)
 {
     // Only the window's own: the team window, a child of the main window, has one too.
     auto* dialog = window->findChild<QDialog*>(QStringLiteral("historyDialog"), Qt::FindDirectChildrenOnly);
@@ -38,7 +38,12 @@ void showHistory(QMainWindow* window, QUndoStack* history)
 
 QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before)
 {
-    auto* menu = new QMenu(QStringLiteral("Edit"), window->menuBar());
+    return addEditMenu(window, window->menuBar(), history, before);
+}
+
+QMenu* addEditMenu(QWidget* window, QMenuBar* bar, QUndoStack* history, QAction* before)
+{
+    auto* menu = new QMenu(QStringLiteral("Edit"), bar);
     menu->setObjectName(QStringLiteral("mnuEdit"));
     QAction* undo = history->createUndoAction(menu);
     undo->setObjectName(QStringLiteral("mnuUndo"));
@@ -52,7 +57,7 @@ QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before)
     QAction* show = menu->addAction(QStringLiteral("History…"));
     show->setObjectName(QStringLiteral("mnuHistory"));
     QObject::connect(show, &QAction::triggered, window, [window, history] { showHistory(window, history); });
-    window->menuBar()->insertMenu(before, menu);
+    bar->insertMenu(before, menu);
     return menu;
 }
 

@@ -3,7 +3,9 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QMenuBar;
 class QUndoStack;
+class QWidget;
 
 namespace sb {
 
@@ -11,5 +13,7 @@ namespace sb {
 // Ctrl+Y) named by their step and disabled when there is none, and History… showing the steps,
 // where clicking a step goes back or forward to it. Put before the menu bar's entry `before`.
 QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before);
+// The same in the menu bar `bar` of a window that is not a main window (the player table).
+QMenu* addEditMenu(QWidget* window, QMenuBar* bar, QUndoStack* history, QAction* before);
 
 } // namespace sb

@@ -8,7 +8,11 @@
 #include "documents/player_table_model.h"
 #include "sheets/sheet_rows.h"
 #include "windows/change_selected_dialog.h"
+#include "windows/edit_menu.h"
+#include "windows/player_table_layout.h"
 #include "windows/table_condition_dialog.h"
+#include "windows/walking_table_view.h"
+#include "windows/window_beside.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -61,6 +66,23 @@ QString playersText(qsizetype count)
     return QLocale(QLocale::English).toString(count);
 }
 
+// The rows the selection's ranges cover, each once.
+qsizetype selectedRowCount(const QItemSelection& selection)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (const QItemSelectionRange& range : selection)
+        spans.emplace_back(range.top(), range.bottom());
+    std::sort(spans.begin(), spans.end());
+    qsizetype rows = 0;
+    int counted = -1;
+    for (const auto& [top, bottom] : spans) {
+        if (bottom > counted)
+            rows += bottom - std::max(top - 1, counted);
+        counted = std::max(counted, bottom);
+    }
+    return rows;
+}
+
 } // namespace
 
 PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocument* teams, Prompts prompts,
@@ -70,17 +92,17 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
       m_showInMain(std::move(showInMain)), m_transfer(std::move(transfer)),
       m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
       m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
-      m_chips(new QWidget(this)), m_chipRow(new QHBoxLayout(m_chips)), m_view(new QTableView(this)),
-      m_status(new QLabel(this)), m_note(new QLabel(this))
+      m_change(new QPushButton(this)), m_chips(new QWidget(this)), m_chipRow(new QHBoxLayout(m_chips)),
+      m_view(new WalkingTableView(this)), m_status(new QLabel(this)), m_note(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerTable"));
-    setWindowTitle(QStringLiteral("Player table"));
+    // [*] marks the player file unsaved, as in the main window's title.
+    setWindowTitle(tr("Player table[*]"));
     m_filter->setObjectName(QStringLiteral("tableFilter"));
     m_filter->setPlaceholderText(QStringLiteral("Name or shirt name"));
     m_filter->setClearButtonEnabled(true);
     m_ignoreAccents->setObjectName(QStringLiteral("ignoreAccents"));
-    auto* change = new QPushButton(QStringLiteral("Change selected…"), this);
-    change->setObjectName(QStringLiteral("changeSelected"));
+    m_change->setObjectName(QStringLiteral("changeSelected"));
     m_chips->setObjectName(QStringLiteral("conditionChips"));
     m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_view->setObjectName(QStringLiteral("playerTableView"));
@@ -90,8 +112,12 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     auto* top = new QHBoxLayout;
     top->addWidget(m_filter, 1);
     top->addWidget(m_ignoreAccents);
-    top->addWidget(change);
+    top->addWidget(m_change);
     auto* layout = new QVBoxLayout(this);
+    // The main window's Undo and Redo, here too: both act on the player file's history.
+    auto* menus = new QMenuBar(this);
+    addEditMenu(this, menus, document->undoStack(), nullptr);
+    layout->setMenuBar(menus);
     layout->addLayout(top);
     layout->addWidget(m_chips);
     layout->addWidget(m_view, 1);
@@ -114,12 +140,23 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     header->setSectionResizeMode(QHeaderView::Interactive);
+    // A click on a caption sorts and selects nothing: selecting every row invited a change of all.
+    // (The view's own connections are by name: only a disconnection of every slot reaches them.)
+    disconnect(header, &QHeaderView::sectionPressed, m_view, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, m_view, nullptr);
 
     connect(m_filter, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_proxy->setText(text, m_ignoreAccents->isChecked()); });
     connect(m_ignoreAccents, &QCheckBox::toggled, this,
             [this](bool ignore) { m_proxy->setText(m_filter->text(), ignore); });
-    connect(change, &QPushButton::clicked, this, &PlayerTableWindow::openChangeDialog);
+    connect(m_change, &QPushButton::clicked, this, &PlayerTableWindow::openChangeDialog);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PlayerTableWindow::showChangeButton);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_fitting)
+            m_keptWidths.insert(column, width);
+    });
+    connect(document, &PlayerDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
         m_proxy->clickColumn(column, QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
         showSortIndicator();
@@ -162,11 +199,64 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
             [this] { tell(paste(QApplication::clipboard()->text())); });
     m_view->addActions({copy, pasteAction});
 
+    restoreLayout();
     fitColumns();
     showStatus();
     showChips();
+    showChangeButton();
+    setWindowModified(document->isModified());
     followMainWindow();
-    resize(1100, 640);
+    placeBeside(this, parent ? parent->window() : nullptr);
+}
+
+PlayerTableWindow::~PlayerTableWindow()
+{
+    if (isVisible())
+        rememberLayout();
+}
+
+void PlayerTableWindow::hideEvent(QHideEvent* event)
+{
+    rememberLayout();
+    QWidget::hideEvent(event);
+}
+
+void PlayerTableWindow::restoreLayout()
+{
+    const TableLayout kept = rememberedTableLayout();
+    resize(kept.size.isValid() ? kept.size : QSize(1100, 640));
+    const QStringList& captions = m_table->captions();
+    for (auto at = kept.widths.cbegin(); at != kept.widths.cend(); ++at)
+        if (const qsizetype column = captions.indexOf(at.key()); column >= 0)
+            m_keptWidths.insert(int(column), at.value());
+    QList<SortKey> keys;
+    for (const auto& [caption, order] : kept.sort)
+        if (const qsizetype column = captions.indexOf(caption); column >= 0)
+            keys.append({int(column), order});
+    if (!keys.isEmpty()) {
+        m_proxy->setSortKeys(keys);
+        showSortIndicator();
+    }
+}
+
+void PlayerTableWindow::rememberLayout() const
+{
+    TableLayout layout;
+    layout.size = size();
+    const QStringList& captions = m_table->captions();
+    for (auto at = m_keptWidths.cbegin(); at != m_keptWidths.cend(); ++at)
+        layout.widths.insert(captions.value(at.key()), at.value());
+    for (const SortKey& key : m_proxy->sortKeys())
+        layout.sort.append({captions.value(key.column), key.order});
+    rememberTableLayout(layout);
+}
+
+void PlayerTableWindow::showChangeButton()
+{
+    const qsizetype players = selectedRowCount(m_view->selectionModel()->selection());
+    m_change->setText(players == 0 ? tr("Change selected…")
+                                   : tr("Change %1 selected…").arg(playersText(players)));
+    m_change->setEnabled(players > 0);
 }
 
 QList<int> PlayerTableWindow::selectedPlayers() const
@@ -203,7 +293,12 @@ void PlayerTableWindow::fitColumns()
     QHeaderView* header = m_view->horizontalHeader();
     const int rows = std::min(m_proxy->rowCount(), kSampledRows);
     std::vector<std::pair<qreal, int>> advances(static_cast<std::size_t>(rows));
+    m_fitting = true;
     for (int column = 0; column < m_proxy->columnCount(); ++column) {
+        if (const auto kept = m_keptWidths.constFind(column); kept != m_keptWidths.cend()) {
+            header->resizeSection(column, *kept);
+            continue;
+        }
         for (int row = 0; row < rows; ++row)
             advances[std::size_t(row)] = {
                 metrics.horizontalAdvance(m_proxy->index(row, column).data().toString()), row};
@@ -215,6 +310,7 @@ void PlayerTableWindow::fitColumns()
                              m_view->sizeHintForIndex(m_proxy->index(at->second, column)).width() + gridLine);
         header->resizeSection(column, width);
     }
+    m_fitting = false;
 }
 
 void PlayerTableWindow::addCondition(const TableCondition& condition)

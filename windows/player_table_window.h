@@ -3,6 +3,7 @@
 #include "format/result.h"
 #include "windows/prompts.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +12,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 
 namespace sb {
@@ -45,6 +47,7 @@ public:
     PlayerTableWindow(PlayerDocument* document, const TeamDocument* teams, Prompts prompts,
                       std::function<void(int row)> showInMain, std::function<void()> transfer,
                       QWidget* parent = nullptr);
+    ~PlayerTableWindow() override;
 
     QTableView* view() const { return m_view; }
     PlayerTableProxy* rows() const { return m_proxy; }
@@ -64,7 +67,13 @@ public:
 
     void openChangeDialog();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void restoreLayout();
+    void rememberLayout() const;
+    void showChangeButton();
     void fitColumns();
     void showStatus();
     void showChips();
@@ -84,6 +93,7 @@ private:
     PlayerTableProxy* m_proxy;
     QLineEdit* m_filter;
     QCheckBox* m_ignoreAccents;
+    QPushButton* m_change;
     QWidget* m_chips;
     QHBoxLayout* m_chipRow;
     QTableView* m_view;
@@ -91,6 +101,9 @@ private:
     // What the last change said of itself when it changed nothing.
     QLabel* m_note;
     bool m_following = false;
+    // Widths the user gave columns by hand, which a new fit after Load keeps.
+    QHash<int, int> m_keptWidths;
+    bool m_fitting = false;
 };
 
 } // namespace player

@@ -35,4 +35,22 @@ QPoint frameCornerCentred(QSize frameSize, QRect available)
     return frameCornerInside(QRect(centred, frameSize), available);
 }
 
+QRect frameBeside(QRect owner, int ownerMenuBottom, QSize frameSize, QRect available)
+{
+    // Lower than this, a table shows too few rows to be of use: it then covers the menu bar.
+    constexpr int kLowest = 240;
+    const QSize size = frameSize.boundedTo(available.size());
+    const auto inside = [&](QPoint corner, QSize at) {
+        return QRect(frameCornerInside(QRect(corner, at), available), at);
+    };
+    if (available.right() - owner.right() >= size.width())
+        return inside({owner.right() + 1, owner.top()}, size);
+    if (owner.left() - available.left() >= size.width())
+        return inside({owner.left() - size.width(), owner.top()}, size);
+    const int top = std::max(ownerMenuBottom + 1, available.top());
+    const int room = available.bottom() + 1 - top;
+    return inside({owner.left(), top},
+                  {size.width(), std::max(std::min(size.height(), room), std::min(size.height(), kLowest))});
+}
+
 } // namespace sb

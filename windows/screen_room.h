@@ -19,4 +19,9 @@ QPoint frameCornerInside(QRect frame, QRect available);
 // The top-left corner of a frame of `frameSize` centred in `available`, kept inside it.
 QPoint frameCornerCentred(QSize frameSize, QRect available);
 
+// Where a window's frame of `frameSize` opens beside the frame `owner` of the window it belongs to,
+// leaving that window's menu bar (whose last line is `ownerMenuBottom`) uncovered: to its right or
+// left where `available` has room, otherwise below the menu bar, made lower to fit.
+QRect frameBeside(QRect owner, int ownerMenuBottom, QSize frameSize, QRect available);
+
 } // namespace sb

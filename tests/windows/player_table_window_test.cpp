@@ -6,7 +6,7 @@
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
 #include "documents/team_document.h"
-#include "opened_editor.h"
+#include "player_table_editor.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
@@ -36,55 +36,6 @@ using namespace sb::player;
 namespace {
 
 namespace c = sb::player::columns;
-
-TableCondition numberIs(int col, TableCondition::Test test, double number)
-{
-    return {col, test, number, QString()};
-}
-
-TableCondition wordIs(int col, TableCondition::Test test, const QString& word)
-{
-    return {col, test, 0, word};
-}
-
-// A step's name, without the detail the history shows below it.
-QString stepName(const QUndoStack* history, int step)
-{
-    return history->text(step).split(QChar(0x2028)).front();
-}
-
-int column(const QString& caption)
-{
-    return int(playerSheetHeader().indexOf(caption));
-}
-
-struct TableEditor
-{
-    OpenedEditor editor;
-    PlayerTableWindow* table = nullptr;
-
-    explicit TableEditor(const QByteArray& players = demoPlayers()) : editor(players)
-    {
-        editor.load();
-        editor.window->findChild<QAction*>(QStringLiteral("mnuPlayerTable"))->trigger();
-        table = editor.window->findChild<PlayerTableWindow*>(QStringLiteral("playerTable"));
-    }
-    sb::PlayerDocument& document() const { return editor.window->playerDocument(); }
-    QByteArray copy() const { return readFile(editor.copy()); }
-    QString status() const { return table->findChild<QLabel*>(QStringLiteral("tableStatus"))->text(); }
-    // The cells of a column in the order shown.
-    QStringList shown(int col) const
-    {
-        QStringList cells;
-        for (int r = 0; r < table->rows()->rowCount(); ++r)
-            cells.append(table->rows()->index(r, col).data().toString());
-        return cells;
-    }
-    void onlyRecords(int last) const
-    {
-        table->addCondition(numberIs(c::IndexCell, TableCondition::AtMost, double(last)));
-    }
-};
 
 TEST(PlayerTable, OpensWithTheSheetsColumnsAndCountsThePlayers)
 {
