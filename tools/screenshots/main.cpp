@@ -2,6 +2,7 @@
 // run in a demo game folder under a display (scripts/screenshots does both). With --placed, the
 // main window as it opens on the screen instead (scripts/screenshots-windows).
 #include "placed_window.h"
+#include "table_undo.h"
 
 #include "documents/player_document.h"
 #include "documents/player_table_filter.h"
@@ -27,7 +28,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QUndoStack>
@@ -73,13 +76,19 @@ int main(int argc, char* argv[])
 {
     sb::chooseDisplayScaling();
     QApplication app(argc, argv);
+    // The windows as on a first start, whatever a user's settings keep (the player table's sort).
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     // Through Qt, which on Windows reads the wide command line: any letters of a folder name hold.
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 4 && arguments[1] == u"--placed")
         return showPlacedWindow(QDir(arguments[2]), arguments[3]) ? 0 : 1;
+    if (arguments.size() == 3 && arguments[1] == u"--table-undo")
+        return showTableUndo(QDir(arguments[2])) ? 0 : 1;
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: sb-screenshots OUTDIR, or sb-screenshots --placed OUTDIR NAME (run in a "
-                             "demo game folder)\n");
+        std::fprintf(stderr,
+                     "usage: sb-screenshots OUTDIR, sb-screenshots --placed OUTDIR NAME or sb-screenshots "
+                     "--table-undo OUTDIR (run in a demo game folder)\n");
         return 2;
     }
     const QDir out(arguments[1]);

@@ -1,17 +1,15 @@
 #include "placed_window.h"
 
-#include "documents/team_document.h"
+#include "demo_editor.h"
+
 #include "windows/main_window.h"
-#include "windows/prompts.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QListWidget>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -56,27 +54,11 @@ int longestRoster(QComboBox* teams, QListWidget* roster)
 
 bool showPlacedWindow(const QDir& out, const QString& name)
 {
-    const QDir game = QDir::current();
-    sb::Prompts prompts;
-    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames) {
-        return game.filePath(fileNames.value(0));
-    };
     bool quiet = true;
-    prompts.inform = [](QWidget*, const QString&) {};
-    prompts.warn = [&](QWidget*, const QString& text) {
-        quiet = false;
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    };
-    prompts.ask = sb::Prompts::interactive().ask;
-
-    sb::MainWindow window(prompts);
+    sb::MainWindow window(demoPrompts(quiet));
     window.show();
     settle(500);
-    window.findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-    auto* load = window.findChild<QPushButton*>(QStringLiteral("Command2"));
-    for (int i = 0; (!load->isEnabled() || window.teamDocument().isUnpacking()) && i < 200; ++i)
-        settle(50);
-    load->click();
+    openAndLoad(window);
     if (auto* list = window.findChild<QAbstractItemView*>(QStringLiteral("List1"));
         list && list->model() && list->model()->rowCount() > 1)
         list->setCurrentIndex(list->model()->index(1, 0));
