@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -63,6 +64,9 @@ int runUnderApplication(int argc, char** argv, const std::function<void(const Fi
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows as on a first start: a kept sort would be measured as part of opening the table.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     runBenchmarks(argc, argv, report);
     if (teardown)

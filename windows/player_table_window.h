@@ -36,7 +36,9 @@ enum class ChangeKind
 
 // Players, Player table…: every player as a row of the players sheet's columns, found by the
 // text box and the column conditions, sorted by one or more columns, and changed in place, many
-// at once or by a paste, each as one step of the player file's history.
+// at once or by a paste, each as one step of the player file's history, which its Edit menu undoes
+// as the main window's does. It opens beside the main window and keeps its size, the widths given
+// by hand and its sort from one opening to the next.
 class PlayerTableWindow : public QWidget
 {
     Q_OBJECT
