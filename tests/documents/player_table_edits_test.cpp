@@ -105,41 +105,59 @@ std::string refusalOf(const TableEditResult& edit)
     return edit ? std::string() : edit.error().message.toStdString();
 }
 
+using Cells = QList<std::tuple<int, int, QString>>;
+
+// A paste over a selection: the cells it comes to, or its refusal.
+struct PasteCase
+{
+    const char* what;
+    TableSelection selection;
+    QString text;
+    Cells cells;
+    QString refusal{};
+};
+
+void expectPastes(const LoadedTable& t, const QList<PasteCase>& cases)
+{
+    for (const PasteCase& test : cases) {
+        const auto edit = pasteEdit(*t.table, test.selection, test.text);
+        EXPECT_EQ(cellsOf(edit), test.cells) << test.what;
+        EXPECT_EQ(QString::fromStdString(refusalOf(edit)), test.refusal) << test.what;
+    }
+}
+
 // A copied cell holding a line break or a tab comes in quotes; quotes inside are doubled. Each is
 // one cell, placed where it was copied for, whatever it holds.
 TEST(TablePaste, ReadsTheClipboardAsASpreadsheetWritesIt)
 {
     LoadedTable t;
-    using Cells = QList<std::tuple<int, int, QString>>;
-    struct Case
-    {
-        const char* what;
-        QString text;
-        Cells cells; // from the cell of place 0 (player 9) under Player Name on
-    };
-    const QList<Case> cases = {
+    // From the cell of place 0 (player 9) under Player Name on.
+    const TableSelection nameCell = LoadedTable::select({0}, {c::NameCell});
+    const QList<PasteCase> cases = {
         {"a line break in quotes",
+         nameCell,
          QStringLiteral("\"Line1\nLine2\"\tNext\n"),
          {{9, c::NameCell, QStringLiteral("Line1\nLine2")}, {9, c::ShirtNameCell, QStringLiteral("Next")}}},
         {"a tab in quotes",
+         nameCell,
          QStringLiteral("\"Tab\there\"\n"),
          {{9, c::NameCell, QStringLiteral("Tab\there")}}},
         {"doubled quotes",
+         nameCell,
          QStringLiteral("\"Say \"\"hi\"\"\"\n"),
          {{9, c::NameCell, QStringLiteral("Say \"hi\"")}}},
         {"CRLF, no line end after the last",
+         nameCell,
          QStringLiteral("Ann\r\nBob"),
          {{9, c::NameCell, QStringLiteral("Ann")}, {8, c::NameCell, QStringLiteral("Bob")}}},
         {"an empty cell of a copied column",
+         nameCell,
          QStringLiteral("Ann\r\n\r\nBob\r\n"),
          {{9, c::NameCell, QStringLiteral("Ann")},
           {8, c::NameCell, QString()},
           {7, c::NameCell, QStringLiteral("Bob")}}},
     };
-    for (const Case& test : cases) {
-        const auto edit = pasteEdit(*t.table, t.select({0}, {c::NameCell}), test.text);
-        EXPECT_EQ(cellsOf(edit), test.cells) << test.what << refusalOf(edit);
-    }
+    expectPastes(t, cases);
 
     // A name cannot hold a line break or a tab: the player and the column are named, and nothing is
     // written, the cell beside it included.
@@ -206,68 +224,57 @@ TEST(TablePaste, AClipboardLargerThanAnyBlockIsRefusedUnreadAndLongValuesAreQuot
 TEST(TablePaste, ABlockWithCaptionsGoesToTheColumnsTheyName)
 {
     LoadedTable t;
-    using Cells = QList<std::tuple<int, int, QString>>;
     const QString index9 = t.cell(9, c::IndexCell);
     const QString id9 = t.cell(9, c::IdCell);
-    struct Case
-    {
-        const char* what;
-        QList<int> rows;
-        QString text;
-        Cells cells;
-        QString refusal;
-    };
-    const QList<Case> cases = {
+    // The rows selected under Player Name, which the captions overrule.
+    const auto rows = [](QList<int> places) { return LoadedTable::select(std::move(places), {c::NameCell}); };
+    const QList<PasteCase> cases = {
         {"to the selected rows",
-         {0, 1},
+         rows({0, 1}),
          QStringLiteral("Attack\tDefence\n50\t51\n52\t53\n"),
          {{9, kAttack, "50"}, {9, kDefence, "51"}, {8, kAttack, "52"}, {8, kDefence, "53"}},
          {}},
         {"in the order copied",
-         {0, 1},
+         rows({0, 1}),
          QStringLiteral("Defence\tAttack\n51\t50\n53\t52\n"),
          {{9, kDefence, "51"}, {9, kAttack, "50"}, {8, kDefence, "53"}, {8, kAttack, "52"}},
          {}},
         {"from one selected row on",
-         {2},
+         rows({2}),
          QStringLiteral("Attack\n50\n52\n"),
          {{7, kAttack, "50"}, {6, kAttack, "52"}},
          {}},
         // The table's own copy of a row, Index and Player ID included, pastes back onto that row.
         {"the player's own Index and ID",
-         {0},
+         rows({0}),
          QStringLiteral("Index\tPlayer ID\tAttack\n%1\t%2\t50\n").arg(index9, id9),
          {{9, kAttack, "50"}},
          {}},
         {"another player's Index",
-         {1},
+         rows({1}),
          QStringLiteral("Index\tAttack\n%1\t50\n").arg(index9),
          {},
          QStringLiteral("Paste 2 cells: refused for 1 cell. Nothing was written.")},
         {"a caption of no column",
-         {0, 1},
+         rows({0, 1}),
          QStringLiteral("Attack\tMy notes\n50\tx\n52\ty\n"),
          {},
          QStringLiteral(
              "Paste: the copied caption \"My notes\" is not a column of the table. Nothing was written.")},
         {"a caption twice",
-         {0},
+         rows({0}),
          QStringLiteral("Attack\tAttack\n50\t51\n"),
          {},
          QStringLiteral("Paste: the copied captions name Attack twice. Nothing was written.")},
         {"more rows than selected",
-         {0, 1},
+         rows({0, 1}),
          QStringLiteral("Attack\n50\n51\n52\n"),
          {},
          QStringLiteral(
              "Paste: the copied block has 3 rows and 2 are selected; select as many rows, or one to "
              "paste from. Nothing was written.")},
     };
-    for (const Case& test : cases) {
-        const auto edit = pasteEdit(*t.table, t.select(test.rows, {c::NameCell}), test.text);
-        EXPECT_EQ(cellsOf(edit), test.cells) << test.what << refusalOf(edit);
-        EXPECT_EQ(QString::fromStdString(refusalOf(edit)), test.refusal) << test.what;
-    }
+    expectPastes(t, cases);
     const EditAnswer answer = t.paste(t.select({0, 1}, {c::NameCell}), cases[0].text);
     EXPECT_EQ(answer.end, End::Written) << answer.text.toStdString();
     EXPECT_EQ((QStringList{t.cell(9, kAttack), t.cell(9, kDefence), t.cell(8, kAttack), t.cell(8, kDefence)}),
@@ -282,18 +289,9 @@ TEST(TablePaste, ABlockWithCaptionsGoesToTheColumnsTheyName)
 TEST(TablePaste, ABlockTakesItsShapeAndOneCellFillsTheSelection)
 {
     LoadedTable t;
-    using Cells = QList<std::tuple<int, int, QString>>;
-    struct Case
-    {
-        const char* what;
-        TableSelection selection;
-        QString text;
-        Cells cells;
-        QString refusal;
-    };
     TableSelection scattered = LoadedTable::select({0, 2}, {kAttack, kDefence});
     scattered.whole = false;
-    const QList<Case> cases = {
+    const QList<PasteCase> cases = {
         {"the selection's shape",
          LoadedTable::select({0, 1}, {kAttack, kDefence}),
          QStringLiteral("50\t51\n52\t53\n"),
@@ -353,11 +351,7 @@ TEST(TablePaste, ABlockTakesItsShapeAndOneCellFillsTheSelection)
          {},
          QStringLiteral("Paste: select the cells to paste into first. Nothing was written.")},
     };
-    for (const Case& test : cases) {
-        const auto edit = pasteEdit(*t.table, test.selection, test.text);
-        EXPECT_EQ(cellsOf(edit), test.cells) << test.what << refusalOf(edit);
-        EXPECT_EQ(QString::fromStdString(refusalOf(edit)), test.refusal) << test.what;
-    }
+    expectPastes(t, cases);
 
     // The fill is one step, every cell checked first: one refused cell writes none.
     const QByteArray before = t.copy();
