@@ -120,6 +120,7 @@ void ChangeSelectedDialog::showHint()
 {
     const int chosen = column();
     const QString items = m_column->currentText().toLower();
+    const QString item = chosen == RegisteredCell ? tr("registered position") : tr("special ability");
     const std::optional<FieldRange> range = columnRange(chosen);
     const FieldRange bounds = range.value_or(FieldRange{});
     QString hint;
@@ -131,7 +132,7 @@ void ChangeSelectedDialog::showHint()
         break;
     case ChangeKind::Add:
         if (isSetColumn(chosen))
-            hint = tr("Add gives each player one of the %1 and keeps the others he has.").arg(items);
+            hint = tr("Add gives each player this %1 and keeps the others he has.").arg(item);
         else if (range)
             hint = tr("Add refuses the whole change when it takes a player outside %1 to %2.")
                        .arg(bounds.lowest)
@@ -144,7 +145,7 @@ void ChangeSelectedDialog::showHint()
                        .arg(bounds.highest);
         break;
     case ChangeKind::Remove:
-        hint = tr("Remove takes one of the %1 from each player and keeps the others he has.").arg(items);
+        hint = tr("Remove takes this %1 from each player and keeps the others he has.").arg(item);
         break;
     }
     m_hint->setText(hint);
