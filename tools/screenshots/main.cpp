@@ -214,7 +214,8 @@ int main(int argc, char* argv[])
             auto* columnBox = dialog->findChild<QComboBox*>(QStringLiteral("changeColumn"));
             columnBox->setCurrentIndex(columnBox->findData(int(c::SpecialCell)));
             dialog->findChild<QRadioButton*>(QStringLiteral("changeAdd"))->click();
-            dialog->findChild<QComboBox*>(QStringLiteral("changeValue"))->setEditText(QStringLiteral("Dribbling"));
+            dialog->findChild<QComboBox*>(QStringLiteral("changeValue"))
+                ->setEditText(QStringLiteral("Dribbling"));
             ok = save(dialog, out.filePath(QStringLiteral("change-selected-dialog.png"))) && ok;
             dialog->reject();
         } else {
