@@ -14,6 +14,7 @@
 #include "windows/player_table_window.h"
 #include "windows/team_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
@@ -213,7 +213,7 @@ int main(int argc, char* argv[])
         if (auto* dialog = table->findChild<QDialog*>(QStringLiteral("changeSelectedDialog"))) {
             auto* columnBox = dialog->findChild<QComboBox*>(QStringLiteral("changeColumn"));
             columnBox->setCurrentIndex(columnBox->findData(int(c::SpecialCell)));
-            dialog->findChild<QRadioButton*>(QStringLiteral("changeAdd"))->click();
+            dialog->findChild<QAbstractButton*>(QStringLiteral("changeAdd"))->click();
             dialog->findChild<QComboBox*>(QStringLiteral("changeValue"))
                 ->setEditText(QStringLiteral("Dribbling"));
             ok = save(dialog, out.filePath(QStringLiteral("change-selected-dialog.png"))) && ok;
