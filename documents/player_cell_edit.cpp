@@ -84,15 +84,16 @@ QStringList refusalLines(const CheckedCells& checked)
 {
     QStringList lines;
     for (const CellRefusal& refusal : checked.refusals)
-        lines.append(QStringLiteral("%1, %2: \"%3\" %4")
-                         .arg(refusal.player, refusal.column, refusal.text, refusal.reason));
+        lines.append(
+            QStringLiteral("%1, %2: \"%3\" %4")
+                .arg(refusal.player, refusal.column, sheet::quotedCell(refusal.text), refusal.reason));
     if (checked.moreRefusals > 0)
         lines.append(QStringLiteral("and %1 more").arg(checked.moreRefusals));
     return lines;
 }
 
 Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>& cells,
-                                const QString& stepName, QStringList* refused)
+                                const QString& stepName, CheckedCells* refused)
 {
     auto checked = checkCells(document, cells);
     if (!checked)
@@ -100,7 +101,7 @@ Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>&
     if (!checked->ok()) {
         const QStringList lines = refusalLines(*checked);
         if (refused)
-            *refused = lines;
+            *refused = *checked;
         return fail(QStringLiteral("%1 was refused:\n%2\nNothing was written.")
                         .arg(stepName, sheet::firstLines(lines, 20).join(u'\n')));
     }

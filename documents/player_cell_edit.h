@@ -45,7 +45,8 @@ struct CheckedCells
 // import of that sheet is checked. The error is for a working copy that cannot be read.
 Result<CheckedCells> checkCells(const PlayerDocument& document, const QList<CellEdit>& cells);
 
-// "Luka Jovanović, Attack: "120" accepts ratings from 0 to 99", one line per refusal.
+// "Luka Jovanović, Attack: "120" accepts ratings from 0 to 99", one line per refusal, a long text
+// quoted shortened.
 QStringList refusalLines(const CheckedCells& checked);
 
 // What an accepted write of cells did: one step written, or none as every cell holds its value.
@@ -56,10 +57,10 @@ enum class CellsWritten
 };
 
 // Checks the cells and, when every one is accepted, writes what they change as one step named
-// `stepName`. A refusal names each refused cell (and gives their lines in `refused`), and then
+// `stepName`. A refusal names each refused cell (and gives the check in `refused`), and then
 // nothing is written.
 Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>& cells,
-                                const QString& stepName, QStringList* refused = nullptr);
+                                const QString& stepName, CheckedCells* refused = nullptr);
 
 } // namespace player
 } // namespace sb

@@ -55,6 +55,8 @@ struct Collector
     QByteArray badCell;  // the first cell that is not UTF-8 text
     qsizetype badRow = -1;
     qsizetype rowsEnded = 0;
+    bool blankLinesAreRows = false;
+    int lastEnd = 0; // what ended the row before
 };
 
 void endCell(void* data, size_t size, void* context)
@@ -76,9 +78,18 @@ void endCell(void* data, size_t size, void* context)
         c.row.append(QString::fromUtf8(bytes));
 }
 
-void endRow(int, void* context)
+void endRow(int end, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
+    if (c.blankLinesAreRows) {
+        // The parser reports every line end outside quotes: the LF of a CRLF ends no row of its own.
+        const bool crlf = c.row.isEmpty() && end == '\n' && c.lastEnd == '\r';
+        c.lastEnd = end;
+        if (crlf)
+            return;
+        if (c.row.isEmpty())
+            c.row.append(QString());
+    }
     if (c.rowsEnded == 0)
         c.width = c.row.size();
     c.onRow(c.row, c.rowsEnded);
@@ -134,7 +145,7 @@ bool needsQuotes(const QString& cell)
     if (cell.front().isSpace() || cell.back().isSpace())
         return true;
     for (QChar c : cell)
-        if (c == u',' || c == u';' || c == u'"' || c == u'\n' || c == u'\r')
+        if (c == u',' || c == u';' || c == u'\t' || c == u'"' || c == u'\n' || c == u'\r')
             return true;
     return false;
 }
@@ -160,11 +171,12 @@ void appendCell(QByteArray& out, const QString& cell)
         out += '"';
 }
 
-void appendRow(QByteArray& out, const QStringList& cells, char separator)
+void appendRow(QByteArray& out, const QStringList& cells, char separator, const char* lineEnd = "\r\n")
 {
     // A lone empty cell would make a blank line, which readers skip.
     if (cells.size() == 1 && cells.front().isEmpty()) {
-        out += "\"\"\r\n";
+        out += "\"\"";
+        out += lineEnd;
         return;
     }
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -172,7 +184,7 @@ void appendRow(QByteArray& out, const QStringList& cells, char separator)
             out += separator;
         appendCell(out, cells[i]);
     }
-    out += "\r\n";
+    out += lineEnd;
 }
 
 bool isFormulaStart(QChar c)
@@ -197,30 +209,32 @@ Result<Table> readTable(QByteArrayView bytes)
 }
 
 Result<void> readRows(QByteArrayView bytes,
-                      const std::function<void(QStringList& row, qsizetype index)>& onRow)
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow,
+                      const RowsForm& form)
 {
     if (bytes.startsWith(kByteOrderMark))
         bytes = bytes.sliced(kByteOrderMark.size());
 
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | (form.blankLinesAreRows ? CSV_REPALL_NL : 0)) != 0)
         return fail(QStringLiteral("the CSV reader could not start"));
     const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
     csv_set_space_func(&parser, noSpace);
     csv_set_realloc_func(&parser, growCellBuffer);
     csv_set_free_func(&parser, freeCellBuffer);
-    csv_set_delim(&parser, separatorOf(bytes));
+    csv_set_delim(&parser, form.separator ? form.separator : separatorOf(bytes));
 
-    Collector collector{onRow, {}, 0, {}, -1, 0};
+    Collector collector{onRow, {}, 0, {}, -1, 0, form.blankLinesAreRows, 0};
     const size_t consumed =
         csv_parse(&parser, bytes.data(), size_t(bytes.size()), endCell, endRow, &collector);
     const bool parsed =
         consumed == size_t(bytes.size()) && csv_fini(&parser, endCell, endRow, &collector) == 0;
     if (!parsed)
-        return fail(QStringLiteral("row %1 is not valid CSV (%2): a quote inside a cell must be doubled "
-                                   "and the cell put in quotes")
-                        .arg(rowAt(bytes, qsizetype(consumed)))
-                        .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+        return fail(
+            QStringLiteral("row %1 is not valid %2 (%3): a quote inside a cell must be doubled "
+                           "and the cell put in quotes")
+                .arg(rowAt(bytes, qsizetype(consumed)))
+                .arg(QString::fromLatin1(form.name), QString::fromLatin1(csv_strerror(csv_error(&parser)))));
     if (collector.badRow >= 0)
         return fail(QStringLiteral("row %1 is not UTF-8 text; save the sheet as \"CSV UTF-8\"")
                         .arg(collector.badRow + 1));
@@ -249,6 +263,14 @@ TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows, char
 void TableWriter::appendRow(const QStringList& cells)
 {
     csv::appendRow(m_bytes, cells, m_separator);
+}
+
+QString clipboardText(const QList<QStringList>& rows)
+{
+    QByteArray out;
+    for (const QStringList& row : rows)
+        csv::appendRow(out, row, '\t', "\n");
+    return QString::fromUtf8(out);
 }
 
 QString guardText(const QString& text)

@@ -25,6 +25,16 @@ constexpr int sheetRow(qsizetype index)
     return int(index) + 2;
 }
 
+// How a text lays out its rows: a CSV sheet's, or the tab-separated text a spreadsheet puts on the
+// clipboard, where an empty line is a row of one empty cell (a copied column's empty cell).
+struct RowsForm
+{
+    char separator = 0; // none: a comma or, when the header line uses it, a semicolon
+    bool blankLinesAreRows = false;
+    const char* name = "CSV";
+};
+inline constexpr RowsForm kClipboardRows{'\t', true, "tab-separated text"};
+
 // UTF-8 with or without a byte-order mark; comma or, when the header line uses it, semicolon;
 // CRLF or LF. Blank lines are skipped. A quote out of place or text that is not UTF-8 is an error
 // naming the row.
@@ -32,7 +42,8 @@ Result<Table> readTable(QByteArrayView bytes);
 // The same, each row handed to `onRow` as it is read (its index: 0 for the header) and then
 // dropped, so that a large sheet is never held as cells whole. An error comes after the rows before it.
 Result<void> readRows(QByteArrayView bytes,
-                      const std::function<void(QStringList& row, qsizetype index)>& onRow);
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow,
+                      const RowsForm& form = {});
 
 // UTF-8 with a byte-order mark, comma, CRLF; a cell is quoted when it holds a comma, a quote, a
 // line break or blanks at either end.
@@ -52,6 +63,10 @@ private:
     QByteArray m_bytes;
     char m_separator;
 };
+
+// Rows as a spreadsheet puts them on the clipboard: tab-separated, LF, no byte-order mark, each cell
+// quoted as writeTable() quotes it (and when it holds a tab), so that kClipboardRows reads them back.
+QString clipboardText(const QList<QStringList>& rows);
 
 // Spreadsheets run a cell that starts with "=", "+", "-" or "@" as a formula, so a text cell
 // that starts so (or with the apostrophe that marks it) is written with an apostrophe in front;

@@ -195,6 +195,16 @@ Column columnOf(std::string_view field)
     return IndexCell;
 }
 
+std::optional<std::string_view> fieldOf(qsizetype column)
+{
+    for (const auto& [c, key] : kFieldColumns)
+        if (c == column)
+            return key;
+    if (column >= FirstRatingCell && column < RegisteredCell)
+        return kAbilityBytes[std::size_t(column - FirstRatingCell)].key;
+    return std::nullopt;
+}
+
 QStringList cellsOf(const Record& r, qint64 record)
 {
     QStringList cells;

@@ -109,6 +109,10 @@ enum Column : qsizetype
 // a whole).
 Column columnOf(std::string_view field);
 
+// The field whose value a column holds, the other way round (the special abilities give their
+// sum's); none for Index, Player ID and the registered positions.
+std::optional<std::string_view> fieldOf(qsizetype column);
+
 // The number a column of numbers holds for record `record`; none for a column of words.
 std::optional<qint64> numberOf(const Record& r, qint64 record, qsizetype column);
 // One cell of a record (Index to Hair), as export writes it.

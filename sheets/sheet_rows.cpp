@@ -9,10 +9,6 @@
 
 namespace sb::sheet {
 
-namespace {
-
-// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
-// and cut after a few words, so that a huge cell neither floods the message nor takes long to show.
 QString quotedCell(const QString& text)
 {
     constexpr qsizetype kShown = 60;
@@ -21,8 +17,6 @@ QString quotedCell(const QString& text)
         shown += QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
 }
-
-} // namespace
 
 QString cellName(int row, const QString& column, const QString& reference)
 {

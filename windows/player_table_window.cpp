@@ -1,12 +1,12 @@
 #include "windows/player_table_window.h"
 
 #include "documents/message_text.h"
-#include "documents/player_cell_edit.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
-#include "sheets/sheet_rows.h"
+#include "documents/player_table_paste.h"
+#include "sheets/csv_table.h"
 #include "windows/change_selected_dialog.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
@@ -436,70 +436,27 @@ void PlayerTableWindow::openChangeDialog()
 {
     const QList<int> players = selectedPlayers();
     if (players.isEmpty()) {
-        m_prompts.warn(
-            this,
-            QStringLiteral("Change selected: select the players to change first. Nothing was written."));
+        m_prompts.warn(this, notWrittenText(QStringLiteral("Change selected"),
+                                            QStringLiteral("select the players to change first")));
         return;
     }
     const QModelIndex current = m_view->currentIndex();
-    auto* dialog = new ChangeSelectedDialog(m_table->captions(), current.isValid() ? current.column() : 0,
-                                            int(players.size()), this);
-    connect(dialog, &ChangeSelectedDialog::chosen, this,
-            [this](int column, ChangeKind kind, const QString& value) {
-                tell(changeSelected(column, kind, value));
-            });
+    // A refused change keeps the dialog open with the user's choice, for him to correct it.
+    auto* dialog = new ChangeSelectedDialog(
+        m_table->captions(), current.isValid() ? current.column() : 0, int(players.size()),
+        [this](QWidget* over, int column, ChangeKind kind, const QString& value) {
+            return changeSelected(column, kind, value, over).ok();
+        },
+        this);
     dialog->open();
 }
 
-Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, const QString& value)
+Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, const QString& value,
+                                               QWidget* over)
 {
-    const QList<int> players = selectedPlayers();
-    const QString caption = m_table->captions().value(column);
-    const QString action =
-        QStringLiteral("Change %1").arg(sheet::counted(players.size(), QStringLiteral("players")));
-    if (players.isEmpty() || PlayerTableModel::isReadOnly(column))
-        return fail(
-            QStringLiteral("%1: %2 is not a column to change. Nothing was written.").arg(action, caption));
-    QList<CellEdit> cells;
-    QString change;
-    if (kind == ChangeKind::Add) {
-        const auto amount = sheet::cellNumber(value);
-        if (!PlayerTableModel::isNumberColumn(column) || !amount)
-            return fail(QStringLiteral("%1: \"Add\" takes a number (negative to take away) for a column of "
-                                       "numbers; \"%2\" for %3 is not one. Nothing was written.")
-                            .arg(action, value, caption));
-        change = QStringLiteral("%1 %2%3").arg(caption, *amount < 0 ? QString() : QStringLiteral("+"),
-                                               QString::number(*amount));
-        for (const int row : players)
-            cells.append({row, column, QString::number(m_table->number(row, column) + *amount)});
-    } else {
-        change = QStringLiteral("%1 to %2").arg(caption, value);
-        for (const int row : players)
-            cells.append({row, column, value});
-    }
-    QStringList refused;
-    const QString step = QStringLiteral("%1: %2").arg(action, change);
-    auto written = writeCells(*m_document, cells, step, &refused);
-    if (!written && !refused.isEmpty()) {
-        m_prompts.showList(
-            this,
-            QStringLiteral("%1: %2 was refused for %3. Nothing was written.")
-                .arg(action, change, sheet::counted(refused.size(), QStringLiteral("players"))),
-            refused);
-        return fail(QString());
-    }
-    if (!written)
-        return written.takeError();
-    if (*written == CellsWritten::Unchanged) {
-        const bool one = players.size() == 1;
-        const QString reason = kind == ChangeKind::Add
-                                   ? (one ? QStringLiteral("it leaves the value as it is")
-                                          : QStringLiteral("it leaves every value as it is"))
-                                   : (one ? QStringLiteral("the player has this value already")
-                                          : QStringLiteral("every one of them has this value already"));
-        m_note->setText(nothingChangedText(step, reason));
-    }
-    return {};
+    return showAnswer(
+        writeTableEdit(*m_document, changeEdit(*m_table, selectedPlayers(), column, kind, value)),
+        over ? over : this);
 }
 
 QString PlayerTableWindow::copySelection() const
@@ -507,97 +464,57 @@ QString PlayerTableWindow::copySelection() const
     const Block block = selectedBlock(m_view);
     if (block.rows.isEmpty())
         return {};
-    QStringList lines;
+    QList<QStringList> lines;
     QStringList captions;
     for (const int column : block.columns)
         captions.append(m_table->captions()[column]);
-    lines.append(captions.join(u'\t'));
+    lines.append(captions);
     for (const int row : block.rows) {
         QStringList cells;
         for (const int column : block.columns)
             cells.append(m_proxy->index(row, column).data().toString());
-        lines.append(cells.join(u'\t'));
+        lines.append(cells);
     }
-    return lines.join(u'\n') + u'\n';
+    return csv::clipboardText(lines);
 }
 
 Result<void> PlayerTableWindow::paste(const QString& text)
 {
-    QList<QStringList> cells;
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        cells.append(line.split(u'\t'));
+    return showAnswer(writeTableEdit(*m_document, pasteEdit(*m_table, tableSelection(), text)), this);
+}
+
+TableSelection PlayerTableWindow::tableSelection() const
+{
+    const Block block = selectedBlock(m_view);
+    // The ranges of a selection model never overlap: their cells add up to the block's when it is
+    // selected whole.
+    qsizetype selectedCells = 0;
+    for (const QItemSelectionRange& range : m_view->selectionModel()->selection())
+        selectedCells += qsizetype(range.height()) * range.width();
+    TableSelection selection{
+        {}, block.rows, block.columns, selectedCells == block.rows.size() * block.columns.size()};
+    selection.shownPlayers.reserve(m_proxy->rowCount());
+    for (int row = 0; row < m_proxy->rowCount(); ++row)
+        selection.shownPlayers.append(m_proxy->mapToSource(m_proxy->index(row, 0)).row());
+    return selection;
+}
+
+Result<void> PlayerTableWindow::showAnswer(const EditAnswer& answer, QWidget* over)
+{
+    switch (answer.end) {
+    case EditAnswer::End::Written:
+        return {};
+    case EditAnswer::End::Unchanged:
+        m_note->setText(answer.text);
+        return {};
+    case EditAnswer::End::Refused:
+        break;
     }
-    while (!cells.isEmpty() && cells.back().join(QString()).isEmpty())
-        cells.removeLast();
-    Block block = selectedBlock(m_view);
-    if (cells.isEmpty() || block.rows.isEmpty())
-        return fail(QStringLiteral("Paste: select the cells to paste into first. Nothing was written."));
-    // A block copied from this table starts with its captions: they name the columns, not values.
-    QStringList captions;
-    for (const int column : block.columns)
-        captions.append(m_table->captions()[column]);
-    const qsizetype width = cells.front().size();
-    if (cells.size() > 1 && cells.front().size() == width) {
-        QStringList first = cells.front();
-        bool allCaptions = std::all_of(first.begin(), first.end(),
-                                       [this](const QString& c) { return m_table->captions().contains(c); });
-        if (allCaptions)
-            cells.removeFirst();
-    }
-    for (const QStringList& line : cells)
-        if (line.size() != width)
-            return fail(QStringLiteral("Paste: the copied cells are not a block (rows of %1 and %2 cells). "
-                                       "Nothing was written.")
-                            .arg(width)
-                            .arg(line.size()));
-    // One selected cell takes the block from there on, as spreadsheets do.
-    if (block.rows.size() == 1 && block.columns.size() == 1) {
-        const int row0 = block.rows.front();
-        const int column0 = block.columns.front();
-        block = {};
-        for (int r = 0; r < cells.size() && row0 + r < m_proxy->rowCount(); ++r)
-            block.rows.append(row0 + r);
-        for (int c = 0; c < width && column0 + c < m_proxy->columnCount(); ++c)
-            block.columns.append(column0 + c);
-    }
-    if (block.rows.size() != cells.size() || block.columns.size() != width)
-        return fail(
-            QStringLiteral("Paste: the copied block is %1 × %2 cells and the selection %3 × %4; select a "
-                           "block of the same shape. Nothing was written.")
-                .arg(cells.size())
-                .arg(width)
-                .arg(block.rows.size())
-                .arg(block.columns.size()));
-    QList<CellEdit> edits;
-    QStringList refused;
-    for (qsizetype r = 0; r < cells.size(); ++r)
-        for (qsizetype c = 0; c < width; ++c) {
-            const int row = m_proxy->mapToSource(m_proxy->index(block.rows[r], 0)).row();
-            const int column = block.columns[c];
-            if (cells[r][c] == m_table->cellText(row, column))
-                continue;
-            if (PlayerTableModel::isReadOnly(column))
-                refused.append(QStringLiteral("%1, %2: \"%3\" is shown only and cannot be changed")
-                                   .arg(m_document->players()->entry(row).name, m_table->captions()[column],
-                                        cells[r][c]));
-            else
-                edits.append({row, column, cells[r][c]});
-        }
-    const QString action =
-        QStringLiteral("Paste %1").arg(sheet::counted(cells.size() * width, QStringLiteral("cells")));
-    auto written = refused.isEmpty() && !edits.isEmpty() ? writeCells(*m_document, edits, action, &refused)
-                                                         : Result<CellsWritten>(CellsWritten::Unchanged);
-    if (!refused.isEmpty()) {
-        m_prompts.showList(this, QStringLiteral("%1 was refused. Nothing was written.").arg(action), refused);
-        return fail(QString());
-    }
-    if (!written)
-        return written.takeError();
-    if (*written == CellsWritten::Unchanged)
-        m_note->setText(nothingChangedText(action, QStringLiteral("the cells hold these values already")));
-    return {};
+    if (answer.lines.isEmpty())
+        m_prompts.warn(over, answer.text);
+    else
+        m_prompts.showList(over, answer.text, answer.lines);
+    return fail(QString());
 }
 
 void PlayerTableWindow::tell(const Result<void>& result)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/player_table_change.h"
 #include "format/result.h"
 #include "windows/prompts.h"
 
@@ -26,14 +27,6 @@ class PlayerTableModel;
 class PlayerTableProxy;
 struct TableCondition;
 
-// What "Change selected…" does to the column it names: a value for every player, or a number
-// added to each player's own.
-enum class ChangeKind
-{
-    SetTo,
-    Add
-};
-
 // Players, Player table…: every player as a row of the players sheet's columns, found by the
 // text box and the column conditions, sorted by one or more columns, and changed in place, many
 // at once or by a paste, each as one step of the player file's history, which its Edit menu undoes
@@ -59,8 +52,9 @@ public:
     void selectPlayers(const QList<int>& rows);
 
     void addCondition(const TableCondition& condition);
-    // Changes the selected players' column, every one checked first; refusals are listed.
-    Result<void> changeSelected(int column, ChangeKind kind, const QString& value);
+    // Changes the selected players' column, every one checked first; refusals are listed, over
+    // `over` when given.
+    Result<void> changeSelected(int column, ChangeKind kind, const QString& value, QWidget* over = nullptr);
     // The selected cells as tab-separated text, the captions first.
     QString copySelection() const;
     // Tab-separated text over the selected block of the same shape (or from a single selected
@@ -85,6 +79,9 @@ private:
     void showRowMenu(const QPoint& at);
     void showSortIndicator();
     void tell(const Result<void>& result);
+    TableSelection tableSelection() const;
+    // Shows a refusal or the note of an edit that changed nothing; fails when it was refused.
+    Result<void> showAnswer(const EditAnswer& answer, QWidget* over);
 
     PlayerDocument* m_document;
     const TeamDocument* m_teams;

@@ -14,10 +14,17 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
@@ -335,6 +342,109 @@ TEST(PlayerTable, CopiesWithCaptionsAndPastesABlockAsOneStep)
     selectBlock(attack, attack + 1);
     EXPECT_TRUE(t.table->paste(copied.join(u'\n')).ok());
     EXPECT_EQ(t.copy(), before);
+}
+
+// The window hands its selection and the clipboard's text to the table's edits: a quoted cell
+// stays one cell, a block with captions finds its columns, one value fills the selection, and cells
+// selected apart take no block; what the table copies pastes back as it was.
+TEST(PlayerTable, PastesGoToTheCellsTheyWereCopiedFor)
+{
+    TableEditor t(withNames({{1, QStringLiteral("\"Ace\" Bo")}}));
+    t.onlyRecords(2);
+    const int attack = column(QStringLiteral("Attack"));
+    QItemSelectionModel* selection = t.table->view()->selectionModel();
+    const auto select = [&](int top, int left, int bottom, int right,
+                            QItemSelectionModel::SelectionFlags how = QItemSelectionModel::ClearAndSelect) {
+        selection->select(
+            QItemSelection(t.table->rows()->index(top, left), t.table->rows()->index(bottom, right)), how);
+    };
+    QUndoStack* history = t.document().undoStack();
+    const QStringList names = t.shown(c::NameCell);
+    const QByteArray before = t.copy();
+
+    select(0, c::NameCell, 0, c::NameCell);
+    EXPECT_FALSE(t.table->paste(QStringLiteral("\"Line1\nLine2\"\tNext\n")).ok());
+    ASSERT_EQ(t.editor.recorder.log->lists.size(), 1);
+    EXPECT_EQ(t.editor.recorder.log->lists.front().size(), 1);
+    EXPECT_EQ(t.shown(c::NameCell), names);
+    EXPECT_EQ(t.copy(), before);
+
+    select(0, c::AgeCell, 1, c::AgeCell);
+    EXPECT_TRUE(t.table->paste(QStringLiteral("Attack\n50\n52\n")).ok());
+    EXPECT_EQ(t.shown(attack).first(2), (QStringList{"50", "52"}));
+    select(0, attack, 2, attack + 1);
+    EXPECT_TRUE(t.table->paste(QStringLiteral("77\r\n")).ok());
+    EXPECT_EQ(t.shown(attack) + t.shown(attack + 1), QStringList(6, QStringLiteral("77")));
+    EXPECT_EQ(history->count(), 2);
+    EXPECT_EQ(stepName(history, 1), QStringLiteral("Paste 6 cells"));
+
+    select(0, attack, 0, attack);
+    select(1, attack + 1, 1, attack + 1, QItemSelectionModel::Select);
+    EXPECT_FALSE(t.table->paste(QStringLiteral("60")).ok());
+    ASSERT_FALSE(t.editor.recorder.log->warned.isEmpty());
+    EXPECT_TRUE(t.editor.recorder.log->warned.back().contains(QStringLiteral("not one block")));
+    EXPECT_EQ(history->count(), 2);
+
+    // A name with quotes is copied in quotes, and reads back as the same name.
+    select(1, c::NameCell, 1, c::NameCell);
+    const QString copied = t.table->copySelection();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\"\"\"Ace\"\" Bo\""))) << copied.toStdString();
+    EXPECT_TRUE(t.table->paste(copied).ok());
+    EXPECT_EQ(t.table->findChild<QLabel*>(QStringLiteral("tableNote"))->text(),
+              QStringLiteral("Nothing changed: Paste 1 cell: the cells hold these values already."));
+}
+
+// The dialog offers each column its choices and says what Set to does to a set; a refused change
+// leaves it open as the user left it, to be corrected.
+TEST(PlayerTable, ChangeSelectedDialogKeepsItsChoiceAfterARefusal)
+{
+    TableEditor t;
+    t.onlyRecords(2);
+    t.table->view()->selectAll();
+    t.table->openChangeDialog();
+    QPointer<QDialog> dialog = t.table->findChild<QDialog*>(QStringLiteral("changeSelectedDialog"));
+    ASSERT_TRUE(dialog);
+    auto* columnBox = dialog->findChild<QComboBox*>(QStringLiteral("changeColumn"));
+    auto* value = dialog->findChild<QComboBox*>(QStringLiteral("changeValue"));
+    auto* hint = dialog->findChild<QLabel*>(QStringLiteral("changeHint"));
+    const auto choice = [&](const char* name) {
+        return dialog->findChild<QRadioButton*>(QLatin1String(name));
+    };
+    const auto okButton = [&] {
+        return dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    };
+
+    columnBox->setCurrentIndex(columnBox->findData(int(column(QStringLiteral("Attack")))));
+    EXPECT_TRUE(choice("changeAddWithinRange")->isEnabled());
+    EXPECT_FALSE(choice("changeRemove")->isEnabled());
+    columnBox->setCurrentIndex(columnBox->findData(int(c::SpecialCell)));
+    EXPECT_TRUE(choice("changeRemove")->isEnabled());
+    EXPECT_FALSE(choice("changeAddWithinRange")->isEnabled());
+    EXPECT_TRUE(choice("changeSetTo")->isChecked());
+    EXPECT_TRUE(
+        hint->text().contains(QStringLiteral("replaces each player's whole set of special abilities")));
+    EXPECT_EQ(value->count(), c::specialList().words.size());
+
+    choice("changeAdd")->click();
+    value->setEditText(QStringLiteral("Flying"));
+    okButton()->click();
+    ASSERT_EQ(t.editor.recorder.log->warned.size(), 1);
+    EXPECT_TRUE(t.editor.recorder.log->warned.front().contains(QStringLiteral("\"Flying\" is not one of")));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(columnBox->currentData().toInt(), int(c::SpecialCell));
+    EXPECT_TRUE(choice("changeAdd")->isChecked());
+    EXPECT_EQ(value->currentText(), QStringLiteral("Flying"));
+
+    const QString word = c::specialList().words.front();
+    value->setEditText(word);
+    okButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+    ASSERT_EQ(t.document().undoStack()->count(), 1);
+    EXPECT_EQ(stepName(t.document().undoStack(), 0),
+              QStringLiteral("Change 3 players: %1 added to Special abilities").arg(word));
+    for (const QString& cell : t.shown(c::SpecialCell))
+        EXPECT_TRUE(cell.split(u';').contains(word)) << cell.toStdString();
 }
 
 // Set to what every player has, Add 0, a paste of the cells' own values and a cell typed with its

@@ -15,6 +15,7 @@
 #include "windows/player_table_window.h"
 #include "windows/team_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -215,6 +216,20 @@ int main(int argc, char* argv[])
         emit header->sectionClicked(attack);
         table->view()->setCurrentIndex(table->rows()->index(0, attack));
         ok = save(table, out.filePath(QStringLiteral("player-table.png"))) && ok;
+        // Change selected… over the strikers found, one special ability added to each.
+        table->view()->selectAll();
+        table->openChangeDialog();
+        if (auto* dialog = table->findChild<QDialog*>(QStringLiteral("changeSelectedDialog"))) {
+            auto* columnBox = dialog->findChild<QComboBox*>(QStringLiteral("changeColumn"));
+            columnBox->setCurrentIndex(columnBox->findData(int(c::SpecialCell)));
+            dialog->findChild<QAbstractButton*>(QStringLiteral("changeAdd"))->click();
+            dialog->findChild<QComboBox*>(QStringLiteral("changeValue"))
+                ->setEditText(QStringLiteral("Dribbling"));
+            ok = save(dialog, out.filePath(QStringLiteral("change-selected-dialog.png"))) && ok;
+            dialog->reject();
+        } else {
+            problems << QStringLiteral("Change selected… opened no dialog");
+        }
         table->close();
     } else {
         ok = false;
