@@ -356,8 +356,11 @@ public:
             dialog->setDirectory(folder);
             auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
-            nameBox->clear();
-            QTest::keyClicks(nameBox, wanted);
+            // A name the dialog preselected is taken with Enter; another is typed over it.
+            if (nameBox->text() != wanted) {
+                nameBox->selectAll();
+                QTest::keyClicks(nameBox, wanted);
+            }
             QTest::keyClick(nameBox, Qt::Key_Return);
         });
         m_timer.start(50);

@@ -58,7 +58,7 @@ bool showPlacedWindow(const QDir& out, const QString& name)
 {
     const QDir game = QDir::current();
     sb::Prompts prompts;
-    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames) {
+    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames, const QString&) {
         return game.filePath(fileNames.value(0));
     };
     bool quiet = true;
