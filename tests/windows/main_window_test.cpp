@@ -209,7 +209,10 @@ TEST(MainWindowTeams, ClosingTheTeamWindowHidesItAndChangesNothingTheMainWindowS
     ASSERT_TRUE(before.transferTo);
     ASSERT_TRUE(before.transferFrame.contains(window.teamDocument().teamName(1)))
         << before.transferFrame.toStdString();
-    ASSERT_EQ(before.dialogTeams.size(), window.teamDocument().teamCount());
+    // Every team but the ones he plays for already.
+    ASSERT_LT(before.dialogTeams.size(), window.teamDocument().teamCount());
+    EXPECT_FALSE(before.dialogTeams.contains(window.teamDocument().teamName(1)));
+    const QString fifth = window.teamDocument().teamName(5);
     const qsizetype asked = editor.recorder.log->asked.size();
 
     // A rename in the team window, then the window closed: it is hidden, asks nothing, and keeps
@@ -231,7 +234,8 @@ TEST(MainWindowTeams, ClosingTheTeamWindowHidesItAndChangesNothingTheMainWindowS
     // The main window shows the teams as before, the rename included: by name, with Transfer to…
     // and its list.
     TeamsShown expected = before;
-    expected.combo[5] = expected.dialogTeams[5] = QStringLiteral("Kept United");
+    expected.combo[5] = QStringLiteral("Kept United");
+    expected.dialogTeams.replace(expected.dialogTeams.indexOf(fifth), QStringLiteral("Kept United"));
     EXPECT_EQ(teamsShown(editor), expected);
 
     // Load still finds the team file; Team Editor shows the same window without asking for one.
