@@ -26,6 +26,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -97,8 +98,9 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     });
     // Right under Open, which it serves.
     const QList<QAction*> fileEntries = m_ui->mnuFile->actions();
-    m_recentFolders = new RecentFoldersMenu(m_ui->mnuFile, fileEntries.value(fileEntries.indexOf(m_ui->mnuOpen) + 1),
-                                            this, m_prompts, [this](const QString& file) { fileOpen(file); });
+    m_recentFolders =
+        new RecentFoldersMenu(m_ui->mnuFile, fileEntries.value(fileEntries.indexOf(m_ui->mnuOpen) + 1), this,
+                              m_prompts, [this](const QString& file) { fileOpen(file); });
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, [this] { fileOpen(); });
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
@@ -159,12 +161,25 @@ player::PlayerTableWindow* MainWindow::showPlayerTable()
 {
     if (!m_playerTable)
         m_playerTable = new player::PlayerTableWindow(
-            m_players, m_teams, m_prompts, [this](int row) { m_list->selectRow(row); },
+            m_players, m_teams, m_prompts, [this](int row) { showTableRow(row); },
             [this] { m_transfer->chooseTeam(); }, this);
     m_playerTable->show();
     m_playerTable->raise();
     m_playerTable->activateWindow();
     return m_playerTable;
+}
+
+void MainWindow::showTableRow(int row)
+{
+    m_list->selectRow(row);
+    // Cancelled at the question about typed text: the table goes back to the player shown here,
+    // once the click that moved it has been handled.
+    const std::optional<int> shown = m_players->shownRow();
+    if (shown && *shown != row)
+        QTimer::singleShot(0, m_playerTable, [table = m_playerTable, kept = *shown] {
+            if (table)
+                table->selectPlayers({kept});
+        });
 }
 
 void MainWindow::showTeamEditor()

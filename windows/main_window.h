@@ -85,6 +85,8 @@ private:
     bool settleBothWindowsEdits(const QString& before);
     void showModified();
     void showTeamEditor();
+    // A row picked in the player table, shown here as a click in the list would.
+    void showTableRow(int row);
     void updateLoadButton();
     void load();
     void showProgress(int players);

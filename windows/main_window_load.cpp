@@ -44,11 +44,11 @@ void MainWindow::openPlayerFile(const QString& given)
     m_teamCombo->clear();
     m_ui->List2->clear();
 
-    const QString chosen =
-        given.isEmpty() ? m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
-                                               {QStringLiteral("unnamed_25.bin")},
-                                               game_folders::dialogStart(m_players->dataFile()))
-                        : given;
+    const QString chosen = given.isEmpty()
+                               ? m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
+                                                      {QStringLiteral("unnamed_25.bin")},
+                                                      game_folders::dialogStart(m_players->dataFile()))
+                               : given;
     activateWindow();
     if (chosen.isEmpty())
         return;
@@ -68,7 +68,8 @@ bool MainWindow::teamFileElsewhere(const QString& playerFile) const
 {
     if (!m_teams->hasDataFile())
         return false;
-    return QFileInfo(QFileInfo(playerFile).absolutePath()) != QFileInfo(QFileInfo(m_teams->dataFile()).absolutePath());
+    return QFileInfo(QFileInfo(playerFile).absolutePath()) !=
+           QFileInfo(QFileInfo(m_teams->dataFile()).absolutePath());
 }
 
 void MainWindow::openInFolder(const QString& playerFile)

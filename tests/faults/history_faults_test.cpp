@@ -252,7 +252,8 @@ TEST_P(OutsideChange, IsRefusedWithAMessageAndNothingIsWritten)
     // Load reads the file again and the editor goes on from what it holds.
     editor.load();
     // Only steps there were are asked about.
-    const auto historyQuestions = editor.recorder.log->questions.filter(QStringLiteral("without its history"));
+    const auto historyQuestions =
+        editor.recorder.log->questions.filter(QStringLiteral("without its history"));
     EXPECT_EQ(historyQuestions.size(), c.before == Before::Write ? 0 : 1);
     const qsizetype told = editor.warned().size();
     editThenSaving(editor, Window::Players);

@@ -7,9 +7,11 @@
 #include "format/team_layout.h"
 #include "opened_editor.h"
 #include "window_action.h"
+#include "windows/player_table_window.h"
 #include "windows/team_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -88,7 +90,8 @@ TEST(GameFolderFlow, ASecondFolderBringsItsOwnTeamFile)
     auto& log = *editor.recorder.log;
     EXPECT_TRUE(namesFolder(window.windowTitle(), editor.playerFile)) << window.windowTitle().toStdString();
     // A rename left unsaved in the first folder's team file.
-    ASSERT_TRUE(window.teamDocument().rename(1, QStringLiteral("Unsaved Rename"), QStringLiteral("UNS")).ok());
+    ASSERT_TRUE(
+        window.teamDocument().rename(1, QStringLiteral("Unsaved Rename"), QStringLiteral("UNS")).ok());
     const QString firstLock = sb::DataFileLock::lockPathFor(editor.teamFile);
     ASSERT_TRUE(QFile::exists(firstLock));
 
@@ -104,9 +107,11 @@ TEST(GameFolderFlow, ASecondFolderBringsItsOwnTeamFile)
     ASSERT_EQ(log.asked.size(), asked + 2);
     EXPECT_EQ(log.asked.last(), QStringLiteral("Select unnamed_32.bin:"));
     EXPECT_EQ(log.fileStarts.value(asked), QFileInfo(editor.playerFile).absolutePath());
-    EXPECT_EQ(log.fileStarts.last(), QDir(QFileInfo(second.playerFile).absolutePath()).filePath("unnamed_32.bin"));
+    EXPECT_EQ(log.fileStarts.last(),
+              QDir(QFileInfo(second.playerFile).absolutePath()).filePath("unnamed_32.bin"));
     ASSERT_EQ(log.questions.size(), 1);
-    EXPECT_TRUE(log.questions.first().contains(QStringLiteral("unnamed_32.bin"))) << log.questions.first().toStdString();
+    EXPECT_TRUE(log.questions.first().contains(QStringLiteral("unnamed_32.bin")))
+        << log.questions.first().toStdString();
     EXPECT_FALSE(QFile::exists(firstLock));
     EXPECT_FALSE(QFile::exists(editor.teamFile + QStringLiteral(".unzlib")));
     ASSERT_TRUE(waitForUnpack(window.playerDocument().bridge()).ok());
@@ -117,8 +122,9 @@ TEST(GameFolderFlow, ASecondFolderBringsItsOwnTeamFile)
     EXPECT_EQ(editor.child<QComboBox>("timovi_lista")->itemText(0), QStringLiteral("Second Folder FC"));
     EXPECT_EQ(window.teamDocument().dataFile(), QFileInfo(second.teamFile).absoluteFilePath());
     EXPECT_TRUE(namesFolder(window.windowTitle(), second.playerFile)) << window.windowTitle().toStdString();
-    EXPECT_EQ(window.teamWindow()->windowTitle(),
-              QStringLiteral("squadbench Team Editor: unnamed_32.bin — %1[*]").arg(folderName(second.teamFile)));
+    EXPECT_EQ(
+        window.teamWindow()->windowTitle(),
+        QStringLiteral("squadbench Team Editor: unnamed_32.bin — %1[*]").arg(folderName(second.teamFile)));
 
     const QString sheet = second.folder.file(QStringLiteral("squads.csv"));
     log.answers[QStringLiteral("squads")] = sheet;
@@ -173,7 +179,8 @@ TEST(GameFolderFlow, LoadKeepsTheHistoryInBothWindows)
     EXPECT_EQ(readFile(editor.teamFile + QStringLiteral(".unzlib")), teams);
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_FALSE(teamWindow->isWindowModified());
-    EXPECT_TRUE(editor.recorder.log->warned.isEmpty()) << editor.recorder.log->warned.join(u'\n').toStdString();
+    EXPECT_TRUE(editor.recorder.log->warned.isEmpty())
+        << editor.recorder.log->warned.join(u'\n').toStdString();
 }
 
 // File, Recent game folders: newest first; a folder gone is refused and dropped; choosing one
@@ -198,7 +205,8 @@ TEST(GameFolderFlow, RecentFoldersOpenTheirPlayerFile)
 
     recentMenu(editor)->actions().at(0)->trigger();
     ASSERT_FALSE(log.warned.isEmpty());
-    EXPECT_TRUE(log.warned.last().contains(QDir::toNativeSeparators(gone))) << log.warned.last().toStdString();
+    EXPECT_TRUE(log.warned.last().contains(QDir::toNativeSeparators(gone)))
+        << log.warned.last().toStdString();
     EXPECT_TRUE(log.warned.last().contains(QStringLiteral("no longer exists")));
     EXPECT_EQ(recentEntries(editor).value(0), first);
 
@@ -248,4 +256,24 @@ TEST(GameFolderFlow, CancelledQuestionsSayWhatIsMissingOrStop)
         EXPECT_EQ(recorder.log->questions.size(), 1);
         EXPECT_FALSE(window.playerDocument().hasDataFile());
     }
+}
+
+// A row picked in the player table while the main window's boxes hold typed text: Cancel at the
+// question keeps the player shown, and the table's selection goes back to him.
+TEST(GameFolderFlow, CancelAfterAPickInTheTableKeepsTheTableOnThePlayerShown)
+{
+    OpenedEditor editor;
+    editor.load();
+    showRow(editor, 2);
+    editor.child<QLineEdit>("nazivigraca")->setText(QStringLiteral("Typed Not Applied"));
+    sb::player::PlayerTableWindow* table = editor.window->showPlayerTable();
+    ASSERT_EQ(table->selectedPlayers(), QList<int>{2});
+
+    editor.recorder.log->replies = {QMessageBox::Cancel};
+    table->selectPlayers({5});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(editor.recorder.log->questions.size(), 1);
+    EXPECT_EQ(editor.window->playerDocument().shownRow(), 2);
+    EXPECT_EQ(table->selectedPlayers(), QList<int>{2});
+    EXPECT_EQ(editor.child<QLineEdit>("nazivigraca")->text(), QStringLiteral("Typed Not Applied"));
 }

@@ -100,7 +100,8 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
         EXPECT_FALSE(hintPlace.intersects(child<QWidget>(&window, frame)->geometry())) << frame;
     // The progress bar runs along the bottom edge, whole, not cut off by the window's edges.
     const QRect bar = child<QWidget>(&window, "puni")->geometry();
-    EXPECT_TRUE(form->rect().contains(bar)) << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
+    EXPECT_TRUE(form->rect().contains(bar))
+        << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
     EXPECT_EQ(bar.bottom(), form->rect().bottom());
     EXPECT_EQ(bar.width(), form->width());
     // The banner names both buttons that write, and shows whole.
