@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QUndoGroup;
@@ -74,6 +75,10 @@ private:
     // team file beside the player file is asked for.
     bool teamFileElsewhere(const QString& playerFile) const;
     void openInFolder(const QString& playerFile);
+    // Runs `goOn` once unsaved changes of `documents` are settled (at once, or after "DONE!"), not
+    // when the user cancels.
+    void goOnWhenSettled(const QList<FileDocument*>& documents, const QString& before,
+                         const std::function<void()>& goOn);
     // The title names the game folder of the player file open.
     void showTitle(const QString& ending = {});
     bool refuseWhileSaving(const QString& what);

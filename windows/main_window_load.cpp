@@ -30,11 +30,16 @@ void MainWindow::fileOpen(const QString& playerFile)
         return;
     if (!settleBothWindowsEdits(QStringLiteral("opening another file")))
         return;
-    const Settled settled =
-        settleUnsaved(this, m_prompts, m_saveRun, {m_players}, QStringLiteral("opening another file"),
-                      [this, playerFile] { openPlayerFile(playerFile); });
+    goOnWhenSettled({m_players}, QStringLiteral("opening another file"),
+                    [this, playerFile] { openPlayerFile(playerFile); });
+}
+
+void MainWindow::goOnWhenSettled(const QList<FileDocument*>& documents, const QString& before,
+                                 const std::function<void()>& goOn)
+{
+    const Settled settled = settleUnsaved(this, m_prompts, m_saveRun, documents, before, goOn);
     if (settled == Settled::Now || settled == Settled::Discarded)
-        openPlayerFile(playerFile);
+        goOn();
 }
 
 void MainWindow::openPlayerFile(const QString& given)
@@ -52,16 +57,9 @@ void MainWindow::openPlayerFile(const QString& given)
     activateWindow();
     if (chosen.isEmpty())
         return;
-    if (!teamFileElsewhere(chosen)) {
-        openInFolder(chosen);
-        return;
-    }
-    // The team file of the folder left goes with it: its unsaved changes are asked about first.
-    const Settled settled =
-        settleUnsaved(this, m_prompts, m_saveRun, {m_teams}, QStringLiteral("opening another game folder"),
-                      [this, chosen] { openInFolder(chosen); });
-    if (settled == Settled::Now || settled == Settled::Discarded)
-        openInFolder(chosen);
+    // The team file of a folder left goes with it: its unsaved changes are asked about first.
+    goOnWhenSettled(teamFileElsewhere(chosen) ? QList<FileDocument*>{m_teams} : QList<FileDocument*>{},
+                    QStringLiteral("opening another game folder"), [this, chosen] { openInFolder(chosen); });
 }
 
 bool MainWindow::teamFileElsewhere(const QString& playerFile) const
