@@ -221,6 +221,12 @@ TEST(GameFolderFlow, RecentFoldersOpenTheirPlayerFile)
     editor.load();
     EXPECT_GT(editor.window->playerDocument().players()->count(), 0);
     EXPECT_NE(editor.child<QComboBox>("timovi_lista")->itemText(0), QStringLiteral("Second Folder FC"));
+
+    // The next start of the editor: File, Open starts in the game folder last used.
+    RecordingPrompts later;
+    sb::MainWindow again(later.prompts(), toolPath());
+    action(&again, "mnuOpen")->trigger();
+    EXPECT_EQ(later.log->fileStarts, QStringList{first});
 }
 
 // A cancelled question: without a team file the hint and Load say what is missing and where to
