@@ -33,7 +33,7 @@ OpenedDemo openDemo()
 {
     OpenedDemo opened;
     sb::Prompts prompts;
-    prompts.chooseFile = [](QWidget*, const QString&, const QStringList& fileNames) {
+    prompts.chooseFile = [](QWidget*, const QString&, const QStringList& fileNames, const QString&) {
         return demo().file(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};

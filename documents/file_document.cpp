@@ -167,6 +167,20 @@ void FileDocument::leaveFor(const QString& dataFile)
     m_changesDiscarded = false;
 }
 
+void FileDocument::release()
+{
+    if (!hasDataFile())
+        return;
+    leaveWorkingCopy(false);
+    m_lock.reset();
+    m_readOnlyBecause.reset();
+    m_changesDiscarded = false;
+    dropShown();
+    m_bridge->useDataFile({});
+    m_stamp.forget();
+    dropHistory(false);
+}
+
 void FileDocument::recover(const QString& dataFile)
 {
     leaveFor(dataFile);
@@ -211,10 +225,17 @@ Result<void> FileDocument::unpackReady(const QString& action) const
     return {};
 }
 
+bool FileDocument::historyHoldsAtLoad() const
+{
+    return !m_outOfStep && !(m_stamp.isTaken() && m_stamp.changed());
+}
+
 Result<void> FileDocument::beginLoad(const QString& action)
 {
-    // Unsaved writes stay unsaved without their steps.
-    dropHistory(isModified());
+    // Load rereads the working copy, which holds every step's write: the steps stay valid. When
+    // they no longer match it, they go, and their writes stay unsaved without them.
+    if (!historyHoldsAtLoad())
+        dropHistory(isModified());
     // A working copy of another kind's size (a player file chosen as the team file) or far larger
     // than any data file is not read: its fields would be garbage, or it would take gigabytes.
     const QFileInfo copy(workingCopyPath());

@@ -74,6 +74,14 @@ public:
     // user did not discard.
     void leaveWorkingCopy(bool closing);
 
+    // Lets the data file go, as when another game folder is opened: the working copy is left as
+    // leaveWorkingCopy says, the lock released, and the history dropped. No file is open after it.
+    virtual void release();
+
+    // Whether Load can keep the history: the working copy holds what its last step left there (no
+    // other program changed it since, and no undo or redo failed). Otherwise Load drops the steps.
+    bool historyHoldsAtLoad() const;
+
     // Unsaved: written since the unpack or the last successful SAVE (and not undone back to it).
     bool isModified() const;
     void markSaved();
@@ -95,8 +103,9 @@ protected:
     // Why Load cannot start now: the unpack is still running or has failed. A refused Load
     // changes nothing.
     Result<void> unpackReady(const QString& action) const;
-    // Load goes ahead: the history goes (unsaved writes stay unsaved); the working copy must be of
-    // a size a data file of this kind can have.
+    // Load goes ahead: the history stays when it still holds (historyHoldsAtLoad), else it goes and
+    // its unsaved writes stay unsaved; the working copy must be of a size a data file of this kind
+    // can have.
     Result<void> beginLoad(const QString& action);
     // After reading the working copy whole: changes from now on are someone else's.
     void stampWorkingCopy();

@@ -1,5 +1,7 @@
 #include "documents/player_search.h"
 
+#include "documents/player_table_model.h"
+
 namespace sb::player {
 
 namespace {
@@ -18,14 +20,6 @@ bool equalFolded(QStringView name, QStringView foldedText)
         if (fold(name[i].unicode()) != foldedText[i].unicode())
             return false;
     return true;
-}
-
-bool containsFolded(QStringView name, QStringView foldedText)
-{
-    for (qsizetype start = 0; start + foldedText.size() <= name.size(); ++start)
-        if (equalFolded(name.sliced(start, foldedText.size()), foldedText))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -48,10 +42,13 @@ SearchOutcome searchNames(int count, const std::function<QStringView(int)>& name
     // Every name contains the empty text, so stepping through them would find nothing useful.
     if (folded.isEmpty())
         return {std::nullopt, false, count};
+    // A part of a name is found as the player table's "Ignore accents" finds it: "dusan" finds
+    // "Dušan", "lodz" finds "ŁKS Łódź".
+    const QString bare = withoutAccents(text.toString());
     const int from = shown && *shown >= 0 && *shown < count ? *shown + 1 : 0;
     for (int step = 0; step < count; ++step) {
         const int i = (from + step) % count;
-        if (containsFolded(nameAt(i), folded))
+        if (withoutAccents(nameAt(i).toString()).contains(bare))
             return {i, false, count};
     }
     return {std::nullopt, false, count};

@@ -18,10 +18,10 @@ struct SearchOutcome
     int examined = 0;       // rows looked at, the match included: the progress bar's value
 };
 
-// The search of both windows' search boxes, case of A-Z aside throughout: the first row whose
-// whole name equals the text; when none does, the first row after `shown` whose name contains
-// the text, going round to the start and ending with `shown` itself, so that pressing Search
-// again steps through the names that contain it. An empty text finds only an empty name.
+// The search of both windows' search boxes: the first row whose whole name equals the text, case
+// of A-Z aside; when none does, the first row after `shown` whose name contains the text, case
+// and accents aside, going round to the start and ending with `shown` itself, so that pressing
+// Search again steps through the names that contain it. An empty text finds only an empty name.
 SearchOutcome searchNames(int count, const std::function<QStringView(int)>& nameAt, QStringView text,
                           std::optional<int> shown);
 

@@ -32,11 +32,18 @@ void TeamDocument::clear()
     emit listsChanged();
 }
 
+void TeamDocument::release()
+{
+    FileDocument::release();
+    clear();
+}
+
 Result<void> TeamDocument::readyToLoad() const
 {
     if (!hasDataFile())
         return fail(
-            QStringLiteral("No team file has been chosen yet: choose one with File, Open, then Load."));
+            QStringLiteral("No team file has been chosen yet: choose unnamed_32.bin (or unnamed_11.bin) with "
+                           "File, Open in the Team Editor, then Load."));
     return unpackReady(QStringLiteral("The team list cannot be loaded"));
 }
 

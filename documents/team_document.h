@@ -32,6 +32,8 @@ public:
     Result<void> load();
     // Empties both lists.
     void clear();
+    // The team file let go (its working copy left, its lock released), and the lists emptied.
+    void release() override;
 
     // Both groups as loaded (and renamed since): entry k of the team list is lists().teams[k].
     const team::TeamLists& lists() const { return m_lists; }

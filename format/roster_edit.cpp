@@ -74,6 +74,15 @@ std::optional<int> wearerOf(const Slots& rosterSlots, int shirtNumber, qint32 pl
     return std::nullopt;
 }
 
+// The number he wears in the first roster listing him; none when no roster does.
+std::optional<int> ownShirtNumber(std::span<const RosterRecord> table, qint32 playerId)
+{
+    const QList<RosterPlace> places = rosterPlaces(table, playerId);
+    if (places.isEmpty())
+        return std::nullopt;
+    return int(places.first().shirtNumber);
+}
+
 Error numberTaken(int shirtNumber, qint32 wearer, qint32 teamId, const RosterNaming& naming)
 {
     return fail(QStringLiteral("No. %1 is already worn by %2 in the roster of %3")
@@ -347,6 +356,10 @@ Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 pl
         if (const auto wearer = wearerOf(target->rosterSlots, *shirtNumber, playerId, loadedIds))
             return numberTaken(*shirtNumber, target->rosterSlots[*wearer].playerId, teamId, naming);
         number = *shirtNumber;
+    } else if (const auto own = ownShirtNumber(table, playerId);
+               own && !wearerOf(target->rosterSlots, *own, playerId, loadedIds)) {
+        // He keeps the number he wears in the first roster listing him, where the new team has it free.
+        number = *own;
     } else {
         // At most 31 other players wear a number there, so one of 1 to 99 is always free.
         number = 1;

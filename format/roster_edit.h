@@ -116,7 +116,8 @@ Result<RosterEdit> removeFromRoster(const RosterRecord& record, int slot, std::s
                                     const QSet<qint32>& loadedIds, const RosterNaming& naming = {});
 
 // Puts a player into the first unused slot of a team's roster, with the given shirt number or,
-// without one, the lowest of 1 to 99 that no player there wears. A move also takes him out of
+// without one, the number he wears in the first roster listing him when no player there wears it,
+// else the lowest of 1 to 99 that no player there wears. A move also takes him out of
 // every slot of the first other roster listing him; both records change in one set of changes.
 // Refused when the team has no roster record, he is already in it, it has no unused slot, or the
 // number is taken.

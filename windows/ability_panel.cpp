@@ -162,6 +162,13 @@ void AbilityPanel::showAbilities(const AbilityValues& values)
     m_marks->remember();
 }
 
+void AbilityPanel::clearAbilities()
+{
+    for (QLineEdit* box : m_ratings)
+        box->clear();
+    uncheckAll();
+}
+
 void AbilityPanel::checkRegisteredPosition(int positionEntry)
 {
     if (positionEntry >= 0 && positionEntry < int(kPositionCodes.size()))

@@ -36,6 +36,8 @@ public:
     void uncheckAll();
     // Fills the boxes from the shown player's ratings and flags. Only ever checks boxes.
     void showAbilities(const sb::player::AbilityValues& values);
+    // No player shown: every rating box empty, every box unchecked.
+    void clearAbilities();
     // The user chose a playing position: its registered-position box is ticked.
     void checkRegisteredPosition(int positionEntry);
     // Apply Abilities: the boxes as one edit of the shown player.

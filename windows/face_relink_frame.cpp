@@ -20,6 +20,10 @@ using namespace sb::player;
 
 namespace {
 
+// The labels before any player is shown.
+const QString kFaceCaption = QStringLiteral("Face:  unnamed_");
+const QString kHairCaption = QStringLiteral("Hair: unnamed_");
+
 QString faceLabel(const QString& number)
 {
     return QStringLiteral("Face: unnamed_") + number + QStringLiteral(".bin");
@@ -53,13 +57,13 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     resize(kFrameWidth, kFrameHeight);
 
     // Before any player is shown the face label has two blanks, the hair label one.
-    m_lblface = new QLabel(QStringLiteral("Face:  unnamed_"), this);
+    m_lblface = new QLabel(kFaceCaption, this);
     m_lblface->setObjectName(QStringLiteral("lblface"));
     m_lblface->setGeometry(kMargin, kFaceLabelY, kInnerWidth, kLabelHeight);
     m_face = new QLineEdit(this);
     m_face->setObjectName(QStringLiteral("face"));
     m_face->setGeometry(kMargin, kFaceBoxY, kInnerWidth, kBoxHeight);
-    m_lblhair = new QLabel(QStringLiteral("Hair: unnamed_"), this);
+    m_lblhair = new QLabel(kHairCaption, this);
     m_lblhair->setObjectName(QStringLiteral("lblhair"));
     m_lblhair->setGeometry(kMargin, kHairLabelY, kInnerWidth, kLabelHeight);
     m_hair = new QLineEdit(this);
@@ -105,6 +109,15 @@ void FaceRelinkFrame::showFaceAndHair(const PlayerFields& fields)
     m_lblface->setText(faceLabel(m_face->text()));
     m_hair->setText(QString::number(hairNumber(fields.hairIndex)));
     m_lblhair->setText(hairLabel(m_hair->text()));
+    m_marks->remember();
+}
+
+void FaceRelinkFrame::clearFaceAndHair()
+{
+    m_face->clear();
+    m_hair->clear();
+    m_lblface->setText(kFaceCaption);
+    m_lblhair->setText(kHairCaption);
     m_marks->remember();
 }
 

@@ -31,6 +31,8 @@ public:
     void setDocument(PlayerDocument* document) { m_document = document; }
     // Fills the boxes and labels from the shown player's fields.
     void showFaceAndHair(const sb::player::PlayerFields& fields);
+    // No player shown: the boxes and labels empty.
+    void clearFaceAndHair();
     // Relink: both numbers as one edit of the shown player.
     sb::Result<void> relink();
 

@@ -10,9 +10,11 @@
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
 #include "windows/file_menu.h"
+#include "windows/game_folders.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
 #include "windows/player_table_window.h"
+#include "windows/recent_folders_menu.h"
 #include "windows/roster_view.h"
 #include "windows/running_saves.h"
 #include "windows/save_button.h"
@@ -24,6 +26,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QUndoGroup>
 #include <QUndoStack>
 
@@ -45,7 +48,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
 {
     setFont(windowFont());
     m_ui->setupUi(this);
-    setWindowTitle(QStringLiteral("squadbench %1[*]").arg(QStringLiteral(SB_VERSION)));
+    showTitle();
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fitForm(this, kClientSize);
@@ -93,8 +96,13 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this] {
         return !m_teamWindow || m_teamWindow->settlePendingEdit(QStringLiteral("reading the names again"));
     });
+    // Right under Open, which it serves.
+    const QList<QAction*> fileEntries = m_ui->mnuFile->actions();
+    m_recentFolders =
+        new RecentFoldersMenu(m_ui->mnuFile, fileEntries.value(fileEntries.indexOf(m_ui->mnuOpen) + 1), this,
+                              m_prompts, [this](const QString& file) { fileOpen(file); });
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
-    connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);
+    connect(m_ui->mnuOpen, &QAction::triggered, this, [this] { fileOpen(); });
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
@@ -143,8 +151,8 @@ TeamWindow* MainWindow::teamWindow()
         // Closing it only hides it: the team document stays loaded, shared with the team combo,
         // the roster and the Transfer frame.
         m_teamWindow = new TeamWindow(m_teams, m_prompts, this);
-        // A team window opened for the first time asks for the team file.
-        m_teamWindow->askForTeamFile();
+        // A team window opened for the first time asks for the team file, beside the player file.
+        m_teamWindow->askForTeamFile(game_folders::dialogStart(m_players->dataFile()));
     }
     return m_teamWindow;
 }
@@ -153,12 +161,25 @@ player::PlayerTableWindow* MainWindow::showPlayerTable()
 {
     if (!m_playerTable)
         m_playerTable = new player::PlayerTableWindow(
-            m_players, m_teams, m_prompts, [this](int row) { m_list->selectRow(row); },
+            m_players, m_teams, m_prompts, [this](int row) { showTableRow(row); },
             [this] { m_transfer->chooseTeam(); }, this);
     m_playerTable->show();
     m_playerTable->raise();
     m_playerTable->activateWindow();
     return m_playerTable;
+}
+
+void MainWindow::showTableRow(int row)
+{
+    m_list->selectRow(row);
+    // Cancelled at the question about typed text: the table goes back to the player shown here,
+    // once the click that moved it has been handled.
+    const std::optional<int> shown = m_players->shownRow();
+    if (shown && *shown != row)
+        QTimer::singleShot(0, m_playerTable, [table = m_playerTable, kept = *shown] {
+            if (table)
+                table->selectPlayers({kept});
+        });
 }
 
 void MainWindow::showTeamEditor()
@@ -190,6 +211,14 @@ void MainWindow::setUpRoster()
 void MainWindow::showError(const QString& message)
 {
     m_prompts.warn(this, message);
+}
+
+void MainWindow::showTitle(const QString& ending)
+{
+    QString title = QStringLiteral("squadbench %1").arg(QStringLiteral(SB_VERSION));
+    if (m_players->hasDataFile())
+        title += QStringLiteral(" — %1").arg(game_folders::folderName(m_players->dataFile()));
+    setWindowTitle(title + QStringLiteral("[*]") + ending);
 }
 
 void MainWindow::showModified()

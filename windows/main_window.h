@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QUndoGroup;
@@ -17,6 +18,7 @@ namespace sb {
 class FileDocument;
 class FileInstaller;
 class PlayerDocument;
+class RecentFoldersMenu;
 class RunningSaves;
 class SaveRun;
 class TeamDocument;
@@ -66,8 +68,19 @@ protected:
 
 private:
     void fillLetterLists();
-    void fileOpen();
-    void openPlayerFile();
+    // File, Open, or a recent game folder's `playerFile` opened without the dialog.
+    void fileOpen(const QString& playerFile = {});
+    void openPlayerFile(const QString& given);
+    // Whether the team file open lies in another folder than `playerFile`: then it goes, and the
+    // team file beside the player file is asked for.
+    bool teamFileElsewhere(const QString& playerFile) const;
+    void openInFolder(const QString& playerFile);
+    // Runs `goOn` once unsaved changes of `documents` are settled (at once, or after "DONE!"), not
+    // when the user cancels.
+    void goOnWhenSettled(const QList<FileDocument*>& documents, const QString& before,
+                         const std::function<void()>& goOn);
+    // The title names the game folder of the player file open.
+    void showTitle(const QString& ending = {});
     bool refuseWhileSaving(const QString& what);
     QList<FileDocument*> unsavedForSave() const;
     // Asks about typed, unapplied text (and changed ticks and choices) before `before` ("closing");
@@ -77,6 +90,8 @@ private:
     bool settleBothWindowsEdits(const QString& before);
     void showModified();
     void showTeamEditor();
+    // A row picked in the player table, shown here as a click in the list would.
+    void showTableRow(int row);
     void updateLoadButton();
     void load();
     void showProgress(int players);
@@ -99,6 +114,7 @@ private:
     team::RosterView* m_roster;
     team::TeamCombo* m_teamCombo;
     team::TransferFrame* m_transfer;
+    RecentFoldersMenu* m_recentFolders = nullptr;
     SaveRun* m_saveRun;
     RunningSaves* m_saves = nullptr;
     QUndoGroup* m_undoGroup;

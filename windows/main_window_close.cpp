@@ -70,8 +70,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (m_saves->any()) {
             event->ignore();
             m_saves->closeWhenEnded([this] { close(); });
-            setWindowTitle(QStringLiteral("squadbench %1[*] (closing when SAVE has finished)")
-                               .arg(QStringLiteral(SB_VERSION)));
+            showTitle(QStringLiteral(" (closing when SAVE has finished)"));
             return;
         }
         // Typed text is settled first: applied, it is part of what the next question saves.

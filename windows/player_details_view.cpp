@@ -100,6 +100,16 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row)
     return {};
 }
 
+void PlayerDetailsView::clear()
+{
+    m_w.nameBox->clear();
+    m_w.shirtNameBox->clear();
+    m_w.numberBox->clear();
+    m_w.abilities->clearAbilities();
+    m_w.faceRelink->clearFaceAndHair();
+    clearBoxes();
+}
+
 void PlayerDetailsView::clearBoxes()
 {
     for (QLineEdit* box : {m_w.ageBox, m_w.heightBox, m_w.weightBox, m_w.spacingBox})

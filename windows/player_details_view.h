@@ -59,6 +59,8 @@ public:
     sb::Result<void> applyChanges();
     // The shown player as the file holds him, in every box of the window: typing is dropped.
     sb::Result<void> showAgain();
+    // No player shown (another file opened): every box of the window emptied.
+    void clear();
 
     // A box holds a text the user typed that Apply Changes would write (or refuse).
     bool hasPendingEdit() const;

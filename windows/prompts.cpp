@@ -21,11 +21,15 @@
 
 namespace sb {
 
-QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames)
+QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames,
+                             const QString& start)
 {
     const QString filter =
         QStringLiteral("%1 (%2)").arg(fileNames.join(QStringLiteral(" or ")), fileNames.join(u' '));
-    QFileDialog dialog(parent, title, QDir::currentPath(), filter);
+    const QFileInfo startAt(start);
+    QFileDialog dialog(parent, title, startAt.isFile() ? startAt.absolutePath() : start, filter);
+    if (startAt.isFile())
+        dialog.selectFile(startAt.fileName());
     dialog.setObjectName(QStringLiteral("cmdOpen"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -23,9 +23,12 @@ struct SheetChoice
 // The windows take these as values so tests can answer instead of a person.
 struct Prompts
 {
-    // A data file of one of `fileNames` (the first is the one asked for): the full path chosen, or
-    // an empty text when the user cancels.
-    std::function<QString(QWidget* parent, const QString& title, const QStringList& fileNames)> chooseFile;
+    // A data file of one of `fileNames` (the first is the one asked for), the dialog started at
+    // `start` (a folder, or a file in it to preselect): the full path chosen, or an empty text when
+    // the user cancels.
+    std::function<QString(QWidget* parent, const QString& title, const QStringList& fileNames,
+                          const QString& start)>
+        chooseFile;
     std::function<void(QWidget* parent, const QString& text)> inform;
     std::function<void(QWidget* parent, const QString& text)> warn;
     // A question with standard buttons (Save, Discard, Cancel; Apply, Discard, Cancel): the one chosen.
@@ -59,8 +62,9 @@ struct Prompts
 QString messageTitle(bool problem);
 
 // The file-open dialog: the given title, one filter that shows only files of those exact names,
-// starting in the current folder.
-QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames);
+// starting in the folder `start` names, with the file it names preselected.
+QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames,
+                             const QString& start);
 
 // Arial of 8.25 points, the windows' type; the font's character set covers Central European letters.
 QFont windowFont();

@@ -10,6 +10,7 @@
 #include "documents/team_document.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
+#include "windows/game_folders.h"
 #include "windows/prompts.h"
 
 #include <QDir>
@@ -49,13 +50,11 @@ sheet::SheetForm formOf(const QString& path)
 }
 
 // The sheet's path in the game folder, where the window's data file lies, without its extension, so
-// that the dialogs start there whatever folder the editor was started in; without a data file, the
-// current folder.
+// that the dialogs start there whatever folder the editor was started in; without a data file,
+// where the file dialogs start.
 QString offeredPath(const FileDocument& document, const Sheet& sheet)
 {
-    const QString folder =
-        document.hasDataFile() ? QFileInfo(document.dataFile()).absolutePath() : QDir::currentPath();
-    return QDir(folder).filePath(sheet.suggested);
+    return QDir(game_folders::dialogStart(document.dataFile())).filePath(sheet.suggested);
 }
 
 // The data file gives a workbook its creation time, so that one file always exports the same bytes.

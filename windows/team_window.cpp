@@ -12,6 +12,8 @@
 #include "ui_form2.h"
 #include "windows/edit_menu.h"
 #include "windows/finished_progress.h"
+#include "windows/game_folders.h"
+#include "windows/history_question.h"
 #include "windows/open_file.h"
 #include "windows/pending_edit_question.h"
 #include "windows/save_button.h"
@@ -22,6 +24,7 @@
 #include "windows/window_setup.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -105,19 +108,22 @@ void TeamWindow::setUp()
 }
 
 bool TeamWindow::chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
-                                const QStringList& fileNames)
+                                const QStringList& fileNames, const QString& folder)
 {
     const QString title = QStringLiteral("Select %1:").arg(fileNames.join(QStringLiteral(" or ")));
-    const QString chosen = prompts.chooseFile(parent, title, fileNames);
+    const QString offered = QDir(folder).filePath(fileNames.value(0));
+    const QString chosen =
+        prompts.chooseFile(parent, title, fileNames, QFileInfo(offered).isFile() ? offered : folder);
     if (chosen.isEmpty())
         return false;
     return openChosenFile(parent, prompts, document, chosen,
                           [&document](const QString& file) { return document.open(file); });
 }
 
-void TeamWindow::askForTeamFile()
+void TeamWindow::askForTeamFile(const QString& folder)
 {
-    chooseAndUnpack({QStringLiteral("unnamed_32.bin")});
+    chooseAndUnpack({QStringLiteral("unnamed_32.bin")},
+                    folder.isEmpty() ? game_folders::dialogStart(m_document->dataFile()) : folder);
 }
 
 void TeamWindow::openOtherFile()
@@ -130,7 +136,8 @@ void TeamWindow::openOtherFile()
         return;
     const auto open = [this] {
         // Both team files: the clubs' file can be gone back to from the other one.
-        chooseAndUnpack({QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")});
+        chooseAndUnpack({QStringLiteral("unnamed_11.bin"), QStringLiteral("unnamed_32.bin")},
+                        game_folders::dialogStart(m_document->dataFile()));
         activateWindow();
     };
     const Settled settled =
@@ -139,9 +146,9 @@ void TeamWindow::openOtherFile()
         open();
 }
 
-void TeamWindow::chooseAndUnpack(const QStringList& fileNames)
+void TeamWindow::chooseAndUnpack(const QStringList& fileNames, const QString& folder)
 {
-    chooseTeamFile(this, m_prompts, *m_document, fileNames);
+    chooseTeamFile(this, m_prompts, *m_document, fileNames, folder);
     m_loadUsable = true;
     updateLoadButton();
 }
@@ -154,11 +161,12 @@ void TeamWindow::updateLoadButton()
 
 void TeamWindow::showLoadedFile()
 {
-    // The title names the file the lists were read from, or says there is none; [*] marks it unsaved.
+    // The title names the file the lists were read from and its game folder, or says there is
+    // none; [*] marks it unsaved.
     const QString& from = m_document->loadedFrom();
-    setWindowTitle(from.isEmpty()
-                       ? QStringLiteral("squadbench Team Editor: no team file loaded[*]")
-                       : QStringLiteral("squadbench Team Editor: %1[*]").arg(QFileInfo(from).fileName()));
+    setWindowTitle(from.isEmpty() ? QStringLiteral("squadbench Team Editor: no team file loaded[*]")
+                                  : QStringLiteral("squadbench Team Editor: %1 — %2[*]")
+                                        .arg(QFileInfo(from).fileName(), game_folders::folderName(from)));
 }
 
 void TeamWindow::showLists()
@@ -194,6 +202,8 @@ void TeamWindow::showRenamed(int row)
 void TeamWindow::load()
 {
     if (!settlePendingEdit(QStringLiteral("loading the team list")))
+        return;
+    if (!settleHistoryAtLoad(this, m_prompts, {m_document}))
         return;
     if (auto loaded = m_document->load(); !loaded)
         showError(loaded.error());

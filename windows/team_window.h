@@ -34,12 +34,14 @@ public:
 
     TeamDocument& document() { return *m_document; }
 
-    // Asks for a file of `fileNames` (the first is the one asked for) and has the document unpack
-    // the file chosen; false when none was chosen.
+    // Asks for a file of `fileNames` (the first is the one asked for), the dialog started in
+    // `folder` with the first of them there preselected, and has the document unpack the file
+    // chosen; false when none was chosen.
     static bool chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
-                               const QStringList& fileNames);
-    // When the window first opens: asks for the team file and starts unpacking it.
-    void askForTeamFile();
+                               const QStringList& fileNames, const QString& folder);
+    // When the window first opens, or another game folder is: asks for the team file in `folder`
+    // (none: where the file dialogs start) and starts unpacking it.
+    void askForTeamFile(const QString& folder = {});
     // File, Open of this window: the same for unnamed_11.bin, with unnamed_32.bin offered too.
     void openOtherFile();
 
@@ -53,7 +55,7 @@ protected:
 
 private:
     void setUp();
-    void chooseAndUnpack(const QStringList& fileNames);
+    void chooseAndUnpack(const QStringList& fileNames, const QString& folder);
     void updateLoadButton();
     void showLoadedFile();
     void showLists();

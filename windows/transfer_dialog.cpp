@@ -14,7 +14,7 @@
 namespace sb::team {
 
 TransferDialog::TransferDialog(const TeamDocument& teams, const QString& player, const QString& leaves,
-                               QWidget* parent)
+                               const QList<qint32>& playsFor, QWidget* parent)
     : QDialog(parent), m_teams(new QComboBox(this)),
       m_move(new QRadioButton(
           leaves.isEmpty() ? QStringLiteral("Move") : QStringLiteral("Move: leave %1").arg(leaves), this)),
@@ -25,9 +25,10 @@ TransferDialog::TransferDialog(const TeamDocument& teams, const QString& player,
     m_teams->setObjectName(QStringLiteral("transferTeam"));
     m_move->setObjectName(QStringLiteral("transferMove"));
     m_add->setObjectName(QStringLiteral("transferAdd"));
-    // A team that the short-name table pairs with no identifier has no roster to go into.
+    // A team that the short-name table pairs with no identifier has no roster to go into, and one
+    // that holds him already would refuse him.
     for (int i = 0; i < teams.teamCount(); ++i)
-        if (const auto id = teams.teamIdAt(i))
+        if (const auto id = teams.teamIdAt(i); id && !playsFor.contains(qint32(*id)))
             m_teams->addItem(teams.teamName(i), QVariant::fromValue(qint32(*id)));
     // No team to start with: the user picks one, so a slip of the Enter key transfers no one.
     m_teams->setPlaceholderText(QStringLiteral("Choose a team"));

@@ -21,9 +21,9 @@ class TransferDialog : public QDialog
 
 public:
     // `player` names him; `leaves` is the team a move takes him out of, empty when he is in no
-    // roster (then a move is an add).
+    // roster (then a move is an add). The teams of `playsFor` hold him already and are not offered.
     TransferDialog(const TeamDocument& teams, const QString& player, const QString& leaves,
-                   QWidget* parent = nullptr);
+                   const QList<qint32>& playsFor, QWidget* parent = nullptr);
 
     // The chosen team's identifier; none when the team list has no team with one.
     std::optional<qint32> teamId() const;

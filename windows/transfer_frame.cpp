@@ -65,8 +65,11 @@ void TransferFrame::chooseTeam()
     }
     const QList<RosterPlace> places = m_players->rosterPlacesOf(*playerId);
     const QString leaves = places.isEmpty() ? QString() : m_players->teamName(places.first().teamId);
+    QList<qint32> playsFor;
+    for (const RosterPlace& place : places)
+        playsFor << place.teamId;
     delete m_dialog;
-    m_dialog = new TransferDialog(*m_teamList, m_players->playerName(*playerId), leaves, m_window);
+    m_dialog = new TransferDialog(*m_teamList, m_players->playerName(*playerId), leaves, playsFor, m_window);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_dialog, &QDialog::accepted, this, [this] {
         const auto teamId = m_dialog->teamId();

@@ -259,22 +259,47 @@ TYPED_TEST(DocumentTest, TheCleanStateIsTheSavedState)
     EXPECT_FALSE(lastTold());
 }
 
-TYPED_TEST(DocumentTest, LoadDropsTheStepsAndKeepsTheirWritesUnsaved)
+// Load rereads the working copy, which holds every step's write: the steps stay, and undo after
+// Load puts the bytes back as before it.
+TYPED_TEST(DocumentTest, LoadKeepsTheStepsTheWorkingCopyHolds)
 {
     this->openAndLoad();
+    const QByteArray opened = readFile(this->copy());
     ASSERT_TRUE(succeeded(TypeParam::edit(this->document)));
     const QByteArray edited = readFile(this->copy());
 
+    ASSERT_TRUE(this->document.historyHoldsAtLoad());
     ASSERT_TRUE(succeeded(this->document.load()));
-    EXPECT_EQ(this->history().count(), 0);
-    EXPECT_FALSE(this->history().canUndo());
+    EXPECT_EQ(this->history().count(), 1);
     EXPECT_TRUE(this->document.isModified());
+    EXPECT_EQ(readFile(this->copy()), edited);
+    this->history().undo();
+    EXPECT_EQ(readFile(this->copy()), opened);
+    EXPECT_FALSE(this->document.isModified());
+    this->history().redo();
     EXPECT_EQ(readFile(this->copy()), edited);
 
     const auto [saved, told] = this->save();
     ASSERT_TRUE(saved) << told.toStdString();
     EXPECT_FALSE(this->document.isModified());
     EXPECT_EQ(unpackedDataFile(this->dataFile), edited);
+}
+
+// A working copy another program changed no longer holds what the steps left: Load drops them,
+// and what they wrote stays unsaved.
+TYPED_TEST(DocumentTest, LoadDropsTheStepsAWorkingCopyChangedOutsideNoLongerHolds)
+{
+    this->openAndLoad();
+    ASSERT_TRUE(succeeded(TypeParam::edit(this->document)));
+    changeFromOutside(this->copy());
+    const QByteArray outside = readFile(this->copy());
+
+    EXPECT_FALSE(this->document.historyHoldsAtLoad());
+    ASSERT_TRUE(succeeded(this->document.load()));
+    EXPECT_EQ(this->history().count(), 0);
+    EXPECT_TRUE(this->document.isModified());
+    EXPECT_TRUE(this->document.historyHoldsAtLoad());
+    EXPECT_EQ(readFile(this->copy()), outside);
 }
 
 } // namespace

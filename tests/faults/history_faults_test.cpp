@@ -245,10 +245,16 @@ TEST_P(OutsideChange, IsRefusedWithAMessageAndNothingIsWritten)
         editor.window->close();
         EXPECT_EQ(editor.recorder.log->questions.size(), 1);
         EXPECT_TRUE(editor.window->isVisible());
+        // Load cannot keep steps the file no longer holds: it asks before it drops them.
+        editor.recorder.log->choices = {QStringLiteral("Load")};
     }
 
     // Load reads the file again and the editor goes on from what it holds.
     editor.load();
+    // Only steps there were are asked about.
+    const auto historyQuestions =
+        editor.recorder.log->questions.filter(QStringLiteral("without its history"));
+    EXPECT_EQ(historyQuestions.size(), c.before == Before::Write ? 0 : 1);
     const qsizetype told = editor.warned().size();
     editThenSaving(editor, Window::Players);
     EXPECT_EQ(editor.warned().size(), told) << editor.warned().join(u'\n').toStdString();

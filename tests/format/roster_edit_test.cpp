@@ -276,9 +276,10 @@ TEST(RosterTransfer, MovesAndAdds)
         {"add keeps the other roster", transfer(101, 40, 7, Add), teamsWith({{3, slotsOf({{101, 7}})}})},
         {"move takes him out of his roster", transfer(101, 40, 9, Move),
          teamsWith({{0, team10Without101}, {3, slotsOf({{101, 9}})}})},
-        {"move from the roster listing him first", transfer(104, 40, std::nullopt, Move),
+        {"move from the roster listing him first, keeping the number he wears there",
+         transfer(104, 40, std::nullopt, Move),
          teamsWith({{0, slotsOf({{101, 1}, {102, 2}, {kUnloaded, 50}, {103, 3}}, kTeam10Empty)},
-                    {3, slotsOf({{104, 1}})}})},
+                    {3, slotsOf({{104, 4}})}})},
         {"move takes out both slots of the same player", transfer(110, 10, 0, Move),
          teamsWith(
              {{0, slotsOf({{101, 1}, {102, 2}, {kUnloaded, 50}, {103, 3}, {104, 4}, {110, 0}}, kTeam10Empty)},
@@ -322,7 +323,8 @@ TEST(RosterTransfer, NamesThePlayersAndTeamsAsTheCallerDoes)
 TEST(RosterTransfer, RecordsAtTheFileEndAndCutShort)
 {
     // The last whole record ends the file; a record cut short after it is no roster at all.
-    QByteArray file = playerFile({{20, fullSquad()}, {50, slotsOf({{201, 1}})}});
+    // In team 50, player 210 wears the 32 that 232 wears in team 20: 232 gets the lowest free number.
+    QByteArray file = playerFile({{20, fullSquad()}, {50, slotsOf({{201, 1}, {210, 32}})}});
     const QByteArray whole = file;
     file.append(QByteArray(100, '\0'));
     sb::le::putI32(file, R::recordOffset(2), 60);
@@ -337,7 +339,7 @@ TEST(RosterTransfer, RecordsAtTheFileEndAndCutShort)
     ASSERT_TRUE(moved.ok()) << moved.error().toStdString();
     Slots full = fullSquad();
     full[31] = kEmpty;
-    QByteArray expected = playerFile({{20, full}, {50, slotsOf({{201, 1}, {232, 2}})}});
+    QByteArray expected = playerFile({{20, full}, {50, slotsOf({{201, 1}, {210, 32}, {232, 2}})}});
     expected.append(file.mid(whole.size()));
     EXPECT_EQ(applied(file, moved->changes), expected);
 }

@@ -21,6 +21,7 @@ struct RecordingPrompts
         bool semicolons = false;        // a CSV sheet to write is chosen with ";"
         QStringList asked;              // dialog titles, in order
         QList<QStringList> offered;     // the file names each file dialog showed, in order
+        QStringList fileStarts;         // the path each file dialog started at, in order
         QStringList sheetStarts;        // the path each sheet dialog started at, in order
         QStringList informed;
         QStringList warned;
@@ -54,9 +55,11 @@ struct RecordingPrompts
     {
         sb::Prompts p;
         auto shared = log;
-        p.chooseFile = [shared](QWidget*, const QString& title, const QStringList& fileNames) {
+        p.chooseFile = [shared](QWidget*, const QString& title, const QStringList& fileNames,
+                                const QString& start) {
             shared->asked << title;
             shared->offered << fileNames;
+            shared->fileStarts << start;
             return shared->answers.value(fileNames.value(0));
         };
         p.inform = [shared](QWidget*, const QString& text) { shared->informed << text; };

@@ -250,11 +250,14 @@ TEST(EditHistory, SaveIsTheCleanStateAndUndoingBackToItIsSavedAgain)
     EXPECT_FALSE(e.window->isWindowModified());
     EXPECT_EQ(e.players(), saved);
 
-    // Load drops the steps, not the unsaved state of what they wrote.
+    // Load rereads what the steps wrote, so it keeps them, and the unsaved state with them.
     e.raiseAttack(6);
     e.load();
-    EXPECT_FALSE(action(e.window.get(), "mnuUndo")->isEnabled());
+    EXPECT_TRUE(action(e.window.get(), "mnuUndo")->isEnabled());
     EXPECT_TRUE(e.window->isWindowModified());
+    action(e.window.get(), "mnuUndo")->trigger();
+    EXPECT_FALSE(e.window->isWindowModified());
+    EXPECT_EQ(e.players(), saved);
 }
 
 TEST(EditHistory, TheTeamWindowMarksOnlyTheTeamFileAndItsSaveCleansIt)

@@ -98,6 +98,12 @@ TEST_F(MainWindowTest, StartsWithTheLetterListsAndNothingElse)
     const QRect hintPlace(hint->mapTo(form, QPoint(0, 0)), hint->size());
     for (const char* frame : {"Frame2", "frameface"})
         EXPECT_FALSE(hintPlace.intersects(child<QWidget>(&window, frame)->geometry())) << frame;
+    // The progress bar runs along the bottom edge, whole, not cut off by the window's edges.
+    const QRect bar = child<QWidget>(&window, "puni")->geometry();
+    EXPECT_TRUE(form->rect().contains(bar))
+        << bar.x() << "," << bar.y() << " " << bar.width() << "x" << bar.height();
+    EXPECT_EQ(bar.bottom(), form->rect().bottom());
+    EXPECT_EQ(bar.width(), form->width());
     // The banner names both buttons that write, and shows whole.
     auto* banner = child<QLabel>(&window, "Label12");
     EXPECT_TRUE(banner->text().contains(QStringLiteral("Apply Changes")));
@@ -209,7 +215,10 @@ TEST(MainWindowTeams, ClosingTheTeamWindowHidesItAndChangesNothingTheMainWindowS
     ASSERT_TRUE(before.transferTo);
     ASSERT_TRUE(before.transferFrame.contains(window.teamDocument().teamName(1)))
         << before.transferFrame.toStdString();
-    ASSERT_EQ(before.dialogTeams.size(), window.teamDocument().teamCount());
+    // Every team but the ones he plays for already.
+    ASSERT_LT(before.dialogTeams.size(), window.teamDocument().teamCount());
+    EXPECT_FALSE(before.dialogTeams.contains(window.teamDocument().teamName(1)));
+    const QString fifth = window.teamDocument().teamName(5);
     const qsizetype asked = editor.recorder.log->asked.size();
 
     // A rename in the team window, then the window closed: it is hidden, asks nothing, and keeps
@@ -231,7 +240,8 @@ TEST(MainWindowTeams, ClosingTheTeamWindowHidesItAndChangesNothingTheMainWindowS
     // The main window shows the teams as before, the rename included: by name, with Transfer to…
     // and its list.
     TeamsShown expected = before;
-    expected.combo[5] = expected.dialogTeams[5] = QStringLiteral("Kept United");
+    expected.combo[5] = QStringLiteral("Kept United");
+    expected.dialogTeams.replace(expected.dialogTeams.indexOf(fifth), QStringLiteral("Kept United"));
     EXPECT_EQ(teamsShown(editor), expected);
 
     // Load still finds the team file; Team Editor shows the same window without asking for one.
@@ -356,8 +366,11 @@ public:
             dialog->setDirectory(folder);
             auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
-            nameBox->clear();
-            QTest::keyClicks(nameBox, wanted);
+            // A name the dialog preselected is taken with Enter; another is typed over it.
+            if (nameBox->text() != wanted) {
+                nameBox->selectAll();
+                QTest::keyClicks(nameBox, wanted);
+            }
             QTest::keyClick(nameBox, Qt::Key_Return);
         });
         m_timer.start(50);

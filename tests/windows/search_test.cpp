@@ -58,7 +58,6 @@ TEST(PlayerSearch, WholeNameFirstThenTheNextNameThatContainsTheText)
         {QStringLiteral("qqabc"), 100, 10},
         {QStringLiteral("QQABC"), 11, 10},
         {QStringLiteral("qqaBc d"), 100, 9},
-        {QStringLiteral("čapekqq"), 100, -1}, // accented capitals are not folded
         {QStringLiteral("ČAPEKQQ"), 100, 13},
         {QStringLiteral("twin nameqq"), 21, 20}, // the first of two equal names
         {QString(), 100, 30},                    // an empty text finds an empty name
@@ -73,6 +72,10 @@ TEST(PlayerSearch, WholeNameFirstThenTheNextNameThatContainsTheText)
         {QStringLiteral("wrapqq r"), 6000, 6000}, // the shown entry itself comes last
         {QStringLiteral("nameqq"), 20, 21},
         {QStringLiteral("nameqq"), 21, 20},
+        // a part of a name, accents aside, as the player table's "Ignore accents" finds it
+        {QStringLiteral("čapekqq"), 100, 13},
+        {QStringLiteral("capek"), 100, 13},
+        {QStringLiteral("CAPEKQ"), 100, 13},
         {QStringLiteral("Nobody Here At All"), 100, -1},
     };
     for (const Case& c : cases) {

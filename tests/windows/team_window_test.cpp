@@ -149,7 +149,10 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
         nations.names[j] = "Nation " + QByteArray::number(j);
     const QString other = folder.addPacked(QStringLiteral("unnamed_11.bin"), nations.bytes());
     recorder.log->answers[QStringLiteral("unnamed_11.bin")] = other;
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin[*]"));
+    // The title names the file and its game folder.
+    const QString gameFolder = QDir(folder.path()).dirName();
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("squadbench Team Editor: unnamed_32.bin — %1[*]").arg(gameFolder));
 
     list()->setCurrentRow(0);
     window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
@@ -166,10 +169,12 @@ TEST_F(TeamWindowTest, FileOpenSwitchesToUnnamed11AndLoadReadsIt)
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")), nations.bytes());
 
     // The title names the file the list shows, not the one chosen since.
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_32.bin[*]"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("squadbench Team Editor: unnamed_32.bin — %1[*]").arg(gameFolder));
     get<QPushButton>("Command2")->click();
     EXPECT_EQ(window->document().teamName(0), QStringLiteral("Nation 0"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("squadbench Team Editor: unnamed_11.bin[*]"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("squadbench Team Editor: unnamed_11.bin — %1[*]").arg(gameFolder));
     rename(1, QStringLiteral("Renamed"), QStringLiteral("REN"));
     EXPECT_EQ(recorder.log->warned.size(), 1);
     EXPECT_EQ(readFile(other + QStringLiteral(".unzlib")).mid(nameOffset(1), 8), QByteArray("Renamed\0", 8));

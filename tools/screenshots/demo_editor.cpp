@@ -15,7 +15,7 @@ sb::Prompts demoPrompts(bool& quiet)
 {
     const QDir game = QDir::current();
     sb::Prompts prompts;
-    prompts.chooseFile = [game](QWidget*, const QString&, const QStringList& fileNames) {
+    prompts.chooseFile = [game](QWidget*, const QString&, const QStringList& fileNames, const QString&) {
         return game.filePath(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};

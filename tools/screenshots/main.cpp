@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
 
     QStringList problems;
     sb::Prompts prompts;
-    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames) {
+    prompts.chooseFile = [&](QWidget*, const QString&, const QStringList& fileNames, const QString&) {
         return game.filePath(fileNames.value(0));
     };
     prompts.inform = [](QWidget*, const QString&) {};
