@@ -2,6 +2,7 @@
 // of two player files, on a game folder's packed files, without a display.
 #include "cli/commands.h"
 #include "cli/console_text.h"
+#include "cli/team_page_default.h"
 #include "documents/field_captions.h"
 
 #include <QCommandLineParser>
@@ -86,7 +87,8 @@ int main(int argc, char** argv)
         pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, sb::teamCodePageCaption(choice.page));
     const QCommandLineOption teamCodePage(
         QStringLiteral("team-code-page"),
-        QStringLiteral("The code page of the team file's names: %1. The default is %2.")
+        QStringLiteral("The code page of the team file's names: %1. The default is the page the editor "
+                       "keeps (File, Team file code page), else %2.")
             .arg(pageKeys.join(QStringLiteral(", ")), sb::teamCodePageChoices().constFirst().key),
         QStringLiteral("PAGE"), sb::teamCodePageChoices().constFirst().key);
     const QCommandLineOption breakLock(
@@ -127,7 +129,8 @@ int main(int argc, char** argv)
         return usage(
             QStringLiteral("--team-file takes unnamed_32.bin or unnamed_11.bin, not \"%1\"").arg(team));
 
-    const auto page = sb::teamCodePageFromKey(parser.value(teamCodePage));
+    const auto page = parser.isSet(teamCodePage) ? sb::teamCodePageFromKey(parser.value(teamCodePage))
+                                                 : sb::cli::defaultTeamPage(err.stream());
     if (!page) {
         QStringList keys;
         for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())

@@ -26,5 +26,8 @@ QString teamCodePageKey(CodePage page);
 // How to choose a page, in the editor and on the command line, for a message that the page
 // would explain.
 QString chooseCodePageHint(CodePage page);
+// For a text the page `used` cannot hold: which other page of the choices holds all of it, and how
+// to choose that one; empty when none does.
+QString pageHoldingTextHint(QStringView text, CodePage used);
 
 } // namespace sb

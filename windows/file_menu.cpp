@@ -74,7 +74,8 @@ void addBackupActions(QMenu* menu, QWidget* window, const Prompts& prompts, Play
 } // namespace
 
 void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDocument& players,
-                 TeamDocument& teams, QAbstractButton* saveButton, std::function<bool()> mayRereadTeams)
+                 TeamDocument& teams, QAbstractButton* saveButton,
+                 std::function<bool(CodePage)> mayRereadTeams)
 {
     auto* save = new QAction(QStringLiteral("Save"), window);
     save->setObjectName(QStringLiteral("mnuSave"));
@@ -91,7 +92,7 @@ void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDoc
     addBackupActions(menu, window, prompts, players, teams);
     menu->addSeparator();
     restoreTeamCodePage(teams);
-    addTeamCodePageMenu(menu, teams, window, std::move(mayRereadTeams));
+    addTeamCodePageMenu(menu, teams, window, prompts, std::move(mayRereadTeams));
     menu->addSeparator();
     menu->addAction(quit);
 }

@@ -90,8 +90,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
         playersMenu->addAction(QStringLiteral("Player table…"), this, &MainWindow::showPlayerTable);
     table->setObjectName(QStringLiteral("mnuPlayerTable"));
     table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this] {
-        return !m_teamWindow || m_teamWindow->settlePendingEdit(QStringLiteral("reading the names again"));
+    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this](CodePage page) {
+        return !m_teamWindow || m_teamWindow->settleBeforePageSwitch(page);
     });
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, &MainWindow::fileOpen);

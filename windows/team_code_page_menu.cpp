@@ -1,43 +1,24 @@
 #include "windows/team_code_page_menu.h"
 
+#include "documents/code_page_switch_note.h"
 #include "documents/field_captions.h"
+#include "documents/team_code_page_setting.h"
 #include "documents/team_document.h"
 #include "format/team_code_page.h"
+#include "windows/prompts.h"
 
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
 
 namespace sb {
 
-namespace {
-
-const QString kSettingKey = QStringLiteral("teamCodePage");
-
-// An INI file in the user's settings folder, on every system alike.
-QString remembered()
-{
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("squadbench"),
-                             QStringLiteral("squadbench"));
-    return settings.value(kSettingKey).toString();
-}
-
-void remember(const QString& key)
-{
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("squadbench"),
-                       QStringLiteral("squadbench"));
-    settings.setValue(kSettingKey, key);
-}
-
-} // namespace
-
 void restoreTeamCodePage(TeamDocument& teams)
 {
-    const auto page = teamCodePageFromKey(remembered());
-    teams.setCodePage(page.value_or(defaultTeamCodePage()));
+    teams.setCodePage(keptTeamCodePage().value_or(defaultTeamCodePage()));
 }
 
-void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, std::function<bool()> mayChange)
+void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, const Prompts& prompts,
+                         std::function<bool(CodePage)> mayChange)
 {
     QMenu* pages = menu->addMenu(QStringLiteral("Team file code page"));
     pages->setObjectName(QStringLiteral("mnuTeamCodePage"));
@@ -56,15 +37,21 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, std::
         action->setChecked(choice.page == teams.codePage());
         action->setData(choice.key);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, owner,
-                         [&teams, mayChange, showPage, page = choice.page, key = choice.key] {
-                             if (page != teams.codePage() && !mayChange()) {
-                                 showPage(teams.codePage());
-                                 return;
-                             }
-                             teams.setCodePage(page);
-                             remember(key);
-                         });
+        QObject::connect(action, &QAction::triggered, owner, [&teams, owner, prompts, mayChange, showPage,
+                                                              page = choice.page] {
+            // Compared before a pending rename is written, so that only the page's effect is told.
+            const auto readNow = teams.listsIn(teams.codePage());
+            const auto readThen = teams.listsIn(page);
+            if (page != teams.codePage() && !mayChange(page)) {
+                showPage(teams.codePage());
+                return;
+            }
+            teams.setCodePage(page);
+            keepTeamCodePage(page);
+            if (readNow && readThen)
+                if (const QString note = namesReadDifferentlyNote(*readNow, *readThen, page); !note.isEmpty())
+                    prompts.inform(owner, note);
+        });
     }
     // Chosen in the other window, or restored: every menu shows the document's page.
     QObject::connect(&teams, &TeamDocument::codePageChanged, pages, showPage);
