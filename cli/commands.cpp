@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/console_text.h"
+#include "cli/game_folder_argument.h"
 #include "cli/packed_file.h"
 #include "documents/change_text.h"
 #include "documents/data_file_lock.h"
@@ -37,8 +39,8 @@ Result<QString> dataFile(const Target& target, const QString& name)
 {
     const QFileInfo folder(target.folder);
     if (!folder.exists())
-        return fail(
-            QStringLiteral("the game folder %1 does not exist").arg(QDir::toNativeSeparators(target.folder)));
+        return fail(QStringLiteral("the game folder %1 does not exist%2")
+                        .arg(QDir::toNativeSeparators(target.folder), trailingBackslashHint(target.folder)));
     if (!folder.isDir())
         return fail(QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(target.folder)));
     return QDir(target.folder).filePath(name);
@@ -59,10 +61,7 @@ void writeLines(QTextStream& out, const QStringList& lines)
 Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
 {
     if (path.isEmpty()) {
-        out.flush();
-        QIODevice* device = out.device();
-        const auto file = qobject_cast<QFileDevice*>(device);
-        if (!device || device->write(bytes) != bytes.size() || (file && !file->flush()))
+        if (!writeBytes(out, bytes))
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
