@@ -26,9 +26,10 @@ QString trailingBackslashHint(const QString& argument)
     if (quote < 0)
         return {};
     const QString meant = argument.left(quote);
-    return QStringLiteral("; the folder seems to have ended in a backslash before its closing quote (\"%1\\\"), "
-                          "which keeps the quote and joins the rest of the line to it: leave the last "
-                          "backslash out (\"%1\") or double it (\"%1\\\\\")")
+    return QStringLiteral(
+               "; the folder seems to have ended in a backslash before its closing quote (\"%1\\\"), "
+               "which keeps the quote and joins the rest of the line to it: leave the last "
+               "backslash out (\"%1\") or double it (\"%1\\\\\")")
         .arg(QDir::toNativeSeparators(meant));
 }
 

@@ -119,7 +119,8 @@ int main(int argc, char** argv)
     if (parser.isSet(help))
         return sb::cli::printText(out.stream(), parser.helpText()) ? sb::cli::kDone : sb::cli::kError;
     if (parser.isSet(QStringLiteral("version")))
-        return sb::cli::printText(out.stream(), QStringLiteral("squadbench-cli %1\n").arg(QStringLiteral(PROJECT_VERSION)))
+        return sb::cli::printText(out.stream(),
+                                  QStringLiteral("squadbench-cli %1\n").arg(QStringLiteral(PROJECT_VERSION)))
                    ? sb::cli::kDone
                    : sb::cli::kError;
 

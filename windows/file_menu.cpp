@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -77,13 +78,19 @@ void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDoc
                  TeamDocument& teams, QAbstractButton* saveButton,
                  std::function<bool(CodePage)> mayRereadTeams)
 {
-    auto* save = new QAction(QStringLiteral("Save"), window);
+    auto* save = new QAction(QCoreApplication::translate("FileMenu", "&Save"), window);
     save->setObjectName(QStringLiteral("mnuSave"));
     save->setShortcut(QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, saveButton, &QAbstractButton::click);
-    auto* quit = new QAction(QStringLiteral("Quit"), window);
+    // Each system's word and keys: File, Exit on Windows (Alt+F4 closes the window there), Quit
+    // with Ctrl+Q elsewhere.
+#ifdef Q_OS_WIN
+    auto* quit = new QAction(QCoreApplication::translate("FileMenu", "E&xit"), window);
+#else
+    auto* quit = new QAction(QCoreApplication::translate("FileMenu", "&Quit"), window);
+#endif
     quit->setObjectName(QStringLiteral("mnuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcut(QKeySequence::Quit);
     QObject::connect(quit, &QAction::triggered, window, &QWidget::close);
     menu->addAction(save);
     menu->addSeparator();

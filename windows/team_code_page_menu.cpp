@@ -37,21 +37,23 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, const
         action->setChecked(choice.page == teams.codePage());
         action->setData(choice.key);
         group->addAction(action);
-        QObject::connect(action, &QAction::triggered, owner, [&teams, owner, prompts, mayChange, showPage,
-                                                              page = choice.page] {
-            // Compared before a pending rename is written, so that only the page's effect is told.
-            const auto readNow = teams.listsIn(teams.codePage());
-            const auto readThen = teams.listsIn(page);
-            if (page != teams.codePage() && !mayChange(page)) {
-                showPage(teams.codePage());
-                return;
-            }
-            teams.setCodePage(page);
-            keepTeamCodePage(page);
-            if (readNow && readThen)
-                if (const QString note = namesReadDifferentlyNote(*readNow, *readThen, page); !note.isEmpty())
-                    prompts.inform(owner, note);
-        });
+        QObject::connect(action, &QAction::triggered, owner,
+                         [&teams, owner, prompts, mayChange, showPage, page = choice.page] {
+                             // Compared before a pending rename is written, so that only the page's effect is
+                             // told.
+                             const auto readNow = teams.listsIn(teams.codePage());
+                             const auto readThen = teams.listsIn(page);
+                             if (page != teams.codePage() && !mayChange(page)) {
+                                 showPage(teams.codePage());
+                                 return;
+                             }
+                             teams.setCodePage(page);
+                             keepTeamCodePage(page);
+                             if (readNow && readThen)
+                                 if (const QString note = namesReadDifferentlyNote(*readNow, *readThen, page);
+                                     !note.isEmpty())
+                                     prompts.inform(owner, note);
+                         });
     }
     // Chosen in the other window, or restored: every menu shows the document's page.
     QObject::connect(&teams, &TeamDocument::codePageChanged, pages, showPage);

@@ -12,6 +12,7 @@
 #include "ui_form2.h"
 #include "windows/edit_menu.h"
 #include "windows/finished_progress.h"
+#include "windows/help_menu.h"
 #include "windows/open_file.h"
 #include "windows/pending_edit_question.h"
 #include "windows/save_button.h"
@@ -71,7 +72,7 @@ void TeamWindow::setUp()
     wireSaveButton(
         m_ui->Command1, m_saveRun, [this] { return settlePendingEdit(QStringLiteral("saving")); },
         [this] { return QList<FileDocument*>{m_document}; }, this, m_prompts);
-    auto* save = new QAction(QStringLiteral("Save"), this);
+    auto* save = new QAction(tr("&Save"), this);
     save->setObjectName(QStringLiteral("mnuSave"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
@@ -89,6 +90,7 @@ void TeamWindow::setUp()
     addTeamCodePageMenu(m_ui->mnuFile, *m_document, this, m_prompts,
                         [this](CodePage page) { return settleBeforePageSwitch(page); });
     addEditMenu(this, m_document->undoStack(), nullptr);
+    addHelpMenu(this, m_prompts);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
     showModified();
@@ -263,8 +265,8 @@ Result<void> TeamWindow::renameInPage(CodePage page)
     const CodePage before = m_document->codePage();
     // Reading the names again shows the file's name in the boxes; the typed one is written.
     m_document->setCodePage(page);
-    const auto renamed =
-        renameShown(QStringLiteral("%1 in the %2").arg(action::kChangeName, codePageName(page)), name, shortName);
+    const auto renamed = renameShown(
+        QStringLiteral("%1 in the %2").arg(action::kChangeName, codePageName(page)), name, shortName);
     if (renamed)
         return {};
     m_document->setCodePage(before);

@@ -88,7 +88,8 @@ TEST_P(PrintedText, GoesToStandardOutputInConsoleLines)
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedText,
                          ::testing::Values(TextCase{"Help", {QStringLiteral("--help")}, "Usage: "},
                                            TextCase{"HelpShort", {QStringLiteral("-h")}, "Usage: "},
-                                           TextCase{"Version", {QStringLiteral("--version")}, "squadbench-cli "}),
+                                           TextCase{
+                                               "Version", {QStringLiteral("--version")}, "squadbench-cli "}),
                          [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 class GameFolderArguments : public ::testing::Test
@@ -103,16 +104,16 @@ protected:
 
 TEST_F(GameFolderArguments, ASheetKeepsItsBytesAndTheMessagesTakeTheSystemsLineEnds)
 {
-    const ProgramRun toFile = detachedCli({QStringLiteral("export"), QStringLiteral("players"), game,
-                                    QStringLiteral("-o"), sheet});
+    const ProgramRun toFile =
+        detachedCli({QStringLiteral("export"), QStringLiteral("players"), game, QStringLiteral("-o"), sheet});
     ASSERT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
     const ProgramRun toOutput = detachedCli({QStringLiteral("export"), QStringLiteral("players"), game});
     ASSERT_EQ(toOutput.exitCode, 0) << toOutput.err.toStdString();
     // The same bytes as on every system: the CSV's own line ends, not the console's.
     EXPECT_EQ(toOutput.out, readFile(sheet));
 
-    const ProgramRun refused = detachedCli({QStringLiteral("export"), QStringLiteral("players"),
-                                     temp.file(QStringLiteral("none"))});
+    const ProgramRun refused =
+        detachedCli({QStringLiteral("export"), QStringLiteral("players"), temp.file(QStringLiteral("none"))});
     EXPECT_EQ(refused.exitCode, 2);
     expectConsoleLines(refused.err);
 }
@@ -131,7 +132,8 @@ TEST_F(GameFolderArguments, TheCmdQuotingTrapAndADataFileForItsFolder)
     const Case cases[] = {
         // cmd gives "Sezóna 2027\" -o t.csv" as one argument, the quote kept.
         {"trailing backslash", game + QStringLiteral("\" -o t.csv"), 2,
-         QStringLiteral("leave the last backslash out (\"%1\") or double it").arg(QDir::toNativeSeparators(game))},
+         QStringLiteral("leave the last backslash out (\"%1\") or double it")
+             .arg(QDir::toNativeSeparators(game))},
         {"data file for its folder", dataFile, 0,
          QStringLiteral("%1 is a data file; using its folder %2")
              .arg(QDir::toNativeSeparators(dataFile), QDir::toNativeSeparators(QDir(game).absolutePath()))},

@@ -21,7 +21,8 @@ using namespace sbtest;
 
 namespace {
 
-const QString kRenamed = QStringLiteral("\u0141KS \u0141\u00f3d\u017a \u017b\u00f3\u0142wie"); // ŁKS Łódź Żółwie
+const QString kRenamed =
+    QStringLiteral("\u0141KS \u0141\u00f3d\u017a \u017b\u00f3\u0142wie"); // ŁKS Łódź Żółwie
 const QString kToldLine = QStringLiteral("team names read in the Central European code page (Windows-1250), "
                                          "the page the editor keeps for this team file");
 
@@ -145,19 +146,18 @@ TEST_P(TeamPageDefault, FollowsTheEditorUnlessTheOptionSaysOtherwise)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TeamPageDefault,
-    ::testing::Values(
-        PageCase{"KeptCentralEuropean", sb::CodePage::CentralEuropean, {}, true, true},
-        PageCase{"OptionOverKept",
-                 sb::CodePage::CentralEuropean,
-                 {QStringLiteral("--team-code-page"), QStringLiteral("western")},
-                 false,
-                 false},
-        PageCase{"OptionWithoutKept",
-                 std::nullopt,
-                 {QStringLiteral("--team-code-page"), QStringLiteral("central-european")},
-                 true,
-                 false},
-        PageCase{"NoneKeptReadsWestern", std::nullopt, {}, false, false}),
+    ::testing::Values(PageCase{"KeptCentralEuropean", sb::CodePage::CentralEuropean, {}, true, true},
+                      PageCase{"OptionOverKept",
+                               sb::CodePage::CentralEuropean,
+                               {QStringLiteral("--team-code-page"), QStringLiteral("western")},
+                               false,
+                               false},
+                      PageCase{"OptionWithoutKept",
+                               std::nullopt,
+                               {QStringLiteral("--team-code-page"), QStringLiteral("central-european")},
+                               true,
+                               false},
+                      PageCase{"NoneKeptReadsWestern", std::nullopt, {}, false, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
 
 } // namespace
