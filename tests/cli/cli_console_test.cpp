@@ -1,17 +1,10 @@
 // squadbench-cli in consoles and scripts: help and version on standard output, never in a message
 // box, also with no console at all; lines within 80 columns and ended as the system's tools end
 // them, while a sheet keeps its bytes; the folder arguments cmd's quoting and a user's habits give.
-#include "temp_folder.h"
+#include "cli_program.h"
 #include "tools/sample-data/sample_data.h"
 
-#include <QDir>
-#include <QProcess>
-
 #include <gtest/gtest.h>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 using namespace sbtest;
 
@@ -23,29 +16,9 @@ const QByteArray kLineEnd = "\r\n";
 const QByteArray kLineEnd = "\n";
 #endif
 
-struct ProgramRun
+CliOutput detachedCli(const QStringList& arguments)
 {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The program with its output to pipes and, on Windows, no console of its own or its parent's:
-// where a message box would wait for a click, the run would not end.
-ProgramRun detachedCli(const QStringList& arguments)
-{
-    QProcess process;
-#ifdef Q_OS_WIN
-    process.setCreateProcessArgumentsModifier(
-        [](QProcess::CreateProcessArguments* args) { args->flags |= DETACHED_PROCESS; });
-#endif
-    process.start(QDir(binDir()).filePath(QStringLiteral("squadbench-cli")), arguments);
-    const bool ended = process.waitForFinished(20000);
-    EXPECT_TRUE(ended) << "no end: a message box waits?";
-    if (!ended)
-        process.kill();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runCli(arguments, {true});
 }
 
 // Every line ends with the system's line end, and none is wider than 80 columns.
@@ -78,7 +51,7 @@ class PrintedText : public ::testing::TestWithParam<TextCase>
 TEST_P(PrintedText, GoesToStandardOutputInConsoleLines)
 {
     const TextCase& c = GetParam();
-    const ProgramRun run = detachedCli(c.arguments);
+    const CliOutput run = detachedCli(c.arguments);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(c.starts)) << run.out.left(80).toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -104,15 +77,15 @@ protected:
 
 TEST_F(GameFolderArguments, ASheetKeepsItsBytesAndTheMessagesTakeTheSystemsLineEnds)
 {
-    const ProgramRun toFile =
+    const CliOutput toFile =
         detachedCli({QStringLiteral("export"), QStringLiteral("players"), game, QStringLiteral("-o"), sheet});
     ASSERT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
-    const ProgramRun toOutput = detachedCli({QStringLiteral("export"), QStringLiteral("players"), game});
+    const CliOutput toOutput = detachedCli({QStringLiteral("export"), QStringLiteral("players"), game});
     ASSERT_EQ(toOutput.exitCode, 0) << toOutput.err.toStdString();
     // The same bytes as on every system: the CSV's own line ends, not the console's.
     EXPECT_EQ(toOutput.out, readFile(sheet));
 
-    const ProgramRun refused =
+    const CliOutput refused =
         detachedCli({QStringLiteral("export"), QStringLiteral("players"), temp.file(QStringLiteral("none"))});
     EXPECT_EQ(refused.exitCode, 2);
     expectConsoleLines(refused.err);
@@ -144,7 +117,7 @@ TEST_F(GameFolderArguments, TheCmdQuotingTrapAndADataFileForItsFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(sheetFile);
-        const ProgramRun run = detachedCli(
+        const CliOutput run = detachedCli(
             {QStringLiteral("export"), QStringLiteral("players"), c.folder, QStringLiteral("-o"), sheetFile});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(QString::fromUtf8(run.err).contains(c.told)) << run.err.toStdString();

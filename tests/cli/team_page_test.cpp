@@ -1,15 +1,14 @@
 // The command-line program reads the team file in the code page the editor keeps for it: a team
 // renamed in the editor's document in Central European and saved comes out of an export with no
 // --team-code-page as it was typed, and the program says which page it used.
+#include "cli_program.h"
 #include "documents/team_code_page_setting.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
-#include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 #include "unpack_wait.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -49,16 +48,11 @@ struct Exported
 
 Exported exportPlayers(const QString& game, const QStringList& options)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder());
-    process.setProcessEnvironment(environment);
-    process.start(QDir(binDir()).filePath(QStringLiteral("squadbench-cli")),
-                  QStringList{QStringLiteral("export"), QStringLiteral("players"), game} + options);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    CliStart start;
+    start.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder());
+    const CliOutput run =
+        runCli(QStringList{QStringLiteral("export"), QStringLiteral("players"), game} + options, start);
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 // The editor's setting as it was before the test, put back after it.
