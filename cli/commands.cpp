@@ -226,6 +226,16 @@ teamListsOf(const Target& target, Streams io,
     return std::move(lists).value();
 }
 
+// The team file as the other code pages read it, for the imports' hints of a sheet exported in one.
+team::TeamPages otherTeamPages(const Target& target, Streams io)
+{
+    return {target.teamPage, [target, io](CodePage page) -> std::optional<team::TeamLists> {
+                Target other = target;
+                other.teamPage = page;
+                return teamListsOf(other, io, QString());
+            }};
+}
+
 // A sheet made from the player file, with the team lists naming the rosters' teams.
 int exportFromPlayers(const Target& target, const ExportRun& run, sheet::SheetKind kind, Streams io,
                       const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
@@ -261,11 +271,7 @@ int importSquads(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     const team::TeamLists teams = teamListsOf(target, io).value_or(team::TeamLists{});
-    const team::TeamPages pages{target.teamPage, [&](CodePage page) -> std::optional<team::TeamLists> {
-                                    Target other = target;
-                                    other.teamPage = page;
-                                    return teamListsOf(other, io, QString());
-                                }};
+    const team::TeamPages pages = otherTeamPages(target, io);
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Squads, target, run,
         [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
@@ -296,7 +302,8 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
             // Read once the player file is locked and read; without them the Teams cells are not
             // compared with the file, which only a warning needs.
             const auto teams = teamListsOf(target, io, QString());
-            return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr);
+            const team::TeamPages pages = otherTeamPages(target, io);
+            return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr, &pages);
         },
         QStringLiteral("players"), io);
 }

@@ -39,20 +39,12 @@ QString settingsFolder()
 #endif
 }
 
-struct Exported
-{
-    int exitCode = -1;
-    QString sheet;
-    QString told;
-};
-
-Exported exportPlayers(const QString& game, const QStringList& options)
+// The program as the user runs it, with the settings the editor keeps.
+CliOutput cliWithSettings(const QStringList& arguments)
 {
     CliStart start;
     start.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder());
-    const CliOutput run =
-        runCli(QStringList{QStringLiteral("export"), QStringLiteral("players"), game} + options, start);
-    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
+    return runCli(arguments, start);
 }
 
 // The editor's setting as it was before the test, put back after it.
@@ -108,34 +100,46 @@ struct PageCase
     bool told;
 };
 
-class TeamPageDefault : public ::testing::TestWithParam<PageCase>
+// A demo game folder whose first team the editor renamed in Central European, the page it keeps.
+class RenamedInCentralEuropean : public ::testing::Test
+{
+protected:
+    KeptSetting setting;
+    TempFolder temp;
+    QString game = temp.file(QStringLiteral("game"));
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(sb::sample::writeGameFolder(game, false));
+        sb::keepTeamCodePage(sb::CodePage::CentralEuropean);
+        renameAndSave(QDir(game).filePath(QStringLiteral("unnamed_32.bin")), sb::CodePage::CentralEuropean);
+    }
+};
+
+class TeamPageDefault : public RenamedInCentralEuropean, public ::testing::WithParamInterface<PageCase>
 {
 };
 
 TEST_P(TeamPageDefault, FollowsTheEditorUnlessTheOptionSaysOtherwise)
 {
     const PageCase& c = GetParam();
-    KeptSetting setting;
-    TempFolder temp;
-    const QString game = temp.file(QStringLiteral("game"));
-    ASSERT_TRUE(sb::sample::writeGameFolder(game, false));
-    // The editor keeps the page the user chose for the rename.
-    sb::keepTeamCodePage(sb::CodePage::CentralEuropean);
-    renameAndSave(QDir(game).filePath(QStringLiteral("unnamed_32.bin")), sb::CodePage::CentralEuropean);
     if (c.kept)
         sb::keepTeamCodePage(*c.kept);
     else
         setting.forget();
 
-    const Exported run = exportPlayers(game, c.options);
-    ASSERT_EQ(run.exitCode, 0) << run.told.toStdString();
-    EXPECT_EQ(run.sheet.contains(kRenamed), c.namesRight) << run.told.toStdString();
+    const CliOutput run =
+        cliWithSettings(QStringList{QStringLiteral("export"), QStringLiteral("players"), game} + c.options);
+    const QString sheet = QString::fromUtf8(run.out);
+    const QString told = QString::fromUtf8(run.err);
+    ASSERT_EQ(run.exitCode, 0) << told.toStdString();
+    EXPECT_EQ(sheet.contains(kRenamed), c.namesRight) << told.toStdString();
     // Read in Western European, the letters come out as others: "£KS £ódŸ".
-    EXPECT_EQ(run.sheet.contains(QStringLiteral("\u00a3KS \u00a3\u00f3d\u0178")), !c.namesRight);
-    EXPECT_EQ(run.told.contains(kToldLine), c.told) << run.told.toStdString();
+    EXPECT_EQ(sheet.contains(QStringLiteral("\u00a3KS \u00a3\u00f3d\u0178")), !c.namesRight);
+    EXPECT_EQ(told.contains(kToldLine), c.told) << told.toStdString();
     // Said on one line, and never into the sheet.
-    EXPECT_EQ(run.told.count(u'\n'), c.told ? 1 : 0) << run.told.toStdString();
-    EXPECT_FALSE(run.sheet.contains(QStringLiteral("team names read")));
+    EXPECT_EQ(told.count(u'\n'), c.told ? 1 : 0) << told.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("team names read")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,5 +157,28 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                       PageCase{"NoneKeptReadsWestern", std::nullopt, {}, false, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+
+// A sheet exported in the wrong page and imported in the right one: the Teams cells that differ
+// from the file are explained by the page they were read in.
+TEST_F(RenamedInCentralEuropean, TeamsCellsReadInAnotherPageNameThatPage)
+{
+    const QString sheet = temp.file(QStringLiteral("players.csv"));
+    ASSERT_EQ(
+        cliWithSettings({QStringLiteral("export"), QStringLiteral("players"), game, QStringLiteral("-o"),
+                         sheet, QStringLiteral("--team-code-page"), QStringLiteral("western")})
+            .exitCode,
+        0);
+
+    const CliOutput run = cliWithSettings(
+        {QStringLiteral("import"), QStringLiteral("players"), game, sheet, QStringLiteral("--dry-run")});
+    const QString told = QString::fromUtf8(run.err);
+    EXPECT_EQ(run.exitCode, 0) << told.toStdString();
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("\"Teams\" cells name the teams as the Western European code page "
+                                     "(Windows-1252) reads the team file, not as the Central European "
+                                     "code page (Windows-1250) does")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("--team-code-page western"))) << told.toStdString();
+}
 
 } // namespace
