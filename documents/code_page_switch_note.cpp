@@ -1,7 +1,5 @@
 #include "documents/code_page_switch_note.h"
 
-#include "sheets/sheet_rows.h"
-
 namespace sb {
 
 QString namesReadDifferentlyNote(const team::TeamLists& before, const team::TeamLists& after, CodePage page)
@@ -20,8 +18,12 @@ QString namesReadDifferentlyNote(const team::TeamLists& before, const team::Team
         compare(before.shortNames[k].shortName, after.shortNames[k].shortName);
     if (differing == 0)
         return {};
-    return QStringLiteral("%1 of the team file read differently in the %2, such as %3.")
-        .arg(sheet::counted(differing, QStringLiteral("names")), codePageName(page), first);
+    if (differing == 1)
+        return QStringLiteral("1 name of the team file reads differently in the %1: %2.")
+            .arg(codePageName(page), first);
+    return QStringLiteral("%1 names of the team file read differently in the %2, such as %3.")
+        .arg(differing)
+        .arg(codePageName(page), first);
 }
 
 } // namespace sb

@@ -47,10 +47,9 @@ TEST_F(CodePageSwitch, ApplyWritesTheTypedNameInTheNewPage)
     EXPECT_EQ(window->document().teamName(0), kLodz);
     // The switch's effect on the names already there, the rename aside: one line.
     ASSERT_EQ(recorder.log->informed.size(), 1);
-    EXPECT_EQ(
-        recorder.log->informed.first(),
-        QStringLiteral("1 name of the team file read differently in the Central European code page "
-                       "(Windows-1250), such as \"Olympique \u00c5rhus\" \u2192 \"Olympique \u0139rhus\"."));
+    EXPECT_EQ(recorder.log->informed.first(),
+              QStringLiteral("1 name of the team file reads differently in the Central European code page "
+                             "(Windows-1250): \"Olympique \u00c5rhus\" \u2192 \"Olympique \u0139rhus\"."));
 }
 
 TEST_F(CodePageSwitch, ARenameTheNewPageRefusesKeepsThePageAndTheTyping)
