@@ -37,22 +37,22 @@ void addSheetActions(QMenu* menu, QWidget* window, const Prompts& prompts, Playe
         menu, window,
         {
             {"mnuExportPlayers",
-             {QStringLiteral("Export players…"),
+             {QCoreApplication::translate("FileMenu", "&Export players…"),
               [window, &prompts, &players, &teams] { exportPlayerSheet(window, prompts, players, teams); }}},
             {"mnuImportPlayers",
-             {QStringLiteral("Import players…"),
+             {QCoreApplication::translate("FileMenu", "&Import players…"),
               [window, &prompts, &players, &teams] { importPlayerSheet(window, prompts, players, teams); }}},
             {"mnuExportSquads",
-             {QStringLiteral("Export squads…"),
+             {QCoreApplication::translate("FileMenu", "Export squa&ds…"),
               [window, &prompts, &players, &teams] { exportSquadSheet(window, prompts, players, teams); }}},
             {"mnuImportSquads",
-             {QStringLiteral("Import squads…"),
+             {QCoreApplication::translate("FileMenu", "Import sq&uads…"),
               [window, &prompts, &players, &teams] { importSquadSheet(window, prompts, players, teams); }}},
             {"mnuExportTeams",
-             {QStringLiteral("Export teams…"),
+             {QCoreApplication::translate("FileMenu", "Export &teams…"),
               [window, &prompts, &teams] { exportTeamSheet(window, prompts, teams); }}},
             {"mnuImportTeams",
-             {QStringLiteral("Import teams…"),
+             {QCoreApplication::translate("FileMenu", "Import te&ams…"),
               [window, &prompts, &teams] { importTeamSheet(window, prompts, teams); }}},
         });
 }
@@ -64,10 +64,10 @@ void addBackupActions(QMenu* menu, QWidget* window, const Prompts& prompts, Play
         menu, window,
         {
             {"mnuCompareBackup",
-             {QStringLiteral("Compare with backup…"),
+             {QCoreApplication::translate("FileMenu", "&Compare with backup…"),
               [window, &prompts, &players, &teams] { compareWithBackup(window, prompts, players, teams); }}},
             {"mnuRestoreBackup",
-             {QStringLiteral("Restore backup…"),
+             {QCoreApplication::translate("FileMenu", "&Restore backup…"),
               [window, &prompts, &players] { restoreBackup(window, prompts, players); }}},
         });
 }

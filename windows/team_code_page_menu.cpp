@@ -8,9 +8,32 @@
 #include "windows/prompts.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace sb {
+
+namespace {
+
+// The switch the menu asks for; false when `mayChange` keeps the page as it was.
+bool switchPage(TeamDocument& teams, CodePage page, QWidget* owner, const Prompts& prompts,
+                const std::function<bool(CodePage)>& mayChange)
+{
+    // Compared before a pending rename is written, so that only the page's effect is told.
+    const auto readNow = teams.listsIn(teams.codePage());
+    const auto readThen = teams.listsIn(page);
+    if (page != teams.codePage() && !mayChange(page))
+        return false;
+    teams.setCodePage(page);
+    keepTeamCodePage(page);
+    const QString note =
+        readNow && readThen ? namesReadDifferentlyNote(*readNow, *readThen, page) : QString();
+    if (!note.isEmpty())
+        prompts.inform(owner, note);
+    return true;
+}
+
+} // namespace
 
 void restoreTeamCodePage(TeamDocument& teams)
 {
@@ -20,7 +43,7 @@ void restoreTeamCodePage(TeamDocument& teams)
 void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, const Prompts& prompts,
                          std::function<bool(CodePage)> mayChange)
 {
-    QMenu* pages = menu->addMenu(QStringLiteral("Team file code page"));
+    QMenu* pages = menu->addMenu(QCoreApplication::translate("FileMenu", "Team file code pa&ge"));
     pages->setObjectName(QStringLiteral("mnuTeamCodePage"));
     auto* group = new QActionGroup(pages);
     group->setExclusive(true);
@@ -39,20 +62,8 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, const
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, owner,
                          [&teams, owner, prompts, mayChange, showPage, page = choice.page] {
-                             // Compared before a pending rename is written, so that only the page's effect is
-                             // told.
-                             const auto readNow = teams.listsIn(teams.codePage());
-                             const auto readThen = teams.listsIn(page);
-                             if (page != teams.codePage() && !mayChange(page)) {
+                             if (!switchPage(teams, page, owner, prompts, mayChange))
                                  showPage(teams.codePage());
-                                 return;
-                             }
-                             teams.setCodePage(page);
-                             keepTeamCodePage(page);
-                             if (readNow && readThen)
-                                 if (const QString note = namesReadDifferentlyNote(*readNow, *readThen, page);
-                                     !note.isEmpty())
-                                     prompts.inform(owner, note);
                          });
     }
     // Chosen in the other window, or restored: every menu shows the document's page.

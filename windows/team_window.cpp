@@ -78,11 +78,11 @@ void TeamWindow::setUp()
     connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
     m_ui->mnuFile->addAction(save);
     m_ui->mnuFile->addSeparator();
-    QAction* exportTeams = m_ui->mnuFile->addAction(QStringLiteral("Export teams…"));
+    QAction* exportTeams = m_ui->mnuFile->addAction(tr("&Export teams…"));
     exportTeams->setObjectName(QStringLiteral("mnuExportTeams"));
     connect(exportTeams, &QAction::triggered, this,
             [this] { exportTeamSheet(this, m_prompts, *m_document); });
-    QAction* importTeams = m_ui->mnuFile->addAction(QStringLiteral("Import teams…"));
+    QAction* importTeams = m_ui->mnuFile->addAction(tr("&Import teams…"));
     importTeams->setObjectName(QStringLiteral("mnuImportTeams"));
     connect(importTeams, &QAction::triggered, this,
             [this] { importTeamSheet(this, m_prompts, *m_document); });

@@ -64,26 +64,48 @@ TEST(WindowsHabits, QuitAndRedoAreTheSystemsOwn)
 
 TEST(WindowsHabits, TheReadmeIsFoundBesideTheProgramsOrTold)
 {
-    TempFolder temp;
-    const QString programs = temp.file(QStringLiteral("lib/squadbench"));
-    ASSERT_TRUE(QDir().mkpath(programs));
-    EXPECT_EQ(sb::installedReadme(programs), QString());
-    // The Linux package's documents, then the Windows zip's own beside the programs.
-    const QString packaged = temp.file(QStringLiteral("share/doc/squadbench/README.md"));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(packaged).path()));
-    writeFile(packaged, "# squadbench\n");
-    writeFile(QDir(programs).filePath(QStringLiteral("README.txt")), "squadbench\r\n");
-    EXPECT_EQ(sb::installedReadme(programs), QDir(programs).filePath(QStringLiteral("README.txt")));
+    struct Case
+    {
+        const char* name;
+        bool zip;     // README.txt beside the programs, as the Windows zip and installer have it
+        bool package; // the Linux package's README.md among its documents
+        bool zipFound;
+    };
+#ifdef Q_OS_WIN
+    const bool zipFirst = true;
+#else
+    const bool zipFirst = false;
+#endif
+    const Case cases[] = {
+        {"the zip's", true, false, true},
+        {"the package's", false, true, false},
+        {"both: the system's own", true, true, zipFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const QString programs = temp.file(QStringLiteral("lib/squadbench"));
+        const QString zip = QDir(programs).filePath(QStringLiteral("README.txt"));
+        const QString packaged = temp.file(QStringLiteral("share/doc/squadbench/README.md"));
+        ASSERT_TRUE(QDir().mkpath(programs) && QDir().mkpath(QFileInfo(packaged).path()));
+        EXPECT_EQ(sb::installedReadme(programs), QString());
+        if (c.zip)
+            writeFile(zip, "squadbench\r\n");
+        if (c.package)
+            writeFile(packaged, "# squadbench\n");
+        EXPECT_EQ(QFileInfo(sb::installedReadme(programs)), QFileInfo(c.zipFound ? zip : packaged));
+    }
 
     // None lies beside the test's programs: the user is told where it was looked for.
     OpenedEditor e;
     action(e.window.get(), "mnuReadme")->trigger();
     ASSERT_EQ(e.recorder.log->warned.size(), 1);
-    EXPECT_TRUE(
-        e.recorder.log->warned.first().startsWith(QStringLiteral("The README cannot be opened: it does "
-                                                                 "not lie beside the programs, as ")))
-        << e.recorder.log->warned.first().toStdString();
-    EXPECT_TRUE(e.recorder.log->warned.first().contains(QStringLiteral("README.txt")));
+    const QString& told = e.recorder.log->warned.first();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The README cannot be opened: ")) &&
+                told.endsWith(" is missing."))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(zipFirst ? QStringLiteral("README.txt") : QStringLiteral("README.md")))
+        << told.toStdString();
 }
 
 TEST(WindowsHabits, TheAboutBoxNamesTheVersionAndEveryLicence)
