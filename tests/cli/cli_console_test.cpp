@@ -21,8 +21,8 @@ CliOutput detachedCli(const QStringList& arguments)
     return runCli(arguments, {true});
 }
 
-// Every line ends with the system's line end, and none is wider than 80 columns.
-void expectConsoleLines(QByteArray text)
+// Every line ends with the system's line end; text for reading (help), none wider than 80 columns.
+void expectConsoleLines(QByteArray text, bool withinColumns)
 {
     ASSERT_TRUE(text.endsWith(kLineEnd)) << text.right(20).toStdString();
     text.chop(1);
@@ -33,7 +33,9 @@ void expectConsoleLines(QByteArray text)
         ASSERT_TRUE(line.endsWith(kLineEnd.chopped(1))) << line.toStdString();
         line.chop(kLineEnd.size() - 1);
         EXPECT_FALSE(line.contains('\r')) << line.toStdString();
-        EXPECT_LE(QString::fromUtf8(line).size(), 80) << line.toStdString();
+        if (withinColumns) {
+            EXPECT_LE(QString::fromUtf8(line).size(), 80) << line.toStdString();
+        }
     }
 }
 
@@ -55,7 +57,7 @@ TEST_P(PrintedText, GoesToStandardOutputInConsoleLines)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.startsWith(c.starts)) << run.out.left(80).toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    expectConsoleLines(run.out);
+    expectConsoleLines(run.out, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedText,
@@ -88,7 +90,7 @@ TEST_F(GameFolderArguments, ASheetKeepsItsBytesAndTheMessagesTakeTheSystemsLineE
     const CliOutput refused =
         detachedCli({QStringLiteral("export"), QStringLiteral("players"), temp.file(QStringLiteral("none"))});
     EXPECT_EQ(refused.exitCode, 2);
-    expectConsoleLines(refused.err);
+    expectConsoleLines(refused.err, false);
 }
 
 TEST_F(GameFolderArguments, TheCmdQuotingTrapAndADataFileForItsFolder)

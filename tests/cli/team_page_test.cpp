@@ -5,6 +5,7 @@
 #include "documents/team_code_page_setting.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
+#include "format/team_code_page.h"
 #include "tools/sample-data/sample_data.h"
 #include "unpack_wait.h"
 
@@ -173,12 +174,20 @@ TEST_F(RenamedInCentralEuropean, TeamsCellsReadInAnotherPageNameThatPage)
         {QStringLiteral("import"), QStringLiteral("players"), game, sheet, QStringLiteral("--dry-run")});
     const QString told = QString::fromUtf8(run.err);
     EXPECT_EQ(run.exitCode, 0) << told.toStdString();
+    // Named by the first choice that reads the file as Windows-1252: the system's page on a
+    // Windows whose page that is.
+    sb::TeamCodePageChoice named{sb::CodePage::Western, QStringLiteral("western")};
+    for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
+        if (sb::codePageName(choice.page) != sb::codePageName(sb::CodePage::CentralEuropean)) {
+            named = choice;
+            break;
+        }
     EXPECT_TRUE(
-        told.contains(QStringLiteral("\"Teams\" cells name the teams as the Western European code page "
-                                     "(Windows-1252) reads the team file, not as the Central European "
-                                     "code page (Windows-1250) does")))
+        told.contains(QStringLiteral("\"Teams\" cells name the teams as the %1 reads the team file, not "
+                                     "as the Central European code page (Windows-1250) does")
+                          .arg(sb::codePageName(named.page))))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("--team-code-page western"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("--team-code-page %1").arg(named.key))) << told.toStdString();
 }
 
 } // namespace
