@@ -54,9 +54,8 @@ QString pageHoldingTextHint(QStringView text, CodePage used)
 {
     for (const TeamCodePageChoice& choice : teamCodePageChoices())
         if (codePageName(choice.page) != codePageName(used) && encodeText(text, choice.page))
-            return QStringLiteral(
-                       "the %1 holds it: choose it with File, Team file code page (--team-code-page "
-                       "%2 on the command line)")
+            return QStringLiteral("the %1 has it: choose that page with File, Team file code page "
+                                  "(--team-code-page %2 on the command line)")
                 .arg(codePageName(choice.page), choice.key);
     return {};
 }

@@ -1,6 +1,6 @@
 // The team file's code page switched with a rename typed and not applied: Apply writes it in the
 // new page, or says that the page stays; the names that read differently after a switch are
-// counted; a letter the page lacks names the page that holds it.
+// counted; a letter the page lacks names the page that has it.
 #include "documents/team_document.h"
 #include "format/code_page.h"
 #include "team_window_fixture.h"
@@ -77,10 +77,11 @@ TEST_F(CodePageSwitch, ALetterThePageLacksNamesThePageThatHoldsIt)
     {
         const char* name;
         QString typed;
-        QString told; // empty: no page holds it
+        QString told; // empty: no page has it
     };
     const Case cases[] = {
-        {"Polish letters", kLodz, QStringLiteral("the Central European code page (Windows-1250) holds it")},
+        {"Polish letters", kLodz,
+         QStringLiteral("the Central European code page (Windows-1250) has it: choose that page")},
         {"a letter of neither page", QStringLiteral("\u0416ilina"), QString()},
     };
     for (const Case& c : cases) {
@@ -90,7 +91,8 @@ TEST_F(CodePageSwitch, ALetterThePageLacksNamesThePageThatHoldsIt)
         get<QPushButton>("promjena_imena")->click();
         ASSERT_EQ(recorder.log->warned.size(), 1);
         const QString& warning = recorder.log->warned.first();
-        EXPECT_EQ(warning.contains(QStringLiteral(" holds it")), !c.told.isEmpty()) << warning.toStdString();
+        EXPECT_EQ(warning.contains(QStringLiteral(" has it: choose that page")), !c.told.isEmpty())
+            << warning.toStdString();
         if (!c.told.isEmpty()) {
             EXPECT_TRUE(warning.contains(c.told)) << warning.toStdString();
         }
