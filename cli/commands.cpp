@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/console_text.h"
+#include "cli/game_folder_argument.h"
 #include "cli/packed_file.h"
 #include "documents/change_text.h"
 #include "documents/data_file_lock.h"
@@ -37,8 +39,8 @@ Result<QString> dataFile(const Target& target, const QString& name)
 {
     const QFileInfo folder(target.folder);
     if (!folder.exists())
-        return fail(
-            QStringLiteral("the game folder %1 does not exist").arg(QDir::toNativeSeparators(target.folder)));
+        return fail(QStringLiteral("the game folder %1 does not exist%2")
+                        .arg(QDir::toNativeSeparators(target.folder), trailingBackslashHint(target.folder)));
     if (!folder.isDir())
         return fail(QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(target.folder)));
     return QDir(target.folder).filePath(name);
@@ -59,10 +61,7 @@ void writeLines(QTextStream& out, const QStringList& lines)
 Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
 {
     if (path.isEmpty()) {
-        out.flush();
-        QIODevice* device = out.device();
-        const auto file = qobject_cast<QFileDevice*>(device);
-        if (!device || device->write(bytes) != bytes.size() || (file && !file->flush()))
+        if (!writeBytes(out, bytes))
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
@@ -227,6 +226,16 @@ teamListsOf(const Target& target, Streams io,
     return std::move(lists).value();
 }
 
+// The team file as the other code pages read it, for the imports' hints of a sheet exported in one.
+team::TeamPages otherTeamPages(const Target& target, Streams io)
+{
+    return {target.teamPage, [target, io](CodePage page) -> std::optional<team::TeamLists> {
+                Target other = target;
+                other.teamPage = page;
+                return teamListsOf(other, io, QString());
+            }};
+}
+
 // A sheet made from the player file, with the team lists naming the rosters' teams.
 int exportFromPlayers(const Target& target, const ExportRun& run, sheet::SheetKind kind, Streams io,
                       const std::function<Result<QByteArray>(QByteArrayView, const team::TeamLists&)>& make)
@@ -262,11 +271,7 @@ int importSquads(const Target& target, const ImportRun& run, Streams io)
     if (!path)
         return error(io, path.error());
     const team::TeamLists teams = teamListsOf(target, io).value_or(team::TeamLists{});
-    const team::TeamPages pages{target.teamPage, [&](CodePage page) -> std::optional<team::TeamLists> {
-                                    Target other = target;
-                                    other.teamPage = page;
-                                    return teamListsOf(other, io, QString());
-                                }};
+    const team::TeamPages pages = otherTeamPages(target, io);
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Squads, target, run,
         [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
@@ -297,7 +302,8 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
             // Read once the player file is locked and read; without them the Teams cells are not
             // compared with the file, which only a warning needs.
             const auto teams = teamListsOf(target, io, QString());
-            return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr);
+            const team::TeamPages pages = otherTeamPages(target, io);
+            return player::importPlayers(data, sheet, options, teams ? &*teams : nullptr, &pages);
         },
         QStringLiteral("players"), io);
 }

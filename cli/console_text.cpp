@@ -1,6 +1,7 @@
 #include "cli/console_text.h"
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -56,10 +57,37 @@ ConsoleText::ConsoleText(std::FILE* file) : m_console(file)
     if (isCharacterConsole(file)) {
         m_console.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         m_text.setDevice(&m_console);
-    } else {
-        m_file.open(file, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-        m_text.setDevice(&m_file);
+        return;
     }
+#ifdef Q_OS_WIN
+    // The line ends are the device's to make, once: the C library's text mode would add a second
+    // "\r" to each, and would change a sheet's bytes too.
+    _setmode(_fileno(file), _O_BINARY);
+#endif
+    // Text mode ends lines with "\r\n" on Windows and changes nothing elsewhere.
+    m_file.open(file, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::DontCloseHandle);
+    m_text.setDevice(&m_file);
+}
+
+bool printText(QTextStream& stream, const QString& text)
+{
+    stream << text;
+    stream.flush();
+    return stream.status() == QTextStream::Ok;
+}
+
+bool writeBytes(QTextStream& stream, QByteArrayView bytes)
+{
+    stream.flush();
+    QIODevice* device = stream.device();
+    if (!device)
+        return false;
+    const bool textMode = device->isTextModeEnabled();
+    device->setTextModeEnabled(false);
+    const bool written = device->write(bytes.data(), bytes.size()) == bytes.size();
+    device->setTextModeEnabled(textMode);
+    const auto file = qobject_cast<QFileDevice*>(device);
+    return written && (!file || file->flush());
 }
 
 } // namespace sb::cli

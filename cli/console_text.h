@@ -8,12 +8,19 @@
 #include <cstdio>
 
 // Text for standard output or error. Redirected into a file or a pipe it goes out as the UTF-8
-// bytes the program writes, the same on every system. A Windows console takes the characters
-// themselves (WriteConsoleW), since its code page would show UTF-8 bytes as other letters.
+// bytes the program writes, its lines ended as the system's tools end them ("\r\n" on Windows).
+// A Windows console takes the characters themselves (WriteConsoleW), since its code page would
+// show UTF-8 bytes as other letters.
 namespace sb::cli {
 
 // Whether `file` is a console that is given characters rather than bytes: only on Windows.
 bool isCharacterConsole(std::FILE* file);
+
+// The text and a flush; false when it could not be written.
+bool printText(QTextStream& stream, const QString& text);
+// Bytes that keep their own form (a sheet) through the stream's device, after what the stream
+// holds: no line end is changed. False when they could not be written.
+bool writeBytes(QTextStream& stream, QByteArrayView bytes);
 
 class ConsoleText
 {

@@ -2,6 +2,8 @@
 // of two player files, on a game folder's packed files, without a display.
 #include "cli/commands.h"
 #include "cli/console_text.h"
+#include "cli/game_folder_argument.h"
+#include "cli/team_page_default.h"
 #include "documents/field_captions.h"
 
 #include <QCommandLineParser>
@@ -10,53 +12,53 @@
 #include <cstdio>
 #include <optional>
 
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace {
 
+// Every line within 80 columns, the width of a console window.
 const char* const kDescription =
     "Bulk editing of the game's player and team files.\n"
     "\n"
-    "  export players GAME_FOLDER [-o FILE]        the players of unnamed_25.bin as a sheet\n"
-    "  export teams GAME_FOLDER [-o FILE]          the teams of unnamed_32.bin (or --team-file) as a sheet\n"
-    "  import players GAME_FOLDER FILE [--dry-run] check every cell, then write unnamed_25.bin\n"
-    "  import teams GAME_FOLDER FILE [--dry-run]   check every cell, then write the team file\n"
-    "  export squads GAME_FOLDER [-o FILE]         every squad of unnamed_25.bin as a sheet, one row\n"
-    "                                              per player in a roster\n"
-    "  import squads GAME_FOLDER FILE [--dry-run]  the squads the sheet lists, whole and in order,\n"
-    "                                              into unnamed_25.bin\n"
-    "  diff OLD NEW [--csv]                        what differs between two player files,\n"
-    "                                              packed or unpacked; the teams named from the\n"
-    "                                              team file beside NEW (or OLD), when one is there\n"
+    "  export players GAME_FOLDER [-o FILE]\n"
+    "      the players of unnamed_25.bin as a sheet\n"
+    "  export teams GAME_FOLDER [-o FILE]\n"
+    "      the teams of unnamed_32.bin (or --team-file) as a sheet\n"
+    "  import players GAME_FOLDER FILE [--dry-run]\n"
+    "      check every cell, then write unnamed_25.bin\n"
+    "  import teams GAME_FOLDER FILE [--dry-run]\n"
+    "      check every cell, then write the team file\n"
+    "  export squads GAME_FOLDER [-o FILE]\n"
+    "      every squad of unnamed_25.bin as a sheet, one row per player in a roster\n"
+    "  import squads GAME_FOLDER FILE [--dry-run]\n"
+    "      the squads the sheet lists, whole and in order, into unnamed_25.bin\n"
+    "  diff OLD NEW [--csv]\n"
+    "      what differs between two player files, packed or unpacked; the teams\n"
+    "      named from the team file beside NEW (or OLD), when one is there\n"
     "\n"
-    "A sheet is an Excel workbook when its name ends in .xlsx and CSV otherwise; --format xlsx or\n"
-    "--format csv says which for standard output and other names. A workbook's cells are typed\n"
-    "and its number columns take only what the import accepts.\n"
-    "The player sheet's Teams and Shirt numbers columns are written only; squads change through\n"
-    "the squads sheet (\"rosters\" is another name for it: export rosters, import rosters).\n"
-    "An import with a refused cell lists every refused cell and writes nothing. A written data file\n"
-    "replaces the old one atomically. The game's original is kept as FILE.bak: written before the file\n"
-    "is first replaced and never replaced after, unless it is empty, cut short or does not unpack\n"
-    "(then it is replaced, with a note).\n"
-    "A sheet may leave out every column but Index and Player ID (teams: Index and Team ID); a\n"
-    "missing column or an empty cell keeps its field. A text cell that a spreadsheet seems to have\n"
-    "made a number or a date (\"007\" saved as \"7\") is a warning and keeps the file's text, unless\n"
-    "--accept-converted.\n"
-    "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ), 2 an error.";
+    "A sheet is an Excel workbook when its name ends in .xlsx and CSV otherwise;\n"
+    "--format xlsx or --format csv says which for standard output and other names.\n"
+    "A workbook's cells are typed and its number columns take only what the import\n"
+    "accepts.\n"
+    "The player sheet's Teams and Shirt numbers columns are written only; squads\n"
+    "change through the squads sheet (\"rosters\" is another name for it:\n"
+    "export rosters, import rosters).\n"
+    "An import with a refused cell lists every refused cell and writes nothing. A\n"
+    "written data file replaces the old one atomically. The game's original is kept\n"
+    "as FILE.bak: written before the file is first replaced and never replaced\n"
+    "after, unless it is empty, cut short or does not unpack (then it is replaced,\n"
+    "with a note).\n"
+    "A sheet may leave out every column but Index and Player ID (teams: Index and\n"
+    "Team ID); a missing column or an empty cell keeps its field. A text cell that a\n"
+    "spreadsheet seems to have made a number or a date (\"007\" saved as \"7\") is a\n"
+    "warning and keeps the file's text, unless --accept-converted.\n"
+    "A GAME_FOLDER may be given as one of its data files (unnamed_25.bin).\n"
+    "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ),\n"
+    "2 an error.";
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-#ifdef Q_OS_WIN
-    // Sheets and listings go out byte for byte as on every system, with no "\r" put before "\n".
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
     QCoreApplication::setApplicationName(QStringLiteral("squadbench-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     sb::cli::ConsoleText out(stdout);
@@ -86,7 +88,8 @@ int main(int argc, char** argv)
         pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, sb::teamCodePageCaption(choice.page));
     const QCommandLineOption teamCodePage(
         QStringLiteral("team-code-page"),
-        QStringLiteral("The code page of the team file's names: %1. The default is %2.")
+        QStringLiteral("The code page of the team file's names: %1. The default is the page the editor "
+                       "keeps (File, Team file code page), else %2.")
             .arg(pageKeys.join(QStringLiteral(", ")), sb::teamCodePageChoices().constFirst().key),
         QStringLiteral("PAGE"), sb::teamCodePageChoices().constFirst().key);
     const QCommandLineOption breakLock(
@@ -112,10 +115,14 @@ int main(int argc, char** argv)
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());
+    // Printed here, not by the parser, which raises a message box on Windows when no console is attached.
     if (parser.isSet(help))
-        parser.showHelp(0);
+        return sb::cli::printText(out.stream(), parser.helpText()) ? sb::cli::kDone : sb::cli::kError;
     if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+        return sb::cli::printText(out.stream(),
+                                  QStringLiteral("squadbench-cli %1\n").arg(QStringLiteral(PROJECT_VERSION)))
+                   ? sb::cli::kDone
+                   : sb::cli::kError;
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
@@ -127,7 +134,8 @@ int main(int argc, char** argv)
         return usage(
             QStringLiteral("--team-file takes unnamed_32.bin or unnamed_11.bin, not \"%1\"").arg(team));
 
-    const auto page = sb::teamCodePageFromKey(parser.value(teamCodePage));
+    const auto page = parser.isSet(teamCodePage) ? sb::teamCodePageFromKey(parser.value(teamCodePage))
+                                                 : sb::cli::defaultTeamPage(err.stream());
     if (!page) {
         QStringList keys;
         for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
@@ -176,7 +184,8 @@ int main(int argc, char** argv)
     if (parser.isSet(separator) && sheetForm != sb::sheet::SheetForm::Csv)
         return usage(QStringLiteral("--separator belongs to CSV; a workbook has none"));
 
-    const sb::cli::Target target{args[2], team, parser.isSet(breakLock), *page};
+    const sb::cli::Target target{sb::cli::gameFolderOf(args[2], err.stream()), team, parser.isSet(breakLock),
+                                 *page};
     if (isExport) {
         const auto exporter = what == u"players" ? sb::cli::exportPlayers
                               : what == u"teams" ? sb::cli::exportTeams

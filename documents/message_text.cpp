@@ -57,4 +57,9 @@ QString nothingChangedText(const QString& action, const QString& reason)
     return QStringLiteral("Nothing changed: ") + failedText(action, reason);
 }
 
+QString settingKeptText(const QString& refusal, const QString& setting, const QString& value)
+{
+    return QStringLiteral("%1 %2 stays %3.").arg(refusal, setting, value);
+}
+
 } // namespace sb

@@ -26,4 +26,8 @@ QString nothingChangedText(const QString& action, const QString& reason);
 // is missing. C:\g\unnamed_25.bin was left as it was."
 QString notReplacedText(const QString& reason, const QString& dataFile);
 
+// A refused action that came with the change of a setting, which was not made either: "Change
+// name: … Nothing was written. The team file code page stays Western European (Windows-1252)."
+QString settingKeptText(const QString& refusal, const QString& setting, const QString& value);
+
 } // namespace sb

@@ -289,12 +289,13 @@ Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) con
 
 Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
                                                          const sheet::ImportOptions& options,
-                                                         const team::TeamLists* teams) const
+                                                         const team::TeamLists* teams,
+                                                         const team::TeamPages* otherPages) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importPlayers(*file, csv, options, teams);
+    return importPlayers(*file, csv, options, teams, otherPages);
 }
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)

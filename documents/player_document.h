@@ -126,9 +126,11 @@ public:
     // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
     Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
     // A sheet checked against the working copy: its refusals, or the bytes it changes. `teams`
-    // name the rosters in the Teams column, to warn of an edit there.
+    // name the rosters in the Teams column, to warn of an edit there; `otherPages` tell of a sheet
+    // that names them as another code page reads the team file.
     Result<sheet::ImportOutcome> checkImport(QByteArrayView csv, const sheet::ImportOptions& options = {},
-                                             const team::TeamLists* teams = nullptr) const;
+                                             const team::TeamLists* teams = nullptr,
+                                             const team::TeamPages* otherPages = nullptr) const;
     // An accepted import: one write of what changed, as one step of the history, named as an
     // import unless `stepName` names it.
     Result<void> applyImport(const sheet::ImportOutcome& import, const QString& stepName = {});

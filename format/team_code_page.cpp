@@ -43,4 +43,21 @@ QString chooseCodePageHint(CodePage page)
         .arg(codePageName(page), key);
 }
 
+QString exportedInOtherPageWarning(const QString& counted, CodePage other, CodePage used)
+{
+    return QStringLiteral("%1 name the teams as the %2 reads the team file, not as the %3 "
+                          "does: the sheet seems exported in the %2: %4")
+        .arg(counted, codePageName(other), codePageName(used), chooseCodePageHint(other));
+}
+
+QString pageHoldingTextHint(QStringView text, CodePage used)
+{
+    for (const TeamCodePageChoice& choice : teamCodePageChoices())
+        if (codePageName(choice.page) != codePageName(used) && encodeText(text, choice.page))
+            return QStringLiteral("the %1 has it: choose that page with File, Team file code page "
+                                  "(--team-code-page %2 on the command line)")
+                .arg(codePageName(choice.page), choice.key);
+    return {};
+}
+
 } // namespace sb

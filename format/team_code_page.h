@@ -26,5 +26,11 @@ QString teamCodePageKey(CodePage page);
 // How to choose a page, in the editor and on the command line, for a message that the page
 // would explain.
 QString chooseCodePageHint(CodePage page);
+// For a text the page `used` cannot hold: which other page of the choices holds all of it, and how
+// to choose that one; empty when none does.
+QString pageHoldingTextHint(QStringView text, CodePage used);
+// A warning of sheet cells (`counted`: "3 rows") that name the teams as the page `other` reads the
+// team file, not as `used` does: the sheet seems exported in `other`, and how to choose it.
+QString exportedInOtherPageWarning(const QString& counted, CodePage other, CodePage used);
 
 } // namespace sb

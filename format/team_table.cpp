@@ -4,6 +4,7 @@
 
 #include "format/code_page.h"
 #include "format/little_endian.h"
+#include "format/team_code_page.h"
 #include "format/text_field.h"
 
 #include <algorithm>
@@ -20,7 +21,11 @@ Result<QByteArray, FieldError> encodeFor(std::string_view field, QStringView tex
     auto encoded = encodeTextField(text, width, page, stored);
     if (encoded)
         return std::move(encoded).value();
-    return FieldError{field, textFieldReason(encoded.error(), page)};
+    QString reason = textFieldReason(encoded.error(), page);
+    if (encoded.error().kind == TextFieldError::Kind::OutsideCodePage)
+        if (const QString hint = pageHoldingTextHint(text, page); !hint.isEmpty())
+            reason += QStringLiteral("; ") + hint;
+    return FieldError{field, reason};
 }
 
 bool isRefused(const FieldErrors& refused, std::string_view field)

@@ -8,9 +8,11 @@
 #include "format/player_record.h"
 #include "format/position_codes.h"
 #include "format/roster_table.h"
+#include "format/team_code_page.h"
 #include "sheets/csv_table.h"
 #include "sheets/row_reader.h"
 #include "sheets/sheet_words.h"
+#include "sheets/squad_sheet.h"
 
 #include <QSet>
 
@@ -210,6 +212,32 @@ QString unreadCellsWarning(const UnreadCells& cells, const sheet::CellNamer& nam
         .arg(named, kTeamsColumn, kNumbersColumn);
 }
 
+// The Teams cells that differ from the file: the player and the teams the cell names.
+using DifferingTeams = QList<std::pair<qint32, QStringList>>;
+
+// A warning when some of them name the teams as another code page reads the team file; empty
+// when none do.
+QString otherPageWarning(QByteArrayView playerFile, const DifferingTeams& differing,
+                         const team::TeamPages& pages)
+{
+    for (const TeamCodePageChoice& other : teamCodePageChoices()) {
+        if (codePageName(other.page) == codePageName(pages.used))
+            continue;
+        const std::optional<team::TeamLists> lists = pages.listsIn(other.page);
+        if (!lists)
+            continue;
+        const RosterIndex there = rosterIndex(playerFile, *lists);
+        const auto matching = std::count_if(differing.cbegin(), differing.cend(), [&](const auto& cell) {
+            return rosterCells(there, cell.first).first == cell.second;
+        });
+        if (matching > 0)
+            return exportedInOtherPageWarning(
+                sheet::counted(matching, QStringLiteral("\"%1\" cells").arg(kTeamsColumn)), other.page,
+                pages.used);
+    }
+    return {};
+}
+
 } // namespace
 
 RosterIndex rosterIndex(QByteArrayView playerFile, const team::TeamLists& teams)
@@ -260,7 +288,8 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
 }
 
 Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
-                                           const sheet::ImportOptions& options, const team::TeamLists* teams)
+                                           const sheet::ImportOptions& options, const team::TeamLists* teams,
+                                           const team::TeamPages* otherPages)
 {
     if (const auto span = recordSpan(playerFile, 0); !span)
         return span.takeError();
@@ -272,6 +301,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
     // The roster columns are compared with the file only to warn of an edit there.
     std::optional<RosterIndex> rosters;
     UnreadCells unreadCells;
+    DifferingTeams differingTeams;
     const auto compareRosterCells = [&](RowReader& reader, qint32 playerId, int sheetRow) {
         const auto teamsCell = reader.cell(kTeamsColumn);
         const auto numbersCell = reader.cell(kNumbersColumn);
@@ -280,8 +310,10 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         if (!rosters)
             rosters = rosterIndex(playerFile, teams ? *teams : team::TeamLists{});
         const auto [inFile, numbersInFile] = rosterCells(*rosters, playerId);
-        if (teamsCell && teams && teamsInCell(*teamsCell) != inFile)
+        if (teamsCell && teams && teamsInCell(*teamsCell) != inFile) {
             unreadCells.append({sheetRow, kTeamsColumn});
+            differingTeams.append({playerId, teamsInCell(*teamsCell)});
+        }
         if (numbersCell && numbersInCell(*numbersCell) != numbersInFile)
             unreadCells.append({sheetRow, kNumbersColumn});
     };
@@ -341,6 +373,11 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             [](int row, const QString& column) {
                 return QStringLiteral("row %1 \"%2\"").arg(row).arg(column);
             });
+    // Said first: it explains the cells the warning above names.
+    if (outcome && !differingTeams.isEmpty() && otherPages && otherPages->listsIn)
+        if (const QString warning = otherPageWarning(playerFile, differingTeams, *otherPages);
+            !warning.isEmpty())
+            outcome.value().warnings.prepend(warning);
     return outcome;
 }
 

@@ -11,6 +11,10 @@
 #include <QStringList>
 
 // The player table as a sheet: one row per listed player, one column per field the windows show.
+namespace sb::team {
+struct TeamPages;
+}
+
 namespace sb::player {
 
 // Where a player stands in the rosters: the teams and his shirt numbers there, in roster order.
@@ -42,11 +46,13 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
 // that change. A row equal to the file changes nothing; an empty cell, or a column the sheet does
 // not have, leaves its field (only Index and Player ID must stand in it). The roster columns are
 // never read: cells of theirs that differ from what export would write (teams named by `teams`;
-// the Teams cells are not compared without them) give a warning. The error is for a sheet or a
-// file that cannot be read at all.
+// the Teams cells are not compared without them) give a warning. With `otherPages`, Teams cells
+// that name the teams as another code page reads the team file are told first, with how to choose
+// that page. The error is for a sheet or a file that cannot be read at all.
 Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
                                            const sheet::ImportOptions& options = {},
-                                           const team::TeamLists* teams = nullptr);
+                                           const team::TeamLists* teams = nullptr,
+                                           const team::TeamPages* otherPages = nullptr);
 
 // A column whose cell differs between two versions of a record, with both texts.
 struct CellChange

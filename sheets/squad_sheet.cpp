@@ -523,11 +523,8 @@ Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamL
         explained.subtract(warnedThere);
         if (explained.isEmpty())
             continue;
-        outcome.value().warnings.prepend(
-            QStringLiteral("%1 name the teams as the %2 reads the team file, not as the %3 "
-                           "does: the sheet seems exported in the %2: %4")
-                .arg(sheet::counted(explained.size(), QStringLiteral("rows")), codePageName(other.page),
-                     codePageName(otherPages.used), chooseCodePageHint(other.page)));
+        outcome.value().warnings.prepend(exportedInOtherPageWarning(
+            sheet::counted(explained.size(), QStringLiteral("rows")), other.page, otherPages.used));
         break;
     }
     return outcome;

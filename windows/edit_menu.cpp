@@ -1,6 +1,7 @@
 #include "windows/edit_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -36,6 +37,18 @@ void showHistory(QWidget* window, QUndoStack* history)
 
 } // namespace
 
+QList<QKeySequence> redoKeys()
+{
+    // The platform's own first (Ctrl+Y on Windows, Ctrl+Shift+Z elsewhere), so that the menu
+    // shows it; the other one works too.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
+}
+
 QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before)
 {
     return addEditMenu(window, window->menuBar(), history, before);
@@ -43,18 +56,18 @@ QMenu* addEditMenu(QMainWindow* window, QUndoStack* history, QAction* before)
 
 QMenu* addEditMenu(QWidget* window, QMenuBar* bar, QUndoStack* history, QAction* before)
 {
-    auto* menu = new QMenu(QStringLiteral("Edit"), bar);
+    auto* menu = new QMenu(QCoreApplication::translate("EditMenu", "&Edit"), bar);
     menu->setObjectName(QStringLiteral("mnuEdit"));
     QAction* undo = history->createUndoAction(menu);
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence::Undo);
     QAction* redo = history->createRedoAction(menu);
     redo->setObjectName(QStringLiteral("mnuRedo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(redoKeys());
     menu->addAction(undo);
     menu->addAction(redo);
     menu->addSeparator();
-    QAction* show = menu->addAction(QStringLiteral("History…"));
+    QAction* show = menu->addAction(QCoreApplication::translate("EditMenu", "&History…"));
     show->setObjectName(QStringLiteral("mnuHistory"));
     QObject::connect(show, &QAction::triggered, window, [window, history] { showHistory(window, history); });
     bar->insertMenu(before, menu);

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -36,22 +37,22 @@ void addSheetActions(QMenu* menu, QWidget* window, const Prompts& prompts, Playe
         menu, window,
         {
             {"mnuExportPlayers",
-             {QStringLiteral("Export players…"),
+             {QCoreApplication::translate("FileMenu", "&Export players…"),
               [window, &prompts, &players, &teams] { exportPlayerSheet(window, prompts, players, teams); }}},
             {"mnuImportPlayers",
-             {QStringLiteral("Import players…"),
+             {QCoreApplication::translate("FileMenu", "&Import players…"),
               [window, &prompts, &players, &teams] { importPlayerSheet(window, prompts, players, teams); }}},
             {"mnuExportSquads",
-             {QStringLiteral("Export squads…"),
+             {QCoreApplication::translate("FileMenu", "Export squa&ds…"),
               [window, &prompts, &players, &teams] { exportSquadSheet(window, prompts, players, teams); }}},
             {"mnuImportSquads",
-             {QStringLiteral("Import squads…"),
+             {QCoreApplication::translate("FileMenu", "Import sq&uads…"),
               [window, &prompts, &players, &teams] { importSquadSheet(window, prompts, players, teams); }}},
             {"mnuExportTeams",
-             {QStringLiteral("Export teams…"),
+             {QCoreApplication::translate("FileMenu", "Export &teams…"),
               [window, &prompts, &teams] { exportTeamSheet(window, prompts, teams); }}},
             {"mnuImportTeams",
-             {QStringLiteral("Import teams…"),
+             {QCoreApplication::translate("FileMenu", "Import te&ams…"),
               [window, &prompts, &teams] { importTeamSheet(window, prompts, teams); }}},
         });
 }
@@ -63,10 +64,10 @@ void addBackupActions(QMenu* menu, QWidget* window, const Prompts& prompts, Play
         menu, window,
         {
             {"mnuCompareBackup",
-             {QStringLiteral("Compare with backup…"),
+             {QCoreApplication::translate("FileMenu", "&Compare with backup…"),
               [window, &prompts, &players, &teams] { compareWithBackup(window, prompts, players, teams); }}},
             {"mnuRestoreBackup",
-             {QStringLiteral("Restore backup…"),
+             {QCoreApplication::translate("FileMenu", "&Restore backup…"),
               [window, &prompts, &players] { restoreBackup(window, prompts, players); }}},
         });
 }
@@ -74,15 +75,22 @@ void addBackupActions(QMenu* menu, QWidget* window, const Prompts& prompts, Play
 } // namespace
 
 void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDocument& players,
-                 TeamDocument& teams, QAbstractButton* saveButton, std::function<bool()> mayRereadTeams)
+                 TeamDocument& teams, QAbstractButton* saveButton,
+                 std::function<bool(CodePage)> mayRereadTeams)
 {
-    auto* save = new QAction(QStringLiteral("Save"), window);
+    auto* save = new QAction(QCoreApplication::translate("FileMenu", "&Save"), window);
     save->setObjectName(QStringLiteral("mnuSave"));
     save->setShortcut(QKeySequence::Save);
     QObject::connect(save, &QAction::triggered, saveButton, &QAbstractButton::click);
-    auto* quit = new QAction(QStringLiteral("Quit"), window);
+    // Each system's word and keys: File, Exit on Windows (Alt+F4 closes the window there), Quit
+    // with Ctrl+Q elsewhere.
+#ifdef Q_OS_WIN
+    auto* quit = new QAction(QCoreApplication::translate("FileMenu", "E&xit"), window);
+#else
+    auto* quit = new QAction(QCoreApplication::translate("FileMenu", "&Quit"), window);
+#endif
     quit->setObjectName(QStringLiteral("mnuQuit"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcut(QKeySequence::Quit);
     QObject::connect(quit, &QAction::triggered, window, &QWidget::close);
     menu->addAction(save);
     menu->addSeparator();
@@ -91,7 +99,7 @@ void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDoc
     addBackupActions(menu, window, prompts, players, teams);
     menu->addSeparator();
     restoreTeamCodePage(teams);
-    addTeamCodePageMenu(menu, teams, window, std::move(mayRereadTeams));
+    addTeamCodePageMenu(menu, teams, window, prompts, std::move(mayRereadTeams));
     menu->addSeparator();
     menu->addAction(quit);
 }

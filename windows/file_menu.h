@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/code_page.h"
+
 #include <functional>
 
 class QAbstractButton;
@@ -16,6 +18,7 @@ struct Prompts;
 // import, the team file's code page (changed only when `mayRereadTeams` allows), and Quit, which
 // closes `window`.
 void addFileMenu(QMenu* menu, QWidget* window, const Prompts& prompts, PlayerDocument& players,
-                 TeamDocument& teams, QAbstractButton* saveButton, std::function<bool()> mayRereadTeams);
+                 TeamDocument& teams, QAbstractButton* saveButton,
+                 std::function<bool(CodePage)> mayRereadTeams);
 
 } // namespace sb

@@ -11,6 +11,7 @@
 #include "windows/face_relink_frame.h"
 #include "windows/file_menu.h"
 #include "windows/game_folders.h"
+#include "windows/help_menu.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
 #include "windows/player_table_window.h"
@@ -86,15 +87,15 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     m_undoGroup->addStack(m_players->undoStack());
     m_undoGroup->addStack(m_teams->undoStack());
     m_undoGroup->setActiveStack(m_players->undoStack());
-    addEditMenu(this, m_players->undoStack(), m_ui->mnuTeamEdit);
-    auto* playersMenu = new QMenu(QStringLiteral("Players"), menuBar());
-    menuBar()->insertMenu(m_ui->mnuTeamEdit, playersMenu);
-    QAction* table =
-        playersMenu->addAction(QStringLiteral("Player table…"), this, &MainWindow::showPlayerTable);
+    addEditMenu(this, m_players->undoStack(), m_ui->mnuTeams->menuAction());
+    auto* playersMenu = new QMenu(tr("&Players"), menuBar());
+    playersMenu->setObjectName(QStringLiteral("mnuPlayers"));
+    menuBar()->insertMenu(m_ui->mnuTeams->menuAction(), playersMenu);
+    QAction* table = playersMenu->addAction(tr("Player &table…"), this, &MainWindow::showPlayerTable);
     table->setObjectName(QStringLiteral("mnuPlayerTable"));
     table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
-    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this] {
-        return !m_teamWindow || m_teamWindow->settlePendingEdit(QStringLiteral("reading the names again"));
+    addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this](CodePage page) {
+        return !m_teamWindow || m_teamWindow->settleBeforePageSwitch(page);
     });
     // Right under Open, which it serves.
     const QList<QAction*> fileEntries = m_ui->mnuFile->actions();
@@ -104,6 +105,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->slova, &QPushButton::clicked, this, &MainWindow::fillLetterLists);
     connect(m_ui->mnuOpen, &QAction::triggered, this, [this] { fileOpen(); });
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
+    addHelpMenu(this, m_prompts);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
         if (auto applied = m_details->applyChanges(); !applied)

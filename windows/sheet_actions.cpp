@@ -228,6 +228,12 @@ void importSheet(
     showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 
+// The team file as the other code pages read it, for the imports' hints of a sheet exported in one.
+team::TeamPages otherTeamPages(const TeamDocument& teams)
+{
+    return {teams.codePage(), [&teams](CodePage page) { return teams.listsIn(page); }};
+}
+
 } // namespace
 
 void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
@@ -243,7 +249,9 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
     importSheet(
         window, prompts, kPlayers, players, [&] { return players.players()->count() > 0; },
         [&](QByteArrayView csv, const sheet::ImportOptions& options) {
-            return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists());
+            const team::TeamPages pages = otherTeamPages(teams);
+            return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(),
+                                       &pages);
         },
         [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
 }
@@ -277,9 +285,7 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
     importSheet(
         window, prompts, kSquads, players, [&] { return players.players()->count() > 0; },
         [&](QByteArrayView csv, const sheet::ImportOptions&) {
-            return players.checkSquadImport(csv, teams.lists(), {teams.codePage(), [&teams](CodePage page) {
-                                                                     return teams.listsIn(page);
-                                                                 }});
+            return players.checkSquadImport(csv, teams.lists(), otherTeamPages(teams));
         },
         [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
 }

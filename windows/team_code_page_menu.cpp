@@ -1,45 +1,49 @@
 #include "windows/team_code_page_menu.h"
 
+#include "documents/code_page_switch_note.h"
 #include "documents/field_captions.h"
+#include "documents/team_code_page_setting.h"
 #include "documents/team_document.h"
 #include "format/team_code_page.h"
+#include "windows/prompts.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
-#include <QSettings>
 
 namespace sb {
 
 namespace {
 
-const QString kSettingKey = QStringLiteral("teamCodePage");
-
-// An INI file in the user's settings folder, on every system alike.
-QString remembered()
+// The switch the menu asks for; false when `mayChange` keeps the page as it was.
+bool switchPage(TeamDocument& teams, CodePage page, QWidget* owner, const Prompts& prompts,
+                const std::function<bool(CodePage)>& mayChange)
 {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("squadbench"),
-                             QStringLiteral("squadbench"));
-    return settings.value(kSettingKey).toString();
-}
-
-void remember(const QString& key)
-{
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("squadbench"),
-                       QStringLiteral("squadbench"));
-    settings.setValue(kSettingKey, key);
+    // Compared before a pending rename is written, so that only the page's effect is told.
+    const auto readNow = teams.listsIn(teams.codePage());
+    const auto readThen = teams.listsIn(page);
+    if (page != teams.codePage() && !mayChange(page))
+        return false;
+    teams.setCodePage(page);
+    keepTeamCodePage(page);
+    const QString note =
+        readNow && readThen ? namesReadDifferentlyNote(*readNow, *readThen, page) : QString();
+    if (!note.isEmpty())
+        prompts.inform(owner, note);
+    return true;
 }
 
 } // namespace
 
 void restoreTeamCodePage(TeamDocument& teams)
 {
-    const auto page = teamCodePageFromKey(remembered());
-    teams.setCodePage(page.value_or(defaultTeamCodePage()));
+    teams.setCodePage(keptTeamCodePage().value_or(defaultTeamCodePage()));
 }
 
-void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, std::function<bool()> mayChange)
+void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, const Prompts& prompts,
+                         std::function<bool(CodePage)> mayChange)
 {
-    QMenu* pages = menu->addMenu(QStringLiteral("Team file code page"));
+    QMenu* pages = menu->addMenu(QCoreApplication::translate("FileMenu", "Team file code pa&ge"));
     pages->setObjectName(QStringLiteral("mnuTeamCodePage"));
     auto* group = new QActionGroup(pages);
     group->setExclusive(true);
@@ -57,13 +61,9 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, std::
         action->setData(choice.key);
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, owner,
-                         [&teams, mayChange, showPage, page = choice.page, key = choice.key] {
-                             if (page != teams.codePage() && !mayChange()) {
+                         [&teams, owner, prompts, mayChange, showPage, page = choice.page] {
+                             if (!switchPage(teams, page, owner, prompts, mayChange))
                                  showPage(teams.codePage());
-                                 return;
-                             }
-                             teams.setCodePage(page);
-                             remember(key);
                          });
     }
     // Chosen in the other window, or restored: every menu shows the document's page.

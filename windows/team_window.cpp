@@ -14,6 +14,7 @@
 #include "windows/finished_progress.h"
 #include "windows/game_folders.h"
 #include "windows/history_question.h"
+#include "windows/help_menu.h"
 #include "windows/open_file.h"
 #include "windows/pending_edit_question.h"
 #include "windows/save_button.h"
@@ -74,24 +75,25 @@ void TeamWindow::setUp()
     wireSaveButton(
         m_ui->Command1, m_saveRun, [this] { return settlePendingEdit(QStringLiteral("saving")); },
         [this] { return QList<FileDocument*>{m_document}; }, this, m_prompts);
-    auto* save = new QAction(QStringLiteral("Save"), this);
+    auto* save = new QAction(tr("&Save"), this);
     save->setObjectName(QStringLiteral("mnuSave"));
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, m_ui->Command1, &QPushButton::click);
     m_ui->mnuFile->addAction(save);
     m_ui->mnuFile->addSeparator();
-    QAction* exportTeams = m_ui->mnuFile->addAction(QStringLiteral("Export teams…"));
+    QAction* exportTeams = m_ui->mnuFile->addAction(tr("&Export teams…"));
     exportTeams->setObjectName(QStringLiteral("mnuExportTeams"));
     connect(exportTeams, &QAction::triggered, this,
             [this] { exportTeamSheet(this, m_prompts, *m_document); });
-    QAction* importTeams = m_ui->mnuFile->addAction(QStringLiteral("Import teams…"));
+    QAction* importTeams = m_ui->mnuFile->addAction(tr("&Import teams…"));
     importTeams->setObjectName(QStringLiteral("mnuImportTeams"));
     connect(importTeams, &QAction::triggered, this,
             [this] { importTeamSheet(this, m_prompts, *m_document); });
     m_ui->mnuFile->addSeparator();
-    addTeamCodePageMenu(m_ui->mnuFile, *m_document, this,
-                        [this] { return settlePendingEdit(QStringLiteral("reading the names again")); });
+    addTeamCodePageMenu(m_ui->mnuFile, *m_document, this, m_prompts,
+                        [this](CodePage page) { return settleBeforePageSwitch(page); });
     addEditMenu(this, m_document->undoStack(), nullptr);
+    addHelpMenu(this, m_prompts);
     connect(m_document, &TeamDocument::modifiedChanged, this, &TeamWindow::showModified);
     connect(m_document, &TeamDocument::failed, this, &TeamWindow::showError);
     showModified();
@@ -248,19 +250,43 @@ void TeamWindow::changeName()
 
 Result<void> TeamWindow::renameSelected()
 {
+    return renameShown(action::kChangeName, m_ui->nazivigraca->text(), m_ui->nazivigraca_dres->text());
+}
+
+Result<void> TeamWindow::renameShown(const QString& action, const QString& name, const QString& shortName)
+{
     // The team the boxes show: while another row is being selected, that one is current already.
-    const int row = m_shownRow;
-    const QString name = m_ui->nazivigraca->text();
-    const QString shortName = m_ui->nazivigraca_dres->text();
-    const EditResult renamed = m_document->rename(row, name, shortName);
+    const EditResult renamed = m_document->rename(m_shownRow, name, shortName);
     if (renamed)
         return {};
     return renamed.error().message([&](const FieldError& refused) {
         std::optional<QString> held;
         if (!refused.field.empty())
             held = refused.field == team::kTeamNameField ? name : shortName;
-        return player::refusedMessage(action::kChangeName, refused, fieldCaption(refused.field), held);
+        return player::refusedMessage(action, refused, fieldCaption(refused.field), held);
     });
+}
+
+Result<void> TeamWindow::renameInPage(CodePage page)
+{
+    const int row = m_shownRow;
+    const QString name = m_ui->nazivigraca->text();
+    const QString shortName = m_ui->nazivigraca_dres->text();
+    const CodePage before = m_document->codePage();
+    // Reading the names again shows the file's name in the boxes; the typed one is written.
+    m_document->setCodePage(page);
+    const auto renamed = renameShown(
+        QStringLiteral("%1 in the %2").arg(action::kChangeName, codePageName(page)), name, shortName);
+    if (renamed)
+        return {};
+    m_document->setCodePage(before);
+    // The typing stays in the boxes of the same team, to be changed and applied again.
+    if (m_shownRow != row)
+        m_ui->List1->setCurrentRow(row);
+    m_ui->nazivigraca->setText(name);
+    m_ui->nazivigraca_dres->setText(shortName);
+    return fail(settingKeptText(renamed.error(), QStringLiteral("The team file code page"),
+                                teamCodePageCaption(before)));
 }
 
 bool TeamWindow::hasPendingEdit() const
@@ -276,6 +302,17 @@ bool TeamWindow::settlePendingEdit(const QString& before)
         pending.append({action::kChangeName, [this] { return renameSelected(); }});
     return settlePendingEdits(
         this, m_prompts, m_document->teamName(m_shownRow), pending, before,
+        [this](const QString& message) { showError(message); }, [this] { showTeam(m_shownRow); });
+}
+
+bool TeamWindow::settleBeforePageSwitch(CodePage page)
+{
+    QList<PendingEdit> pending;
+    if (hasPendingEdit())
+        pending.append({action::kChangeName, [this, page] { return renameInPage(page); }});
+    return settlePendingEdits(
+        this, m_prompts, m_document->teamName(m_shownRow), pending,
+        QStringLiteral("reading the names again in the %1").arg(codePageName(page)),
         [this](const QString& message) { showError(message); }, [this] { showTeam(m_shownRow); });
 }
 

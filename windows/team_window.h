@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/code_page.h"
 #include "format/result.h"
 #include "windows/prompts.h"
 
@@ -49,6 +50,9 @@ public:
     bool hasPendingEdit() const;
     // Asks about that text before `before` ("closing"); true when the action may go on.
     bool settlePendingEdit(const QString& before);
+    // The same before the team file's code page changes to `page`: Apply writes the typed name in
+    // `page`, and when that is refused the page stays as it was. True when the switch may go on.
+    bool settleBeforePageSwitch(CodePage page);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +70,8 @@ private:
     void load();
     void changeName();
     Result<void> renameSelected();
+    Result<void> renameShown(const QString& action, const QString& name, const QString& shortName);
+    Result<void> renameInPage(CodePage page);
     void search();
     void showError(const QString& message);
     void showModified();

@@ -335,7 +335,8 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
     const QByteArray packed = sbtest::readFile(players);
     const Case cases[] = {
         {"missing folder", [] {}, {"export", "players", temp.file("nowhere")}},
-        {"folder is a file", [] {}, {"import", "players", players, sheet}},
+        // A data file stands for its folder; any other file is no folder.
+        {"folder is a file", [] {}, {"import", "players", sheet, sheet}},
         {"missing player file", [] {}, {"export", "players", emptyFolder}},
         {"missing sheet", [] {}, {"import", "players", game, temp.file("nothing.csv")}},
         {"truncated packed file",

@@ -1,4 +1,5 @@
-// Messages to a file or a pipe are UTF-8 bytes on every system; a Windows console is given the
+// Messages to a file or a pipe are UTF-8 bytes on every system, their lines ended as the system's
+// tools end them, and a sheet's bytes go out as they are; a Windows console is given the
 // characters, so that "Wisła Kraków" shows as such whatever its code page.
 #include "cli/console_text.h"
 #include "temp_folder.h"
@@ -30,7 +31,24 @@ TEST(ConsoleText, RedirectedTextIsTheUtf8Bytes)
         text.stream() << kClub << "\n" << kClub << Qt::endl;
     }
     std::fclose(file);
-    EXPECT_EQ(sbtest::readFile(path), (kClub + u'\n' + kClub + u'\n').toUtf8());
+    // Each line ended as the system's tools end it.
+#ifdef Q_OS_WIN
+    const QString lineEnd = QStringLiteral("\r\n");
+#else
+    const QString lineEnd = QStringLiteral("\n");
+#endif
+    EXPECT_EQ(sbtest::readFile(path), (kClub + lineEnd + kClub + lineEnd).toUtf8());
+    // Bytes that keep their own form go out as they are, after the text before them.
+    file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    {
+        sb::cli::ConsoleText text(file);
+        text.stream() << "a\n";
+        EXPECT_TRUE(sb::cli::writeBytes(text.stream(), "b\r\nc\n"));
+        EXPECT_TRUE(sb::cli::printText(text.stream(), QStringLiteral("d\n")));
+    }
+    std::fclose(file);
+    EXPECT_EQ(sbtest::readFile(path), ("a" + lineEnd + "b\r\nc\nd" + lineEnd).toUtf8());
 }
 
 #ifdef Q_OS_WIN

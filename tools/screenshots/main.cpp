@@ -27,9 +27,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -68,6 +72,24 @@ bool save(QWidget* window, const QString& path)
     settle();
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+// The menu bar with `menu` open, as the screen shows it: the window and the menu over it.
+bool saveOpenMenu(QMainWindow& window, const char* menu, const QString& path)
+{
+    auto* found = window.findChild<QMenu*>(QLatin1String(menu));
+    if (!found)
+        return false;
+    window.activateWindow();
+    window.menuBar()->setActiveAction(found->menuAction());
+    settle();
+    const QRect area = window.frameGeometry().united(found->geometry());
+    const bool ok =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    found->hide();
+    settle(100);
     return ok;
 }
 
@@ -181,6 +203,15 @@ int main(int argc, char* argv[])
     if (auto* special = window.findChild<QPushButton*>(QStringLiteral("Command6")))
         special->click();
     ok = save(&window, out.filePath(QStringLiteral("main-window-options-open.png"))) && ok;
+
+    ok = saveOpenMenu(window, "mnuFile", out.filePath(QStringLiteral("menu-file.png"))) && ok;
+    trigger(&window, "mnuAbout");
+    if (auto* about = window.findChild<QDialog*>(QStringLiteral("aboutBox"))) {
+        ok = save(about, out.filePath(QStringLiteral("about-box.png"))) && ok;
+        about->close();
+    } else {
+        problems << QStringLiteral("Help, About squadbench opened no box");
+    }
 
     // A few edits of the shown player, the last one undone, and the history of them.
     QWidget* central = window.centralWidget();

@@ -1,0 +1,80 @@
+#include "windows/help_menu.h"
+
+#include "documents/message_text.h"
+#include "windows/about_box.h"
+#include "windows/prompts.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+namespace sb {
+
+namespace {
+
+// The system's own place first: the one a message names when there is none.
+QStringList readmePlaces(const QString& programFolder)
+{
+    const QDir programs(programFolder);
+    const QString zip = programs.filePath(QStringLiteral("README.txt"));
+    const QString package = QDir::cleanPath(programs.filePath(QStringLiteral(SB_README_FROM_PROGRAMS)));
+#ifdef Q_OS_WIN
+    return {zip, package};
+#else
+    return {package, zip};
+#endif
+}
+
+QString helpText(const char* text)
+{
+    return QCoreApplication::translate("HelpMenu", text);
+}
+
+void openReadme(QWidget* window, const Prompts& prompts)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString found = installedReadme(folder);
+    const QString refused = helpText("The README cannot be opened");
+    if (found.isEmpty())
+        prompts.warn(window,
+                     failedText(refused, helpText("%1 is missing")
+                                             .arg(QDir::toNativeSeparators(readmePlaces(folder).first()))));
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(found)))
+        prompts.warn(window, failedText(refused, helpText("the system has no program to show %1")
+                                                     .arg(QDir::toNativeSeparators(found))));
+}
+
+} // namespace
+
+QString installedReadme(const QString& programFolder)
+{
+    for (const QString& place : readmePlaces(programFolder))
+        if (QFileInfo(place).isFile())
+            return place;
+    return {};
+}
+
+void addHelpMenu(QMainWindow* window, const Prompts& prompts)
+{
+    QMenu* help = window->menuBar()->addMenu(helpText("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* readme = help->addAction(helpText("&README"));
+    readme->setObjectName(QStringLiteral("mnuReadme"));
+    readme->setShortcut(QKeySequence::HelpContents);
+    QObject::connect(readme, &QAction::triggered, window, [window, prompts] { openReadme(window, prompts); });
+    help->addSeparator();
+    QAction* about = help->addAction(helpText("&About squadbench"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    QObject::connect(about, &QAction::triggered, window, [window] {
+        auto* box = new AboutBox(window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+}
+
+} // namespace sb
