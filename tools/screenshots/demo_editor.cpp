@@ -24,7 +24,17 @@ sb::Prompts demoPrompts(bool& quiet)
         std::fprintf(stderr, "%s\n", qPrintable(text));
     };
     prompts.ask = sb::Prompts::interactive().ask;
+    prompts.choose = demoChoice;
     return prompts;
+}
+
+int demoChoice(QWidget*, const QString&, const QStringList& choices)
+{
+    // What an earlier run left (working copies, a lock) gives way to the demo files as they are.
+    for (const QString& wanted : {QStringLiteral("Discard"), QStringLiteral("Take the lock over")})
+        if (const qsizetype at = choices.indexOf(wanted); at >= 0)
+            return int(at);
+    return int(choices.size()) - 1;
 }
 
 void openAndLoad(sb::MainWindow& window)

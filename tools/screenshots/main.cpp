@@ -1,6 +1,7 @@
 // Takes the pictures of both windows in their main states for the documentation:
 // run in a demo game folder under a display (scripts/screenshots does both). With --placed, the
 // main window as it opens on the screen instead (scripts/screenshots-windows).
+#include "demo_editor.h"
 #include "placed_window.h"
 #include "table_undo.h"
 
@@ -32,8 +33,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QScreen>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -125,6 +126,7 @@ int main(int argc, char* argv[])
     prompts.inform = [](QWidget*, const QString&) {};
     prompts.warn = [&](QWidget*, const QString& text) { problems << text; };
     prompts.ask = sb::Prompts::interactive().ask;
+    prompts.choose = demoChoice;
 
     sb::MainWindow window(prompts);
     window.show();
