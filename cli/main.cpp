@@ -1,5 +1,6 @@
 // squadbench-cli: the player and team files to and from sheets (CSV or Excel workbooks), and the difference
 // of two player files, on a game folder's packed files, without a display.
+#include "cli/command_help.h"
 #include "cli/commands.h"
 #include "cli/console_text.h"
 #include "documents/field_captions.h"
@@ -44,8 +45,11 @@ const char* const kDescription =
     "A sheet may leave out every column but Index and Player ID (teams: Index and Team ID); a\n"
     "missing column or an empty cell keeps its field. A text cell that a spreadsheet seems to have\n"
     "made a number or a date (\"007\" saved as \"7\") is a warning and keeps the file's text, unless\n"
-    "--accept-converted.\n"
-    "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ), 2 an error.";
+    "--accept-converted. A workbook exported before the data file's last change is imported only\n"
+    "with --accept-stale.\n"
+    "squadbench-cli export --help, import --help and diff --help say more of each command.\n"
+    "Exit status: 0 done (diff: equal), 1 cells refused or a stale workbook (diff: the files differ),\n"
+    "2 an error.";
 
 } // namespace
 
@@ -81,6 +85,10 @@ int main(int argc, char** argv)
         QStringLiteral("accept-converted"),
         QStringLiteral("import: take text cells that a spreadsheet seems to have turned into numbers or "
                        "dates as the sheet has them."));
+    const QCommandLineOption acceptStale(
+        QStringLiteral("accept-stale"),
+        QStringLiteral("import: take a workbook exported before the data file's last change; its "
+                       "rows put back what they held then."));
     QStringList pageKeys;
     for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
         pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, sb::teamCodePageCaption(choice.page));
@@ -103,7 +111,7 @@ int main(int argc, char** argv)
                                                       "\";\"."),
                                        QStringLiteral("SEPARATOR"), QStringLiteral("comma"));
     parser.addOptions(
-        {output, dryRun, csv, teamFile, breakLock, acceptConverted, teamCodePage, format, separator});
+        {output, dryRun, csv, teamFile, breakLock, acceptConverted, acceptStale, teamCodePage, format, separator});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -112,8 +120,14 @@ int main(int argc, char** argv)
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());
-    if (parser.isSet(help))
+    if (parser.isSet(help)) {
+        // "export --help" tells of that command alone.
+        if (const auto told = sb::cli::commandHelp(parser.positionalArguments().value(0))) {
+            out.stream() << *told << Qt::endl;
+            return sb::cli::kDone;
+        }
         parser.showHelp(0);
+    }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
 
@@ -155,6 +169,8 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("--dry-run belongs to import"));
     if (isExport && parser.isSet(acceptConverted))
         return usage(QStringLiteral("--accept-converted belongs to import"));
+    if (isExport && parser.isSet(acceptStale))
+        return usage(QStringLiteral("--accept-stale belongs to import"));
     if (!isExport && parser.isSet(output))
         return usage(QStringLiteral("-o belongs to export"));
     if (isExport && parser.isSet(breakLock))
@@ -187,6 +203,7 @@ int main(int argc, char** argv)
                           : what == u"teams" ? sb::cli::importTeams
                                              : sb::cli::importSquads;
     return importer(
-        target, sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun), parser.isSet(acceptConverted)},
+        target, sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun), parser.isSet(acceptConverted),
+                           parser.isSet(acceptStale)},
         io);
 }

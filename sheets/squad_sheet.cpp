@@ -5,6 +5,7 @@
 #include "format/player_table.h"
 #include "format/roster_edit.h"
 #include "format/roster_table.h"
+#include "format/squad_changes.h"
 #include "format/team_code_page.h"
 #include "sheets/csv_table.h"
 #include "sheets/row_reader.h"
@@ -151,85 +152,6 @@ RosterRecord changedRecord(const RosterRecord& record, const ByteChanges& change
                 bytes[at] = change.bytes[i];
         }
     return decodeRosterRecord(bytes, record.offset);
-}
-
-// Every slot whose player changes, by its place in the record: "slot 3 Nowak → Kowalski".
-QStringList slotChanges(const RosterRecord& before, const RosterRecord& after, const QSet<qint32>& loadedIds,
-                        const RosterNaming& naming)
-{
-    const auto shown = [&](const RosterRecord& record, int j) {
-        const qint32 id = record.rosterSlots[j].playerId;
-        if (loadedIds.contains(id))
-            return naming.playerName(id);
-        const std::optional<int> unused = firstUnusedSlot(record, loadedIds);
-        return unused && j >= *unused ? QStringLiteral("empty") : naming.playerName(id);
-    };
-    QStringList changedSlots;
-    for (int j = 0; j < roster_layout::kSlotCount; ++j)
-        if (before.rosterSlots[j].playerId != after.rosterSlots[j].playerId)
-            changedSlots << QStringLiteral("slot %1 %2 → %3").arg(j).arg(shown(before, j), shown(after, j));
-    return changedSlots;
-}
-
-// The record's used slots, as the sheet lists them.
-QList<RosterSlot> usedSlots(const RosterRecord& record, const QSet<qint32>& loadedIds)
-{
-    QList<RosterSlot> used;
-    for (const RosterSlot& slot : record.rosterSlots)
-        if (loadedIds.contains(slot.playerId))
-            used.append(slot);
-    return used;
-}
-
-// For the user: who came, who left, who got another number, whether the order changed, and every
-// slot that gets another player.
-QString squadChange(const QString& team, const QList<RosterSlot>& before, const QList<RosterSlot>& after,
-                    const QStringList& changedSlots, const RosterNaming& naming)
-{
-    QHash<qint32, int> numberBefore;
-    for (const RosterSlot& slot : before)
-        if (!numberBefore.contains(slot.playerId))
-            numberBefore.insert(slot.playerId, slot.shirtNumber);
-    QSet<qint32> listed;
-    QStringList parts;
-    QList<qint32> keptOrder;
-    for (const RosterSlot& slot : after) {
-        if (listed.contains(slot.playerId))
-            continue;
-        listed.insert(slot.playerId);
-        const auto old = numberBefore.constFind(slot.playerId);
-        if (old == numberBefore.cend()) {
-            parts << QStringLiteral("in %1 (No. %2)")
-                         .arg(naming.playerName(slot.playerId))
-                         .arg(slot.shirtNumber);
-            continue;
-        }
-        keptOrder.append(slot.playerId);
-        if (*old != slot.shirtNumber)
-            parts << QStringLiteral("%1 No. %2 → No. %3")
-                         .arg(naming.playerName(slot.playerId))
-                         .arg(*old)
-                         .arg(slot.shirtNumber);
-    }
-    QList<qint32> oldOrder;
-    QSet<qint32> seen;
-    for (const RosterSlot& slot : before)
-        if (!seen.contains(slot.playerId)) {
-            seen.insert(slot.playerId);
-            if (listed.contains(slot.playerId))
-                oldOrder.append(slot.playerId);
-            else
-                parts << QStringLiteral("out %1").arg(naming.playerName(slot.playerId));
-        }
-    if (oldOrder != keptOrder)
-        parts << QStringLiteral("new order");
-    parts << changedSlots;
-    if (parts.isEmpty())
-        parts << QStringLiteral("slots rewritten");
-    return QStringLiteral("%1: %2 players, %3")
-        .arg(team)
-        .arg(after.size())
-        .arg(parts.join(QStringLiteral("; ")));
 }
 
 // The roster whose row the export wrote for this player: the one holding him at the row's Slot, or
@@ -472,6 +394,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             common = commonUnusedSlot(files.table, files.loadedIds);
         return *common;
     };
+    QList<Squad> before;
+    QList<Squad> after;
     for (const RosterRecord* record : files.rosters()) {
         const auto rows = squads.constFind(record->teamId);
         if (rows == squads.cend())
@@ -487,16 +411,27 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             continue;
         result.changes.append(*changes);
         ++result.changedRecords;
+        before.append(squadOf(*record, files.loadedIds));
+        after.append(squadOf(changedRecord(*record, *changes), files.loadedIds));
         const QString listed = files.listedName(record->teamId);
         const QString team = listed.isEmpty()
                                  ? naming.teamName(record->teamId)
                                  : QStringLiteral("%1 (team ID %2)").arg(listed).arg(record->teamId);
-        const QStringList changedSlots =
-            slotChanges(*record, changedRecord(*record, *changes), files.loadedIds, naming);
-        result.changed.append(
-            {squadChange(team, usedSlots(*record, files.loadedIds), squad, changedSlots, naming), {}});
         warnSharedNumbers(team, squad, naming, result.warnings);
     }
+    // A player at a time, a move between two squads in one line.
+    const QList<SquadChange> moves = squadChanges(before, after, naming);
+    QSet<qint32> told;
+    for (const SquadChange& change : moves) {
+        result.changed.append({change.line(naming), {}});
+        told.insert(change.teamId);
+        told.insert(change.fromTeamId);
+    }
+    for (const Squad& squad : std::as_const(after))
+        if (!told.contains(squad.teamId))
+            result.changed.append(
+                {QStringLiteral("%1: the places after its players are rewritten").arg(naming.teamName(squad.teamId)),
+                 {}});
     result.dropChangesIfRefused();
     return outcome;
 }

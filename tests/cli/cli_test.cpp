@@ -749,7 +749,11 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(cli({"diff", players, players}).exitCode, 0);
     const CliRun mixed = cli({"diff", players, workingCopy}); // packed against unpacked
     EXPECT_EQ(mixed.exitCode, 0) << mixed.err.toStdString();
-    EXPECT_TRUE(mixed.out.isEmpty());
+    EXPECT_EQ(mixed.out, QStringLiteral("The files are equal.\n"));
+    // A table of no differences is its header alone.
+    const CliRun noRows = cli({"diff", "--csv", players, workingCopy});
+    EXPECT_EQ(noRows.exitCode, 0);
+    EXPECT_EQ(noRows.rawOut, QByteArray("\xEF\xBB\xBFKind,Index,Which,Field,Old,New\r\n"));
 
     QByteArray changed = unpacked(players);
     changed[sb::player::layout::nameOffset(9) + sb::player::layout::kWeightAt] = char(90);

@@ -1,4 +1,5 @@
 #include "format/little_endian.h"
+#include "format/player_table.h"
 #include "format/roster_table.h"
 #include "format/team_layout.h"
 #include "format/team_table.h"
@@ -38,6 +39,22 @@ sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& f
 {
     return sbtest::importTable(
         [](QByteArrayView f, QByteArrayView csv) { return importSquads(f, teams(), csv); }, file, table);
+}
+
+QString playerName(qint32 id)
+{
+    for (const sb::player::PlayerListEntry& entry : sb::player::readPlayerTable(players()).value())
+        if (entry.id == id)
+            return entry.name;
+    return {};
+}
+
+QStringList lines(const sb::sheet::ImportOutcome& outcome)
+{
+    QStringList said;
+    for (const sb::sheet::ChangedRecord& record : outcome.changed)
+        said << record.record;
+    return said;
 }
 
 enum Column
@@ -226,13 +243,15 @@ TEST(SquadSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay
     EXPECT_EQ(after.rosterSlots[1], (RosterSlot{999999, 3}));
     EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1000, 4}));
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1002, 5}));
-    EXPECT_TRUE(outcome.changed.value(0).record.contains(QStringLiteral("out ")))
-        << outcome.changed.value(0).record.toStdString();
+    ASSERT_EQ(outcome.changed.size(), 1);
+    EXPECT_EQ(outcome.changed[0].record,
+              QStringLiteral("%1: leaves team ID %2 (No. 2)").arg(playerName(1001)).arg(teamId));
 }
 
-// A transfer made as the README says, by changing only the Team ID of a row that stands above
-// the new team's rows: he goes after that team's players, the dry run names the one slot that
-// changes, an empty Number takes the lowest free one, and the stale Team cells say nothing.
+// A transfer made by changing only the Team ID of a row that stands above the new team's rows: he
+// goes after that team's players, the dry run lists the move in one line and the player who left
+// in another (not the slots that shift), an empty Number takes the lowest free one, and the stale
+// Team cells say nothing.
 TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
 {
     const sb::csv::Table start = exported();
@@ -287,14 +306,15 @@ TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
             EXPECT_EQ(newB->rosterSlots[j], oldB->rosterSlots[j + 1]) << "slot " << j;
         EXPECT_EQ(newB->rosterSlots[b.size() - 1], (RosterSlot{moved, quint8(c.expectedNumber)}));
 
-        const QString squadB =
-            std::find_if(outcome.changed.cbegin(), outcome.changed.cend(),
-                         [&](const sb::sheet::ChangedRecord& line) { return line.record.contains(teamB); })
-                ->record;
-        EXPECT_TRUE(squadB.contains(QStringLiteral("slot %1 ").arg(b.size() - 1))) << squadB.toStdString();
-        EXPECT_TRUE(squadB.contains(QStringLiteral("slot 0 "))) << squadB.toStdString();
-        EXPECT_TRUE(squadB.contains(QStringLiteral("(No. %1)").arg(c.expectedNumber)))
-            << squadB.toStdString();
+        const QString a0 = sb::csv::readText(start.rows[a[0]][Team]);
+        const QString b0 = sb::csv::readText(start.rows[b[0]][Team]);
+        EXPECT_EQ(lines(outcome),
+                  (QStringList{QStringLiteral("%1: %2 (No. %3) → %4 (No. %5)")
+                                   .arg(playerName(moved), a0, start.rows[a[0]][Number], b0)
+                                   .arg(c.expectedNumber),
+                               QStringLiteral("%1: leaves %2 (No. %3)")
+                                   .arg(playerName(start.rows[b[0]][PlayerId].toInt()), b0,
+                                        start.rows[b[0]][Number])}));
     }
 }
 
@@ -333,13 +353,12 @@ TEST(SquadSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNum
     EXPECT_EQ(after.rosterSlots[1], (RosterSlot{1000, 1}));
     EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1005, 2}));
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1004, 4}));
-    ASSERT_EQ(outcome.changed.size(), 1);
-    const QString line = outcome.changed[0].record;
-    for (int j = 0; j < 4; ++j)
-        EXPECT_TRUE(line.contains(QStringLiteral("slot %1 ").arg(j))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("new order"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("→ empty")) || line.contains(QStringLiteral("empty →")))
-        << line.toStdString();
+    // The reversed pair is one player moved past the other; the newcomers are named with the
+    // numbers they were given.
+    const QString team = QStringLiteral("team ID %1").arg(teamId);
+    EXPECT_EQ(lines(outcome), (QStringList{QStringLiteral("%1: joins %2 (No. 2)").arg(playerName(1005), team),
+                                           QStringLiteral("%1: joins %2 (No. 4)").arg(playerName(1004), team),
+                                           QStringLiteral("%1: slot in %2 0 → 1").arg(playerName(1000), team)}));
 }
 
 // A row whose Team and Team index both disagree with its ID, and not as the export wrote them,

@@ -186,7 +186,9 @@ TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
     EXPECT_EQ(
         editor.bytes()[sb::team::roster_layout::recordOffset(2) + sb::team::roster_layout::shirtNumberAt(0)],
         char(10));
-    EXPECT_TRUE(detail.contains(QStringLiteral("in %1").arg(editor.playerName(101)))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("%1: %2 (No. 1) → %3 (No. 1)")
+                                    .arg(editor.playerName(101), editor.teamName(1), editor.teamName(0))))
+        << detail.toStdString();
     // The shared number is said with the note, and the squad shows the change at once.
     ASSERT_EQ(editor.recorder.log->lists.size(), 1);
     EXPECT_TRUE(editor.recorder.log->lists.first().join(u'\n').contains(QStringLiteral("No. 2 is worn by")));
