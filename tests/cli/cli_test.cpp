@@ -819,15 +819,14 @@ TEST_F(Cli, DiffNamesTeamsWhereTheTeamFileLiesBeside)
     const QString beside = QDir(game).filePath(QStringLiteral("changed.unzlib"));
     sbtest::writeFile(beside, changed);
     const QString apart = temp.write("apart.unzlib", changed);
-    const QString team =
-        QStringLiteral("\"%1\" (team ID %2)").arg(names.value(named->teamId)).arg(named->teamId);
+    const QString team = QStringLiteral("number in %1 ").arg(names.value(named->teamId));
 
     const CliRun there = cli({"diff", players, beside});
     EXPECT_EQ(there.exitCode, 1) << there.err.toStdString();
     EXPECT_TRUE(there.out.contains(team)) << there.out.toStdString();
     const CliRun elsewhere = cli({"diff", apart, temp.write("apart2.unzlib", unpacked(players))});
     EXPECT_EQ(elsewhere.exitCode, 1);
-    EXPECT_TRUE(elsewhere.out.contains(QStringLiteral("team ID %1:").arg(named->teamId)))
+    EXPECT_TRUE(elsewhere.out.contains(QStringLiteral("number in team ID %1 ").arg(named->teamId)))
         << elsewhere.out.toStdString();
 }
 

@@ -43,7 +43,8 @@ sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& f
 
 QString playerName(qint32 id)
 {
-    for (const sb::player::PlayerListEntry& entry : sb::player::readPlayerTable(players()).value())
+    const auto table = sb::player::readPlayerTable(players());
+    for (const sb::player::PlayerListEntry& entry : *table)
         if (entry.id == id)
             return entry.name;
     return {};
