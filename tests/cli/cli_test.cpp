@@ -164,6 +164,86 @@ TEST_F(Cli, HelpAndUsageErrors)
     }
 }
 
+// Each command's --help tells of that command alone: its forms and its own options.
+TEST_F(Cli, EachCommandHasItsOwnHelp)
+{
+    const struct
+    {
+        const char* command;
+        QStringList told;
+        QStringList notTold;
+    } cases[] = {
+        {"export", {"export players|teams|squads GAME_FOLDER", "--output", "--separator", "fingerprint"},
+         {"--dry-run", "diff OLD NEW"}},
+        {"import", {"import players|teams|squads GAME_FOLDER FILE", "--dry-run", "--accept-stale", "--break-lock"},
+         {"--separator", "--output", "diff OLD NEW"}},
+        {"diff", {"diff OLD NEW", "--csv", "0 the files are equal"}, {"--dry-run", "GAME_FOLDER"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun help = cli({c.command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        for (const QString& line : c.told)
+            EXPECT_TRUE(help.out.contains(line)) << line.toStdString() << "\n" << help.out.toStdString();
+        for (const QString& line : c.notTold)
+            EXPECT_FALSE(help.out.contains(line)) << line.toStdString();
+    }
+    EXPECT_TRUE(cli({"--help"}).out.contains("export --help"));
+}
+
+// A workbook remembers the state of the file it was exported from: imported after a later change
+// it would put back what its rows held then, so it needs --accept-stale (a dry run only warns); a
+// CSV sheet and a workbook exported after the change import as before.
+TEST_F(Cli, AWorkbookExportedBeforeTheFilesLastChangeNeedsAcceptStale)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build has no workbooks";
+    const QString book = temp.file("players.xlsx");
+    const QString csv = temp.file("players-then.csv");
+    ASSERT_EQ(cli({"export", "players", game, "-o", book}).exitCode, 0);
+    ASSERT_EQ(cli({"export", "players", game, "-o", csv}).exitCode, 0);
+    const QByteArray exported = sbtest::readFile(book);
+    ASSERT_EQ(cli({"export", "players", game, "-o", temp.file("again.xlsx")}).exitCode, 0);
+    EXPECT_EQ(sbtest::readFile(temp.file("again.xlsx")), exported) << "one file, one workbook";
+
+    // A later change, made by another sheet.
+    ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 4, "Age", "33")}).exitCode, 0);
+    const auto changed = snapshot(game);
+    const QString stale = "this sheet was exported before the file's last change (";
+
+    const CliRun refused = cli({"import", "players", game, book});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(stale)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("put those players back")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("pass --accept-stale")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("Nothing was written.")) << refused.err.toStdString();
+    EXPECT_EQ(snapshot(game), changed);
+
+    const CliRun dry = cli({"import", "players", game, book, "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.err.contains(stale));
+    EXPECT_TRUE(dry.out.contains("1 player would change") && dry.out.contains("needs --accept-stale"))
+        << dry.out.toStdString();
+    EXPECT_EQ(snapshot(game), changed);
+
+    // A CSV carries no fingerprint: it imports as it always has.
+    const CliRun fromCsv = cli({"import", "players", game, csv, "--dry-run"});
+    EXPECT_EQ(fromCsv.exitCode, 0);
+    EXPECT_FALSE(fromCsv.err.contains(stale)) << fromCsv.err.toStdString();
+
+    const CliRun taken = cli({"import", "players", game, book, "--accept-stale"});
+    EXPECT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
+    EXPECT_NE(snapshot(game), changed);
+
+    // Exported from the file as it is now, the workbook is not stale.
+    ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 4, "Age", "34")}).exitCode, 0);
+    ASSERT_EQ(cli({"export", "players", game, "-o", book}).exitCode, 0);
+    const CliRun current = cli({"import", "players", game, book});
+    EXPECT_EQ(current.exitCode, 0);
+    EXPECT_FALSE(current.err.contains(stale)) << current.err.toStdString();
+}
+
 TEST_F(Cli, ExportedSheetsImportUnchangedAndWriteNothing)
 {
     const auto before = snapshot(game);
