@@ -169,76 +169,78 @@ const RosterRecord* exportedFrom(const SquadFiles& files, const sheet::Columns& 
     return holding.isEmpty() ? nullptr : &files.table[holding.front()];
 }
 
-// The names are for the reader; a cell that disagrees with its ID is worth a word, one for the
-// whole row. A Team or Team index cell that still holds what the export wrote for the row is only
-// stale. Without a team list (no team file) the teams have no names or places to compare with.
+// The names are for the reader; a cell that disagrees with its ID is worth a word. The Player cell
+// is a row's own; the Team and Team index cells are the same in every row of a team that the team
+// list has renamed or moved since the export, so those are told once for all such rows of a team.
+// A Team or Team index cell that still holds what the export wrote for the row is only stale.
+// Without a team list (no team file) the teams have no names or places to compare with.
 struct Disagreement
 {
     QList<std::pair<QString, QString>> clauses; // a column, and what its cell says against the ID
     QString counts;                             // which ID is taken
+    QList<int> rows;                            // the rows whose cells say it, the first named
     bool isEmpty() const { return clauses.isEmpty(); }
     // row 12, "Player": "X" is not the name of player ID 3 ("Y"); the Player ID counts
-    QString words(int row, const sheet::CellNamer& name) const
+    // row 12, "Team" and 29 more rows: "X" is not the name of team ID 101 ("Y"); the Team ID counts
+    QString words(const sheet::CellNamer& name) const
     {
+        const QString more =
+            rows.size() > 1 ? QStringLiteral(" and %1").arg(sheet::counted(rows.size() - 1, QStringLiteral("more rows")))
+                            : QString();
         QStringList said;
         for (const auto& [column, clause] : clauses)
-            said << QStringLiteral("%1: %2").arg(name(row, column), clause);
+            said << QStringLiteral("%1%2: %3").arg(name(rows.first(), column), more, clause);
         return QStringLiteral("%1; %2").arg(said.join(QStringLiteral("; ")), counts);
     }
 };
 
-Disagreement staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
-                               qint32 playerId, qint32 teamId)
+Disagreement wrongPlayerName(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                             qint32 playerId)
 {
-    Disagreement clauses;
-    bool playerWrong = false;
+    Disagreement wrong;
     if (const auto name = columns.cell(row, kPlayerColumn);
         name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(playerId)) {
+        wrong.clauses.append({kPlayerColumn, QStringLiteral("\"%1\" is not the name of player ID %2 (\"%3\")")
+                                                 .arg(*name)
+                                                 .arg(playerId)
+                                                 .arg(files.playerNames.value(playerId))});
+        wrong.counts = QStringLiteral("the %1 counts").arg(kPlayerIdColumn);
+    }
+    return wrong;
+}
+
+Disagreement wrongTeamCells(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                            qint32 playerId, qint32 teamId)
+{
+    Disagreement clauses;
+    if (files.teams->teams.isEmpty())
+        return clauses;
+    const RosterRecord* origin = exportedFrom(files, columns, row, playerId);
+    const auto names = [&](const auto& of) {
+        QSet<QString> accepted{of(teamId)};
+        if (origin)
+            accepted.insert(of(origin->teamId));
+        return accepted;
+    };
+    const QString listed = files.listedName(teamId);
+    if (const auto team = columns.cell(row, kTeamColumn);
+        team && !team->isEmpty() &&
+        !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team)))
+        clauses.clauses.append({kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
+                                                 .arg(*team)
+                                                 .arg(teamId)
+                                                 .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
+                                                                       : QStringLiteral("\"%1\"").arg(listed))});
+    const QString index = files.placeText(teamId);
+    if (const auto given = columns.cell(row, kTeamIndexColumn);
+        given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed()))
         clauses.clauses.append(
-            {kPlayerColumn, QStringLiteral("\"%1\" is not the name of player ID %2 (\"%3\")")
-                                .arg(*name)
-                                .arg(playerId)
-                                .arg(files.playerNames.value(playerId))});
-        playerWrong = true;
-    }
-    bool teamWrong = false;
-    if (!files.teams->teams.isEmpty()) {
-        const RosterRecord* origin = exportedFrom(files, columns, row, playerId);
-        const auto names = [&](const auto& of) {
-            QSet<QString> accepted{of(teamId)};
-            if (origin)
-                accepted.insert(of(origin->teamId));
-            return accepted;
-        };
-        const QString listed = files.listedName(teamId);
-        if (const auto team = columns.cell(row, kTeamColumn);
-            team && !team->isEmpty() &&
-            !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team))) {
-            clauses.clauses.append(
-                {kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
-                                  .arg(*team)
-                                  .arg(teamId)
-                                  .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
-                                                        : QStringLiteral("\"%1\"").arg(listed))});
-            teamWrong = true;
-        }
-        const QString index = files.placeText(teamId);
-        if (const auto given = columns.cell(row, kTeamIndexColumn);
-            given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed())) {
-            clauses.clauses.append(
-                {kTeamIndexColumn,
-                 QStringLiteral("\"%1\" is not the place of team ID %2 in the team list (%3)")
-                     .arg(*given)
-                     .arg(teamId)
-                     .arg(index.isEmpty() ? QStringLiteral("it has none") : index)});
-            teamWrong = true;
-        }
-    }
-    if (clauses.isEmpty())
-        return {};
-    clauses.counts = playerWrong && teamWrong
-                         ? QStringLiteral("the IDs count")
-                         : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
+            {kTeamIndexColumn, QStringLiteral("\"%1\" is not the place of team ID %2 in the team list (%3)")
+                                   .arg(*given)
+                                   .arg(teamId)
+                                   .arg(index.isEmpty() ? QStringLiteral("it has none") : index)});
+    if (!clauses.isEmpty())
+        clauses.counts = QStringLiteral("the %1 counts").arg(kTeamIdColumn);
     return clauses;
 }
 
@@ -306,6 +308,9 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     const RosterNaming naming = files.naming();
     QHash<qint32, QList<SquadRow>> squads;
     QHash<qint32, QHash<qint32, int>> listedTimes; // by team, by player
+    // The Team cells that disagree alike in rows of one team, told once, in the order first met.
+    QHash<QString, Disagreement> teamCells;
+    QStringList teamCellsOrder;
 
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
@@ -372,17 +377,29 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             return;
         }
         squad.append({*playerId, number, held == 0, sheetRow});
-        if (Disagreement disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
-            !disagreeing.isEmpty()) {
-            outcome.warnOfCells(
-                [sheetRow, disagreeing = std::move(disagreeing)](const sheet::CellNamer& name) {
-                    return disagreeing.words(sheetRow, name);
-                });
+        if (Disagreement wrong = wrongPlayerName(files, columns, row, *playerId); !wrong.isEmpty()) {
+            wrong.rows = {sheetRow};
+            outcome.warnOfCells([wrong = std::move(wrong)](const sheet::CellNamer& name) { return wrong.words(name); });
+            warnedRows.insert(sheetRow);
+        }
+        if (Disagreement wrong = wrongTeamCells(files, columns, row, *playerId, record->teamId); !wrong.isEmpty()) {
+            QString key = QString::number(record->teamId);
+            for (const auto& [column, clause] : std::as_const(wrong.clauses))
+                key += u'\n' + column + u'\n' + clause;
+            auto group = teamCells.find(key);
+            if (group == teamCells.end()) {
+                group = teamCells.insert(key, std::move(wrong));
+                teamCellsOrder.append(key);
+            }
+            group->rows.append(sheetRow);
             warnedRows.insert(sheetRow);
         }
     };
     auto outcome = sheet::importRows(csv, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
                                      {kTeamIndexColumn, kTeamColumn, kSlotColumn, kPlayerColumn}, importRow);
+    if (outcome)
+        for (const QString& key : std::as_const(teamCellsOrder))
+            outcome.value().warnOfCells([wrong = teamCells.value(key)](const sheet::CellNamer& name) { return wrong.words(name); });
     if (!outcome || !outcome->ok())
         return outcome;
 

@@ -362,9 +362,10 @@ TEST(SquadSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNum
                                            QStringLiteral("%1: slot in %2 0 → 1").arg(playerName(1000), team)}));
 }
 
-// A row whose Team and Team index both disagree with its ID, and not as the export wrote them,
-// gets one warning naming both.
-TEST(SquadSheet, CellsThatDisagreeGiveOneWarningPerRow)
+// A row whose Player cell and whose Team and Team index cells disagree with its IDs, and not as the
+// export wrote them, gets a warning for its player and one naming both team cells; after a team's
+// rename, an older sheet gets one warning for all of that team's rows.
+TEST(SquadSheet, CellsThatDisagreeAreWarnedOfOnceARowOrOnceATeam)
 {
     sb::csv::Table table = exported();
     const QList<qsizetype> a = rowsOf(table, table.rows[0][TeamId]);
@@ -373,11 +374,32 @@ TEST(SquadSheet, CellsThatDisagreeGiveOneWarningPerRow)
     table.rows[a[1]][Player] = QStringLiteral("Nobody");
     const auto outcome = import(table);
     ASSERT_TRUE(outcome.ok());
-    ASSERT_EQ(outcome.warnings.size(), 1) << outcome.warnings.join(u'\n').toStdString();
-    const QString warning = outcome.warnings[0];
-    for (const char* part : {"\"Team\": \"Somebody Else FC\"", "\"Team index\": \"9999\"",
-                             "\"Player\": \"Nobody\"", "the IDs count"})
-        EXPECT_TRUE(warning.contains(QString::fromUtf8(part))) << warning.toStdString();
+    ASSERT_EQ(outcome.warnings.size(), 2) << outcome.warnings.join(u'\n').toStdString();
+    const int row = sb::csv::sheetRow(a[1]);
+    EXPECT_TRUE(outcome.warnings[0].startsWith(QStringLiteral("row %1, \"Player\": \"Nobody\"").arg(row)));
+    EXPECT_TRUE(outcome.warnings[0].endsWith(QStringLiteral("; the Player ID counts")));
+    for (const QString& part : {QStringLiteral("row %1, \"Team\": \"Somebody Else FC\"").arg(row),
+                               QStringLiteral("row %1, \"Team index\": \"9999\"").arg(row),
+                               QStringLiteral("; the Team ID counts")})
+        EXPECT_TRUE(outcome.warnings[1].contains(part)) << outcome.warnings[1].toStdString();
+
+    // The team list renamed the first named team since the export.
+    const sb::csv::Table older = exported();
+    const auto named = std::find_if(older.rows.cbegin(), older.rows.cend(),
+                                    [](const QStringList& r) { return !r[TeamIndex].isEmpty(); });
+    ASSERT_NE(named, older.rows.cend());
+    const QList<qsizetype> renamedRows = rowsOf(older, (*named)[TeamId]);
+    TeamLists renamed = teams();
+    renamed.teams[(*named)[TeamIndex].toInt()].name = QStringLiteral("Renamed FC");
+    const auto afterRename = sbtest::importTable(
+        [&](QByteArrayView f, QByteArrayView csv) { return importSquads(f, renamed, csv); }, players(), older);
+    ASSERT_TRUE(afterRename.ok());
+    EXPECT_EQ(afterRename.warnings,
+              QStringList{QStringLiteral("row %1, \"Team\" and %2 more rows: \"%3\" is not the name of team ID "
+                                         "%4 (\"Renamed FC\"); the Team ID counts")
+                              .arg(sb::csv::sheetRow(renamedRows.first()))
+                              .arg(renamedRows.size() - 1)
+                              .arg(sb::csv::readText((*named)[Team]), (*named)[TeamId])});
 }
 
 // A squads sheet exported with the team file read in the other code page: its Team cells disagree
@@ -402,8 +424,14 @@ TEST(SquadSheet, TeamCellsTheOtherCodePageExplainsAreSaidFirst)
     for (const char* part : {"Central European code page (Windows-1250)", "--team-code-page central-european",
                              "File, Team file code page"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(part))) << first.toStdString();
-    EXPECT_TRUE(first.startsWith(QStringLiteral("%1 rows ").arg(plain.warnings.size())))
-        << first.toStdString();
+    // Every row of a team the pages name differently is counted.
+    qsizetype differing = 0;
+    const sb::csv::Table sheet = sb::csv::readTable(csv).value();
+    for (const QStringList& row : sheet.rows)
+        if (!row[TeamIndex].isEmpty() &&
+            central.teams[row[TeamIndex].toInt()].name != western.teams[row[TeamIndex].toInt()].name)
+            ++differing;
+    EXPECT_TRUE(first.startsWith(QStringLiteral("%1 rows ").arg(differing))) << first.toStdString();
 
     // Read in the page it was exported in, nothing is said.
     EXPECT_TRUE(importSquads(players(), central, csv, {sb::CodePage::CentralEuropean, pages.listsIn})
