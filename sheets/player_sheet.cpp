@@ -292,6 +292,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         const auto record = rowRecord(reader, playerFile, decoded);
         if (!record)
             return;
+        reader.names(decoded->fields.name);
         compareRosterCells(reader, decoded->fields.id, sheetRow);
         if (const auto earlier = rowOfRecord.constFind(*record); earlier != rowOfRecord.constEnd()) {
             reader.refuse(

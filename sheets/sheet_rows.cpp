@@ -24,18 +24,21 @@ QString quotedCell(const QString& text)
 
 } // namespace
 
-QString cellName(int row, const QString& column, const QString& reference)
+QString cellName(int row, const QString& column, const QString& reference, const QString& who)
 {
+    // A name from the file stays on one line, as the cells' texts do.
+    const QString whose = who.isEmpty() ? QString() : QStringLiteral(", ") + withControlPictures(who);
     if (reference.isEmpty())
-        return QStringLiteral("row %1, \"%2\"").arg(row).arg(column);
-    return column.isEmpty() ? QStringLiteral("%1 (row %2)").arg(reference).arg(row)
-                            : QStringLiteral("%1 (row %2, %3)").arg(reference).arg(row).arg(column);
+        return column.isEmpty() ? QStringLiteral("row %1%2").arg(row).arg(whose)
+                                : QStringLiteral("row %1, \"%2\"%3").arg(row).arg(column, whose);
+    return column.isEmpty() ? QStringLiteral("%1 (row %2%3)").arg(reference).arg(row).arg(whose)
+                            : QStringLiteral("%1 (row %2, %3%4)").arg(reference).arg(row).arg(column, whose);
 }
 
 QString refusalLine(const Refusal& refusal)
 {
     return QStringLiteral("%1: \"%2\" %3")
-        .arg(cellName(refusal.row, refusal.column, refusal.reference), quotedCell(refusal.text),
+        .arg(cellName(refusal.row, refusal.column, refusal.reference, refusal.who), quotedCell(refusal.text),
              refusal.accepted);
 }
 

@@ -27,16 +27,18 @@ struct Refusal
     QString text;
     QString accepted;
     QString reference{}; // in a workbook, the cell's: "H12"
+    QString who{};       // the player (or team) of its row, where the row names one
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 using Refusals = QList<Refusal>;
 
 // How a line names a cell by its sheet row and column: row 12, "Age"; a workbook's import names it
-// by its reference too: H12 (row 12, Age).
+// by its reference too: H12 (row 12, Age). Without a column, the row alone: row 12.
 using CellNamer = std::function<QString(int row, const QString& column)>;
-// The one wording of a cell: `reference` is empty for a CSV sheet.
-QString cellName(int row, const QString& column, const QString& reference = {});
+// The one wording of a cell: `reference` is empty for a CSV sheet; `who` is the player of its row,
+// where known: row 12, "Age", Ivan Nagy; H12 (row 12, Age, Ivan Nagy).
+QString cellName(int row, const QString& column, const QString& reference = {}, const QString& who = {});
 
 // One line for the user: row 12, "Age": "abc" (accepts ...); in a workbook H12 (row 12, Age): "abc" ...
 QString refusalLine(const Refusal& refusal);

@@ -324,7 +324,9 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                                                   "export wrote it"));
         const std::optional<qint32> playerId = reader.id(kPlayerIdColumn);
         const bool loaded = playerId && files.loadedIds.contains(*playerId);
-        if (!loaded)
+        if (loaded)
+            reader.names(files.playerNames.value(*playerId));
+        else
             reader.refuse(kPlayerIdColumn,
                           playerId ? QStringLiteral("is the ID of no player in the player list")
                                    : QStringLiteral("needs the player ID of a player in the player "

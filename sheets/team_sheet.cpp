@@ -119,6 +119,7 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
             return;
         }
         rowOfTeam.insert(k, reader.sheetRow());
+        reader.names(team.name);
 
         // The boxes show the listed short name; without a partner, the record's own field is kept.
         const QString shownShort =

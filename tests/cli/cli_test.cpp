@@ -393,9 +393,11 @@ TEST_F(Cli, RefusedCellsAreListedAndNothingIsWritten)
     const CliRun run = cli({"import", "players", game, sheet});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    for (const char* refused :
-         {"row 4, \"Weight\": \"80kg\"", "row 5, \"Player Name\"", "row 6, \"Player ID\""})
-        EXPECT_TRUE(run.err.contains(refused)) << refused << "\n" << run.err.toStdString();
+    // A refusal names the player of its row, unless the row's IDs do not say which he is.
+    const auto named = [&](int row) { return sb::csv::readText(table.rows[row][h.indexOf("Player Name")]); };
+    for (const QString& refused : {QStringLiteral("row 4, \"Weight\", %1: \"80kg\"").arg(named(2)),
+                                   QStringLiteral("row 5, \"Player Name\", "), QStringLiteral("row 6, \"Player ID\": ")})
+        EXPECT_TRUE(run.err.contains(refused)) << refused.toStdString() << "\n" << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("3 cells refused; nothing written")) << run.err.toStdString();
     EXPECT_EQ(snapshot(game), before);
 }
@@ -1148,10 +1150,10 @@ TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
         const char* refused;
     };
     const Case cases[] = {
-        {0, 1, "-31999", "row 2, \"Team ID\": \"-31999\" has no roster record"},
+        {0, 1, "-31999", "row 2, \"Team ID\", %1: \"-31999\" has no roster record"},
         {1, 4, "424242", "row 3, \"Player ID\": \"424242\" is the ID of no player"},
-        {2, 6, "300", "row 4, \"Number\": \"300\""},
-        {3, 6, "7x", "row 5, \"Number\": \"7x\" is not a number"},
+        {2, 6, "300", "row 4, \"Number\", %1: \"300\""},
+        {3, 6, "7x", "row 5, \"Number\", %1: \"7x\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
@@ -1161,7 +1163,9 @@ TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
         sbtest::writeFile(sheet, sb::csv::writeTable(table.header, table.rows));
         const CliRun run = cli({"import", "rosters", game, sheet});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains(c.refused)) << run.err.toStdString();
+        // The player of the row is named where its Player ID is one.
+        const QString refused = QString::fromUtf8(c.refused).arg(sb::csv::readText(start.rows[c.row][5]));
+        EXPECT_TRUE(run.err.contains(refused)) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains("nothing written")) << run.err.toStdString();
         EXPECT_EQ(snapshot(game), before);
     }
