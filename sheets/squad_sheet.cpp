@@ -264,6 +264,46 @@ void warnSharedNumbers(const QString& team, const QList<RosterSlot>& squad, cons
                             .arg(it->join(QStringLiteral(" and ")));
 }
 
+// A row moved among another team's rows stays in its own team's squad: the Team ID says where a
+// player plays, and a user who moved the row meant to move him. A team's rows lie together, as
+// the export wrote them; a run of rows away from its team's longest run, with rows of one other
+// team before and after it, lies among that team's rows.
+void warnOfRowsAmongOthers(const QList<std::pair<int, qint32>>& rowTeams, const RosterNaming& naming,
+                           sheet::ImportOutcome& outcome)
+{
+    struct Run
+    {
+        qsizetype start;
+        qsizetype end;
+        qint32 teamId;
+    };
+    QList<Run> runs;
+    QHash<qint32, qsizetype> longest; // by team: its longest run, the first of equally long ones
+    for (qsizetype start = 0; start < rowTeams.size();) {
+        qsizetype end = start;
+        while (end < rowTeams.size() && rowTeams[end].second == rowTeams[start].second)
+            ++end;
+        const qint32 team = rowTeams[start].second;
+        const auto home = longest.constFind(team);
+        if (home == longest.cend() || runs[*home].end - runs[*home].start < end - start)
+            longest.insert(team, runs.size());
+        runs.append({start, end, team});
+        start = end;
+    }
+    for (qsizetype r = 1; r + 1 < runs.size(); ++r) {
+        if (longest.value(runs[r].teamId) == r || runs[r - 1].teamId != runs[r + 1].teamId)
+            continue;
+        const QString among = naming.teamName(runs[r + 1].teamId);
+        for (qsizetype k = runs[r].start; k < runs[r].end; ++k)
+            outcome.warnOfCells([row = rowTeams[k].first, teamId = rowTeams[k].second,
+                                 among](const sheet::CellNamer& name) {
+                return QStringLiteral("%1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
+                    .arg(name(row, QString()), among)
+                    .arg(teamId);
+            });
+    }
+}
+
 } // namespace
 
 const QStringList& squadSheetHeader()
@@ -308,6 +348,7 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     const RosterNaming naming = files.naming();
     QHash<qint32, QList<SquadRow>> squads;
     QHash<qint32, QHash<qint32, int>> listedTimes; // by team, by player
+    QList<std::pair<int, qint32>> rowTeams; // each row's Team ID, in sheet order
     // The Team cells that disagree alike in rows of one team, told once, in the order first met.
     QHash<QString, Disagreement> teamCells;
     QStringList teamCellsOrder;
@@ -316,6 +357,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                                sheet::ImportOutcome& outcome) {
         sheet::RowReader reader(columns, row, sheetRow, outcome);
         const std::optional<qint32> teamId = reader.id(kTeamIdColumn);
+        if (teamId)
+            rowTeams.append({sheetRow, *teamId});
         const RosterRecord* record = teamId ? rosterOf(files.table, *teamId) : nullptr;
         if (!record)
             reader.refuse(kTeamIdColumn,
@@ -399,6 +442,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     };
     auto outcome = sheet::importRows(csv, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
                                      {kTeamIndexColumn, kTeamColumn, kSlotColumn, kPlayerColumn}, importRow);
+    if (outcome)
+        warnOfRowsAmongOthers(rowTeams, naming, outcome.value());
     if (outcome)
         for (const QString& key : std::as_const(teamCellsOrder))
             outcome.value().warnOfCells([wrong = teamCells.value(key)](const sheet::CellNamer& name) { return wrong.words(name); });

@@ -319,6 +319,62 @@ TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
     }
 }
 
+// The Team ID says where a player plays: a row moved among another team's rows with its own Team
+// ID left is warned of (he stays where he was), one moved between two teams or given the other
+// team's ID is not.
+TEST(SquadSheet, ARowAmongAnotherTeamsRowsThatKeepsItsTeamIdIsWarnedOf)
+{
+    const sb::csv::Table start = exported();
+    const auto named = std::find_if(start.rows.cbegin(), start.rows.cend(),
+                                    [](const QStringList& row) { return !row[Team].isEmpty(); });
+    ASSERT_NE(named, start.rows.cend());
+    const QList<qsizetype> a = rowsOf(start, (*named)[TeamId]);
+    const QList<qsizetype> b = rowsOf(start, start.rows[a.last() + 1][TeamId]);
+    ASSERT_GE(a.size(), 4);
+    const QString teamA = sb::csv::readText(start.rows[a[0]][Team]);
+    const auto moved = [&](int count, int to, bool newTeamId) {
+        sb::csv::Table t = start;
+        for (int k = 0; k < count; ++k) {
+            QStringList row = t.rows.takeAt(b[k]);
+            if (newTeamId)
+                row[TeamId] = start.rows[a[0]][TeamId];
+            t.rows.insert(a[to] + k, row);
+        }
+        return t;
+    };
+    const auto lies = [&](int row) {
+        return QStringLiteral("row %1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
+            .arg(row)
+            .arg(teamA, start.rows[b[0]][TeamId]);
+    };
+    const int at = sb::csv::sheetRow(a[2]);
+    struct Case
+    {
+        const char* what;
+        sb::csv::Table table;
+        QStringList warnings;
+    };
+    const Case cases[] = {
+        {"one row among them", moved(1, 2, false), {lies(at)}},
+        {"two rows among them", moved(2, 2, false), {lies(at), lies(at + 1)}},
+        {"a row before all of them", moved(1, 0, false), {}},
+        {"a row given their Team ID, the last of them gone for room",
+         [&] {
+             sb::csv::Table t = moved(1, 2, true);
+             t.rows.removeAt(a.last() + 1);
+             return t;
+         }(),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = import(c.table);
+        ASSERT_TRUE(outcome.ok()) << sb::sheet::refusalLine(outcome.refusals.value(0)).toStdString();
+        const QStringList told = outcome.warnings.filter(QStringLiteral(" lies among "));
+        EXPECT_EQ(told.join(u'\n').toStdString(), c.warnings.join(u'\n').toStdString());
+    }
+}
+
 TEST(SquadSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNumbers)
 {
     const qint32 teamId = readRosterTable(players(), 6450).first().teamId;
