@@ -100,6 +100,16 @@ Result<SquadFiles> readFiles(QByteArrayView playerFile, const TeamLists& teams)
     return files;
 }
 
+// Whether the record holds the identifier, which no loaded player has, before its last player.
+bool keptPlace(const RosterRecord& record, qint32 playerId, const QSet<qint32>& loadedIds)
+{
+    const int kept = firstUnusedSlot(record, loadedIds).value_or(roster_layout::kSlotCount);
+    for (int j = 0; j < kept; ++j)
+        if (record.rosterSlots[j].playerId == playerId)
+            return !loadedIds.contains(playerId);
+    return false;
+}
+
 // One accepted row: the player and number it asks for and where it stands. A player new to the
 // squad whose Number is empty has no number yet: he gets one when the whole squad is known.
 struct SquadRow
@@ -323,13 +333,15 @@ Result<QByteArray> exportSquads(QByteArrayView playerFile, const TeamLists& team
         const QString index = files->placeText(record->teamId);
         const QString team = csv::guardText(files->listedName(record->teamId));
         const QString teamId = QString::number(record->teamId);
-        for (int j = 0; j < roster_layout::kSlotCount; ++j) {
+        // A place before the last player's that holds no loaded player is listed too, not hidden.
+        const int kept = firstUnusedSlot(*record, files->loadedIds).value_or(roster_layout::kSlotCount);
+        for (int j = 0; j < kept; ++j) {
             const RosterSlot& slot = record->rosterSlots[j];
-            if (!files->loadedIds.contains(slot.playerId))
-                continue;
+            const QString player = files->loadedIds.contains(slot.playerId)
+                                       ? files->playerNames.value(slot.playerId)
+                                       : noSuchPlayerText(slot.playerId);
             writer.appendRow({index, teamId, team, QString::number(j), QString::number(slot.playerId),
-                              csv::guardText(files->playerNames.value(slot.playerId)),
-                              QString::number(slot.shirtNumber)});
+                              csv::guardText(player), QString::number(slot.shirtNumber)});
         }
     }
     return writer.take();
@@ -367,6 +379,10 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                                                   "export wrote it"));
         const std::optional<qint32> playerId = reader.id(kPlayerIdColumn);
         const bool loaded = playerId && files.loadedIds.contains(*playerId);
+        // A place of the squad that holds no loaded player, as the export lists it, keeps its
+        // bytes and moves only with the players around it.
+        if (!loaded && record && playerId && keptPlace(*record, *playerId, files.loadedIds))
+            return;
         if (loaded)
             reader.names(files.playerNames.value(*playerId));
         else

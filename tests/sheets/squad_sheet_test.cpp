@@ -231,9 +231,12 @@ TEST(SquadSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay
     const QByteArray file = withRecord(0, teamId, {{1000, 1}, {1001, 2}, {999999, 3}, {1000, 4}, {1002, 5}});
     sb::csv::Table table = exported(file);
     const QList<qsizetype> a = rowsOf(table, QString::number(teamId));
-    ASSERT_GE(a.size(), 4);
-    EXPECT_EQ(table.rows[a[2]][PlayerId], QStringLiteral("1000"));
-    EXPECT_EQ(table.rows[a[2]][SlotColumn], QStringLiteral("3"));
+    ASSERT_GE(a.size(), 5);
+    // The place of the player of another edition is listed, not hidden.
+    EXPECT_EQ(table.rows[a[2]][PlayerId], QStringLiteral("999999"));
+    EXPECT_EQ(table.rows[a[2]][Player], QStringLiteral("(ID 999999, no such player)"));
+    EXPECT_EQ(table.rows[a[3]][PlayerId], QStringLiteral("1000"));
+    EXPECT_EQ(table.rows[a[3]][SlotColumn], QStringLiteral("3"));
 
     // Player 1001 leaves: the later slots move up, the unloaded one with them.
     table.rows.removeAt(a[1]);
