@@ -31,8 +31,7 @@ qint64 differingBytes(QByteArrayView a, QByteArrayView b)
 // "1 byte differs", "3 bytes differ".
 QString bytesDiffer(qint64 count)
 {
-    return QStringLiteral("%1 %2").arg(sheet::counted(count, QStringLiteral("bytes")),
-                                       count == 1 ? QStringLiteral("differs") : QStringLiteral("differ"));
+    return sheet::counted(count, QStringLiteral("bytes"), QStringLiteral("differs"), QStringLiteral("differ"));
 }
 
 void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& entries)

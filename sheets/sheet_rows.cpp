@@ -53,6 +53,11 @@ QString counted(qsizetype count, const QString& plural)
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? plural.chopped(1) : plural);
 }
 
+QString counted(qsizetype count, const QString& plural, const QString& verbForOne, const QString& verbForMore)
+{
+    return QStringLiteral("%1 %2").arg(counted(count, plural), count == 1 ? verbForOne : verbForMore);
+}
+
 QStringList firstLines(const QStringList& lines, qsizetype shown)
 {
     if (lines.size() <= shown)
@@ -166,7 +171,9 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
         if (row.size() != columns->width())
             outcome.refuse(
                 {sheetRow, QString(), row.join(u','),
-                 QStringLiteral("has %1 cells; the header has %2").arg(row.size()).arg(columns->width())});
+                 QStringLiteral("has %1; the header has %2")
+                     .arg(counted(row.size(), QStringLiteral("cells")))
+                     .arg(columns->width())});
         else
             importRow(*columns, row, sheetRow, outcome);
     });

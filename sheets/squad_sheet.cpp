@@ -539,9 +539,11 @@ Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamL
         if (explained.isEmpty())
             continue;
         outcome.value().warnings.prepend(
-            QStringLiteral("%1 name the teams as the %2 reads the team file, not as the %3 "
+            QStringLiteral("%1 the teams as the %2 reads the team file, not as the %3 "
                            "does: the sheet seems exported in the %2: %4")
-                .arg(sheet::counted(explained.size(), QStringLiteral("rows")), codePageName(other.page),
+                .arg(sheet::counted(explained.size(), QStringLiteral("rows"), QStringLiteral("names"),
+                                    QStringLiteral("name")),
+                     codePageName(other.page),
                      codePageName(otherPages.used), chooseCodePageHint(other.page)));
         break;
     }

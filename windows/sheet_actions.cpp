@@ -112,15 +112,15 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
     lines = sheet::firstLines(lines, kNamed);
     const QString take = QStringLiteral("Take them as the sheet has them");
     const QString keep = QStringLiteral("Keep the file's text");
-    const bool one = cells.size() == 1;
     const int answer = prompts.choose(
         window,
-        QStringLiteral("Import %1: %2 %3 as if a spreadsheet turned %4 into numbers "
-                       "or dates:\n\n%5\n\nTake them as the sheet has them, or keep the "
+        QStringLiteral("Import %1: %2 as if a spreadsheet turned %3 into numbers "
+                       "or dates:\n\n%4\n\nTake them as the sheet has them, or keep the "
                        "file's text in them and import the rest?")
-            .arg(what, sheet::counted(cells.size(), QStringLiteral("text cells")),
-                 one ? QStringLiteral("looks") : QStringLiteral("look"),
-                 one ? QStringLiteral("it") : QStringLiteral("them"), lines.join(u'\n')),
+            .arg(what,
+                 sheet::counted(cells.size(), QStringLiteral("text cells"), QStringLiteral("looks"),
+                                QStringLiteral("look")),
+                 cells.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"), lines.join(u'\n')),
         {take, keep, QStringLiteral("Cancel")});
     if (answer == 0)
         return true;
@@ -157,10 +157,9 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
             lines << outcome.moreRefusalsLine();
         prompts.showList(
             window,
-            notWrittenText(actionFrom, QStringLiteral("%1 %2 refused")
-                                           .arg(sheet::counted(outcome.refusedCells(), QStringLiteral("cells")),
-                                                outcome.refusedCells() == 1 ? QStringLiteral("was")
-                                                                            : QStringLiteral("were"))),
+            notWrittenText(actionFrom, QStringLiteral("%1 refused")
+                                           .arg(sheet::counted(outcome.refusedCells(), QStringLiteral("cells"),
+                                                               QStringLiteral("was"), QStringLiteral("were")))),
             lines);
         return;
     }

@@ -1166,7 +1166,7 @@ TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
         // The player of the row is named where its Player ID is one.
         const QString refused = QString::fromUtf8(c.refused).arg(sb::csv::readText(start.rows[c.row][5]));
         EXPECT_TRUE(run.err.contains(refused)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("nothing written")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("1 cell refused; nothing written")) << run.err.toStdString();
         EXPECT_EQ(snapshot(game), before);
     }
 }
