@@ -80,8 +80,9 @@ int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& da
 {
     if (!csv)
         return error(io, csv.error());
-    const auto sheet = sheet::sheetInForm(std::move(csv).value(), kind, run.form,
-                                          QFileInfo(dataPath).lastModified().toUTC(), sheet::dataFingerprint(data));
+    const auto sheet =
+        sheet::sheetInForm(std::move(csv).value(), kind, run.form, QFileInfo(dataPath).lastModified().toUTC(),
+                           sheet::dataFingerprint(data));
     if (!sheet)
         return error(io, sheet.error());
     if (const auto written = writeOutput(run.file, *sheet, io.out); !written)
@@ -163,7 +164,8 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             return installChanged(path, kind, std::move(changed), installNote);
         },
         [&] {
-            return std::optional(sheet::DataFileState{sheet::dataFingerprint(data), QFileInfo(path).lastModified()});
+            return std::optional(
+                sheet::DataFileState{sheet::dataFingerprint(data), QFileInfo(path).lastModified()});
         },
         [&](const QString&) {
             stale = true;
@@ -257,8 +259,8 @@ int exportFromPlayers(const Target& target, const ExportRun& run, sheet::SheetKi
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), kind, *path, *players,
-                       run, io);
+    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), kind, *path,
+                       *players, run, io);
 }
 
 } // namespace
@@ -303,8 +305,8 @@ int exportTeams(const Target& target, const ExportRun& run, Streams io)
     const auto teams = readDataFile(*path, FileKind::Team);
     if (!teams)
         return error(io, teams.error());
-    return exportSheet(team::exportTeams(*teams, target.teamPage), sheet::SheetKind::Teams, *path, *teams, run,
-                       io);
+    return exportSheet(team::exportTeams(*teams, target.teamPage), sheet::SheetKind::Teams, *path, *teams,
+                       run, io);
 }
 
 int importPlayers(const Target& target, const ImportRun& run, Streams io)

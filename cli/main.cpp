@@ -110,8 +110,8 @@ int main(int argc, char** argv)
                                                       "separator of spreadsheets whose locale lists with "
                                                       "\";\"."),
                                        QStringLiteral("SEPARATOR"), QStringLiteral("comma"));
-    parser.addOptions(
-        {output, dryRun, csv, teamFile, breakLock, acceptConverted, acceptStale, teamCodePage, format, separator});
+    parser.addOptions({output, dryRun, csv, teamFile, breakLock, acceptConverted, acceptStale, teamCodePage,
+                       format, separator});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -202,8 +202,8 @@ int main(int argc, char** argv)
     const auto importer = what == u"players" ? sb::cli::importPlayers
                           : what == u"teams" ? sb::cli::importTeams
                                              : sb::cli::importSquads;
-    return importer(
-        target, sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun), parser.isSet(acceptConverted),
-                           parser.isSet(acceptStale)},
-        io);
+    return importer(target,
+                    sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun),
+                                       parser.isSet(acceptConverted), parser.isSet(acceptStale)},
+                    io);
 }

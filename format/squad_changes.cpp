@@ -31,7 +31,8 @@ QList<Held> firstPlaces(const Squad& squad)
 
 const Held* find(const QList<Held>& held, qint32 playerId)
 {
-    const auto it = std::find_if(held.cbegin(), held.cend(), [&](const Held& h) { return h.playerId == playerId; });
+    const auto it =
+        std::find_if(held.cbegin(), held.cend(), [&](const Held& h) { return h.playerId == playerId; });
     return it == held.cend() ? nullptr : &*it;
 }
 
@@ -44,16 +45,17 @@ std::vector<bool> keptInOrder(const QList<qint32>& before, const QList<qint32>& 
     for (qsizetype i = n - 1; i >= 0; --i)
         for (qsizetype j = n - 1; j >= 0; --j)
             longest[std::size_t(i)][std::size_t(j)] =
-                before[i] == after[j]
-                    ? longest[std::size_t(i + 1)][std::size_t(j + 1)] + 1
-                    : std::max(longest[std::size_t(i + 1)][std::size_t(j)], longest[std::size_t(i)][std::size_t(j + 1)]);
+                before[i] == after[j] ? longest[std::size_t(i + 1)][std::size_t(j + 1)] + 1
+                                      : std::max(longest[std::size_t(i + 1)][std::size_t(j)],
+                                                 longest[std::size_t(i)][std::size_t(j + 1)]);
     std::vector<bool> kept(std::size_t(n), false);
     for (qsizetype i = 0, j = 0; i < n && j < n;) {
         if (before[i] == after[j]) {
             kept[std::size_t(i)] = true;
             ++i;
             ++j;
-        } else if (longest[std::size_t(i + 1)][std::size_t(j)] >= longest[std::size_t(i)][std::size_t(j + 1)]) {
+        } else if (longest[std::size_t(i + 1)][std::size_t(j)] >=
+                   longest[std::size_t(i)][std::size_t(j + 1)]) {
             ++i;
         } else {
             ++j;
@@ -148,8 +150,8 @@ QList<SquadChange> squadChanges(const QList<Squad>& before, const QList<Squad>& 
                 changes.append({held.playerId, to->teamId, team, QString(), inTeam(naming, team, held.number),
                                 inTeam(naming, to->teamId, to->held.number)});
             else
-                changes.append({held.playerId, team, team, QStringLiteral("leaves"), inTeam(naming, team, held.number),
-                                QString()});
+                changes.append({held.playerId, team, team, QStringLiteral("leaves"),
+                                inTeam(naming, team, held.number), QString()});
         }
         for (const Going& going : std::as_const(joining))
             if (going.teamId == team && !going.paired)
@@ -170,10 +172,12 @@ QList<SquadChange> squadChanges(const QList<Squad>& before, const QList<Squad>& 
             if (!then)
                 continue;
             if (then->number != held.number)
-                changes.append({held.playerId, team, team, QStringLiteral("number in %1").arg(naming.teamName(team)),
+                changes.append({held.playerId, team, team,
+                                QStringLiteral("number in %1").arg(naming.teamName(team)),
                                 QString::number(then->number), QString::number(held.number)});
             if (!kept[std::size_t(stayingBefore.indexOf(held.playerId))])
-                changes.append({held.playerId, team, team, QStringLiteral("slot in %1").arg(naming.teamName(team)),
+                changes.append({held.playerId, team, team,
+                                QStringLiteral("slot in %1").arg(naming.teamName(team)),
                                 QString::number(then->slot), QString::number(held.slot)});
         }
     }

@@ -35,7 +35,7 @@ struct SquadChange
     qint32 playerId = 0;
     qint32 teamId = 0;     // the squad he joins, or the one the change is in
     qint32 fromTeamId = 0; // the squad he leaves for it in a move; else teamId
-    QString field;     // "", "joins", "leaves", "number in SV Žilina", "slot in SV Žilina"
+    QString field;         // "", "joins", "leaves", "number in SV Žilina", "slot in SV Žilina"
     QString before;
     QString after;
 

@@ -3,8 +3,8 @@
 #include "format/change_wording.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
-#include "format/quoted_text.h"
 #include "format/player_table.h"
+#include "format/quoted_text.h"
 #include "format/roster_table.h"
 #include "format/squad_changes.h"
 #include "sheets/csv_table.h"
@@ -31,7 +31,8 @@ qint64 differingBytes(QByteArrayView a, QByteArrayView b)
 // "1 byte differs", "3 bytes differ".
 QString bytesDiffer(qint64 count)
 {
-    return sheet::counted(count, QStringLiteral("bytes"), QStringLiteral("differs"), QStringLiteral("differ"));
+    return sheet::counted(count, QStringLiteral("bytes"), QStringLiteral("differs"),
+                          QStringLiteral("differ"));
 }
 
 void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& entries)
@@ -95,12 +96,12 @@ void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& t
     const auto now = team::readRosterTable(after, kPlayerCount);
     const FilePlayers was = playersOf(before);
     const FilePlayers is = playersOf(after);
-    const team::RosterNaming naming{
-        [&](qint32 id) { return is.names.value(id, was.names.value(id)); },
-        [&teams](qint32 id) {
-            const auto name = teams.constFind(id);
-            return name == teams.cend() ? QStringLiteral("team ID %1").arg(id) : *name;
-        }};
+    const team::RosterNaming naming{[&](qint32 id) { return is.names.value(id, was.names.value(id)); },
+                                    [&teams](qint32 id) {
+                                        const auto name = teams.constFind(id);
+                                        return name == teams.cend() ? QStringLiteral("team ID %1").arg(id)
+                                                                    : *name;
+                                    }};
     const auto recordOf = [&](qint32 teamId) {
         const team::RosterRecord* record = team::rosterOf(now, teamId);
         if (!record)
@@ -113,10 +114,11 @@ void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& t
          team::squadChanges(shownSquads(old, was.ids), shownSquads(now, is.ids), naming)) {
         told.insert(change.teamId);
         told.insert(change.fromTeamId);
-        entries.append({QStringLiteral("squad"), recordOf(change.teamId),
-                        QStringLiteral("%1 (ID %2)").arg(naming.playerName(change.playerId)).arg(change.playerId),
-                        change.field.isEmpty() ? QStringLiteral("squad") : change.field, change.before,
-                        change.after, false, change.line(naming)});
+        entries.append(
+            {QStringLiteral("squad"), recordOf(change.teamId),
+             QStringLiteral("%1 (ID %2)").arg(naming.playerName(change.playerId)).arg(change.playerId),
+             change.field.isEmpty() ? QStringLiteral("squad") : change.field, change.before, change.after,
+             false, change.line(naming)});
     }
     const qsizetype common = std::min(old.size(), now.size());
     for (qsizetype k = 0; k < common; ++k) {
@@ -126,9 +128,10 @@ void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& t
             entries.append({QStringLiteral("roster"), k, naming.teamName(a.teamId), QStringLiteral("Team ID"),
                             QString::number(a.teamId), QString::number(b.teamId)});
         else if (a != b && !told.contains(a.teamId))
-            entries.append({QStringLiteral("roster"), k, naming.teamName(a.teamId),
-                            QStringLiteral("bytes no squad shows"), QString(),
-                            bytesDiffer(differingBytes(team::encodeRosterRecord(a), team::encodeRosterRecord(b)))});
+            entries.append(
+                {QStringLiteral("roster"), k, naming.teamName(a.teamId),
+                 QStringLiteral("bytes no squad shows"), QString(),
+                 bytesDiffer(differingBytes(team::encodeRosterRecord(a), team::encodeRosterRecord(b)))});
     }
     if (old.size() != now.size())
         entries.append({QStringLiteral("roster"), -1, QString(), QStringLiteral("roster records"),

@@ -45,8 +45,8 @@ std::optional<SheetForm> formOfKey(QStringView key)
     return std::nullopt;
 }
 
-Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form, const QDateTime& created,
-                               const QString& fingerprint)
+Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form,
+                               const QDateTime& created, const QString& fingerprint)
 {
     if (form.form == SheetForm::Workbook)
         return writeWorkbook(kind, csv, created, fingerprint);

@@ -34,8 +34,8 @@ struct ExportForm
 
 // The sheet an export wrote as CSV in the form asked for; `created` is the data file's time, and a
 // workbook keeps the data file's `fingerprint`.
-Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form, const QDateTime& created,
-                               const QString& fingerprint = {});
+Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form,
+                               const QDateTime& created, const QString& fingerprint = {});
 
 // A sheet file read for an import.
 class SheetInput

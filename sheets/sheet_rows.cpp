@@ -169,11 +169,10 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
                         [](const QString& cell) { return cell.trimmed().isEmpty(); }))
             return;
         if (row.size() != columns->width())
-            outcome.refuse(
-                {sheetRow, QString(), row.join(u','),
-                 QStringLiteral("has %1; the header has %2")
-                     .arg(counted(row.size(), QStringLiteral("cells")))
-                     .arg(columns->width())});
+            outcome.refuse({sheetRow, QString(), row.join(u','),
+                            QStringLiteral("has %1; the header has %2")
+                                .arg(counted(row.size(), QStringLiteral("cells")))
+                                .arg(columns->width())});
         else
             importRow(*columns, row, sheetRow, outcome);
     });

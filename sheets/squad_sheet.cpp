@@ -195,8 +195,9 @@ struct Disagreement
     QString words(const sheet::CellNamer& name) const
     {
         const QString more =
-            rows.size() > 1 ? QStringLiteral(" and %1").arg(sheet::counted(rows.size() - 1, QStringLiteral("more rows")))
-                            : QString();
+            rows.size() > 1
+                ? QStringLiteral(" and %1").arg(sheet::counted(rows.size() - 1, QStringLiteral("more rows")))
+                : QString();
         QStringList said;
         for (const auto& [column, clause] : clauses)
             said << QStringLiteral("%1%2: %3").arg(name(rows.first(), column), more, clause);
@@ -236,11 +237,12 @@ Disagreement wrongTeamCells(const SquadFiles& files, const sheet::Columns& colum
     if (const auto team = columns.cell(row, kTeamColumn);
         team && !team->isEmpty() &&
         !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team)))
-        clauses.clauses.append({kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
-                                                 .arg(*team)
-                                                 .arg(teamId)
-                                                 .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
-                                                                       : QStringLiteral("\"%1\"").arg(listed))});
+        clauses.clauses.append(
+            {kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
+                              .arg(*team)
+                              .arg(teamId)
+                              .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
+                                                    : QStringLiteral("\"%1\"").arg(listed))});
     const QString index = files.placeText(teamId);
     if (const auto given = columns.cell(row, kTeamIndexColumn);
         given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed()))
@@ -305,12 +307,13 @@ void warnOfRowsAmongOthers(const QList<std::pair<int, qint32>>& rowTeams, const 
             continue;
         const QString among = naming.teamName(runs[r + 1].teamId);
         for (qsizetype k = runs[r].start; k < runs[r].end; ++k)
-            outcome.warnOfCells([row = rowTeams[k].first, teamId = rowTeams[k].second,
-                                 among](const sheet::CellNamer& name) {
-                return QStringLiteral("%1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
-                    .arg(name(row, QString()), among)
-                    .arg(teamId);
-            });
+            outcome.warnOfCells(
+                [row = rowTeams[k].first, teamId = rowTeams[k].second, among](const sheet::CellNamer& name) {
+                    return QStringLiteral(
+                               "%1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
+                        .arg(name(row, QString()), among)
+                        .arg(teamId);
+                });
     }
 }
 
@@ -360,7 +363,7 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     const RosterNaming naming = files.naming();
     QHash<qint32, QList<SquadRow>> squads;
     QHash<qint32, QHash<qint32, int>> listedTimes; // by team, by player
-    QList<std::pair<int, qint32>> rowTeams; // each row's Team ID, in sheet order
+    QList<std::pair<int, qint32>> rowTeams;        // each row's Team ID, in sheet order
     // The Team cells that disagree alike in rows of one team, told once, in the order first met.
     QHash<QString, Disagreement> teamCells;
     QStringList teamCellsOrder;
@@ -440,10 +443,12 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
         squad.append({*playerId, number, held == 0, sheetRow});
         if (Disagreement wrong = wrongPlayerName(files, columns, row, *playerId); !wrong.isEmpty()) {
             wrong.rows = {sheetRow};
-            outcome.warnOfCells([wrong = std::move(wrong)](const sheet::CellNamer& name) { return wrong.words(name); });
+            outcome.warnOfCells(
+                [wrong = std::move(wrong)](const sheet::CellNamer& name) { return wrong.words(name); });
             warnedRows.insert(sheetRow);
         }
-        if (Disagreement wrong = wrongTeamCells(files, columns, row, *playerId, record->teamId); !wrong.isEmpty()) {
+        if (Disagreement wrong = wrongTeamCells(files, columns, row, *playerId, record->teamId);
+            !wrong.isEmpty()) {
             QString key = QString::number(record->teamId);
             for (const auto& [column, clause] : std::as_const(wrong.clauses))
                 key += u'\n' + column + u'\n' + clause;
@@ -462,7 +467,8 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
         warnOfRowsAmongOthers(rowTeams, naming, outcome.value());
     if (outcome)
         for (const QString& key : std::as_const(teamCellsOrder))
-            outcome.value().warnOfCells([wrong = teamCells.value(key)](const sheet::CellNamer& name) { return wrong.words(name); });
+            outcome.value().warnOfCells(
+                [wrong = teamCells.value(key)](const sheet::CellNamer& name) { return wrong.words(name); });
     if (!outcome || !outcome->ok())
         return outcome;
 
@@ -509,9 +515,9 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     }
     for (const Squad& squad : std::as_const(after))
         if (!told.contains(squad.teamId))
-            result.changed.append(
-                {QStringLiteral("%1: the places after its players are rewritten").arg(naming.teamName(squad.teamId)),
-                 {}});
+            result.changed.append({QStringLiteral("%1: the places after its players are rewritten")
+                                       .arg(naming.teamName(squad.teamId)),
+                                   {}});
     result.dropChangesIfRefused();
     return outcome;
 }
@@ -543,8 +549,8 @@ Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamL
                            "does: the sheet seems exported in the %2: %4")
                 .arg(sheet::counted(explained.size(), QStringLiteral("rows"), QStringLiteral("names"),
                                     QStringLiteral("name")),
-                     codePageName(other.page),
-                     codePageName(otherPages.used), chooseCodePageHint(other.page)));
+                     codePageName(other.page), codePageName(otherPages.used),
+                     chooseCodePageHint(other.page)));
         break;
     }
     return outcome;

@@ -192,16 +192,15 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         const QString effect = refused == 0
                                    ? QStringLiteral("where they would be renamed")
                                    : QStringLiteral("where %1 refused and the other rows would be renamed")
-                                         .arg(sheet::counted(refused, QStringLiteral("cells"), QStringLiteral("is"),
-                                                             QStringLiteral("are")));
+                                         .arg(sheet::counted(refused, QStringLiteral("cells"),
+                                                             QStringLiteral("is"), QStringLiteral("are")));
         outcome.warnings.prepend(
             QStringLiteral("%1 the team file's names as the %2 reads them, but this "
                            "import reads the file in the %3, %4; the sheet seems exported "
                            "in the %2: %5")
                 .arg(sheet::counted(untouchedThere.size(), QStringLiteral("rows"), QStringLiteral("holds"),
                                     QStringLiteral("hold")),
-                     codePageName(other.page),
-                     codePageName(page), effect, hint));
+                     codePageName(other.page), codePageName(page), effect, hint));
         break;
     }
     return std::move(chosen.outcome);

@@ -98,8 +98,9 @@ int listDialog(QWidget* parent, const QString& text, const QStringList& lines, c
     layout->addWidget(intro);
     layout->addWidget(box);
     layout->addWidget(buttons);
-    dialog.resize(listDialogSize(QFontMetrics(box->font()), lines,
-                                 dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768)));
+    dialog.resize(
+        listDialogSize(QFontMetrics(box->font()), lines,
+                       dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768)));
     if (dialog.exec() != QDialog::Accepted)
         return int(choices.size()) - 1;
     return chosen;

@@ -155,12 +155,12 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
             lines << sheet::refusalLine(refusal);
         if (outcome.moreRefusals > 0)
             lines << outcome.moreRefusalsLine();
-        prompts.showList(
-            window,
-            notWrittenText(actionFrom, QStringLiteral("%1 refused")
-                                           .arg(sheet::counted(outcome.refusedCells(), QStringLiteral("cells"),
-                                                               QStringLiteral("was"), QStringLiteral("were")))),
-            lines);
+        prompts.showList(window,
+                         notWrittenText(actionFrom, QStringLiteral("%1 refused")
+                                                        .arg(sheet::counted(
+                                                            outcome.refusedCells(), QStringLiteral("cells"),
+                                                            QStringLiteral("was"), QStringLiteral("were")))),
+                         lines);
         return;
     }
     case Stage::Unchanged: {
@@ -234,25 +234,26 @@ void importSheet(
                              .path;
     if (path.isEmpty())
         return;
-    const SheetImport run{path,
-                          formOf(path),
-                          sheet.kind,
-                          target,
-                          check,
-                          [&](const QList<sheet::ConvertedCell>& cells) {
-                              return acceptConverted(window, prompts, sheet.what, cells);
-                          },
-                          [&](const sheet::ImportOutcome& outcome) {
-                              return confirmImport(window, prompts, sheet, path, outcome);
-                          },
-                          apply,
-                          [&]() -> std::optional<sheet::DataFileState> {
-                              // An unreadable copy has failed the check already.
-                              const auto state = workingCopyState(document);
-                              return state ? std::optional(*state) : std::nullopt;
-                          },
-                          [&](const QString& warning) { return takeStaleSheet(window, prompts, sheet, path, warning); },
-                          sheet.records};
+    const SheetImport run{
+        path,
+        formOf(path),
+        sheet.kind,
+        target,
+        check,
+        [&](const QList<sheet::ConvertedCell>& cells) {
+            return acceptConverted(window, prompts, sheet.what, cells);
+        },
+        [&](const sheet::ImportOutcome& outcome) {
+            return confirmImport(window, prompts, sheet, path, outcome);
+        },
+        apply,
+        [&]() -> std::optional<sheet::DataFileState> {
+            // An unreadable copy has failed the check already.
+            const auto state = workingCopyState(document);
+            return state ? std::optional(*state) : std::nullopt;
+        },
+        [&](const QString& warning) { return takeStaleSheet(window, prompts, sheet, path, warning); },
+        sheet.records};
     showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 

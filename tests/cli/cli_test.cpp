@@ -173,9 +173,11 @@ TEST_F(Cli, EachCommandHasItsOwnHelp)
         QStringList told;
         QStringList notTold;
     } cases[] = {
-        {"export", {"export players|teams|squads GAME_FOLDER", "--output", "--separator", "fingerprint"},
+        {"export",
+         {"export players|teams|squads GAME_FOLDER", "--output", "--separator", "fingerprint"},
          {"--dry-run", "diff OLD NEW"}},
-        {"import", {"import players|teams|squads GAME_FOLDER FILE", "--dry-run", "--accept-stale", "--break-lock"},
+        {"import",
+         {"import players|teams|squads GAME_FOLDER FILE", "--dry-run", "--accept-stale", "--break-lock"},
          {"--separator", "--output", "diff OLD NEW"}},
         {"diff", {"diff OLD NEW", "--csv", "0 the files are equal"}, {"--dry-run", "GAME_FOLDER"}},
     };
@@ -395,8 +397,9 @@ TEST_F(Cli, RefusedCellsAreListedAndNothingIsWritten)
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     // A refusal names the player of its row, unless the row's IDs do not say which he is.
     const auto named = [&](int row) { return sb::csv::readText(table.rows[row][h.indexOf("Player Name")]); };
-    for (const QString& refused : {QStringLiteral("row 4, \"Weight\", %1: \"80kg\"").arg(named(2)),
-                                   QStringLiteral("row 5, \"Player Name\", "), QStringLiteral("row 6, \"Player ID\": ")})
+    for (const QString& refused :
+         {QStringLiteral("row 4, \"Weight\", %1: \"80kg\"").arg(named(2)),
+          QStringLiteral("row 5, \"Player Name\", "), QStringLiteral("row 6, \"Player ID\": ")})
         EXPECT_TRUE(run.err.contains(refused)) << refused.toStdString() << "\n" << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("3 cells refused; nothing written")) << run.err.toStdString();
     EXPECT_EQ(snapshot(game), before);

@@ -2,8 +2,8 @@
 #include "format/team_table.h"
 #include "sheets/csv_table.h"
 #include "sheets/sheet_fingerprint.h"
-#include "sheets/workbook_writer.h"
 #include "sheets/team_sheet.h"
+#include "sheets/workbook_writer.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -153,13 +153,14 @@ TEST(SheetImportRun, AWorkbookExportedBeforeTheFilesLastChangeIsAskedAbout)
         SCOPED_TRACE(c.what);
         TeamImport teams;
         const QByteArray exportedFrom = teams.file;
-        const QString csv = teams.sheet(c.editedSheet ? QList<std::tuple<int, QString, QString>>{{8, "Short Name", "XYZ"}}
-                                                      : QList<std::tuple<int, QString, QString>>{});
+        const QString csv =
+            teams.sheet(c.editedSheet ? QList<std::tuple<int, QString, QString>>{{8, "Short Name", "XYZ"}}
+                                      : QList<std::tuple<int, QString, QString>>{});
         QString sheetFile = csv;
         if (c.workbook) {
-            const auto book = sb::sheet::writeWorkbook(sb::sheet::SheetKind::Teams, sbtest::readFile(csv), {},
-                                                       c.fingerprinted ? sb::sheet::dataFingerprint(exportedFrom)
-                                                                       : QString());
+            const auto book = sb::sheet::writeWorkbook(
+                sb::sheet::SheetKind::Teams, sbtest::readFile(csv), {},
+                c.fingerprinted ? sb::sheet::dataFingerprint(exportedFrom) : QString());
             ASSERT_TRUE(book.ok());
             sheetFile = teams.temp.write(QStringLiteral("teams.xlsx"), *book);
         }
@@ -172,8 +173,10 @@ TEST(SheetImportRun, AWorkbookExportedBeforeTheFilesLastChangeIsAskedAbout)
         int asked = 0;
         QString said;
         const auto end = sb::runSheetImport(
-            {sheetFile, c.workbook ? sb::sheet::SheetForm::Workbook : sb::sheet::SheetForm::Csv,
-             sb::sheet::SheetKind::Teams, {},
+            {sheetFile,
+             c.workbook ? sb::sheet::SheetForm::Workbook : sb::sheet::SheetForm::Csv,
+             sb::sheet::SheetKind::Teams,
+             {},
              [&](QByteArrayView sheet, const sb::sheet::ImportOptions& options) {
                  return sb::team::importTeams(teams.file, sheet, sb::CodePage::Ansi, options);
              },
@@ -198,8 +201,9 @@ TEST(SheetImportRun, AWorkbookExportedBeforeTheFilesLastChangeIsAskedAbout)
         EXPECT_EQ(teams.shortName(8) == "XYZ", c.stage == Stage::Imported);
         EXPECT_EQ(end.import.changes.isEmpty(), !c.editedSheet);
         if (c.asked > 0) {
-            EXPECT_EQ(said, QStringLiteral("this sheet was exported before the file's last change (2027-01-04 "
-                                           "18:20): rows it lists as they were then put those teams back"));
+            EXPECT_EQ(said,
+                      QStringLiteral("this sheet was exported before the file's last change (2027-01-04 "
+                                     "18:20): rows it lists as they were then put those teams back"));
             EXPECT_EQ(end.import.warnings.value(0), said);
         }
     }

@@ -40,7 +40,8 @@ QString nameOf(qint32 id)
 
 // The demo file with the first two roster records holding these slots, the rest of each empty.
 using Slots = QList<sb::team::RosterSlot>;
-QByteArray withSquads(const Slots& first, const Slots& second, const QList<std::pair<int, quint8>>& emptyNumbers = {})
+QByteArray withSquads(const Slots& first, const Slots& second,
+                      const QList<std::pair<int, quint8>>& emptyNumbers = {})
 {
     QByteArray file = demo();
     for (const auto& [k, squad] : {std::pair{0, first}, std::pair{1, second}})
@@ -73,17 +74,24 @@ TEST(PlayerDiff, SquadsChangeAPlayerAtATime)
         QStringList lines;
     };
     const Case cases[] = {
-        {"a move", withSquads({{1000, 1}, {1002, 3}}, {{1003, 4}, {1004, 5}, {1001, 9}}),
+        {"a move",
+         withSquads({{1000, 1}, {1002, 3}}, {{1003, 4}, {1004, 5}, {1001, 9}}),
          {n1001 + ": SV Žilina (No. 2) → Atlético Cagliari (No. 9)"}},
-        {"a move into a squad listed first", withSquads({{1000, 1}, {1001, 2}, {1002, 3}, {1004, 6}}, {{1003, 4}}),
+        {"a move into a squad listed first",
+         withSquads({{1000, 1}, {1001, 2}, {1002, 3}, {1004, 6}}, {{1003, 4}}),
          {nameOf(1004) + ": Atlético Cagliari (No. 5) → SV Žilina (No. 6)"}},
         {"a player taken out", withSquads({{1000, 1}, {1002, 3}}, b), {n1001 + ": leaves SV Žilina (No. 2)"}},
-        {"a player added", withSquads(a, {{1003, 4}, {1004, 5}, {1000, 7}}),
+        {"a player added",
+         withSquads(a, {{1003, 4}, {1004, 5}, {1000, 7}}),
          {n1000 + ": joins Atlético Cagliari (No. 7)"}},
-        {"a new number", withSquads({{1000, 1}, {1001, 8}, {1002, 3}}, b), {n1001 + ": number in SV Žilina 2 → 8"}},
-        {"one moved past the others", withSquads({{1001, 2}, {1002, 3}, {1000, 1}}, b),
+        {"a new number",
+         withSquads({{1000, 1}, {1001, 8}, {1002, 3}}, b),
+         {n1001 + ": number in SV Žilina 2 → 8"}},
+        {"one moved past the others",
+         withSquads({{1001, 2}, {1002, 3}, {1000, 1}}, b),
          {n1000 + ": slot in SV Žilina 0 → 2"}},
-        {"an empty place's bytes", withSquads(a, b, {{20, 5}}),
+        {"an empty place's bytes",
+         withSquads(a, b, {{20, 5}}),
          {"roster 0 SV Žilina: bytes no squad shows: 1 byte differs"}},
     };
     for (const Case& c : cases) {
@@ -95,7 +103,9 @@ TEST(PlayerDiff, SquadsChangeAPlayerAtATime)
     // The table has the move in one row too.
     const auto moved = diffPlayerFiles(before, cases[0].after, teams);
     EXPECT_TRUE(moved->csv().contains(
-        QStringLiteral("squad,1,%1 (ID 1001),squad,SV Žilina (No. 2),Atlético Cagliari (No. 9)\r\n").arg(n1001).toUtf8()))
+        QStringLiteral("squad,1,%1 (ID 1001),squad,SV Žilina (No. 2),Atlético Cagliari (No. 9)\r\n")
+            .arg(n1001)
+            .toUtf8()))
         << moved->csv().toStdString();
 }
 

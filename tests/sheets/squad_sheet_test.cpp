@@ -312,13 +312,12 @@ TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
 
         const QString a0 = sb::csv::readText(start.rows[a[0]][Team]);
         const QString b0 = sb::csv::readText(start.rows[b[0]][Team]);
-        EXPECT_EQ(lines(outcome),
-                  (QStringList{QStringLiteral("%1: %2 (No. %3) → %4 (No. %5)")
-                                   .arg(playerName(moved), a0, start.rows[a[0]][Number], b0)
-                                   .arg(c.expectedNumber),
-                               QStringLiteral("%1: leaves %2 (No. %3)")
-                                   .arg(playerName(start.rows[b[0]][PlayerId].toInt()), b0,
-                                        start.rows[b[0]][Number])}));
+        EXPECT_EQ(lines(outcome), (QStringList{QStringLiteral("%1: %2 (No. %3) → %4 (No. %5)")
+                                                   .arg(playerName(moved), a0, start.rows[a[0]][Number], b0)
+                                                   .arg(c.expectedNumber),
+                                               QStringLiteral("%1: leaves %2 (No. %3)")
+                                                   .arg(playerName(start.rows[b[0]][PlayerId].toInt()), b0,
+                                                        start.rows[b[0]][Number])}));
     }
 }
 
@@ -346,7 +345,8 @@ TEST(SquadSheet, ARowAmongAnotherTeamsRowsThatKeepsItsTeamIdIsWarnedOf)
         return t;
     };
     const auto lies = [&](int row) {
-        return QStringLiteral("row %1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
+        return QStringLiteral(
+                   "row %1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
             .arg(row)
             .arg(teamA, start.rows[b[0]][TeamId]);
     };
@@ -416,9 +416,10 @@ TEST(SquadSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNum
     // The reversed pair is one player moved past the other; the newcomers are named with the
     // numbers they were given.
     const QString team = QStringLiteral("team ID %1").arg(teamId);
-    EXPECT_EQ(lines(outcome), (QStringList{QStringLiteral("%1: joins %2 (No. 2)").arg(playerName(1005), team),
-                                           QStringLiteral("%1: joins %2 (No. 4)").arg(playerName(1004), team),
-                                           QStringLiteral("%1: slot in %2 0 → 1").arg(playerName(1000), team)}));
+    EXPECT_EQ(lines(outcome),
+              (QStringList{QStringLiteral("%1: joins %2 (No. 2)").arg(playerName(1005), team),
+                           QStringLiteral("%1: joins %2 (No. 4)").arg(playerName(1004), team),
+                           QStringLiteral("%1: slot in %2 0 → 1").arg(playerName(1000), team)}));
 }
 
 // A row whose Player cell and whose Team and Team index cells disagree with its IDs, and not as the
@@ -438,8 +439,8 @@ TEST(SquadSheet, CellsThatDisagreeAreWarnedOfOnceARowOrOnceATeam)
     EXPECT_TRUE(outcome.warnings[0].startsWith(QStringLiteral("row %1, \"Player\": \"Nobody\"").arg(row)));
     EXPECT_TRUE(outcome.warnings[0].endsWith(QStringLiteral("; the Player ID counts")));
     for (const QString& part : {QStringLiteral("row %1, \"Team\": \"Somebody Else FC\"").arg(row),
-                               QStringLiteral("row %1, \"Team index\": \"9999\"").arg(row),
-                               QStringLiteral("; the Team ID counts")})
+                                QStringLiteral("row %1, \"Team index\": \"9999\"").arg(row),
+                                QStringLiteral("; the Team ID counts")})
         EXPECT_TRUE(outcome.warnings[1].contains(part)) << outcome.warnings[1].toStdString();
 
     // The team list renamed the first named team since the export.
@@ -451,14 +452,16 @@ TEST(SquadSheet, CellsThatDisagreeAreWarnedOfOnceARowOrOnceATeam)
     TeamLists renamed = teams();
     renamed.teams[(*named)[TeamIndex].toInt()].name = QStringLiteral("Renamed FC");
     const auto afterRename = sbtest::importTable(
-        [&](QByteArrayView f, QByteArrayView csv) { return importSquads(f, renamed, csv); }, players(), older);
+        [&](QByteArrayView f, QByteArrayView csv) { return importSquads(f, renamed, csv); }, players(),
+        older);
     ASSERT_TRUE(afterRename.ok());
-    EXPECT_EQ(afterRename.warnings,
-              QStringList{QStringLiteral("row %1, \"Team\" and %2 more rows: \"%3\" is not the name of team ID "
-                                         "%4 (\"Renamed FC\"); the Team ID counts")
-                              .arg(sb::csv::sheetRow(renamedRows.first()))
-                              .arg(renamedRows.size() - 1)
-                              .arg(sb::csv::readText((*named)[Team]), (*named)[TeamId])});
+    EXPECT_EQ(
+        afterRename.warnings,
+        QStringList{QStringLiteral("row %1, \"Team\" and %2 more rows: \"%3\" is not the name of team ID "
+                                   "%4 (\"Renamed FC\"); the Team ID counts")
+                        .arg(sb::csv::sheetRow(renamedRows.first()))
+                        .arg(renamedRows.size() - 1)
+                        .arg(sb::csv::readText((*named)[Team]), (*named)[TeamId])});
 }
 
 // A squads sheet exported with the team file read in the other code page: its Team cells disagree

@@ -52,9 +52,10 @@ TEST(Prompts, AListShowsEveryLineWholeAtAReadableWidthAndScrolls)
     QWidget window;
     window.show();
     const QString refusal = QStringLiteral("row 13, \"Age\", Ivan Nagy: \"abc\" is not a number");
-    const QString warning = QStringLiteral("this sheet was exported before the file's last change (2027-01-04 "
-                                           "18:20): rows it lists as they were then put those players back; ")
-                                .repeated(3);
+    const QString warning =
+        QStringLiteral("this sheet was exported before the file's last change (2027-01-04 "
+                       "18:20): rows it lists as they were then put those players back; ")
+            .repeated(3);
     QStringList lines{refusal, warning, QString(3000, u'x')};
     for (int k = 0; k < 400; ++k)
         lines << QStringLiteral("Ivan Zieliński: SV Žilina (No. %1) → Atlético Cagliari (No. 2)").arg(k);

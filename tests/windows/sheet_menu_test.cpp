@@ -239,7 +239,8 @@ TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
     EXPECT_TRUE(log.questions.last().contains(
         QStringLiteral("row 2, \"Short Name\": \"7\" where the file holds \"007\"")))
         << log.questions.last().toStdString();
-    EXPECT_TRUE(log.questions.last().contains(QStringLiteral("1 text cell looks as if a spreadsheet turned it")))
+    EXPECT_TRUE(
+        log.questions.last().contains(QStringLiteral("1 text cell looks as if a spreadsheet turned it")))
         << log.questions.last().toStdString();
     EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
     EXPECT_TRUE(log.informed.last().contains(QStringLiteral("nothing changed")));
