@@ -59,39 +59,24 @@ TEST(Prompts, AListShowsEveryLineWholeAtAReadableWidthAndScrolls)
     QStringList lines{refusal, warning, QString(3000, u'x')};
     for (int k = 0; k < 400; ++k)
         lines << QStringLiteral("Ivan Zieliński: SV Žilina (No. %1) → Atlético Cagliari (No. 2)").arg(k);
-    struct Seen
-    {
-        int horizontalRange = -1;
-        int verticalRange = 0;
-        int viewportWidth = 0;
-        int dialogWidth = 0;
-        int dialogHeight = 0;
-        int readable = 0;
-        int refusalWidth = 0;
-        QRect screen;
-    } seen;
+    // Checked in the dialog itself, while it is open.
+    bool checked = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         auto* box = dialog->findChild<QPlainTextEdit*>(QStringLiteral("listLines"));
         ASSERT_NE(box, nullptr);
         QApplication::processEvents();
-        seen = {box->horizontalScrollBar()->maximum(),
-                box->verticalScrollBar()->maximum(),
-                box->viewport()->width(),
-                dialog->width(),
-                dialog->height(),
-                sb::readableListWidth(box->fontMetrics()),
-                box->fontMetrics().horizontalAdvance(refusal),
-                dialog->screen()->availableGeometry()};
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(box->viewport()->width(), box->fontMetrics().horizontalAdvance(refusal));
+        EXPECT_LE(dialog->width(), std::max(640, sb::readableListWidth(box->fontMetrics())));
+        EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height() * 7 / 10 + 1);
+        EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+        checked = true;
         dialog->close();
     });
     sb::Prompts::interactive().showList(&window, QStringLiteral("3 cells were refused."), lines);
-    EXPECT_EQ(seen.horizontalRange, 0);
-    EXPECT_GE(seen.viewportWidth, seen.refusalWidth);
-    EXPECT_LE(seen.dialogWidth, std::max(640, seen.readable));
-    EXPECT_LE(seen.dialogHeight, seen.screen.height() * 7 / 10 + 1);
-    EXPECT_GT(seen.verticalRange, 0);
+    EXPECT_TRUE(checked);
 
     // On a wide screen too, the box stays as wide as a row that reads well, and never wider than
     // its screen.
