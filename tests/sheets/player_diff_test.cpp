@@ -100,6 +100,11 @@ TEST(PlayerDiff, SquadsChangeAPlayerAtATime)
         ASSERT_TRUE(diff.ok());
         EXPECT_EQ(diff->lines(), c.lines) << diff->lines().join(u'\n').toStdString();
     }
+    // A player the squad holds twice who loses one of his places: that place is told.
+    const auto twice = diffPlayerFiles(withSquads({{1000, 1}, {1001, 2}, {1000, 4}}, b),
+                                       withSquads({{1000, 1}, {1001, 2}}, b), teams);
+    EXPECT_EQ(twice->lines(), QStringList{n1000 + ": leaves SV Žilina (No. 4)"});
+
     // The table has the move in one row too.
     const auto moved = diffPlayerFiles(before, cases[0].after, teams);
     EXPECT_TRUE(moved->csv().contains(
