@@ -83,6 +83,11 @@ void RosterView::fill()
         }
         setLines(m_w.names, names);
         setLines(m_w.numbers, numbers);
+        // The list is narrow: a long name, or the words for a place of no such player, is cut
+        // there and shown whole when pointed at.
+        for (int i = 0; i < names.size(); ++i)
+            if (QListWidgetItem* item = m_w.names->item(i); item->toolTip() != names[i])
+                item->setToolTip(names[i]);
     }
     m_w.caption->setText(QStringLiteral("Team: ") + m_shown->teamName());
     followShownPlayer();

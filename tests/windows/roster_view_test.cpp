@@ -139,7 +139,11 @@ TEST(RosterView, TheDemoClubListsAnUnknownPlayerAndOnePlayerTwice)
 {
     Editor editor(demoPlayers());
     EXPECT_EQ(editor.entries("List2").size(), 32);
-    EXPECT_EQ(editor.entries("List2").filter(QStringLiteral(", no such player)")).size(), 1);
+    const QStringList unknown = editor.entries("List2").filter(QStringLiteral(", no such player)"));
+    ASSERT_EQ(unknown.size(), 1);
+    // The narrow list cuts it; pointed at, it is shown whole.
+    auto* names = editor.child<QListWidget>("List2");
+    EXPECT_EQ(names->item(int(editor.entries("List2").indexOf(unknown.first())))->toolTip(), unknown.first());
     EXPECT_EQ(editor.entries("List2").size(), editor.entries("List4").size());
 }
 
