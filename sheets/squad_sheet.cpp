@@ -110,6 +110,20 @@ bool keptPlace(const RosterRecord& record, qint32 playerId, const QSet<qint32>& 
     return false;
 }
 
+// A place of no such player whose row the sheet left out stays: the sheet takes out only players
+// of the player list, and a row deleted to no effect is worth a word.
+void warnOfPlacesKept(const RosterRecord& record, const QSet<qint32>& listed, const QSet<qint32>& loadedIds,
+                      const RosterNaming& naming, QStringList& warnings)
+{
+    const int kept = firstUnusedSlot(record, loadedIds).value_or(roster_layout::kSlotCount);
+    for (int j = 0; j < kept; ++j)
+        if (const qint32 id = record.rosterSlots[j].playerId; !loadedIds.contains(id) && !listed.contains(id))
+            warnings << QStringLiteral("%1: the place of %2 (slot %3) stays, though the sheet lists no row "
+                                       "of it: only players of the player list leave a squad by a sheet")
+                            .arg(naming.teamName(record.teamId), noSuchPlayerText(id))
+                            .arg(j);
+}
+
 // One accepted row: the player and number it asks for and where it stands. A player new to the
 // squad whose Number is empty has no number yet: he gets one when the whole squad is known.
 struct SquadRow
@@ -364,6 +378,7 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     QHash<qint32, QList<SquadRow>> squads;
     QHash<qint32, QHash<qint32, int>> listedTimes; // by team, by player
     QList<std::pair<int, qint32>> rowTeams;        // each row's Team ID, in sheet order
+    QHash<qint32, QSet<qint32>> listedPlaces;      // by team: the places of no such player it lists
     // The Team cells that disagree alike in rows of one team, told once, in the order first met.
     QHash<QString, Disagreement> teamCells;
     QStringList teamCellsOrder;
@@ -384,8 +399,10 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
         const bool loaded = playerId && files.loadedIds.contains(*playerId);
         // A place of the squad that holds no loaded player, as the export lists it, keeps its
         // bytes and moves only with the players around it.
-        if (!loaded && record && playerId && keptPlace(*record, *playerId, files.loadedIds))
+        if (!loaded && record && playerId && keptPlace(*record, *playerId, files.loadedIds)) {
+            listedPlaces[record->teamId].insert(*playerId);
             return;
+        }
         if (loaded)
             reader.names(files.playerNames.value(*playerId));
         else
@@ -484,6 +501,10 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     QList<Squad> after;
     for (const RosterRecord* record : files.rosters()) {
         const auto rows = squads.constFind(record->teamId);
+        if (rows == squads.cend() && !listedPlaces.contains(record->teamId))
+            continue;
+        warnOfPlacesKept(*record, listedPlaces.value(record->teamId), files.loadedIds, naming,
+                         result.warnings);
         if (rows == squads.cend())
             continue;
         const QList<RosterSlot> squad = orderedSquad(*rows);

@@ -238,6 +238,18 @@ TEST(SquadSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay
     EXPECT_EQ(table.rows[a[3]][PlayerId], QStringLiteral("1000"));
     EXPECT_EQ(table.rows[a[3]][SlotColumn], QStringLiteral("3"));
 
+    // Its row left out, the place of the player not loaded stays, and the import says so.
+    sb::csv::Table without = table;
+    without.rows.removeAt(a[2]);
+    const auto kept = import(without, file);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_TRUE(kept.changes.isEmpty());
+    EXPECT_EQ(kept.warnings,
+              QStringList{QStringLiteral("team ID %1: the place of (ID 999999, no such player) "
+                                         "(slot 2) stays, though the sheet lists no row of it: only "
+                                         "players of the player list leave a squad by a sheet")
+                              .arg(teamId)});
+
     // Player 1001 leaves: the later slots move up, the unloaded one with them.
     table.rows.removeAt(a[1]);
     const auto outcome = import(table, file);
