@@ -13,6 +13,7 @@
 #include "format/team_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
+#include "sheets/sheet_fingerprint.h"
 #include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 
@@ -72,14 +73,15 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStre
     return {};
 }
 
-// The CSV an export made, written in the form the run asks for.
-int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& dataPath, const ExportRun& run,
-                Streams io)
+// The CSV an export made from `data`, written in the form the run asks for.
+int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& dataPath, QByteArrayView data,
+                const ExportRun& run, Streams io)
 {
     if (!csv)
         return error(io, csv.error());
-    const auto sheet = sheet::sheetInForm(std::move(csv).value(), kind, run.form,
-                                          QFileInfo(dataPath).lastModified().toUTC());
+    const auto sheet =
+        sheet::sheetInForm(std::move(csv).value(), kind, run.form, QFileInfo(dataPath).lastModified().toUTC(),
+                           sheet::dataFingerprint(data));
     if (!sheet)
         return error(io, sheet.error());
     if (const auto written = writeOutput(run.file, *sheet, io.out); !written)
@@ -137,6 +139,7 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
     DataFileLock lock(path);
     QByteArray data;
     QString installNote;
+    bool stale = false;
     const SheetImport sheetImport{
         run.sheetFile,
         run.form,
@@ -158,7 +161,16 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             QByteArray changed = data;
             applyChanges(changed, outcome.changes);
             return installChanged(path, kind, std::move(changed), installNote);
-        }};
+        },
+        [&] {
+            return std::optional(
+                sheet::DataFileState{sheet::dataFingerprint(data), QFileInfo(path).lastModified()});
+        },
+        [&](const QString&) {
+            stale = true;
+            return run.acceptStale || run.dryRun;
+        },
+        kind == FileKind::Team ? QStringLiteral("teams") : QStringLiteral("players")};
     const SheetImportEnd end = runSheetImport(sheetImport);
     using Stage = SheetImportEnd::Stage;
     if (end.stage == Stage::NoTarget || end.stage == Stage::Unreadable)
@@ -175,7 +187,15 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             io.err << sheetFile << ": " << sheet::refusalLine(refusal) << Qt::endl;
         if (outcome.moreRefusals > 0)
             io.err << sheetFile << ": " << outcome.moreRefusalsLine() << Qt::endl;
-        io.err << "squadbench-cli: " << outcome.refusedCells() << " cells refused; nothing written"
+        io.err << "squadbench-cli: " << sheet::counted(outcome.refusedCells(), QStringLiteral("cells"))
+               << " refused; nothing written" << Qt::endl;
+        return kRefused;
+    }
+    if (end.stage == Stage::Stale) {
+        io.err << "squadbench-cli: "
+               << notWrittenText({}, QStringLiteral("%1 was exported before the data file's last change; "
+                                                    "pass --accept-stale to import it all the same")
+                                         .arg(sheetFile))
                << Qt::endl;
         return kRefused;
     }
@@ -195,6 +215,8 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
         listChanges();
         io.out << sheet::counted(outcome.changedRecords, what) << " would change; dry run, nothing written."
                << Qt::endl;
+        if (stale && !run.acceptStale)
+            io.out << "The sheet is older than the data file: the import needs --accept-stale." << Qt::endl;
         return kDone;
     case Stage::Failed:
         return error(io, end.error);
@@ -246,8 +268,8 @@ int exportFromPlayers(const Target& target, const ExportRun& run, sheet::SheetKi
     const auto players = readDataFile(*path, FileKind::Player);
     if (!players)
         return error(io, players.error());
-    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), kind, *path, run,
-                       io);
+    return exportSheet(make(*players, teamListsOf(target, io).value_or(team::TeamLists{})), kind, *path,
+                       *players, run, io);
 }
 
 } // namespace
@@ -288,7 +310,8 @@ int exportTeams(const Target& target, const ExportRun& run, Streams io)
     const auto teams = readDataFile(*path, FileKind::Team);
     if (!teams)
         return error(io, teams.error());
-    return exportSheet(team::exportTeams(*teams, target.teamPage), sheet::SheetKind::Teams, *path, run, io);
+    return exportSheet(team::exportTeams(*teams, target.teamPage), sheet::SheetKind::Teams, *path, *teams,
+                       run, io);
 }
 
 int importPlayers(const Target& target, const ImportRun& run, Streams io)
@@ -355,7 +378,8 @@ int diff(const QString& before, const QString& after, const Target& teams, bool 
         if (const auto written = writeOutput(QString(), difference->csv(), io.out); !written)
             return error(io, written.error());
     } else {
-        writeLines(io.out, difference->lines());
+        writeLines(io.out, difference->differs() ? difference->lines()
+                                                 : QStringList{QStringLiteral("The files are equal.")});
     }
     return difference->differs() ? kDiffer : kDone;
 }

@@ -35,7 +35,8 @@ struct ExportRun
     QString file;
     sheet::ExportForm form;
 };
-// Writes the sheet; a workbook's creation time is the data file's.
+// Writes the sheet; a workbook's creation time is the data file's, and it carries the file's
+// fingerprint.
 int exportPlayers(const Target& target, const ExportRun& run, Streams io);
 int exportTeams(const Target& target, const ExportRun& run, Streams io);
 int exportSquads(const Target& target, const ExportRun& run, Streams io);
@@ -47,6 +48,9 @@ struct ImportRun
     sheet::SheetForm form = sheet::SheetForm::Csv;
     bool dryRun = false;
     bool acceptConverted = false;
+    // Write a workbook exported before the data file's last change; without it such an import is
+    // refused (a dry run only warns).
+    bool acceptStale = false;
 };
 int importPlayers(const Target& target, const ImportRun& run, Streams io);
 int importTeams(const Target& target, const ImportRun& run, Streams io);

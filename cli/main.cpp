@@ -1,5 +1,6 @@
 // squadbench-cli: the player and team files to and from sheets (CSV or Excel workbooks), and the difference
 // of two player files, on a game folder's packed files, without a display.
+#include "cli/command_help.h"
 #include "cli/commands.h"
 #include "cli/console_text.h"
 #include "cli/game_folder_argument.h"
@@ -50,8 +51,13 @@ const char* const kDescription =
     "Team ID); a missing column or an empty cell keeps its field. A text cell that a\n"
     "spreadsheet seems to have made a number or a date (\"007\" saved as \"7\") is a\n"
     "warning and keeps the file's text, unless --accept-converted.\n"
+    "A workbook exported before the data file's last change is imported only with\n"
+    "--accept-stale.\n"
     "A GAME_FOLDER may be given as one of its data files (unnamed_25.bin).\n"
-    "Exit status: 0 done (diff: equal), 1 cells refused (diff: the files differ),\n"
+    "squadbench-cli export --help, import --help and diff --help say more of each\n"
+    "command.\n"
+    "Exit status: 0 done (diff: equal), 1 cells refused or a stale workbook\n"
+    "(diff: the files differ),\n"
     "2 an error.";
 
 } // namespace
@@ -83,6 +89,10 @@ int main(int argc, char** argv)
         QStringLiteral("accept-converted"),
         QStringLiteral("import: take text cells that a spreadsheet seems to have turned into numbers or "
                        "dates as the sheet has them."));
+    const QCommandLineOption acceptStale(
+        QStringLiteral("accept-stale"),
+        QStringLiteral("import: take a workbook exported before the data file's last change; its "
+                       "rows put back what they held then."));
     QStringList pageKeys;
     for (const sb::TeamCodePageChoice& choice : sb::teamCodePageChoices())
         pageKeys << QStringLiteral("%1 (%2)").arg(choice.key, sb::teamCodePageCaption(choice.page));
@@ -105,8 +115,8 @@ int main(int argc, char** argv)
                                                       "separator of spreadsheets whose locale lists with "
                                                       "\";\"."),
                                        QStringLiteral("SEPARATOR"), QStringLiteral("comma"));
-    parser.addOptions(
-        {output, dryRun, csv, teamFile, breakLock, acceptConverted, teamCodePage, format, separator});
+    parser.addOptions({output, dryRun, csv, teamFile, breakLock, acceptConverted, acceptStale, teamCodePage,
+                       format, separator});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
 
     const auto usage = [&](const QString& message) {
@@ -115,9 +125,13 @@ int main(int argc, char** argv)
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return usage(parser.errorText());
-    // Printed here, not by the parser, which raises a message box on Windows when no console is attached.
-    if (parser.isSet(help))
-        return sb::cli::printText(out.stream(), parser.helpText()) ? sb::cli::kDone : sb::cli::kError;
+    // Printed here, not by the parser, which raises a message box on Windows when no console is attached;
+    // "export --help" tells of that command alone.
+    if (parser.isSet(help)) {
+        const auto told = sb::cli::commandHelp(parser.positionalArguments().value(0));
+        return sb::cli::printText(out.stream(), told ? *told + u'\n' : parser.helpText()) ? sb::cli::kDone
+                                                                                          : sb::cli::kError;
+    }
     if (parser.isSet(QStringLiteral("version")))
         return sb::cli::printText(out.stream(),
                                   QStringLiteral("squadbench-cli %1\n").arg(QStringLiteral(PROJECT_VERSION)))
@@ -163,6 +177,8 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("--dry-run belongs to import"));
     if (isExport && parser.isSet(acceptConverted))
         return usage(QStringLiteral("--accept-converted belongs to import"));
+    if (isExport && parser.isSet(acceptStale))
+        return usage(QStringLiteral("--accept-stale belongs to import"));
     if (!isExport && parser.isSet(output))
         return usage(QStringLiteral("-o belongs to export"));
     if (isExport && parser.isSet(breakLock))
@@ -195,7 +211,8 @@ int main(int argc, char** argv)
     const auto importer = what == u"players" ? sb::cli::importPlayers
                           : what == u"teams" ? sb::cli::importTeams
                                              : sb::cli::importSquads;
-    return importer(
-        target, sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun), parser.isSet(acceptConverted)},
-        io);
+    return importer(target,
+                    sb::cli::ImportRun{sheetFile, sheetForm, parser.isSet(dryRun),
+                                       parser.isSet(acceptConverted), parser.isSet(acceptStale)},
+                    io);
 }

@@ -80,7 +80,8 @@ public:
     // Load. A team's roster is the first record with its identifier.
     const QList<team::RosterRecord>& rosterTable() const { return m_rosterTable; }
     const team::RosterRecord* rosterRecordOf(qint32 teamId) const;
-    // The roster lines of a team (none when it has no record).
+    // The roster lines of a team (none when it has no record), a place holding no loaded player
+    // among them with the playerIndex team::kNoSuchPlayer.
     QList<team::RosterEntry> rosterOf(qint32 teamId) const;
     // The player's shirt number in the team's roster, at the first slot holding him; none when he
     // is not in it.

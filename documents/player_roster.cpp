@@ -92,7 +92,7 @@ QList<RosterEntry> PlayerDocument::rosterOf(qint32 teamId) const
     const RosterRecord* record = rosterRecordOf(teamId);
     if (!record)
         return {};
-    return rosterEntries(record->rosterSlots, m_ids);
+    return rosterLines(record->rosterSlots, m_ids);
 }
 
 std::optional<int> PlayerDocument::shirtNumberOf(qint32 playerId, qint32 teamId) const

@@ -29,6 +29,9 @@ SheetImportEnd runSheetImport(const SheetImport& run)
     auto bytes = readSheetFile(run.sheetFile);
     if (!bytes)
         return ended(Stage::Unreadable, bytes.error());
+    // A workbook of ours says which state of the data file it was made from.
+    const std::optional<QString> madeFrom =
+        run.form == sheet::SheetForm::Workbook ? sheet::workbookFingerprint(*bytes) : std::nullopt;
     const auto input = sheet::SheetInput::read(std::move(bytes).value(), run.form, run.kind);
     if (!input)
         return ended(Stage::NotASheet, input.error());
@@ -51,6 +54,14 @@ SheetImportEnd runSheetImport(const SheetImport& run)
     // Nothing to write is nothing changed, whatever the rows named.
     if (outcome->changes.isEmpty())
         return ended(Stage::Unchanged, std::move(outcome).value());
+    if (madeFrom && run.present) {
+        if (const auto present = run.present(); present && present->fingerprint != *madeFrom) {
+            const QString warning = sheet::staleSheetWarning(*present, run.records);
+            outcome.value().warnings.prepend(warning);
+            if (!run.takeStale(warning))
+                return ended(Stage::Stale, std::move(outcome).value());
+        }
+    }
     if (!run.confirm(*outcome))
         return ended(Stage::NotWritten, std::move(outcome).value());
     if (auto written = run.apply(*outcome); !written)

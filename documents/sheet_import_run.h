@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/result.h"
+#include "sheets/sheet_fingerprint.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
 
@@ -32,6 +33,14 @@ struct SheetImport
     std::function<bool(const sheet::ImportOutcome& import)> confirm;
     // Writes them, through the data file's one write path.
     std::function<Result<void>(const sheet::ImportOutcome& import)> apply;
+    // The data file as it is now, read by the time the check has run; without it (or with none)
+    // no sheet is stale.
+    std::function<std::optional<sheet::DataFileState>()> present{};
+    // Whether to go on with a workbook exported before the data file's last change, whose changed
+    // rows would put back what they held then: `warning` says so, and heads the import's warnings.
+    std::function<bool(const QString& warning)> takeStale{};
+    // What the rows are records of, for that warning: "players", "teams".
+    QString records{};
 };
 
 struct SheetImportEnd
@@ -44,6 +53,7 @@ struct SheetImportEnd
         Refused,    // cells refused: `import`
         Stopped,    // the converted cells' question was answered with a stop
         Unchanged,  // the sheet holds what the file holds: `import`
+        Stale,      // exported before the file's last change, and not taken: `import`
         NotWritten, // the changes were not confirmed: `import`
         Failed,     // the write failed: `error`, after the changes in `import`
         Imported,   // `import`'s changes written

@@ -121,4 +121,26 @@ QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::s
     return entries;
 }
 
+QList<RosterEntry> rosterLines(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds)
+{
+    const QList<RosterEntry> known = rosterEntries(rosterSlots, playerIds);
+    if (known.isEmpty())
+        return known;
+    QList<RosterEntry> lines;
+    lines.reserve(known.back().slot + 1);
+    int slot = 0;
+    for (const RosterEntry& entry : known) {
+        for (; slot < entry.slot; ++slot)
+            lines.append({kNoSuchPlayer, rosterSlots[std::size_t(slot)].shirtNumber, slot});
+        lines.append(entry);
+        slot = entry.slot + 1;
+    }
+    return lines;
+}
+
+QString noSuchPlayerText(qint32 playerId)
+{
+    return QStringLiteral("(ID %1, no such player)").arg(playerId);
+}
+
 } // namespace sb::team

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -82,5 +83,14 @@ struct RosterEntry
 // The lines of the roster view, in slot order. Each slot names the first loaded player with its
 // identifier; a slot whose identifier no loaded player has gives no line.
 QList<RosterEntry> rosterEntries(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
+
+// The playerIndex of a line for a place whose identifier no loaded player has.
+inline constexpr qsizetype kNoSuchPlayer = -1;
+// The same with a line (playerIndex kNoSuchPlayer) for each place before the last of them whose
+// identifier no loaded player has: a place the squad keeps is shown, not hidden. The places after
+// the last player are the squad's empty ones.
+QList<RosterEntry> rosterLines(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
+// How such a place is named: "(ID 424242, no such player)".
+QString noSuchPlayerText(qint32 playerId);
 
 } // namespace sb::team

@@ -45,7 +45,7 @@ QString chooseCodePageHint(CodePage page)
 
 QString exportedInOtherPageWarning(const QString& counted, CodePage other, CodePage used)
 {
-    return QStringLiteral("%1 name the teams as the %2 reads the team file, not as the %3 "
+    return QStringLiteral("%1 the teams as the %2 reads the team file, not as the %3 "
                           "does: the sheet seems exported in the %2: %4")
         .arg(counted, codePageName(other), codePageName(used), chooseCodePageHint(other));
 }

@@ -10,6 +10,7 @@
 #include "format/player_layout.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_sheet.h"
+#include "sheets/sheet_fingerprint.h"
 #include "sheets/sheet_form.h"
 #include "sheets/workbook_reader.h"
 
@@ -45,6 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const QByteArray players(sb::player::layout::kRosterTableOffset, '\0');
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    // The properties an import reads for the fingerprint, within their own cap.
+    if (const auto fingerprint = workbookFingerprint(bytes))
+        FUZZ_REQUIRE(fingerprint->size() <= 64 * 1024);
     const auto sheet = readWorkbook(bytes, SheetKind::Players);
     if (!sheet.ok()) {
         FUZZ_REQUIRE(!sheet.error().isEmpty());

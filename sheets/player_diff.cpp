@@ -3,11 +3,14 @@
 #include "format/change_wording.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
+#include "format/player_table.h"
 #include "format/quoted_text.h"
 #include "format/roster_table.h"
+#include "format/squad_changes.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
+#include "sheets/sheet_rows.h"
 
 #include <algorithm>
 
@@ -23,6 +26,13 @@ qint64 differingBytes(QByteArrayView a, QByteArrayView b)
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
         count += a[i] != b[i] ? 1 : 0;
     return count;
+}
+
+// "1 byte differs", "3 bytes differ".
+QString bytesDiffer(qint64 count)
+{
+    return sheet::counted(count, QStringLiteral("bytes"), QStringLiteral("differs"),
+                          QStringLiteral("differ"));
 }
 
 void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& entries)
@@ -42,39 +52,86 @@ void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& 
                  change.column == columns::kNameColumn || change.column == columns::kShirtNameColumn});
         if (changes.isEmpty())
             entries.append({QStringLiteral("player"), k, which, QStringLiteral("bytes no column shows"),
-                            QString(), QStringLiteral("%1 bytes differ").arg(differingBytes(a, b))});
+                            QString(), bytesDiffer(differingBytes(a, b))});
     }
 }
 
+// The first record of each team ID, as the roster view shows them, as squads of the file's players.
+QList<team::Squad> shownSquads(const QList<team::RosterRecord>& table, const QSet<qint32>& loadedIds)
+{
+    QList<team::Squad> squads;
+    QSet<qint32> seen;
+    for (const team::RosterRecord& record : table)
+        if (!seen.contains(record.teamId)) {
+            seen.insert(record.teamId);
+            squads.append(team::squadOf(record, loadedIds));
+        }
+    return squads;
+}
+
+struct FilePlayers
+{
+    QSet<qint32> ids;
+    QHash<qint32, QString> names; // the first player with each identifier
+};
+
+FilePlayers playersOf(QByteArrayView file)
+{
+    FilePlayers players;
+    // Both files are long enough for the player table by now.
+    const QList<PlayerListEntry> entries = readPlayerTable(file).value();
+    for (qsizetype i = entries.size() - 1; i >= 0; --i) {
+        players.ids.insert(entries[i].id);
+        players.names.insert(entries[i].id, entries[i].name);
+    }
+    return players;
+}
+
+// Squad by squad, a player at a time (a move from one squad to another in one entry); what the
+// squads do not show of a record that changed (an empty place, a later record of a team) is counted.
 void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& teams,
                  QList<DiffEntry>& entries)
 {
     const auto old = team::readRosterTable(before, kPlayerCount);
     const auto now = team::readRosterTable(after, kPlayerCount);
-    const auto team = [&teams](qint32 id) {
-        const auto name = teams.constFind(id);
-        return name == teams.cend() ? QStringLiteral("team ID %1").arg(id)
-                                    : QStringLiteral("\"%1\" (team ID %2)").arg(*name).arg(id);
+    const FilePlayers was = playersOf(before);
+    const FilePlayers is = playersOf(after);
+    const team::RosterNaming naming{[&](qint32 id) { return is.names.value(id, was.names.value(id)); },
+                                    [&teams](qint32 id) {
+                                        const auto name = teams.constFind(id);
+                                        return name == teams.cend() ? QStringLiteral("team ID %1").arg(id)
+                                                                    : *name;
+                                    }};
+    const auto recordOf = [&](qint32 teamId) {
+        const team::RosterRecord* record = team::rosterOf(now, teamId);
+        if (!record)
+            record = team::rosterOf(old, teamId);
+        namespace R = team::roster_layout;
+        return record ? (record->offset - R::kTableOffset) / R::kRecordSize : qint64(-1);
     };
+    QSet<qint32> told;
+    for (const team::SquadChange& change :
+         team::squadChanges(shownSquads(old, was.ids), shownSquads(now, is.ids), naming)) {
+        told.insert(change.teamId);
+        told.insert(change.fromTeamId);
+        entries.append(
+            {QStringLiteral("squad"), recordOf(change.teamId),
+             QStringLiteral("%1 (ID %2)").arg(naming.playerName(change.playerId)).arg(change.playerId),
+             change.field.isEmpty() ? QStringLiteral("squad") : change.field, change.before, change.after,
+             false, change.line(naming)});
+    }
     const qsizetype common = std::min(old.size(), now.size());
     for (qsizetype k = 0; k < common; ++k) {
         const team::RosterRecord& a = old[k];
         const team::RosterRecord& b = now[k];
         if (a.teamId != b.teamId)
-            entries.append({QStringLiteral("roster"), k, team(a.teamId), QStringLiteral("Team ID"),
+            entries.append({QStringLiteral("roster"), k, naming.teamName(a.teamId), QStringLiteral("Team ID"),
                             QString::number(a.teamId), QString::number(b.teamId)});
-        for (int j = 0; j < team::roster_layout::kSlotCount; ++j) {
-            const team::RosterSlot& x = a.rosterSlots[std::size_t(j)];
-            const team::RosterSlot& y = b.rosterSlots[std::size_t(j)];
-            if (x.playerId != y.playerId)
-                entries.append({QStringLiteral("roster"), k, team(a.teamId),
-                                QStringLiteral("slot %1 player ID").arg(j), QString::number(x.playerId),
-                                QString::number(y.playerId)});
-            if (x.shirtNumber != y.shirtNumber)
-                entries.append({QStringLiteral("roster"), k, team(a.teamId),
-                                QStringLiteral("slot %1 shirt number").arg(j), QString::number(x.shirtNumber),
-                                QString::number(y.shirtNumber)});
-        }
+        else if (a != b && !told.contains(a.teamId))
+            entries.append(
+                {QStringLiteral("roster"), k, naming.teamName(a.teamId),
+                 QStringLiteral("bytes no squad shows"), QString(),
+                 bytesDiffer(differingBytes(team::encodeRosterRecord(a), team::encodeRosterRecord(b)))});
     }
     if (old.size() != now.size())
         entries.append({QStringLiteral("roster"), -1, QString(), QStringLiteral("roster records"),
@@ -100,7 +157,7 @@ void diffRest(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& ent
                          outside(std::max(rosterEnd, kRosterTableOffset), common);
     if (count > 0)
         entries.append({QStringLiteral("file"), -1, QString(), QStringLiteral("bytes outside the tables"),
-                        QString(), QStringLiteral("%1 bytes differ").arg(count)});
+                        QString(), bytesDiffer(count)});
 }
 
 } // namespace
@@ -109,6 +166,10 @@ QStringList FileDiff::lines() const
 {
     QStringList out;
     for (const DiffEntry& e : entries) {
+        if (!e.line.isEmpty()) {
+            out.append(withControlPictures(e.line));
+            continue;
+        }
         // Names come from the files: shown on one line, as refusals show cells.
         QString where = e.kind;
         if (e.index >= 0)

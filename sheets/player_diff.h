@@ -9,18 +9,19 @@
 #include <QStringList>
 
 // What differs between two player working copies, in words: players field by field, then the
-// teams' rosters slot by slot.
+// squads player by player.
 namespace sb::player {
 
 struct DiffEntry
 {
-    QString kind;  // "player", "roster" or "file"
+    QString kind;  // "player", "squad", "roster" or "file"
     qint64 index;  // the player record or the roster record; -1 for the file
-    QString which; // the player's name and identifier, or the team's name and identifier
+    QString which; // the player's name and identifier, or the team's name
     QString field;
     QString before;
     QString after;
     bool names = false; // the values are names, quoted where they are shown
+    QString line{};     // the entry's line where it has one of its own (a squad's change)
 };
 
 struct FileDiff

@@ -231,9 +231,10 @@ QString otherPageWarning(QByteArrayView playerFile, const DifferingTeams& differ
             return rosterCells(there, cell.first).first == cell.second;
         });
         if (matching > 0)
-            return exportedInOtherPageWarning(
-                sheet::counted(matching, QStringLiteral("\"%1\" cells").arg(kTeamsColumn)), other.page,
-                pages.used);
+            return exportedInOtherPageWarning(sheet::counted(matching,
+                                                             QStringLiteral("\"%1\" cells").arg(kTeamsColumn),
+                                                             QStringLiteral("names"), QStringLiteral("name")),
+                                              other.page, pages.used);
     }
     return {};
 }
@@ -324,6 +325,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
         const auto record = rowRecord(reader, playerFile, decoded);
         if (!record)
             return;
+        reader.names(decoded->fields.name);
         compareRosterCells(reader, decoded->fields.id, sheetRow);
         if (const auto earlier = rowOfRecord.constFind(*record); earlier != rowOfRecord.constEnd()) {
             reader.refuse(

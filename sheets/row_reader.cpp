@@ -28,7 +28,16 @@ std::optional<QString> RowReader::cell(const QString& column) const
 
 void RowReader::refuse(const QString& column, const QString& accepted)
 {
-    m_outcome.refuse({m_sheetRow, column, text(column), accepted});
+    m_outcome.refuse({m_sheetRow, column, text(column), accepted, QString(), m_who});
+}
+
+void RowReader::names(const QString& who)
+{
+    m_who = who;
+    Refusals& refused = m_outcome.refusals;
+    for (auto it = refused.rbegin(); it != refused.rend() && it->row == m_sheetRow; ++it)
+        if (it->who.isEmpty())
+            it->who = who;
 }
 
 std::optional<qint32> RowReader::id(const QString& column) const

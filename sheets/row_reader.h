@@ -30,6 +30,8 @@ public:
     std::optional<QString> cell(const QString& column) const;
     // The cell's text (not its row) is what the refusal quotes.
     void refuse(const QString& column, const QString& accepted);
+    // The player (or team) the row is found to be: its refusals, made and to come, name him.
+    void names(const QString& who);
     // A player's or a team's identifier: a whole number the files' identifiers can hold, or none.
     std::optional<qint32> id(const QString& column) const;
 
@@ -60,6 +62,7 @@ private:
     int m_sheetRow;
     ImportOutcome& m_outcome;
     ImportOptions m_options;
+    QString m_who;
 };
 
 } // namespace sb::sheet

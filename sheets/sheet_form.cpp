@@ -46,10 +46,10 @@ std::optional<SheetForm> formOfKey(QStringView key)
 }
 
 Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form,
-                               const QDateTime& created)
+                               const QDateTime& created, const QString& fingerprint)
 {
     if (form.form == SheetForm::Workbook)
-        return writeWorkbook(kind, csv, created);
+        return writeWorkbook(kind, csv, created, fingerprint);
     return form.semicolons ? withSemicolons(csv) : csv;
 }
 

@@ -32,9 +32,10 @@ struct ExportForm
     bool semicolons = false; // CSV only: ';' for spreadsheets whose locale lists with it
 };
 
-// The sheet an export wrote as CSV in the form asked for; `created` is the data file's time.
+// The sheet an export wrote as CSV in the form asked for; `created` is the data file's time, and a
+// workbook keeps the data file's `fingerprint`.
 Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm& form,
-                               const QDateTime& created);
+                               const QDateTime& created, const QString& fingerprint = {});
 
 // A sheet file read for an import.
 class SheetInput

@@ -18,18 +18,21 @@ QString quotedCell(const QString& text)
     return shown;
 }
 
-QString cellName(int row, const QString& column, const QString& reference)
+QString cellName(int row, const QString& column, const QString& reference, const QString& who)
 {
+    // A name from the file stays on one line, as the cells' texts do.
+    const QString whose = who.isEmpty() ? QString() : QStringLiteral(", ") + withControlPictures(who);
     if (reference.isEmpty())
-        return QStringLiteral("row %1, \"%2\"").arg(row).arg(column);
-    return column.isEmpty() ? QStringLiteral("%1 (row %2)").arg(reference).arg(row)
-                            : QStringLiteral("%1 (row %2, %3)").arg(reference).arg(row).arg(column);
+        return column.isEmpty() ? QStringLiteral("row %1%2").arg(row).arg(whose)
+                                : QStringLiteral("row %1, \"%2\"%3").arg(row).arg(column, whose);
+    return column.isEmpty() ? QStringLiteral("%1 (row %2%3)").arg(reference).arg(row).arg(whose)
+                            : QStringLiteral("%1 (row %2, %3%4)").arg(reference).arg(row).arg(column, whose);
 }
 
 QString refusalLine(const Refusal& refusal)
 {
     return QStringLiteral("%1: \"%2\" %3")
-        .arg(cellName(refusal.row, refusal.column, refusal.reference), quotedCell(refusal.text),
+        .arg(cellName(refusal.row, refusal.column, refusal.reference, refusal.who), quotedCell(refusal.text),
              refusal.accepted);
 }
 
@@ -42,6 +45,11 @@ QString convertedLine(const ConvertedCell& cell)
 QString counted(qsizetype count, const QString& plural)
 {
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? plural.chopped(1) : plural);
+}
+
+QString counted(qsizetype count, const QString& plural, const QString& verbForOne, const QString& verbForMore)
+{
+    return QStringLiteral("%1 %2").arg(counted(count, plural), count == 1 ? verbForOne : verbForMore);
 }
 
 QStringList firstLines(const QStringList& lines, qsizetype shown)
@@ -155,9 +163,10 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
                         [](const QString& cell) { return cell.trimmed().isEmpty(); }))
             return;
         if (row.size() != columns->width())
-            outcome.refuse(
-                {sheetRow, QString(), row.join(u','),
-                 QStringLiteral("has %1 cells; the header has %2").arg(row.size()).arg(columns->width())});
+            outcome.refuse({sheetRow, QString(), row.join(u','),
+                            QStringLiteral("has %1; the header has %2")
+                                .arg(counted(row.size(), QStringLiteral("cells")))
+                                .arg(columns->width())});
         else
             importRow(*columns, row, sheetRow, outcome);
     });

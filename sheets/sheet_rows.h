@@ -27,16 +27,18 @@ struct Refusal
     QString text;
     QString accepted;
     QString reference{}; // in a workbook, the cell's: "H12"
+    QString who{};       // the player (or team) of its row, where the row names one
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
 using Refusals = QList<Refusal>;
 
 // How a line names a cell by its sheet row and column: row 12, "Age"; a workbook's import names it
-// by its reference too: H12 (row 12, Age).
+// by its reference too: H12 (row 12, Age). Without a column, the row alone: row 12.
 using CellNamer = std::function<QString(int row, const QString& column)>;
-// The one wording of a cell: `reference` is empty for a CSV sheet.
-QString cellName(int row, const QString& column, const QString& reference = {});
+// The one wording of a cell: `reference` is empty for a CSV sheet; `who` is the player of its row,
+// where known: row 12, "Age", Ivan Nagy; H12 (row 12, Age, Ivan Nagy).
+QString cellName(int row, const QString& column, const QString& reference = {}, const QString& who = {});
 
 // A cell's text as a message quotes it: on one line (control characters shown by their pictures)
 // and cut after a few words, so that a huge cell neither floods the message nor takes long to show:
@@ -64,6 +66,9 @@ QString convertedLine(const ConvertedCell& cell);
 
 // "1 player", "3 players": `plural` ends in the "s" that one drops.
 QString counted(qsizetype count, const QString& plural);
+// The same with the verb that agrees: "1 cell was", "3 cells were".
+QString counted(qsizetype count, const QString& plural, const QString& verbForOne,
+                const QString& verbForMore);
 // The first `shown` lines, then "and 12 more" for the rest.
 QStringList firstLines(const QStringList& lines, qsizetype shown);
 // The same in one clause: "a, b, c and 12 more".

@@ -5,12 +5,13 @@
 #include "format/player_table.h"
 #include "format/roster_edit.h"
 #include "format/roster_table.h"
+#include "format/squad_changes.h"
 #include "format/team_code_page.h"
 #include "sheets/csv_table.h"
 #include "sheets/row_reader.h"
+#include "sheets/squad_sheet_warnings.h"
 
 #include <QHash>
-#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -153,85 +154,6 @@ RosterRecord changedRecord(const RosterRecord& record, const ByteChanges& change
     return decodeRosterRecord(bytes, record.offset);
 }
 
-// Every slot whose player changes, by its place in the record: "slot 3 Nowak → Kowalski".
-QStringList slotChanges(const RosterRecord& before, const RosterRecord& after, const QSet<qint32>& loadedIds,
-                        const RosterNaming& naming)
-{
-    const auto shown = [&](const RosterRecord& record, int j) {
-        const qint32 id = record.rosterSlots[j].playerId;
-        if (loadedIds.contains(id))
-            return naming.playerName(id);
-        const std::optional<int> unused = firstUnusedSlot(record, loadedIds);
-        return unused && j >= *unused ? QStringLiteral("empty") : naming.playerName(id);
-    };
-    QStringList changedSlots;
-    for (int j = 0; j < roster_layout::kSlotCount; ++j)
-        if (before.rosterSlots[j].playerId != after.rosterSlots[j].playerId)
-            changedSlots << QStringLiteral("slot %1 %2 → %3").arg(j).arg(shown(before, j), shown(after, j));
-    return changedSlots;
-}
-
-// The record's used slots, as the sheet lists them.
-QList<RosterSlot> usedSlots(const RosterRecord& record, const QSet<qint32>& loadedIds)
-{
-    QList<RosterSlot> used;
-    for (const RosterSlot& slot : record.rosterSlots)
-        if (loadedIds.contains(slot.playerId))
-            used.append(slot);
-    return used;
-}
-
-// For the user: who came, who left, who got another number, whether the order changed, and every
-// slot that gets another player.
-QString squadChange(const QString& team, const QList<RosterSlot>& before, const QList<RosterSlot>& after,
-                    const QStringList& changedSlots, const RosterNaming& naming)
-{
-    QHash<qint32, int> numberBefore;
-    for (const RosterSlot& slot : before)
-        if (!numberBefore.contains(slot.playerId))
-            numberBefore.insert(slot.playerId, slot.shirtNumber);
-    QSet<qint32> listed;
-    QStringList parts;
-    QList<qint32> keptOrder;
-    for (const RosterSlot& slot : after) {
-        if (listed.contains(slot.playerId))
-            continue;
-        listed.insert(slot.playerId);
-        const auto old = numberBefore.constFind(slot.playerId);
-        if (old == numberBefore.cend()) {
-            parts << QStringLiteral("in %1 (No. %2)")
-                         .arg(naming.playerName(slot.playerId))
-                         .arg(slot.shirtNumber);
-            continue;
-        }
-        keptOrder.append(slot.playerId);
-        if (*old != slot.shirtNumber)
-            parts << QStringLiteral("%1 No. %2 → No. %3")
-                         .arg(naming.playerName(slot.playerId))
-                         .arg(*old)
-                         .arg(slot.shirtNumber);
-    }
-    QList<qint32> oldOrder;
-    QSet<qint32> seen;
-    for (const RosterSlot& slot : before)
-        if (!seen.contains(slot.playerId)) {
-            seen.insert(slot.playerId);
-            if (listed.contains(slot.playerId))
-                oldOrder.append(slot.playerId);
-            else
-                parts << QStringLiteral("out %1").arg(naming.playerName(slot.playerId));
-        }
-    if (oldOrder != keptOrder)
-        parts << QStringLiteral("new order");
-    parts << changedSlots;
-    if (parts.isEmpty())
-        parts << QStringLiteral("slots rewritten");
-    return QStringLiteral("%1: %2 players, %3")
-        .arg(team)
-        .arg(after.size())
-        .arg(parts.join(QStringLiteral("; ")));
-}
-
 // The roster whose row the export wrote for this player: the one holding him at the row's Slot, or
 // else the first holding him. A transfer edits only the Team ID, so the Team and Team index
 // cells still name that roster.
@@ -247,97 +169,81 @@ const RosterRecord* exportedFrom(const SquadFiles& files, const sheet::Columns& 
     return holding.isEmpty() ? nullptr : &files.table[holding.front()];
 }
 
-// The names are for the reader; a cell that disagrees with its ID is worth a word, one for the
-// whole row. A Team or Team index cell that still holds what the export wrote for the row is only
-// stale. Without a team list (no team file) the teams have no names or places to compare with.
+// The names are for the reader; a cell that disagrees with its ID is worth a word. The Player cell
+// is a row's own; the Team and Team index cells are the same in every row of a team that the team
+// list has renamed or moved since the export, so those are told once for all such rows of a team.
+// A Team or Team index cell that still holds what the export wrote for the row is only stale.
+// Without a team list (no team file) the teams have no names or places to compare with.
 struct Disagreement
 {
     QList<std::pair<QString, QString>> clauses; // a column, and what its cell says against the ID
     QString counts;                             // which ID is taken
+    QList<int> rows;                            // the rows whose cells say it, the first named
     bool isEmpty() const { return clauses.isEmpty(); }
     // row 12, "Player": "X" is not the name of player ID 3 ("Y"); the Player ID counts
-    QString words(int row, const sheet::CellNamer& name) const
+    // row 12, "Team" and 29 more rows: "X" is not the name of team ID 101 ("Y"); the Team ID counts
+    QString words(const sheet::CellNamer& name) const
     {
+        const QString more =
+            rows.size() > 1
+                ? QStringLiteral(" and %1").arg(sheet::counted(rows.size() - 1, QStringLiteral("more rows")))
+                : QString();
         QStringList said;
         for (const auto& [column, clause] : clauses)
-            said << QStringLiteral("%1: %2").arg(name(row, column), clause);
+            said << QStringLiteral("%1%2: %3").arg(name(rows.first(), column), more, clause);
         return QStringLiteral("%1; %2").arg(said.join(QStringLiteral("; ")), counts);
     }
 };
 
-Disagreement staleOrWrongNames(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
-                               qint32 playerId, qint32 teamId)
+Disagreement wrongPlayerName(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                             qint32 playerId)
 {
-    Disagreement clauses;
-    bool playerWrong = false;
+    Disagreement wrong;
     if (const auto name = columns.cell(row, kPlayerColumn);
         name && !name->isEmpty() && csv::readText(*name) != files.playerNames.value(playerId)) {
-        clauses.clauses.append(
-            {kPlayerColumn, QStringLiteral("\"%1\" is not the name of player ID %2 (\"%3\")")
-                                .arg(*name)
-                                .arg(playerId)
-                                .arg(files.playerNames.value(playerId))});
-        playerWrong = true;
+        wrong.clauses.append({kPlayerColumn, QStringLiteral("\"%1\" is not the name of player ID %2 (\"%3\")")
+                                                 .arg(*name)
+                                                 .arg(playerId)
+                                                 .arg(files.playerNames.value(playerId))});
+        wrong.counts = QStringLiteral("the %1 counts").arg(kPlayerIdColumn);
     }
-    bool teamWrong = false;
-    if (!files.teams->teams.isEmpty()) {
-        const RosterRecord* origin = exportedFrom(files, columns, row, playerId);
-        const auto names = [&](const auto& of) {
-            QSet<QString> accepted{of(teamId)};
-            if (origin)
-                accepted.insert(of(origin->teamId));
-            return accepted;
-        };
-        const QString listed = files.listedName(teamId);
-        if (const auto team = columns.cell(row, kTeamColumn);
-            team && !team->isEmpty() &&
-            !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team))) {
-            clauses.clauses.append(
-                {kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
-                                  .arg(*team)
-                                  .arg(teamId)
-                                  .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
-                                                        : QStringLiteral("\"%1\"").arg(listed))});
-            teamWrong = true;
-        }
-        const QString index = files.placeText(teamId);
-        if (const auto given = columns.cell(row, kTeamIndexColumn);
-            given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed())) {
-            clauses.clauses.append(
-                {kTeamIndexColumn,
-                 QStringLiteral("\"%1\" is not the place of team ID %2 in the team list (%3)")
-                     .arg(*given)
-                     .arg(teamId)
-                     .arg(index.isEmpty() ? QStringLiteral("it has none") : index)});
-            teamWrong = true;
-        }
-    }
-    if (clauses.isEmpty())
-        return {};
-    clauses.counts = playerWrong && teamWrong
-                         ? QStringLiteral("the IDs count")
-                         : QStringLiteral("the %1 counts").arg(playerWrong ? kPlayerIdColumn : kTeamIdColumn);
-    return clauses;
+    return wrong;
 }
 
-// A number two players of the new squad wear: allowed by the file, but worth a word.
-void warnSharedNumbers(const QString& team, const QList<RosterSlot>& squad, const RosterNaming& naming,
-                       QStringList& warnings)
+Disagreement wrongTeamCells(const SquadFiles& files, const sheet::Columns& columns, const QStringList& row,
+                            qint32 playerId, qint32 teamId)
 {
-    QMap<int, QStringList> wearers;
-    QSet<qint32> counted;
-    for (const RosterSlot& slot : squad)
-        if (!counted.contains(slot.playerId)) {
-            counted.insert(slot.playerId);
-            wearers[slot.shirtNumber].append(naming.playerName(slot.playerId));
-        }
-    for (auto it = wearers.cbegin(); it != wearers.cend(); ++it)
-        if (it->size() > 1)
-            warnings << QStringLiteral("%1: No. %2 is worn by %3. The file allows one number on several "
-                                       "players, so this is written as it stands.")
-                            .arg(team)
-                            .arg(it.key())
-                            .arg(it->join(QStringLiteral(" and ")));
+    Disagreement clauses;
+    if (files.teams->teams.isEmpty())
+        return clauses;
+    const RosterRecord* origin = exportedFrom(files, columns, row, playerId);
+    const auto names = [&](const auto& of) {
+        QSet<QString> accepted{of(teamId)};
+        if (origin)
+            accepted.insert(of(origin->teamId));
+        return accepted;
+    };
+    const QString listed = files.listedName(teamId);
+    if (const auto team = columns.cell(row, kTeamColumn);
+        team && !team->isEmpty() &&
+        !names([&](qint32 id) { return files.listedName(id); }).contains(csv::readText(*team)))
+        clauses.clauses.append(
+            {kTeamColumn, QStringLiteral("\"%1\" is not the name of team ID %2 (%3)")
+                              .arg(*team)
+                              .arg(teamId)
+                              .arg(listed.isEmpty() ? QStringLiteral("not in the team list")
+                                                    : QStringLiteral("\"%1\"").arg(listed))});
+    const QString index = files.placeText(teamId);
+    if (const auto given = columns.cell(row, kTeamIndexColumn);
+        given && !names([&](qint32 id) { return files.placeText(id); }).contains(given->trimmed()))
+        clauses.clauses.append(
+            {kTeamIndexColumn, QStringLiteral("\"%1\" is not the place of team ID %2 in the team list (%3)")
+                                   .arg(*given)
+                                   .arg(teamId)
+                                   .arg(index.isEmpty() ? QStringLiteral("it has none") : index)});
+    if (!clauses.isEmpty())
+        clauses.counts = QStringLiteral("the %1 counts").arg(kTeamIdColumn);
+    return clauses;
 }
 
 } // namespace
@@ -359,13 +265,15 @@ Result<QByteArray> exportSquads(QByteArrayView playerFile, const TeamLists& team
         const QString index = files->placeText(record->teamId);
         const QString team = csv::guardText(files->listedName(record->teamId));
         const QString teamId = QString::number(record->teamId);
-        for (int j = 0; j < roster_layout::kSlotCount; ++j) {
+        // A place before the last player's that holds no loaded player is listed too, not hidden.
+        const int kept = firstUnusedSlot(*record, files->loadedIds).value_or(roster_layout::kSlotCount);
+        for (int j = 0; j < kept; ++j) {
             const RosterSlot& slot = record->rosterSlots[j];
-            if (!files->loadedIds.contains(slot.playerId))
-                continue;
+            const QString player = files->loadedIds.contains(slot.playerId)
+                                       ? files->playerNames.value(slot.playerId)
+                                       : noSuchPlayerText(slot.playerId);
             writer.appendRow({index, teamId, team, QString::number(j), QString::number(slot.playerId),
-                              csv::guardText(files->playerNames.value(slot.playerId)),
-                              QString::number(slot.shirtNumber)});
+                              csv::guardText(player), QString::number(slot.shirtNumber)});
         }
     }
     return writer.take();
@@ -384,11 +292,18 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
     const RosterNaming naming = files.naming();
     QHash<qint32, QList<SquadRow>> squads;
     QHash<qint32, QHash<qint32, int>> listedTimes; // by team, by player
+    QList<std::pair<int, qint32>> rowTeams;        // each row's Team ID, in sheet order
+    QHash<qint32, QSet<qint32>> listedPlaces;      // by team: the places of no such player it lists
+    // The Team cells that disagree alike in rows of one team, told once, in the order first met.
+    QHash<QString, Disagreement> teamCells;
+    QStringList teamCellsOrder;
 
     const auto importRow = [&](const sheet::Columns& columns, const QStringList& row, int sheetRow,
                                sheet::ImportOutcome& outcome) {
         sheet::RowReader reader(columns, row, sheetRow, outcome);
         const std::optional<qint32> teamId = reader.id(kTeamIdColumn);
+        if (teamId)
+            rowTeams.append({sheetRow, *teamId});
         const RosterRecord* record = teamId ? rosterOf(files.table, *teamId) : nullptr;
         if (!record)
             reader.refuse(kTeamIdColumn,
@@ -397,7 +312,15 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
                                                   "export wrote it"));
         const std::optional<qint32> playerId = reader.id(kPlayerIdColumn);
         const bool loaded = playerId && files.loadedIds.contains(*playerId);
-        if (!loaded)
+        // A place of the squad that holds no loaded player, as the export lists it, keeps its
+        // bytes and moves only with the players around it.
+        if (!loaded && record && playerId && keptPlace(*record, *playerId, files.loadedIds)) {
+            listedPlaces[record->teamId].insert(*playerId);
+            return;
+        }
+        if (loaded)
+            reader.names(files.playerNames.value(*playerId));
+        else
             reader.refuse(kPlayerIdColumn,
                           playerId ? QStringLiteral("is the ID of no player in the player list")
                                    : QStringLiteral("needs the player ID of a player in the player "
@@ -450,17 +373,34 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             return;
         }
         squad.append({*playerId, number, held == 0, sheetRow});
-        if (Disagreement disagreeing = staleOrWrongNames(files, columns, row, *playerId, record->teamId);
-            !disagreeing.isEmpty()) {
+        if (Disagreement wrong = wrongPlayerName(files, columns, row, *playerId); !wrong.isEmpty()) {
+            wrong.rows = {sheetRow};
             outcome.warnOfCells(
-                [sheetRow, disagreeing = std::move(disagreeing)](const sheet::CellNamer& name) {
-                    return disagreeing.words(sheetRow, name);
-                });
+                [wrong = std::move(wrong)](const sheet::CellNamer& name) { return wrong.words(name); });
+            warnedRows.insert(sheetRow);
+        }
+        if (Disagreement wrong = wrongTeamCells(files, columns, row, *playerId, record->teamId);
+            !wrong.isEmpty()) {
+            QString key = QString::number(record->teamId);
+            for (const auto& [column, clause] : std::as_const(wrong.clauses))
+                key += u'\n' + column + u'\n' + clause;
+            auto group = teamCells.find(key);
+            if (group == teamCells.end()) {
+                group = teamCells.insert(key, std::move(wrong));
+                teamCellsOrder.append(key);
+            }
+            group->rows.append(sheetRow);
             warnedRows.insert(sheetRow);
         }
     };
     auto outcome = sheet::importRows(csv, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
                                      {kTeamIndexColumn, kTeamColumn, kSlotColumn, kPlayerColumn}, importRow);
+    if (outcome)
+        warnOfRowsAmongOthers(rowTeams, naming, outcome.value());
+    if (outcome)
+        for (const QString& key : std::as_const(teamCellsOrder))
+            outcome.value().warnOfCells(
+                [wrong = teamCells.value(key)](const sheet::CellNamer& name) { return wrong.words(name); });
     if (!outcome || !outcome->ok())
         return outcome;
 
@@ -472,8 +412,14 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             common = commonUnusedSlot(files.table, files.loadedIds);
         return *common;
     };
+    QList<Squad> before;
+    QList<Squad> after;
     for (const RosterRecord* record : files.rosters()) {
         const auto rows = squads.constFind(record->teamId);
+        if (rows == squads.cend() && !listedPlaces.contains(record->teamId))
+            continue;
+        warnOfPlacesKept(*record, listedPlaces.value(record->teamId), files.loadedIds, naming,
+                         result.warnings);
         if (rows == squads.cend())
             continue;
         const QList<RosterSlot> squad = orderedSquad(*rows);
@@ -487,16 +433,27 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             continue;
         result.changes.append(*changes);
         ++result.changedRecords;
+        before.append(squadOf(*record, files.loadedIds));
+        after.append(squadOf(changedRecord(*record, *changes), files.loadedIds));
         const QString listed = files.listedName(record->teamId);
         const QString team = listed.isEmpty()
                                  ? naming.teamName(record->teamId)
                                  : QStringLiteral("%1 (team ID %2)").arg(listed).arg(record->teamId);
-        const QStringList changedSlots =
-            slotChanges(*record, changedRecord(*record, *changes), files.loadedIds, naming);
-        result.changed.append(
-            {squadChange(team, usedSlots(*record, files.loadedIds), squad, changedSlots, naming), {}});
         warnSharedNumbers(team, squad, naming, result.warnings);
     }
+    // A player at a time, a move between two squads in one line.
+    const QList<SquadChange> moves = squadChanges(before, after, naming);
+    QSet<qint32> told;
+    for (const SquadChange& change : moves) {
+        result.changed.append({change.line(naming), {}});
+        told.insert(change.teamId);
+        told.insert(change.fromTeamId);
+    }
+    for (const Squad& squad : std::as_const(after))
+        if (!told.contains(squad.teamId))
+            result.changed.append({QStringLiteral("%1: the places after its players are rewritten")
+                                       .arg(naming.teamName(squad.teamId)),
+                                   {}});
     result.dropChangesIfRefused();
     return outcome;
 }
@@ -523,8 +480,10 @@ Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamL
         explained.subtract(warnedThere);
         if (explained.isEmpty())
             continue;
-        outcome.value().warnings.prepend(exportedInOtherPageWarning(
-            sheet::counted(explained.size(), QStringLiteral("rows")), other.page, otherPages.used));
+        outcome.value().warnings.prepend(
+            exportedInOtherPageWarning(sheet::counted(explained.size(), QStringLiteral("rows"),
+                                                      QStringLiteral("names"), QStringLiteral("name")),
+                                       other.page, otherPages.used));
         break;
     }
     return outcome;

@@ -11,7 +11,9 @@
 #include <functional>
 #include <optional>
 
-// The squads as a sheet: one row per roster slot that holds a loaded player, in file order.
+// The squads as a sheet: one row per roster slot that holds a loaded player, in file order, and one
+// for each place between them that holds an identifier of no loaded player ("(ID 424242, no such
+// player)"), which an import keeps where it is.
 namespace sb::team {
 
 // Team index, Team ID, Team, Slot, Player ID, Player, Number.

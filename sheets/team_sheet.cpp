@@ -119,6 +119,7 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
             return;
         }
         rowOfTeam.insert(k, reader.sheetRow());
+        reader.names(team.name);
 
         // The boxes show the listed short name; without a partner, the record's own field is kept.
         const QString shownShort =
@@ -191,14 +192,15 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
         const QString effect = refused == 0
                                    ? QStringLiteral("where they would be renamed")
                                    : QStringLiteral("where %1 refused and the other rows would be renamed")
-                                         .arg(refused == 1 ? QStringLiteral("1 cell is")
-                                                           : QStringLiteral("%1 cells are").arg(refused));
+                                         .arg(sheet::counted(refused, QStringLiteral("cells"),
+                                                             QStringLiteral("is"), QStringLiteral("are")));
         outcome.warnings.prepend(
-            QStringLiteral("%1 hold the team file's names as the %2 reads them, but this "
+            QStringLiteral("%1 the team file's names as the %2 reads them, but this "
                            "import reads the file in the %3, %4; the sheet seems exported "
                            "in the %2: %5")
-                .arg(sheet::counted(untouchedThere.size(), QStringLiteral("rows")), codePageName(other.page),
-                     codePageName(page), effect, hint));
+                .arg(sheet::counted(untouchedThere.size(), QStringLiteral("rows"), QStringLiteral("holds"),
+                                    QStringLiteral("hold")),
+                     codePageName(other.page), codePageName(page), effect, hint));
         break;
     }
     return std::move(chosen.outcome);

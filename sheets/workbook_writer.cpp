@@ -1,6 +1,7 @@
 #include "sheets/workbook_writer.h"
 
 #include "sheets/csv_table.h"
+#include "sheets/sheet_fingerprint.h"
 #include "sheets/workbook_cells.h"
 
 #include <QFile>
@@ -113,7 +114,8 @@ lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
 
 } // namespace
 
-Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDateTime& created)
+Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDateTime& created,
+                                 const QString& fingerprint)
 {
     auto table = csv::readTable(csv);
     if (!table)
@@ -138,6 +140,13 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     lxw_doc_properties properties{};
     properties.created = created.isValid() ? time_t(created.toSecsSinceEpoch()) : kNoTime;
     workbook_set_properties(book, &properties);
+    const QByteArray fingerprintText = fingerprint.toLatin1();
+    if (!fingerprint.isEmpty() &&
+        workbook_set_custom_property_string(book, kFingerprintProperty, fingerprintText.constData()) !=
+            LXW_NO_ERROR) {
+        workbook_close(book);
+        return fail(QStringLiteral("the workbook could not keep the data file's fingerprint"));
+    }
     const QByteArray name = worksheetName(kind).toUtf8();
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
     Formats formats{workbook_add_format(book), workbook_add_format(book), workbook_add_format(book)};

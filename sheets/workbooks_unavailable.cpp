@@ -1,3 +1,4 @@
+#include "sheets/sheet_fingerprint.h"
 #include "sheets/workbook_reader.h"
 #include "sheets/workbook_writer.h"
 
@@ -16,7 +17,7 @@ bool workbooksAvailable()
     return false;
 }
 
-Result<QByteArray> writeWorkbook(SheetKind, QByteArrayView, const QDateTime&)
+Result<QByteArray> writeWorkbook(SheetKind, QByteArrayView, const QDateTime&, const QString&)
 {
     return fail(kReason);
 }
@@ -24,6 +25,11 @@ Result<QByteArray> writeWorkbook(SheetKind, QByteArrayView, const QDateTime&)
 Result<WorkbookSheet> readWorkbook(QByteArray, SheetKind)
 {
     return fail(kReason);
+}
+
+std::optional<QString> workbookFingerprint(const QByteArray&)
+{
+    return std::nullopt;
 }
 
 } // namespace sb::sheet

@@ -1,5 +1,6 @@
 #include "windows/prompts.h"
 
+#include "windows/list_dialog_size.h"
 #include "windows/sheet_dialogs.h"
 
 #include <QAbstractButton>
@@ -63,21 +64,6 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, 
     box.exec();
 }
 
-// Wide enough for the longest line and tall enough for all of them, within most of the screen.
-QSize listDialogSize(const QWidget& dialog, const QPlainTextEdit& box, const QStringList& lines)
-{
-    const QFontMetrics metrics(box.font());
-    int longest = 0;
-    for (const QString& line : lines)
-        longest = std::max(longest, metrics.horizontalAdvance(line));
-    constexpr int kFrameRoom = 80; // margins, the box's frame and its scroll bar
-    const QRect screen = dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int width = std::clamp(longest + kFrameRoom, 640, std::max(640, screen.width() * 9 / 10));
-    const int height = std::clamp(int(lines.size()) * metrics.lineSpacing() + 160, 240,
-                                  std::max(240, screen.height() * 7 / 10));
-    return {width, height};
-}
-
 // A text, its lines in a box that scrolls, and buttons: OK alone for a problem's list (no
 // choices), else the choices, the last of which does nothing. The index of the one chosen.
 int listDialog(QWidget* parent, const QString& text, const QStringList& lines, const QStringList& choices)
@@ -116,7 +102,9 @@ int listDialog(QWidget* parent, const QString& text, const QStringList& lines, c
     layout->addWidget(intro);
     layout->addWidget(box);
     layout->addWidget(buttons);
-    dialog.resize(listDialogSize(dialog, *box, lines));
+    dialog.resize(
+        listDialogSize(QFontMetrics(box->font()), lines,
+                       dialog.screen() ? dialog.screen()->availableGeometry() : QRect(0, 0, 1024, 768)));
     if (dialog.exec() != QDialog::Accepted)
         return int(choices.size()) - 1;
     return chosen;

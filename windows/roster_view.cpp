@@ -74,12 +74,20 @@ void RosterView::fill()
         };
         QStringList names;
         QStringList numbers;
+        const RosterRecord* record = teamId ? m_document->rosterRecordOf(*teamId) : nullptr;
         for (const RosterEntry& entry : m_entries) {
-            names << players->entry(int(entry.playerIndex)).name;
+            names << (entry.playerIndex == kNoSuchPlayer
+                          ? noSuchPlayerText(record->rosterSlots[std::size_t(entry.slot)].playerId)
+                          : players->entry(int(entry.playerIndex)).name);
             numbers << QString::number(entry.shirtNumber);
         }
         setLines(m_w.names, names);
         setLines(m_w.numbers, numbers);
+        // The list is narrow: a long name, or the words for a place of no such player, is cut
+        // there and shown whole when pointed at.
+        for (int i = 0; i < names.size(); ++i)
+            if (QListWidgetItem* item = m_w.names->item(i); item->toolTip() != names[i])
+                item->setToolTip(names[i]);
     }
     m_w.caption->setText(QStringLiteral("Team: ") + m_shown->teamName());
     followShownPlayer();
@@ -92,7 +100,8 @@ void RosterView::followShownPlayer()
     const std::optional<qint32> shownId = m_document->shownPlayerId();
     const player::PlayerListModel* players = m_document->players();
     const auto isShown = [&](int entry) {
-        return shownId && players->entry(int(m_entries[entry].playerIndex)).id == *shownId;
+        const qsizetype index = m_entries[entry].playerIndex;
+        return shownId && index != kNoSuchPlayer && players->entry(int(index)).id == *shownId;
     };
     int row = selectedEntry().value_or(-1);
     if (row < 0 || !isShown(row)) {
@@ -129,7 +138,7 @@ void RosterView::rowChosen(int row)
         list->setCurrentRow(row);
     }
     updateButtons();
-    if (row >= 0 && row < m_entries.size())
+    if (row >= 0 && row < m_entries.size() && m_entries[row].playerIndex != kNoSuchPlayer)
         emit playerChosen(int(m_entries[row].playerIndex));
     // Kept only when that player is now shown (the change of player may have been refused).
     followShownPlayer();
@@ -139,7 +148,8 @@ void RosterView::updateButtons()
 {
     const std::optional<int> entry = selectedEntry();
     const std::optional<qint32> teamId = m_shown->teamId();
-    const bool any = entry && teamId;
+    // A place holding no player of the list is shown, but only its neighbours move it.
+    const bool any = entry && teamId && m_entries[*entry].playerIndex != kNoSuchPlayer;
     const int slot = any ? m_entries[*entry].slot : -1;
     m_w.remove->setEnabled(any);
     m_w.moveUp->setEnabled(any && m_document->canMove(*teamId, slot, RosterDirection::Up));
@@ -152,9 +162,19 @@ sb::Result<void> RosterView::moveSelected(RosterDirection direction)
     const std::optional<qint32> teamId = m_shown->teamId();
     if (!entry || !teamId)
         return sb::fail(QStringLiteral("Select a player of the roster first."));
-    const int target = *entry + (direction == RosterDirection::Up ? -1 : 1);
+    // He changes places with the nearest player above or below, past any place between them
+    // that holds no player of the list.
+    const int step = direction == RosterDirection::Up ? -1 : 1;
+    std::optional<int> otherSlot;
+    for (int e = *entry + step; e >= 0 && e < m_entries.size() && !otherSlot; e += step)
+        if (m_entries[e].playerIndex != kNoSuchPlayer)
+            otherSlot = m_entries[e].slot;
     if (auto moved = m_document->moveInRoster(*teamId, m_entries[*entry].slot, direction); !moved)
         return moved;
+    int target = -1;
+    for (int e = 0; e < m_entries.size() && otherSlot; ++e)
+        if (m_entries[e].slot == *otherSlot)
+            target = e;
     // The moved entry stays selected at its new place; he is the player shown already.
     for (QListWidget* list : {m_w.names, m_w.numbers}) {
         const QSignalBlocker quiet(list);

@@ -8,6 +8,7 @@
 #include "documents/sheet_file.h"
 #include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
+#include "documents/working_copy_state.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_rows.h"
 #include "windows/game_folders.h"
@@ -31,17 +32,18 @@ struct Sheet
     QString suggested; // "players", the file's name without its extension
     QString notLoaded; // why there is nothing to export or import yet
     sheet::SheetKind kind;
+    QString records; // what its rows put back: "players"
 };
 
 const Sheet kPlayers{QStringLiteral("players"), QStringLiteral("players"),
                      QStringLiteral("There are no players to export or import yet: open the player file with "
                                     "File, Open and press Load first."),
-                     sheet::SheetKind::Players};
+                     sheet::SheetKind::Players, QStringLiteral("players")};
 const Sheet kSquads{QStringLiteral("squads"), QStringLiteral("squads"), kPlayers.notLoaded,
-                    sheet::SheetKind::Squads};
+                    sheet::SheetKind::Squads, QStringLiteral("players")};
 const Sheet kTeams{QStringLiteral("teams"), QStringLiteral("teams"),
                    QStringLiteral("There are no teams to export or import yet: load the team list first."),
-                   sheet::SheetKind::Teams};
+                   sheet::SheetKind::Teams, QStringLiteral("teams")};
 
 // A sheet's form by its name: a workbook for .xlsx, else CSV.
 sheet::SheetForm formOf(const QString& path)
@@ -57,7 +59,8 @@ QString offeredPath(const FileDocument& document, const Sheet& sheet)
     return QDir(game_folders::dialogStart(document.dataFile())).filePath(sheet.suggested);
 }
 
-// The data file gives a workbook its creation time, so that one file always exports the same bytes.
+// The data file gives a workbook its creation time, so that one file always exports the same bytes,
+// and the working copy its fingerprint, so that an import of it after a later change is caught.
 void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
                  bool loaded, const std::function<Result<QByteArray>()>& make)
 {
@@ -72,9 +75,11 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, co
         return;
     const QString action = QStringLiteral("Export %1").arg(sheet.what);
     auto made = make();
+    const auto state = workingCopyState(document);
     const auto csv =
         made ? sheet::sheetInForm(std::move(made).value(), sheet.kind, {formOf(path), choice.semicolons},
-                                  QFileInfo(document.dataFile()).lastModified().toUTC())
+                                  QFileInfo(document.dataFile()).lastModified().toUTC(),
+                                  state ? state->fingerprint : QString())
              : Result<QByteArray>(made.takeError());
     if (!csv) {
         prompts.warn(window, notWrittenText(action, csv.error()));
@@ -108,12 +113,13 @@ std::optional<bool> acceptConverted(QWidget* window, const Prompts& prompts, con
     const QString keep = QStringLiteral("Keep the file's text");
     const int answer = prompts.choose(
         window,
-        QStringLiteral("Import %1: %2 text cells look as if a spreadsheet turned them into numbers "
-                       "or dates:\n\n%3\n\nTake them as the sheet has them, or keep the "
+        QStringLiteral("Import %1: %2 as if a spreadsheet turned %3 into numbers "
+                       "or dates:\n\n%4\n\nTake them as the sheet has them, or keep the "
                        "file's text in them and import the rest?")
-            .arg(what)
-            .arg(cells.size())
-            .arg(lines.join(u'\n')),
+            .arg(what,
+                 sheet::counted(cells.size(), QStringLiteral("text cells"), QStringLiteral("looks"),
+                                QStringLiteral("look")),
+                 cells.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"), lines.join(u'\n')),
         {take, keep, QStringLiteral("Cancel")});
     if (answer == 0)
         return true;
@@ -148,10 +154,12 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
             lines << sheet::refusalLine(refusal);
         if (outcome.moreRefusals > 0)
             lines << outcome.moreRefusalsLine();
-        prompts.showList(
-            window,
-            notWrittenText(actionFrom, QStringLiteral("%1 cells were refused").arg(outcome.refusedCells())),
-            lines);
+        prompts.showList(window,
+                         notWrittenText(actionFrom, QStringLiteral("%1 refused")
+                                                        .arg(sheet::counted(
+                                                            outcome.refusedCells(), QStringLiteral("cells"),
+                                                            QStringLiteral("was"), QStringLiteral("were")))),
+                         lines);
         return;
     }
     case Stage::Unchanged: {
@@ -168,9 +176,21 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
                                    .arg(actionFrom, sheet::counted(outcome.changedRecords, sheet.what)));
         return;
     case Stage::Stopped:
+    case Stage::Stale:
     case Stage::NotWritten:
         return;
     }
+}
+
+// Whether to go on with a workbook exported before the file's last change; the changes follow.
+bool takeStaleSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, const QString& path,
+                    const QString& warning)
+{
+    return prompts.choose(window,
+                          QStringLiteral("Import %1 from %2: %3.\n\nGo on all the same? The next question "
+                                         "lists every change the sheet makes.")
+                              .arg(sheet.what, QDir::toNativeSeparators(path), warning),
+                          {QStringLiteral("Go on"), QStringLiteral("Cancel")}) == 0;
 }
 
 // The dry run of an import, before anything is written: the changes, then the warnings.
@@ -213,18 +233,26 @@ void importSheet(
                              .path;
     if (path.isEmpty())
         return;
-    const SheetImport run{path,
-                          formOf(path),
-                          sheet.kind,
-                          target,
-                          check,
-                          [&](const QList<sheet::ConvertedCell>& cells) {
-                              return acceptConverted(window, prompts, sheet.what, cells);
-                          },
-                          [&](const sheet::ImportOutcome& outcome) {
-                              return confirmImport(window, prompts, sheet, path, outcome);
-                          },
-                          apply};
+    const SheetImport run{
+        path,
+        formOf(path),
+        sheet.kind,
+        target,
+        check,
+        [&](const QList<sheet::ConvertedCell>& cells) {
+            return acceptConverted(window, prompts, sheet.what, cells);
+        },
+        [&](const sheet::ImportOutcome& outcome) {
+            return confirmImport(window, prompts, sheet, path, outcome);
+        },
+        apply,
+        [&]() -> std::optional<sheet::DataFileState> {
+            // An unreadable copy has failed the check already.
+            const auto state = workingCopyState(document);
+            return state ? std::optional(*state) : std::nullopt;
+        },
+        [&](const QString& warning) { return takeStaleSheet(window, prompts, sheet, path, warning); },
+        sheet.records};
     showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 

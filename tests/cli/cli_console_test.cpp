@@ -63,6 +63,15 @@ TEST_P(PrintedText, GoesToStandardOutputInConsoleLines)
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedText,
                          ::testing::Values(TextCase{"Help", {QStringLiteral("--help")}, "Usage: "},
                                            TextCase{"HelpShort", {QStringLiteral("-h")}, "Usage: "},
+                                           TextCase{"ExportHelp",
+                                                    {QStringLiteral("export"), QStringLiteral("--help")},
+                                                    "Usage: squadbench-cli export"},
+                                           TextCase{"ImportHelp",
+                                                    {QStringLiteral("import"), QStringLiteral("--help")},
+                                                    "Usage: squadbench-cli import"},
+                                           TextCase{"DiffHelp",
+                                                    {QStringLiteral("diff"), QStringLiteral("--help")},
+                                                    "Usage: squadbench-cli diff"},
                                            TextCase{
                                                "Version", {QStringLiteral("--version")}, "squadbench-cli "}),
                          [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });

@@ -164,6 +164,88 @@ TEST_F(Cli, HelpAndUsageErrors)
     }
 }
 
+// Each command's --help tells of that command alone: its forms and its own options.
+TEST_F(Cli, EachCommandHasItsOwnHelp)
+{
+    const struct
+    {
+        const char* command;
+        QStringList told;
+        QStringList notTold;
+    } cases[] = {
+        {"export",
+         {"export players|teams|squads GAME_FOLDER", "--output", "--separator", "fingerprint"},
+         {"--dry-run", "diff OLD NEW"}},
+        {"import",
+         {"import players|teams|squads GAME_FOLDER FILE", "--dry-run", "--accept-stale", "--break-lock"},
+         {"--separator", "--output", "diff OLD NEW"}},
+        {"diff", {"diff OLD NEW", "--csv", "0 the files are equal"}, {"--dry-run", "GAME_FOLDER"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const CliRun help = cli({c.command, "--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        for (const QString& line : c.told)
+            EXPECT_TRUE(help.out.contains(line)) << line.toStdString() << "\n" << help.out.toStdString();
+        for (const QString& line : c.notTold)
+            EXPECT_FALSE(help.out.contains(line)) << line.toStdString();
+    }
+    EXPECT_TRUE(cli({"--help"}).out.contains("export --help"));
+}
+
+// A workbook remembers the state of the file it was exported from: imported after a later change
+// it would put back what its rows held then, so it needs --accept-stale (a dry run only warns); a
+// CSV sheet and a workbook exported after the change import as before.
+TEST_F(Cli, AWorkbookExportedBeforeTheFilesLastChangeNeedsAcceptStale)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build has no workbooks";
+    const QString book = temp.file("players.xlsx");
+    const QString csv = temp.file("players-then.csv");
+    ASSERT_EQ(cli({"export", "players", game, "-o", book}).exitCode, 0);
+    ASSERT_EQ(cli({"export", "players", game, "-o", csv}).exitCode, 0);
+    const QByteArray exported = sbtest::readFile(book);
+    ASSERT_EQ(cli({"export", "players", game, "-o", temp.file("again.xlsx")}).exitCode, 0);
+    EXPECT_EQ(sbtest::readFile(temp.file("again.xlsx")), exported) << "one file, one workbook";
+
+    // A later change, made by another sheet.
+    ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 4, "Age", "33")}).exitCode, 0);
+    const auto changed = snapshot(game);
+    const QString stale = "this sheet was exported before the file's last change (";
+
+    const CliRun refused = cli({"import", "players", game, book});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(stale)) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("put those players back")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("pass --accept-stale")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains("Nothing was written.")) << refused.err.toStdString();
+    EXPECT_EQ(snapshot(game), changed);
+
+    const CliRun dry = cli({"import", "players", game, book, "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.err.contains(stale));
+    EXPECT_TRUE(dry.out.contains("1 player would change") && dry.out.contains("needs --accept-stale"))
+        << dry.out.toStdString();
+    EXPECT_EQ(snapshot(game), changed);
+
+    // A CSV carries no fingerprint: it imports as it always has.
+    const CliRun fromCsv = cli({"import", "players", game, csv, "--dry-run"});
+    EXPECT_EQ(fromCsv.exitCode, 0);
+    EXPECT_FALSE(fromCsv.err.contains(stale)) << fromCsv.err.toStdString();
+
+    const CliRun taken = cli({"import", "players", game, book, "--accept-stale"});
+    EXPECT_EQ(taken.exitCode, 0) << taken.err.toStdString();
+    EXPECT_TRUE(taken.out.contains("1 player changed")) << taken.out.toStdString();
+    EXPECT_NE(snapshot(game), changed);
+
+    // Exported from the file as it is now, the workbook is not stale.
+    ASSERT_EQ(cli({"import", "players", game, editedSheet("players", 4, "Age", "34")}).exitCode, 0);
+    ASSERT_EQ(cli({"export", "players", game, "-o", book}).exitCode, 0);
+    const CliRun current = cli({"import", "players", game, book});
+    EXPECT_EQ(current.exitCode, 0);
+    EXPECT_FALSE(current.err.contains(stale)) << current.err.toStdString();
+}
+
 TEST_F(Cli, ExportedSheetsImportUnchangedAndWriteNothing)
 {
     const auto before = snapshot(game);
@@ -313,9 +395,12 @@ TEST_F(Cli, RefusedCellsAreListedAndNothingIsWritten)
     const CliRun run = cli({"import", "players", game, sheet});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    for (const char* refused :
-         {"row 4, \"Weight\": \"80kg\"", "row 5, \"Player Name\"", "row 6, \"Player ID\""})
-        EXPECT_TRUE(run.err.contains(refused)) << refused << "\n" << run.err.toStdString();
+    // A refusal names the player of its row, unless the row's IDs do not say which he is.
+    const auto named = [&](int row) { return sb::csv::readText(table.rows[row][h.indexOf("Player Name")]); };
+    for (const QString& refused :
+         {QStringLiteral("row 4, \"Weight\", %1: \"80kg\"").arg(named(2)),
+          QStringLiteral("row 5, \"Player Name\", "), QStringLiteral("row 6, \"Player ID\": ")})
+        EXPECT_TRUE(run.err.contains(refused)) << refused.toStdString() << "\n" << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("3 cells refused; nothing written")) << run.err.toStdString();
     EXPECT_EQ(snapshot(game), before);
 }
@@ -750,7 +835,11 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     EXPECT_EQ(cli({"diff", players, players}).exitCode, 0);
     const CliRun mixed = cli({"diff", players, workingCopy}); // packed against unpacked
     EXPECT_EQ(mixed.exitCode, 0) << mixed.err.toStdString();
-    EXPECT_TRUE(mixed.out.isEmpty());
+    EXPECT_EQ(mixed.out, QStringLiteral("The files are equal.\n"));
+    // A table of no differences is its header alone.
+    const CliRun noRows = cli({"diff", "--csv", players, workingCopy});
+    EXPECT_EQ(noRows.exitCode, 0);
+    EXPECT_EQ(noRows.rawOut, QByteArray("\xEF\xBB\xBFKind,Index,Which,Field,Old,New\r\n"));
 
     QByteArray changed = unpacked(players);
     changed[sb::player::layout::nameOffset(9) + sb::player::layout::kWeightAt] = char(90);
@@ -816,15 +905,14 @@ TEST_F(Cli, DiffNamesTeamsWhereTheTeamFileLiesBeside)
     const QString beside = QDir(game).filePath(QStringLiteral("changed.unzlib"));
     sbtest::writeFile(beside, changed);
     const QString apart = temp.write("apart.unzlib", changed);
-    const QString team =
-        QStringLiteral("\"%1\" (team ID %2)").arg(names.value(named->teamId)).arg(named->teamId);
+    const QString team = QStringLiteral("number in %1 ").arg(names.value(named->teamId));
 
     const CliRun there = cli({"diff", players, beside});
     EXPECT_EQ(there.exitCode, 1) << there.err.toStdString();
     EXPECT_TRUE(there.out.contains(team)) << there.out.toStdString();
     const CliRun elsewhere = cli({"diff", apart, temp.write("apart2.unzlib", unpacked(players))});
     EXPECT_EQ(elsewhere.exitCode, 1);
-    EXPECT_TRUE(elsewhere.out.contains(QStringLiteral("team ID %1:").arg(named->teamId)))
+    EXPECT_TRUE(elsewhere.out.contains(QStringLiteral("number in team ID %1 ").arg(named->teamId)))
         << elsewhere.out.toStdString();
 }
 
@@ -1066,10 +1154,10 @@ TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
         const char* refused;
     };
     const Case cases[] = {
-        {0, 1, "-31999", "row 2, \"Team ID\": \"-31999\" has no roster record"},
+        {0, 1, "-31999", "row 2, \"Team ID\", %1: \"-31999\" has no roster record"},
         {1, 4, "424242", "row 3, \"Player ID\": \"424242\" is the ID of no player"},
-        {2, 6, "300", "row 4, \"Number\": \"300\""},
-        {3, 6, "7x", "row 5, \"Number\": \"7x\" is not a number"},
+        {2, 6, "300", "row 4, \"Number\", %1: \"300\""},
+        {3, 6, "7x", "row 5, \"Number\", %1: \"7x\" is not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
@@ -1079,8 +1167,10 @@ TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
         sbtest::writeFile(sheet, sb::csv::writeTable(table.header, table.rows));
         const CliRun run = cli({"import", "rosters", game, sheet});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains(c.refused)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains("nothing written")) << run.err.toStdString();
+        // The player of the row is named where its Player ID is one.
+        const QString refused = QString::fromUtf8(c.refused).arg(sb::csv::readText(start.rows[c.row][5]));
+        EXPECT_TRUE(run.err.contains(refused)) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("1 cell refused; nothing written")) << run.err.toStdString();
         EXPECT_EQ(snapshot(game), before);
     }
 }

@@ -1,7 +1,9 @@
 #include "documents/sheet_import_run.h"
 #include "format/team_table.h"
 #include "sheets/csv_table.h"
+#include "sheets/sheet_fingerprint.h"
 #include "sheets/team_sheet.h"
+#include "sheets/workbook_writer.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -119,6 +121,92 @@ TEST(SheetImportRun, WritesNothingUnlessEverythingBeforeTheWriteSaysYes)
     EXPECT_EQ(notASheet.stage, Stage::NotASheet);
     EXPECT_FALSE(notASheet.error.isEmpty());
     EXPECT_EQ(empty.writes, 0);
+}
+
+// A workbook carries the fingerprint of the file it was exported from. Imported after the file
+// changed, it would put back what its rows held then: that is said first and asked; a CSV, a
+// workbook without a fingerprint and a stale one that changes nothing are not asked about.
+TEST(SheetImportRun, AWorkbookExportedBeforeTheFilesLastChangeIsAskedAbout)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build reads CSV sheets only";
+    struct Case
+    {
+        const char* what;
+        bool workbook;
+        bool fingerprinted;
+        bool fileChangedSince;
+        bool editedSheet;
+        bool answer;
+        Stage stage;
+        int asked;
+    };
+    const Case cases[] = {
+        {"stale, taken", true, true, true, true, true, Stage::Imported, 1},
+        {"stale, not taken", true, true, true, true, false, Stage::Stale, 1},
+        {"current", true, true, false, true, false, Stage::Imported, 0},
+        {"a workbook without a fingerprint", true, false, true, true, false, Stage::Imported, 0},
+        {"a CSV", false, false, true, true, false, Stage::Imported, 0},
+        {"stale but changing nothing", true, true, true, false, true, Stage::Unchanged, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TeamImport teams;
+        const QByteArray exportedFrom = teams.file;
+        const QString csv =
+            teams.sheet(c.editedSheet ? QList<std::tuple<int, QString, QString>>{{8, "Short Name", "XYZ"}}
+                                      : QList<std::tuple<int, QString, QString>>{});
+        QString sheetFile = csv;
+        if (c.workbook) {
+            const auto book = sb::sheet::writeWorkbook(
+                sb::sheet::SheetKind::Teams, sbtest::readFile(csv), {},
+                c.fingerprinted ? sb::sheet::dataFingerprint(exportedFrom) : QString());
+            ASSERT_TRUE(book.ok());
+            sheetFile = teams.temp.write(QStringLiteral("teams.xlsx"), *book);
+        }
+        if (c.fileChangedSince && c.editedSheet) {
+            auto lists = loadTeamLists(teams.file).value();
+            ASSERT_TRUE(sb::team::renameTeam(teams.file, lists, 3, lists.teams[3].name, "NEW").ok());
+        } else if (c.fileChangedSince) {
+            teams.file[teams.file.size() - 1] = char(teams.file.back() ^ 1); // a byte no sheet shows
+        }
+        int asked = 0;
+        QString said;
+        const auto end = sb::runSheetImport(
+            {sheetFile,
+             c.workbook ? sb::sheet::SheetForm::Workbook : sb::sheet::SheetForm::Csv,
+             sb::sheet::SheetKind::Teams,
+             {},
+             [&](QByteArrayView sheet, const sb::sheet::ImportOptions& options) {
+                 return sb::team::importTeams(teams.file, sheet, sb::CodePage::Ansi, options);
+             },
+             [](const QList<sb::sheet::ConvertedCell>&) { return std::optional<bool>(false); },
+             [](const sb::sheet::ImportOutcome&) { return true; },
+             [&](const sb::sheet::ImportOutcome& outcome) -> sb::Result<void> {
+                 sb::applyChanges(teams.file, outcome.changes);
+                 return {};
+             },
+             [&] {
+                 return std::optional(sb::sheet::DataFileState{sb::sheet::dataFingerprint(teams.file),
+                                                               QDateTime(QDate(2027, 1, 4), QTime(18, 20))});
+             },
+             [&](const QString& warning) {
+                 ++asked;
+                 said = warning;
+                 return c.answer;
+             },
+             QStringLiteral("teams")});
+        EXPECT_EQ(end.stage, c.stage);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(teams.shortName(8) == "XYZ", c.stage == Stage::Imported);
+        EXPECT_EQ(end.import.changes.isEmpty(), !c.editedSheet);
+        if (c.asked > 0) {
+            EXPECT_EQ(said,
+                      QStringLiteral("this sheet was exported before the file's last change (2027-01-04 "
+                                     "18:20): rows it lists as they were then put those teams back"));
+            EXPECT_EQ(end.import.warnings.value(0), said);
+        }
+    }
 }
 
 TEST(SheetImportRun, TheTargetIsAskedBeforeTheSheetIsRead)

@@ -1,4 +1,5 @@
 #include "format/little_endian.h"
+#include "format/player_table.h"
 #include "format/roster_table.h"
 #include "format/team_layout.h"
 #include "format/team_table.h"
@@ -38,6 +39,23 @@ sb::sheet::ImportOutcome import(const sb::csv::Table& table, const QByteArray& f
 {
     return sbtest::importTable(
         [](QByteArrayView f, QByteArrayView csv) { return importSquads(f, teams(), csv); }, file, table);
+}
+
+QString playerName(qint32 id)
+{
+    const auto table = sb::player::readPlayerTable(players());
+    for (const sb::player::PlayerListEntry& entry : *table)
+        if (entry.id == id)
+            return entry.name;
+    return {};
+}
+
+QStringList lines(const sb::sheet::ImportOutcome& outcome)
+{
+    QStringList said;
+    for (const sb::sheet::ChangedRecord& record : outcome.changed)
+        said << record.record;
+    return said;
 }
 
 enum Column
@@ -213,9 +231,24 @@ TEST(SquadSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay
     const QByteArray file = withRecord(0, teamId, {{1000, 1}, {1001, 2}, {999999, 3}, {1000, 4}, {1002, 5}});
     sb::csv::Table table = exported(file);
     const QList<qsizetype> a = rowsOf(table, QString::number(teamId));
-    ASSERT_GE(a.size(), 4);
-    EXPECT_EQ(table.rows[a[2]][PlayerId], QStringLiteral("1000"));
-    EXPECT_EQ(table.rows[a[2]][SlotColumn], QStringLiteral("3"));
+    ASSERT_GE(a.size(), 5);
+    // The place of the player of another edition is listed, not hidden.
+    EXPECT_EQ(table.rows[a[2]][PlayerId], QStringLiteral("999999"));
+    EXPECT_EQ(table.rows[a[2]][Player], QStringLiteral("(ID 999999, no such player)"));
+    EXPECT_EQ(table.rows[a[3]][PlayerId], QStringLiteral("1000"));
+    EXPECT_EQ(table.rows[a[3]][SlotColumn], QStringLiteral("3"));
+
+    // Its row left out, the place of the player not loaded stays, and the import says so.
+    sb::csv::Table without = table;
+    without.rows.removeAt(a[2]);
+    const auto kept = import(without, file);
+    ASSERT_TRUE(kept.ok());
+    EXPECT_TRUE(kept.changes.isEmpty());
+    EXPECT_EQ(kept.warnings,
+              QStringList{QStringLiteral("team ID %1: the place of (ID 999999, no such player) "
+                                         "(slot 2) stays, though the sheet lists no row of it: only "
+                                         "players of the player list leave a squad by a sheet")
+                              .arg(teamId)});
 
     // Player 1001 leaves: the later slots move up, the unloaded one with them.
     table.rows.removeAt(a[1]);
@@ -226,13 +259,15 @@ TEST(SquadSheet, APlayerTheFileHasTwiceMayStayTwiceAndSlotsOfUnloadedPlayersStay
     EXPECT_EQ(after.rosterSlots[1], (RosterSlot{999999, 3}));
     EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1000, 4}));
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1002, 5}));
-    EXPECT_TRUE(outcome.changed.value(0).record.contains(QStringLiteral("out ")))
-        << outcome.changed.value(0).record.toStdString();
+    ASSERT_EQ(outcome.changed.size(), 1);
+    EXPECT_EQ(outcome.changed[0].record,
+              QStringLiteral("%1: leaves team ID %2 (No. 2)").arg(playerName(1001)).arg(teamId));
 }
 
-// A transfer made as the README says, by changing only the Team ID of a row that stands above
-// the new team's rows: he goes after that team's players, the dry run names the one slot that
-// changes, an empty Number takes the lowest free one, and the stale Team cells say nothing.
+// A transfer made by changing only the Team ID of a row that stands above the new team's rows: he
+// goes after that team's players, the dry run lists the move in one line and the player who left
+// in another (not the slots that shift), an empty Number takes the lowest free one, and the stale
+// Team cells say nothing.
 TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
 {
     const sb::csv::Table start = exported();
@@ -287,14 +322,71 @@ TEST(SquadSheet, ATransferredRowGoesAfterTheSquadWhereverItStands)
             EXPECT_EQ(newB->rosterSlots[j], oldB->rosterSlots[j + 1]) << "slot " << j;
         EXPECT_EQ(newB->rosterSlots[b.size() - 1], (RosterSlot{moved, quint8(c.expectedNumber)}));
 
-        const QString squadB =
-            std::find_if(outcome.changed.cbegin(), outcome.changed.cend(),
-                         [&](const sb::sheet::ChangedRecord& line) { return line.record.contains(teamB); })
-                ->record;
-        EXPECT_TRUE(squadB.contains(QStringLiteral("slot %1 ").arg(b.size() - 1))) << squadB.toStdString();
-        EXPECT_TRUE(squadB.contains(QStringLiteral("slot 0 "))) << squadB.toStdString();
-        EXPECT_TRUE(squadB.contains(QStringLiteral("(No. %1)").arg(c.expectedNumber)))
-            << squadB.toStdString();
+        const QString a0 = sb::csv::readText(start.rows[a[0]][Team]);
+        const QString b0 = sb::csv::readText(start.rows[b[0]][Team]);
+        EXPECT_EQ(lines(outcome), (QStringList{QStringLiteral("%1: %2 (No. %3) → %4 (No. %5)")
+                                                   .arg(playerName(moved), a0, start.rows[a[0]][Number], b0)
+                                                   .arg(c.expectedNumber),
+                                               QStringLiteral("%1: leaves %2 (No. %3)")
+                                                   .arg(playerName(start.rows[b[0]][PlayerId].toInt()), b0,
+                                                        start.rows[b[0]][Number])}));
+    }
+}
+
+// The Team ID says where a player plays: a row moved among another team's rows with its own Team
+// ID left is warned of (he stays where he was), one moved between two teams or given the other
+// team's ID is not.
+TEST(SquadSheet, ARowAmongAnotherTeamsRowsThatKeepsItsTeamIdIsWarnedOf)
+{
+    const sb::csv::Table start = exported();
+    const auto named = std::find_if(start.rows.cbegin(), start.rows.cend(),
+                                    [](const QStringList& row) { return !row[Team].isEmpty(); });
+    ASSERT_NE(named, start.rows.cend());
+    const QList<qsizetype> a = rowsOf(start, (*named)[TeamId]);
+    const QList<qsizetype> b = rowsOf(start, start.rows[a.last() + 1][TeamId]);
+    ASSERT_GE(a.size(), 4);
+    const QString teamA = sb::csv::readText(start.rows[a[0]][Team]);
+    const auto moved = [&](int count, int to, bool newTeamId) {
+        sb::csv::Table t = start;
+        for (int k = 0; k < count; ++k) {
+            QStringList row = t.rows.takeAt(b[k]);
+            if (newTeamId)
+                row[TeamId] = start.rows[a[0]][TeamId];
+            t.rows.insert(a[to] + k, row);
+        }
+        return t;
+    };
+    const auto lies = [&](int row) {
+        return QStringLiteral(
+                   "row %1 lies among %2's rows but keeps Team ID %3: change its Team ID to move him")
+            .arg(row)
+            .arg(teamA, start.rows[b[0]][TeamId]);
+    };
+    const int at = sb::csv::sheetRow(a[2]);
+    struct Case
+    {
+        const char* what;
+        sb::csv::Table table;
+        QStringList warnings;
+    };
+    const Case cases[] = {
+        {"one row among them", moved(1, 2, false), {lies(at)}},
+        {"two rows among them", moved(2, 2, false), {lies(at), lies(at + 1)}},
+        {"a row before all of them", moved(1, 0, false), {}},
+        {"a row given their Team ID, the last of them gone for room",
+         [&] {
+             sb::csv::Table t = moved(1, 2, true);
+             t.rows.removeAt(a.last() + 1);
+             return t;
+         }(),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = import(c.table);
+        ASSERT_TRUE(outcome.ok()) << sb::sheet::refusalLine(outcome.refusals.value(0)).toStdString();
+        const QStringList told = outcome.warnings.filter(QStringLiteral(" lies among "));
+        EXPECT_EQ(told.join(u'\n').toStdString(), c.warnings.join(u'\n').toStdString());
     }
 }
 
@@ -333,18 +425,19 @@ TEST(SquadSheet, NewPlayersKeepTheirRowsOrderAfterTheSquadAndTakeDistinctFreeNum
     EXPECT_EQ(after.rosterSlots[1], (RosterSlot{1000, 1}));
     EXPECT_EQ(after.rosterSlots[2], (RosterSlot{1005, 2}));
     EXPECT_EQ(after.rosterSlots[3], (RosterSlot{1004, 4}));
-    ASSERT_EQ(outcome.changed.size(), 1);
-    const QString line = outcome.changed[0].record;
-    for (int j = 0; j < 4; ++j)
-        EXPECT_TRUE(line.contains(QStringLiteral("slot %1 ").arg(j))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("new order"))) << line.toStdString();
-    EXPECT_TRUE(line.contains(QStringLiteral("→ empty")) || line.contains(QStringLiteral("empty →")))
-        << line.toStdString();
+    // The reversed pair is one player moved past the other; the newcomers are named with the
+    // numbers they were given.
+    const QString team = QStringLiteral("team ID %1").arg(teamId);
+    EXPECT_EQ(lines(outcome),
+              (QStringList{QStringLiteral("%1: joins %2 (No. 2)").arg(playerName(1005), team),
+                           QStringLiteral("%1: joins %2 (No. 4)").arg(playerName(1004), team),
+                           QStringLiteral("%1: slot in %2 0 → 1").arg(playerName(1000), team)}));
 }
 
-// A row whose Team and Team index both disagree with its ID, and not as the export wrote them,
-// gets one warning naming both.
-TEST(SquadSheet, CellsThatDisagreeGiveOneWarningPerRow)
+// A row whose Player cell and whose Team and Team index cells disagree with its IDs, and not as the
+// export wrote them, gets a warning for its player and one naming both team cells; after a team's
+// rename, an older sheet gets one warning for all of that team's rows.
+TEST(SquadSheet, CellsThatDisagreeAreWarnedOfOnceARowOrOnceATeam)
 {
     sb::csv::Table table = exported();
     const QList<qsizetype> a = rowsOf(table, table.rows[0][TeamId]);
@@ -353,11 +446,34 @@ TEST(SquadSheet, CellsThatDisagreeGiveOneWarningPerRow)
     table.rows[a[1]][Player] = QStringLiteral("Nobody");
     const auto outcome = import(table);
     ASSERT_TRUE(outcome.ok());
-    ASSERT_EQ(outcome.warnings.size(), 1) << outcome.warnings.join(u'\n').toStdString();
-    const QString warning = outcome.warnings[0];
-    for (const char* part : {"\"Team\": \"Somebody Else FC\"", "\"Team index\": \"9999\"",
-                             "\"Player\": \"Nobody\"", "the IDs count"})
-        EXPECT_TRUE(warning.contains(QString::fromUtf8(part))) << warning.toStdString();
+    ASSERT_EQ(outcome.warnings.size(), 2) << outcome.warnings.join(u'\n').toStdString();
+    const int row = sb::csv::sheetRow(a[1]);
+    EXPECT_TRUE(outcome.warnings[0].startsWith(QStringLiteral("row %1, \"Player\": \"Nobody\"").arg(row)));
+    EXPECT_TRUE(outcome.warnings[0].endsWith(QStringLiteral("; the Player ID counts")));
+    for (const QString& part : {QStringLiteral("row %1, \"Team\": \"Somebody Else FC\"").arg(row),
+                                QStringLiteral("row %1, \"Team index\": \"9999\"").arg(row),
+                                QStringLiteral("; the Team ID counts")})
+        EXPECT_TRUE(outcome.warnings[1].contains(part)) << outcome.warnings[1].toStdString();
+
+    // The team list renamed the first named team since the export.
+    const sb::csv::Table older = exported();
+    const auto named = std::find_if(older.rows.cbegin(), older.rows.cend(),
+                                    [](const QStringList& r) { return !r[TeamIndex].isEmpty(); });
+    ASSERT_NE(named, older.rows.cend());
+    const QList<qsizetype> renamedRows = rowsOf(older, (*named)[TeamId]);
+    TeamLists renamed = teams();
+    renamed.teams[(*named)[TeamIndex].toInt()].name = QStringLiteral("Renamed FC");
+    const auto afterRename = sbtest::importTable(
+        [&](QByteArrayView f, QByteArrayView csv) { return importSquads(f, renamed, csv); }, players(),
+        older);
+    ASSERT_TRUE(afterRename.ok());
+    EXPECT_EQ(
+        afterRename.warnings,
+        QStringList{QStringLiteral("row %1, \"Team\" and %2 more rows: \"%3\" is not the name of team ID "
+                                   "%4 (\"Renamed FC\"); the Team ID counts")
+                        .arg(sb::csv::sheetRow(renamedRows.first()))
+                        .arg(renamedRows.size() - 1)
+                        .arg(sb::csv::readText((*named)[Team]), (*named)[TeamId])});
 }
 
 // A squads sheet exported with the team file read in the other code page: its Team cells disagree
@@ -382,8 +498,14 @@ TEST(SquadSheet, TeamCellsTheOtherCodePageExplainsAreSaidFirst)
     for (const char* part : {"Central European code page (Windows-1250)", "--team-code-page central-european",
                              "File, Team file code page"})
         EXPECT_TRUE(first.contains(QString::fromUtf8(part))) << first.toStdString();
-    EXPECT_TRUE(first.startsWith(QStringLiteral("%1 rows ").arg(plain.warnings.size())))
-        << first.toStdString();
+    // Every row of a team the pages name differently is counted.
+    qsizetype differing = 0;
+    const sb::csv::Table sheet = sb::csv::readTable(csv).value();
+    for (const QStringList& row : sheet.rows)
+        if (!row[TeamIndex].isEmpty() &&
+            central.teams[row[TeamIndex].toInt()].name != western.teams[row[TeamIndex].toInt()].name)
+            ++differing;
+    EXPECT_TRUE(first.startsWith(QStringLiteral("%1 rows ").arg(differing))) << first.toStdString();
 
     // Read in the page it was exported in, nothing is said.
     EXPECT_TRUE(importSquads(players(), central, csv, {sb::CodePage::CentralEuropean, pages.listsIn})

@@ -195,8 +195,9 @@ TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
          sbtest::workbookOf(
              {{"Players", header + row(5, {{"A5", number(0)}, {"B5", number(id)}, {"D5", text("old")}})}}),
          {QStringLiteral(
-             "D5 (row 5, Age): \"old\" is not a number; the column takes digits with an optional sign, "
-             "decimal point and exponent, such as 75, -3, 12.5 or 1e2")},
+              "D5 (row 5, Age, %1): \"old\" is not a number; the column takes digits with an optional sign, "
+              "decimal point and exponent, such as 75, -3, 12.5 or 1e2")
+              .arg(name)},
          {}},
         {"a formula",
          sbtest::workbookOf(

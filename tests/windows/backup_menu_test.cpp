@@ -66,7 +66,7 @@ TEST(BackupMenu, CompareListsTheDifferencesAndRestoreIsOneStepThatUndoTakesBack)
     const QStringList lines = log.lists.last();
     ASSERT_EQ(lines.size(), 2) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("player 3 "))) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"%1\"").arg(team))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(": number in %1 ").arg(team))) << lines[1].toStdString();
     EXPECT_TRUE(log.questions.last().contains(QStringLiteral("2 differences")))
         << log.questions.last().toStdString();
 

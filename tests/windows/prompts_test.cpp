@@ -1,4 +1,5 @@
 // The message boxes users see: a title that fits, and shown whole however short the text.
+#include "windows/list_dialog_size.h"
 #include "windows/prompts.h"
 
 #include <QAbstractButton>
@@ -44,36 +45,60 @@ TEST(Prompts, AMessageBoxIsTitledAndWideEnoughForItsTitle)
     EXPECT_EQ(sb::messageTitle(false), QStringLiteral("squadbench"));
 }
 
-TEST(Prompts, TheListOfRefusedCellsShowsEveryLineWhole)
+// Every line is shown whole: one that reads well on a row stands on one, a longer one wraps, and a
+// long listing keeps a width the eye can follow and scrolls within most of the screen.
+TEST(Prompts, AListShowsEveryLineWholeAtAReadableWidthAndScrolls)
 {
     QWidget window;
     window.show();
-    const QString refusal =
-        QStringLiteral("row 12, \"Special abilities\": \"Marking;Flying\" has \"Flying\"; "
-                       "accepts special abilities separated by \";\" (Dribbling; Tactical "
-                       "Dribble; Positioning; Reaction; Playmaking; Passing), or none");
-    const QStringList lines{refusal, QStringLiteral("row 13, \"Age\": \"abc\" is not a number"),
-                            QString(3000, u'x')};
-    int horizontalRange = -1;
-    int viewportWidth = 0;
-    int refusalWidth = 0;
+    const QString refusal = QStringLiteral("row 13, \"Age\", Ivan Nagy: \"abc\" is not a number");
+    const QString warning =
+        QStringLiteral("this sheet was exported before the file's last change (2027-01-04 "
+                       "18:20): rows it lists as they were then put those players back; ")
+            .repeated(3);
+    QStringList lines{refusal, warning, QString(3000, u'x')};
+    for (int k = 0; k < 400; ++k)
+        lines << QStringLiteral("Ivan Zieliński: SV Žilina (No. %1) → Atlético Cagliari (No. 2)").arg(k);
+    // Checked in the dialog itself, while it is open.
+    bool checked = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         auto* box = dialog->findChild<QPlainTextEdit*>(QStringLiteral("listLines"));
         ASSERT_NE(box, nullptr);
         QApplication::processEvents();
-        horizontalRange = box->horizontalScrollBar()->maximum();
-        viewportWidth = box->viewport()->width();
-        refusalWidth = std::min(box->fontMetrics().horizontalAdvance(refusal),
-                                dialog->screen()->availableGeometry().width() * 8 / 10);
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(box->viewport()->width(), box->fontMetrics().horizontalAdvance(refusal));
+        EXPECT_LE(dialog->width(), std::max(640, sb::readableListWidth(box->fontMetrics())));
+        EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height() * 7 / 10 + 1);
+        EXPECT_GT(box->verticalScrollBar()->maximum(), 0);
+        checked = true;
         dialog->close();
     });
     sb::Prompts::interactive().showList(&window, QStringLiteral("3 cells were refused."), lines);
-    // Nothing runs out on the right: a line the screen has room for fits on one row, a longer one
-    // wraps.
-    EXPECT_EQ(horizontalRange, 0);
-    EXPECT_GE(viewportWidth, refusalWidth);
+    EXPECT_TRUE(checked);
+
+    // On a wide screen too, the box stays as wide as a row that reads well, and never wider than
+    // its screen.
+    const QFontMetrics metrics(QApplication::font());
+    struct Case
+    {
+        const char* what;
+        QRect screen;
+        QStringList lines;
+        int widest;
+    };
+    const Case cases[] = {
+        {"long lines on a wide screen", QRect(0, 0, 2560, 1440), lines, sb::readableListWidth(metrics)},
+        {"long lines on a narrow screen", QRect(0, 0, 700, 500), lines, 640},
+        {"short lines", QRect(0, 0, 2560, 1440), {refusal}, 640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QSize size = sb::listDialogSize(metrics, c.lines, c.screen);
+        EXPECT_EQ(size.width(), c.widest);
+        EXPECT_LE(size.height(), std::max(240, c.screen.height() * 7 / 10));
+    }
 }
 
 // A question with words of its own: its buttons carry those words in order, a click answers with

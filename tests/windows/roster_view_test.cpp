@@ -48,7 +48,7 @@ TEST(RosterView, ShowsTheFirstTeamsRosterInSlotOrder)
     {
         const char* what;
         QList<std::tuple<int, qint32, QList<Slot>>> records;
-        QList<int> players; // player records expected in List2, in order
+        QList<int> players; // player records expected in List2, in order; -1 for no such player
         QStringList numbers;
     };
     QStringList oneTo32;
@@ -60,10 +60,10 @@ TEST(RosterView, ShowsTheFirstTeamsRosterInSlotOrder)
     // Slots after the players given hold identifier 0, which no player has.
     const Case cases[] = {
         {"32 known slots", {{0, team, full}}, fullPlayers, oneTo32},
-        {"an unknown slot between known ones",
+        {"an unknown slot between known ones, shown as one",
          {{0, team, {{idOf(5), 10}, {999999, 11}, {idOf(6), 12}}}},
-         {5, 6},
-         {"10", "12"}},
+         {5, -1, 6},
+         {"10", "11", "12"}},
         {"the same player in two slots", {{0, team, {{idOf(9), 4}, {idOf(9), 44}}}}, {9, 9}, {"4", "44"}},
         {"two players share an identifier: the earlier one", {{0, team, {{idOf(40), 8}}}}, {40}, {"8"}},
         {"shirt bytes 0 and 255", {{0, team, {{idOf(1), 0}, {idOf(2), 255}}}}, {1, 2}, {"0", "255"}},
@@ -85,7 +85,7 @@ TEST(RosterView, ShowsTheFirstTeamsRosterInSlotOrder)
         ASSERT_EQ(editor.window->playerDocument().players()->count(), layout::kPlayerCount);
         QStringList names;
         for (int record : c.players)
-            names << editor.playerName(record);
+            names << (record < 0 ? QStringLiteral("(ID 999999, no such player)") : editor.playerName(record));
         EXPECT_EQ(editor.entries("List2"), names);
         EXPECT_EQ(editor.entries("List4"), c.numbers);
         EXPECT_EQ(editor.child<QLabel>("Label13")->text(),
@@ -138,7 +138,12 @@ TEST(RosterView, AFileEndingInsideTheRosterTableShowsNoRecordThere)
 TEST(RosterView, TheDemoClubListsAnUnknownPlayerAndOnePlayerTwice)
 {
     Editor editor(demoPlayers());
-    EXPECT_EQ(editor.entries("List2").size(), 31);
+    EXPECT_EQ(editor.entries("List2").size(), 32);
+    const QStringList unknown = editor.entries("List2").filter(QStringLiteral(", no such player)"));
+    ASSERT_EQ(unknown.size(), 1);
+    // The narrow list cuts it; pointed at, it is shown whole.
+    auto* names = editor.child<QListWidget>("List2");
+    EXPECT_EQ(names->item(int(editor.entries("List2").indexOf(unknown.first())))->toolTip(), unknown.first());
     EXPECT_EQ(editor.entries("List2").size(), editor.entries("List4").size());
 }
 

@@ -176,8 +176,17 @@ TEST(SheetMenu, RefusedCellsAreListedAndNothingIsWritten)
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("row 4")) && lines[1].contains(QStringLiteral("999")))
         << lines[1].toStdString();
+    EXPECT_TRUE(s.editor.recorder.log->warned.last().contains(QStringLiteral("2 cells were refused")));
     EXPECT_EQ(readFile(s.editor.copy()), before);
     EXPECT_EQ(s.editor.window->playerDocument().undoStack()->count(), 0);
+
+    // The count agrees with its noun.
+    table.rows[2][column(table, QStringLiteral("Height"))] = QString();
+    s.writeSheet(s.sheetPath, table);
+    s.trigger("mnuImportPlayers");
+    EXPECT_TRUE(s.editor.recorder.log->warned.last().contains(QStringLiteral(": 1 cell was refused.")))
+        << s.editor.recorder.log->warned.last().toStdString();
+    EXPECT_EQ(readFile(s.editor.copy()), before);
 }
 
 TEST(SheetMenu, ARenamedTeamShowsInTheTeamCombo)
@@ -229,6 +238,9 @@ TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
     ASSERT_EQ(log.questions.size(), 1);
     EXPECT_TRUE(log.questions.last().contains(
         QStringLiteral("row 2, \"Short Name\": \"7\" where the file holds \"007\"")))
+        << log.questions.last().toStdString();
+    EXPECT_TRUE(
+        log.questions.last().contains(QStringLiteral("1 text cell looks as if a spreadsheet turned it")))
         << log.questions.last().toStdString();
     EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
     EXPECT_TRUE(log.informed.last().contains(QStringLiteral("nothing changed")));

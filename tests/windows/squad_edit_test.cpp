@@ -101,8 +101,11 @@ TEST(RosterEdit, EachEditWritesExactlyTheExpectedRecords)
     const Case cases[] = {
         {"Down at the top", then(entry(0, 0), click("movedown")), with(0, {a[1], a[0], a[2], a[3], a[4]}),
          nullptr},
-        {"Move UP at the bottom", then(entry(0, 3), click("moveup")), with(0, {a[0], a[1], a[2], a[4], a[3]}),
+        // Entry 2 is the place of a player not in the list, which moves only with the others.
+        {"Move UP at the bottom", then(entry(0, 4), click("moveup")), with(0, {a[0], a[1], a[2], a[4], a[3]}),
          nullptr},
+        {"Move UP over the place of no player", then(entry(0, 3), click("moveup")),
+         with(0, {a[0], a[3], a[2], a[1], a[4]}), nullptr},
         {"Remove from the middle", then(entry(0, 1), click("removefromteam")),
          with(0, {a[0], a[2], a[3], a[4]}), nullptr},
         {"a number already worn", then(entry(0, 0), number("2")), twoSquads(), "already worn by"},
@@ -247,7 +250,7 @@ TEST(RosterEdit, TheHighlightedEntryIsAlwaysTheShownPlayers)
 
     // A player picked in the player list is highlighted in the roster; one not in it, no one.
     editor.showPlayer(3);
-    EXPECT_EQ(names->currentRow(), 2);
+    EXPECT_EQ(names->currentRow(), 3); // after the place of a player not in the list
     editor.showPlayer(7);
     EXPECT_EQ(names->currentRow(), -1);
 

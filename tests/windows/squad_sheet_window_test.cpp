@@ -3,9 +3,11 @@
 #include "documents/byte_step.h"
 #include "roster_fixture.h"
 #include "sheets/csv_table.h"
+#include "sheets/workbook_writer.h"
 #include "temp_folder.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -186,7 +188,9 @@ TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
     EXPECT_EQ(
         editor.bytes()[sb::team::roster_layout::recordOffset(2) + sb::team::roster_layout::shirtNumberAt(0)],
         char(10));
-    EXPECT_TRUE(detail.contains(QStringLiteral("in %1").arg(editor.playerName(101)))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("%1: %2 (No. 1) → %3 (No. 1)")
+                                    .arg(editor.playerName(101), editor.teamName(1), editor.teamName(0))))
+        << detail.toStdString();
     // The shared number is said with the note, and the squad shows the change at once.
     ASSERT_EQ(editor.recorder.log->lists.size(), 1);
     EXPECT_TRUE(editor.recorder.log->lists.first().join(u'\n').contains(QStringLiteral("No. 2 is worn by")));
@@ -195,6 +199,41 @@ TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
 
     history->undo();
     EXPECT_EQ(editor.bytes(), start);
+}
+
+// A workbook exported before a later squad edit would undo it: the import says so and asks first;
+// Cancel writes nothing, Go on imports as asked.
+TEST(SquadSheet, AWorkbookExportedBeforeALaterEditIsAskedAbout)
+{
+    if (!sb::sheet::workbooksAvailable())
+        GTEST_SKIP() << "this build has no workbooks";
+    SquadEditor editor(withRosters(twoSquads()));
+    const QString book = editor.sheets.file(QStringLiteral("squads.xlsx"));
+    editor.recorder.log->answers[QStringLiteral("squads")] = book;
+    editor.trigger("mnuExportSquads");
+    ASSERT_TRUE(QFileInfo(book).size() > 0) << editor.warnings().toStdString();
+    const QByteArray exported = editor.bytes();
+
+    editor.chooseTeam(0);
+    editor.selectEntry(0);
+    editor.typeNumber(QStringLiteral("55"));
+    editor.click("promjena_imena");
+    const QByteArray edited = editor.bytes();
+    ASSERT_NE(edited, exported);
+
+    auto& log = *editor.recorder.log;
+    for (const auto& [answer, expected] : {std::pair{"Cancel", edited}, std::pair{"Go on", exported}}) {
+        SCOPED_TRACE(answer);
+        log.questions.clear();
+        log.choices = {QString::fromLatin1(answer), QStringLiteral("Import")};
+        editor.trigger("mnuImportSquads");
+        ASSERT_FALSE(log.questions.isEmpty());
+        EXPECT_TRUE(log.questions.first().contains(
+            QStringLiteral("this sheet was exported before the file's last change (")))
+            << log.questions.first().toStdString();
+        EXPECT_TRUE(log.questions.first().contains(QStringLiteral("put those players back")));
+        EXPECT_EQ(editor.bytes(), expected);
+    }
 }
 
 } // namespace
