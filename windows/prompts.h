@@ -63,6 +63,7 @@ QString messageTitle(bool problem);
 QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStringList& fileNames);
 
 // Arial of 8.25 points, the windows' type; the font's character set covers Central European letters.
+// The forms give their captions only a size and a weight, so that they take this font's families.
 QFont windowFont();
 
 } // namespace sb
