@@ -75,8 +75,8 @@ static HWND wizard(void)
 struct Search
 {
     const wchar_t* text;
+    int prefix;
     HWND found;
-    int checkBoxesCleared;
 };
 
 static void captionOf(HWND window, wchar_t* out, int size)
@@ -90,28 +90,17 @@ static void captionOf(HWND window, wchar_t* out, int size)
     out[j] = 0;
 }
 
-static BOOL CALLBACK findText(HWND window, LPARAM param)
+/* The first visible control whose caption holds the text, or with a prefix search, starts with it. */
+static BOOL CALLBACK findCaption(HWND window, LPARAM param)
 {
     struct Search* search = (struct Search*)param;
     wchar_t caption[1024];
     if (!IsWindowVisible(window))
         return TRUE;
     captionOf(window, caption, 1024);
-    if (wcsstr(caption, search->text)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-static BOOL CALLBACK findControlStarting(HWND window, LPARAM param)
-{
-    struct Search* search = (struct Search*)param;
-    wchar_t caption[1024];
-    if (!IsWindowVisible(window))
-        return TRUE;
-    captionOf(window, caption, 1024);
-    if (wcsncmp(caption, search->text, wcslen(search->text)) == 0) {
+    const int found = search->prefix ? wcsncmp(caption, search->text, wcslen(search->text)) == 0
+                                     : wcsstr(caption, search->text) != NULL;
+    if (found) {
         search->found = window;
         return FALSE;
     }
@@ -120,7 +109,7 @@ static BOOL CALLBACK findControlStarting(HWND window, LPARAM param)
 
 static BOOL CALLBACK clearCheckBoxes(HWND window, LPARAM param)
 {
-    struct Search* search = (struct Search*)param;
+    (void)param;
     const LONG style = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
     wchar_t kind[64];
     GetClassNameW(window, kind, 64);
@@ -128,7 +117,6 @@ static BOOL CALLBACK clearCheckBoxes(HWND window, LPARAM param)
         (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX) &&
         SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED) {
         SendMessageW(window, BM_CLICK, 0, 0);
-        ++search->checkBoxesCleared;
     }
     return TRUE;
 }
@@ -136,9 +124,9 @@ static BOOL CALLBACK clearCheckBoxes(HWND window, LPARAM param)
 static int pageStep(const wchar_t* text)
 {
     for (int i = 0; i < 600; ++i) {
-        struct Search search = {text, NULL, 0};
+        struct Search search = {text, 0, NULL};
         if (wizard())
-            EnumChildWindows(g_wizard, findText, (LPARAM)&search);
+            EnumChildWindows(g_wizard, findCaption, (LPARAM)&search);
         if (search.found) {
             wchar_t title[256];
             Sleep(300); /* the page's show callback has run */
@@ -166,9 +154,9 @@ static int pressStep(int id)
 
 static int clickStep(const wchar_t* text)
 {
-    struct Search search = {text, NULL, 0};
+    struct Search search = {text, 1, NULL};
     if (wizard())
-        EnumChildWindows(g_wizard, findControlStarting, (LPARAM)&search);
+        EnumChildWindows(g_wizard, findCaption, (LPARAM)&search);
     if (!search.found)
         return fail(L"no control to click: ", text);
     SendMessageW(search.found, BM_CLICK, 0, 0);
@@ -191,9 +179,8 @@ static int folderStep(void)
 
 static int uncheckStep(void)
 {
-    struct Search search = {NULL, NULL, 0};
     if (wizard())
-        EnumChildWindows(g_wizard, clearCheckBoxes, (LPARAM)&search);
+        EnumChildWindows(g_wizard, clearCheckBoxes, 0);
     return 0;
 }
 
