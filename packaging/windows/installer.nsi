@@ -222,9 +222,10 @@ Function DirectoryLeave
   ${EndIf}
 FunctionEnd
 
-; The PATH of the user (for everyone, the machine's) gains or loses the program folder: SIGN is + or -.
-; NSIS reads at most NSIS_MAX_STRLEN characters, so a longer PATH is left as it is, never cut short.
-!macro ChangePath SIGN
+; The PATH of the user (for everyone, the machine's) gains or loses the program folder: SIGN is + or -,
+; and TODO what the user is asked to do by hand when it cannot. NSIS reads at most NSIS_MAX_STRLEN
+; characters, so a longer PATH is left as it is, never cut short.
+!macro ChangePath SIGN TODO
   ${If} $AllUsers == 1
     StrCpy $R1 "SYSTEM\CurrentControlSet\Control\Session Manager\Environment"
   ${Else}
@@ -249,7 +250,7 @@ FunctionEnd
   StrLen $R3 "$R2;$INSTDIR"
   ${If} $R5 != ""
   ${OrIf} $R3 >= ${NSIS_MAX_STRLEN}
-    MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is longer than this setup can change safely, so it was left as it is. Change it in Settings, System, About, Advanced system settings, Environment Variables: the folder is $INSTDIR." /SD IDOK
+    MessageBox MB_ICONEXCLAMATION|MB_OK "The PATH is longer than this setup can change safely, so it was left as it is. ${TODO} in Settings, System, About, Advanced system settings, Environment Variables." /SD IDOK
   ${Else}
     ${WordAdd} "$R2" ";" "${SIGN}$INSTDIR" $R4
     ${If} $R4 != $R2
@@ -288,7 +289,7 @@ Section "squadbench"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\squadbench demo folder.lnk" "$SYSDIR\cmd.exe" \
     '/K sb-sample-data.exe "%USERPROFILE%\Documents\squadbench demo"'
   ${If} $AddToPath == 1
-    !insertmacro ChangePath "+"
+    !insertmacro ChangePath "+" "Add $INSTDIR to it yourself"
   ${EndIf}
 
   ${If} $AllUsers == 1
@@ -345,7 +346,7 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${PRODUCT}\squadbench command prompt.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\squadbench demo folder.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
-  !insertmacro ChangePath "-"
+  !insertmacro ChangePath "-" "If it holds $INSTDIR, take that out yourself"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 
   ; What the programs wrote for the user who uninstalls: the settings file (its lock beside it) and
