@@ -21,4 +21,20 @@ list(FILTER small_pngs EXCLUDE REGEX "-256\\.png$")
 add_custom_command(OUTPUT ${SB_ICON_ICO}
   COMMAND ${SB_ICOTOOL} -c -o ${SB_ICON_ICO} ${small_pngs} -r ${SB_ICON_DIR}/squadbench-256.png
   DEPENDS ${SB_ICON_PNGS} VERBATIM)
-add_custom_target(sb_icon_images DEPENDS ${SB_ICON_PNGS} ${SB_ICON_ICO})
+set(SB_ICON_IMAGES ${SB_ICON_PNGS} ${SB_ICON_ICO})
+
+# The installer's Welcome and Finish pages show a picture 164 by 314 pixels at their left, read as
+# a 24-bit BMP: the icon on the pitch's darker green.
+if(WIN32)
+  find_program(SB_MAGICK_CONVERT convert REQUIRED)
+  set(SB_WIZARD_BITMAP ${SB_ICON_DIR}/wizard.bmp)
+  set(wizard_png ${SB_ICON_DIR}/wizard.png)
+  add_custom_command(OUTPUT ${SB_WIZARD_BITMAP}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SB_ICON_DIR}
+    COMMAND ${SB_RSVG_CONVERT} -w 128 -h 128 --page-width 164 --page-height 314 --left 18 --top 93
+            -b "#124d1d" -o ${wizard_png} ${SB_ICON_SVG}
+    COMMAND ${SB_MAGICK_CONVERT} ${wizard_png} -alpha off -type TrueColor BMP3:${SB_WIZARD_BITMAP}
+    DEPENDS ${SB_ICON_SVG} VERBATIM)
+  list(APPEND SB_ICON_IMAGES ${SB_WIZARD_BITMAP})
+endif()
+add_custom_target(sb_icon_images ALL DEPENDS ${SB_ICON_IMAGES})

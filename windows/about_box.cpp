@@ -10,7 +10,7 @@ namespace sb {
 
 QString gplText()
 {
-    QFile text(QStringLiteral(":/licences/GPL-3"));
+    QFile text(QStringLiteral(":/licence/GPL-3"));
     return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : QString();
 }
 

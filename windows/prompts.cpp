@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -46,6 +47,13 @@ QFont windowFont()
     // caption the width it has in Arial.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     font.setPointSizeF(8.25);
+#ifdef Q_OS_WIN
+    // Under Wine, which has no Arial, Windows' GDI renderer leaves the lone stem of Liberation
+    // Sans's I and ! blank at this size; without full hinting Qt draws through DirectWrite, which
+    // draws every letter. Where Arial is installed, it is drawn as Windows draws it.
+    if (!QFontDatabase::hasFamily(QStringLiteral("Arial")))
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 

@@ -67,6 +67,7 @@ QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStrin
                              const QString& start);
 
 // Arial of 8.25 points, the windows' type; the font's character set covers Central European letters.
+// The forms give their captions only a size and a weight, so that they take this font's families.
 QFont windowFont();
 
 } // namespace sb

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -12,6 +14,33 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_WIN
+namespace {
+
+// The system's list of fonts names files outside its fonts folder too: under Wine, every font it
+// takes from the host's (Liberation Sans, Arial's stand-in, among them); on Windows, fonts
+// installed for one user. The windows plugin finds them through the system, the offscreen one only
+// through this list.
+void addFontsListedOutsideTheFontsFolder()
+{
+    const QDir fontsFolder(QDir(qEnvironmentVariable("WINDIR")).filePath(QStringLiteral("Fonts")));
+    const QSettings fonts(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts"),
+        QSettings::NativeFormat);
+    for (const QString& name : fonts.childKeys()) {
+        const QString file = QDir::fromNativeSeparators(fonts.value(name).toString());
+        const QFileInfo info(file);
+        const QString suffix = info.suffix().toLower();
+        if (info.isAbsolute() &&
+            info.absolutePath().compare(fontsFolder.absolutePath(), Qt::CaseInsensitive) != 0 &&
+            (suffix == u"ttf" || suffix == u"otf" || suffix == u"ttc"))
+            QFontDatabase::addApplicationFont(file);
+    }
+}
+
+} // namespace
+#endif
 
 int main(int argc, char** argv)
 {
@@ -31,6 +60,7 @@ int main(int argc, char** argv)
     sb::chooseDisplayScaling();
     QApplication app(argc, argv);
 #ifdef Q_OS_WIN
+    addFontsListedOutsideTheFontsFolder();
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
