@@ -88,7 +88,7 @@ int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& da
     return kDone;
 }
 
-using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet,
+using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, const sheet::RowSource& sheet,
                                                           const sheet::ImportOptions& options)>;
 
 // Takes the data file's lock, so that two imports at once cannot both start from the same version
@@ -152,7 +152,9 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             data = std::move(bytes).value();
             return {};
         },
-        [&](QByteArrayView csv, const sheet::ImportOptions& options) { return import(data, csv, options); },
+        [&](const sheet::RowSource& rows, const sheet::ImportOptions& options) {
+            return import(data, rows, options);
+        },
         [&](const QList<sheet::ConvertedCell>&) { return std::optional<bool>(run.acceptConverted); },
         [&](const sheet::ImportOutcome&) { return !run.dryRun; },
         [&](const sheet::ImportOutcome& outcome) {
@@ -269,8 +271,8 @@ int importSquads(const Target& target, const ImportRun& run, Streams io)
                                 }};
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Squads, target, run,
-        [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
-            return team::importSquads(players, teams, csv, pages);
+        [&](QByteArrayView players, const sheet::RowSource& rows, const sheet::ImportOptions&) {
+            return team::importSquads(players, teams, rows, pages);
         },
         QStringLiteral("squads"), io);
 }
@@ -293,7 +295,7 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
         return error(io, path.error());
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Players, target, run,
-        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+        [&](QByteArrayView data, const sheet::RowSource& sheet, const sheet::ImportOptions& options) {
             // Read once the player file is locked and read; without them the Teams cells are not
             // compared with the file, which only a warning needs.
             const auto teams = teamListsOf(target, io, QString());
@@ -309,7 +311,7 @@ int importTeams(const Target& target, const ImportRun& run, Streams io)
         return error(io, path.error());
     return importSheet(
         *path, FileKind::Team, sheet::SheetKind::Teams, target, run,
-        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+        [&](QByteArrayView data, const sheet::RowSource& sheet, const sheet::ImportOptions& options) {
             return team::importTeams(data, sheet, target.teamPage, options);
         },
         QStringLiteral("teams"), io);

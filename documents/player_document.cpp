@@ -287,14 +287,14 @@ Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) con
     return exportPlayers(*file, rosterIndex(*file, teams));
 }
 
-Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
+Result<sheet::ImportOutcome> PlayerDocument::checkImport(const sheet::RowSource& rows,
                                                          const sheet::ImportOptions& options,
                                                          const team::TeamLists* teams) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importPlayers(*file, csv, options, teams);
+    return importPlayers(*file, rows, options, teams);
 }
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)

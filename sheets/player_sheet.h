@@ -44,7 +44,7 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
 // never read: cells of theirs that differ from what export would write (teams named by `teams`;
 // the Teams cells are not compared without them) give a warning. The error is for a sheet or a
 // file that cannot be read at all.
-Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
+Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, const sheet::RowSource& rows,
                                            const sheet::ImportOptions& options = {},
                                            const team::TeamLists* teams = nullptr);
 
