@@ -6,8 +6,8 @@
 // as the CSV's file size bounds a CSV sheet.
 namespace sb::sheet {
 
-// A worksheet of the largest squads sheet a player file can give (every roster full) is about 60 MB
-// of XML; the XML reader walks this much in a few seconds.
+// The worksheet of the largest squads sheet a player file can give (every roster full) is about
+// 50 MB of XML; the XML reader walks this much in a few seconds.
 inline constexpr qint64 kWorkbookPartCap = 128 * 1024 * 1024;
 // Cells of a worksheet, formatted empty ones included, and entries of its shared texts: a cell
 // names one entry at most.

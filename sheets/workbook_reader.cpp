@@ -37,9 +37,11 @@ QString partOf(QStringView target)
 Result<void> walk(const ZipArchive& zip, const QString& part,
                   const std::function<void(const QXmlStreamReader&)>& onStart)
 {
+    if (!zip.has(part))
+        return fail(QStringLiteral("the file is no Excel workbook: the workbook has no part %1").arg(part));
     auto opened = XmlPart::open(zip, part, kWorkbookPartCap);
     if (!opened)
-        return fail(QStringLiteral("the file is no Excel workbook: %1").arg(opened.error()));
+        return opened.takeError();
     XmlPart& xml = opened.value();
     for (;;) {
         switch (xml.next()) {

@@ -56,8 +56,9 @@ Cell readCell(XmlPart& part, const SharedStrings& strings, QStringView type)
     bool inlineText = false;
     const auto stopped = [&] {
         cell.stops = true;
-        cell.text =
-            value.text.left(kQuotedStart) + (value.length > kQuotedStart ? QStringLiteral("…") : QString());
+        // What was read of it; a run cut short before any of its text came shows as the ellipsis alone.
+        cell.text = value.text.left(kQuotedStart) +
+                    (value.length > kQuotedStart || value.text.isEmpty() ? QStringLiteral("…") : QString());
         switch (part.stop()) {
         case XmlPart::Stop::UndeclaredEntity:
             cell.refused =

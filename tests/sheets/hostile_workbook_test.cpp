@@ -110,7 +110,7 @@ TEST(HostileWorkbook, IsRefusedWithoutTakingMoreThanItCanMean)
         {"a cell past any run a spreadsheet writes",
          players(firstPlayer({{"C2", text(QString(300 * 1024, u'x'))}})),
          {},
-         {name + QStringLiteral("\"\" ") + kTooLong + kNotRead}},
+         {name + QStringLiteral("\"…\" ") + kTooLong + kNotRead}},
         {"a shared text longer than any field, the rest read on",
          players(firstPlayer({{"C2", sharedCell(0).toUtf8()}, {"D2", text("old")}}),
                  QStringList{QString(5000, u'y')}),
