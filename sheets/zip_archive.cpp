@@ -76,31 +76,22 @@ int ZCALLBACK memoryError(voidpf, voidpf)
     return 0;
 }
 
-// The names of the methods a zip archive may name, for a refusal that says which one a member uses.
+// The methods a zip archive may name, for a refusal that says which one a member uses.
+struct Method
+{
+    uLong code;
+    const char* name;
+};
+constexpr Method kMethods[] = {{1, "Shrink"}, {6, "Implode"}, {9, "Deflate64"},
+                               {12, "bzip2"}, {14, "LZMA"},   {93, "Zstandard"},
+                               {95, "XZ"},    {98, "PPMd"},   {99, "AES encryption"}};
+
 QString methodName(uLong method)
 {
-    switch (method) {
-    case 1:
-        return QStringLiteral("Shrink");
-    case 6:
-        return QStringLiteral("Implode");
-    case 9:
-        return QStringLiteral("Deflate64");
-    case 12:
-        return QStringLiteral("bzip2");
-    case 14:
-        return QStringLiteral("LZMA");
-    case 93:
-        return QStringLiteral("Zstandard");
-    case 95:
-        return QStringLiteral("XZ");
-    case 98:
-        return QStringLiteral("PPMd");
-    case 99:
-        return QStringLiteral("AES encryption");
-    default:
-        return QStringLiteral("method %1").arg(method);
-    }
+    for (const Method& known : kMethods)
+        if (known.code == method)
+            return QString::fromLatin1(known.name);
+    return QStringLiteral("method %1").arg(method);
 }
 
 QString tooLarge(const QString& member, qint64 bound)
