@@ -85,30 +85,34 @@ RowSource SheetInput::rows() const
     if (!m_book)
         return RowSource(m_csv);
     return RowSource([book = m_book](const RowSource::Reading& reading) {
-        // The CSV import numbers the header row 1; a refusal of the header's row waits for it.
+        // The CSV import numbers the header row 1; a refusal in the header's row waits for it.
         bool headerGiven = false;
         Refusals early;
-        const WorksheetReading worksheet{reading.widest, [&](int row) { book->rowShift = row - 1; },
-                                         [&](WorksheetRow& row) {
-                                             book->row = row.number - book->rowShift;
-                                             book->typedColumns = std::move(row.typedColumns);
-                                             if (!headerGiven)
-                                                 book->header = row.cells;
-                                             reading.onRow(row.cells, book->row - 1);
-                                             if (!std::exchange(headerGiven, true))
-                                                 for (Refusal& refusal : early)
-                                                     reading.outcome.refuse(std::move(refusal));
-                                         },
-                                         [&](Refusal refusal) {
-                                             refusal.row -= book->rowShift;
-                                             if (headerGiven)
-                                                 reading.outcome.refuse(std::move(refusal));
-                                             else
-                                                 early.append(std::move(refusal));
-                                         }};
+        const auto refuseEarly = [&] {
+            for (Refusal& refusal : early)
+                reading.outcome.refuse(std::move(refusal));
+            early.clear();
+        };
+        const auto onRow = [&](WorksheetRow& row) {
+            book->row = row.number - book->rowShift;
+            book->typedColumns = std::move(row.typedColumns);
+            if (!headerGiven)
+                book->header = row.cells;
+            reading.onRow(row.cells, book->row - 1);
+            if (!std::exchange(headerGiven, true))
+                refuseEarly();
+        };
+        const auto refuse = [&](Refusal refusal) {
+            refusal.row -= book->rowShift;
+            if (headerGiven)
+                reading.outcome.refuse(std::move(refusal));
+            else
+                early.append(std::move(refusal));
+        };
+        const WorksheetReading worksheet{reading.widest, [&](int row) { book->rowShift = row - 1; }, onRow,
+                                         refuse};
         auto read = readWorksheet(*book->workbook, worksheet);
-        for (Refusal& refusal : early)
-            reading.outcome.refuse(std::move(refusal));
+        refuseEarly();
         return read;
     });
 }
