@@ -75,8 +75,8 @@ QString cellText(const QString& cell, const QString& shown, int row, const QStri
                  const ImportOptions& options, ImportOutcome& outcome)
 {
     const QString text = csv::readText(cell);
-    const bool numberCell = text != shown && options.typedCell && options.typedCell(row, column);
-    if (!numberCell && !looksConverted(shown, text))
+    const bool typedCell = text != shown && options.typedCell && options.typedCell(row, column);
+    if (!typedCell && !looksConverted(shown, text))
         return text;
     outcome.converted.append({row, column, shown, text});
     return options.acceptConverted ? text : shown;
