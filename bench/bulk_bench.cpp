@@ -138,7 +138,7 @@ void BM_ImportChangedWorkbook(benchmark::State& state)
         if (!input)
             return state.SkipWithError(qPrintable(input.error()));
         const auto outcome =
-            input->finish(sb::player::importPlayers(files().players, input->csv(), input->options({})));
+            input->finish(sb::player::importPlayers(files().players, input->rows(), input->options({})));
         if (!outcome || !outcome->ok())
             return state.SkipWithError("the changed workbook was refused");
         benchmark::DoNotOptimize(outcome);

@@ -89,7 +89,7 @@ int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& da
     return kDone;
 }
 
-using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, QByteArrayView sheet,
+using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, const sheet::RowSource& sheet,
                                                           const sheet::ImportOptions& options)>;
 
 // Takes the data file's lock, so that two imports at once cannot both start from the same version
@@ -154,7 +154,9 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             data = std::move(bytes).value();
             return {};
         },
-        [&](QByteArrayView csv, const sheet::ImportOptions& options) { return import(data, csv, options); },
+        [&](const sheet::RowSource& rows, const sheet::ImportOptions& options) {
+            return import(data, rows, options);
+        },
         [&](const QList<sheet::ConvertedCell>&) { return std::optional<bool>(run.acceptConverted); },
         [&](const sheet::ImportOutcome&) { return !run.dryRun; },
         [&](const sheet::ImportOutcome& outcome) {
@@ -296,8 +298,8 @@ int importSquads(const Target& target, const ImportRun& run, Streams io)
     const team::TeamPages pages = otherTeamPages(target, io);
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Squads, target, run,
-        [&](QByteArrayView players, QByteArrayView csv, const sheet::ImportOptions&) {
-            return team::importSquads(players, teams, csv, pages);
+        [&](QByteArrayView players, const sheet::RowSource& rows, const sheet::ImportOptions&) {
+            return team::importSquads(players, teams, rows, pages);
         },
         QStringLiteral("squads"), io);
 }
@@ -321,7 +323,7 @@ int importPlayers(const Target& target, const ImportRun& run, Streams io)
         return error(io, path.error());
     return importSheet(
         *path, FileKind::Player, sheet::SheetKind::Players, target, run,
-        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+        [&](QByteArrayView data, const sheet::RowSource& sheet, const sheet::ImportOptions& options) {
             // Read once the player file is locked and read; without them the Teams cells are not
             // compared with the file, which only a warning needs.
             const auto teams = teamListsOf(target, io, QString());
@@ -338,7 +340,7 @@ int importTeams(const Target& target, const ImportRun& run, Streams io)
         return error(io, path.error());
     return importSheet(
         *path, FileKind::Team, sheet::SheetKind::Teams, target, run,
-        [&](QByteArrayView data, QByteArrayView sheet, const sheet::ImportOptions& options) {
+        [&](QByteArrayView data, const sheet::RowSource& sheet, const sheet::ImportOptions& options) {
             return team::importTeams(data, sheet, target.teamPage, options);
         },
         QStringLiteral("teams"), io);

@@ -287,7 +287,7 @@ Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) con
     return exportPlayers(*file, rosterIndex(*file, teams));
 }
 
-Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
+Result<sheet::ImportOutcome> PlayerDocument::checkImport(const sheet::RowSource& rows,
                                                          const sheet::ImportOptions& options,
                                                          const team::TeamLists* teams,
                                                          const team::TeamPages* otherPages) const
@@ -295,7 +295,7 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(QByteArrayView csv,
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return importPlayers(*file, csv, options, teams, otherPages);
+    return importPlayers(*file, rows, options, teams, otherPages);
 }
 
 Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)

@@ -129,7 +129,8 @@ public:
     // A sheet checked against the working copy: its refusals, or the bytes it changes. `teams`
     // name the rosters in the Teams column, to warn of an edit there; `otherPages` tell of a sheet
     // that names them as another code page reads the team file.
-    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv, const sheet::ImportOptions& options = {},
+    Result<sheet::ImportOutcome> checkImport(const sheet::RowSource& rows,
+                                             const sheet::ImportOptions& options = {},
                                              const team::TeamLists* teams = nullptr,
                                              const team::TeamPages* otherPages = nullptr) const;
     // An accepted import: one write of what changed, as one step of the history, named as an
@@ -141,7 +142,7 @@ public:
     // A squads sheet checked against the working copy: its refusals, or the bytes it changes.
     // `otherPages` reads the team file in another code page, to tell when that page explains
     // Team cells that disagree.
-    Result<sheet::ImportOutcome> checkSquadImport(QByteArrayView csv, const team::TeamLists& teams,
+    Result<sheet::ImportOutcome> checkSquadImport(const sheet::RowSource& rows, const team::TeamLists& teams,
                                                   const team::TeamPages& otherPages = {}) const;
     // An accepted squads import: one write of what changed, one step naming every changed team.
     Result<void> applySquadImport(const sheet::ImportOutcome& import);

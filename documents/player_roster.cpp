@@ -226,14 +226,14 @@ Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) co
     return team::exportSquads(*file, teams);
 }
 
-Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(QByteArrayView csv,
+Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(const sheet::RowSource& rows,
                                                               const team::TeamLists& teams,
                                                               const team::TeamPages& otherPages) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return team::importSquads(*file, teams, csv, otherPages);
+    return team::importSquads(*file, teams, rows, otherPages);
 }
 
 Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)

@@ -36,7 +36,7 @@ SheetImportEnd runSheetImport(const SheetImport& run)
     if (!input)
         return ended(Stage::NotASheet, input.error());
     const auto checked = [&](const sheet::ImportOptions& options) {
-        return input->finish(run.check(input->csv(), input->options(options)));
+        return input->finish(run.check(input->rows(), input->options(options)));
     };
     auto outcome = checked({});
     // The converted cells are asked about once the rest is accepted; taken, they are checked too.

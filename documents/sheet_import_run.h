@@ -24,7 +24,8 @@ struct SheetImport
     // Whether there is a data file to import into, read by the time it answers; the error says why not.
     std::function<Result<void>()> target;
     // Every cell of the sheet's rows against the data file.
-    std::function<Result<sheet::ImportOutcome>(QByteArrayView csv, const sheet::ImportOptions& options)>
+    std::function<Result<sheet::ImportOutcome>(const sheet::RowSource& rows,
+                                               const sheet::ImportOptions& options)>
         check;
     // Take the text cells a spreadsheet seems to have turned into numbers or dates (true), keep the
     // file's text in them (false), or stop (none). Asked once the rest of the sheet is accepted.

@@ -168,13 +168,13 @@ Result<QByteArray> TeamDocument::exportSheet() const
     return team::exportTeams(*file, m_codePage);
 }
 
-Result<sheet::ImportOutcome> TeamDocument::checkImport(QByteArrayView csv,
+Result<sheet::ImportOutcome> TeamDocument::checkImport(const sheet::RowSource& rows,
                                                        const sheet::ImportOptions& options) const
 {
     const auto file = WorkingCopy(workingCopyPath()).readAll();
     if (!file)
         return file.takeError();
-    return team::importTeams(*file, csv, m_codePage, options);
+    return team::importTeams(*file, rows, m_codePage, options);
 }
 
 Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)

@@ -62,7 +62,7 @@ public:
     // The team list as a sheet (CSV).
     Result<QByteArray> exportSheet() const;
     // A sheet checked against the working copy: its refusals, or the bytes it changes.
-    Result<sheet::ImportOutcome> checkImport(QByteArrayView csv,
+    Result<sheet::ImportOutcome> checkImport(const sheet::RowSource& rows,
                                              const sheet::ImportOptions& options = {}) const;
     // An accepted import: one write of what changed, as one step of the history; the lists are
     // read again from the working copy.

@@ -29,8 +29,8 @@ QString chooseCodePageHint(CodePage page);
 // For a text the page `used` cannot hold: which other page of the choices holds all of it, and how
 // to choose that one; empty when none does.
 QString pageHoldingTextHint(QStringView text, CodePage used);
-// A warning of sheet cells (`counted`, with its verb: "3 rows name") that name the teams as the page `other` reads the
-// team file, not as `used` does: the sheet seems exported in `other`, and how to choose it.
+// A warning of sheet cells (`counted`, with its verb: "3 rows name") that name the teams as the page `other`
+// reads the team file, not as `used` does: the sheet seems exported in `other`, and how to choose it.
 QString exportedInOtherPageWarning(const QString& counted, CodePage other, CodePage used);
 
 } // namespace sb

@@ -218,18 +218,21 @@ MAIN = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
 RELS = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
 
 
-def zip_of(parts, packed=False):
-    """The parts as a zip archive, stored unpacked unless `packed`, so that the fuzzer edits the XML."""
+def zip_of(parts, packed=False, method=None):
+    """The parts as a zip archive, stored unpacked unless `packed` (or by `method`), so that the fuzzer
+    edits the XML."""
     out = io.BytesIO()
     with zipfile.ZipFile(out, "w") as archive:
         for name, data in parts:
             info = zipfile.ZipInfo(name, date_time=(2000, 1, 1, 0, 0, 0))
-            info.compress_type = zipfile.ZIP_DEFLATED if packed else zipfile.ZIP_STORED
+            info.compress_type = method or (zipfile.ZIP_DEFLATED if packed else zipfile.ZIP_STORED)
             archive.writestr(info, data)
     return out.getvalue()
 
 
-def workbook_of(sheets, strings=(), packed=False):
+def workbook_parts(sheets, strings=()):
+    """The parts of a workbook of the named worksheets, each given by its <sheetData> content; no
+    shared strings' part when `strings` is None."""
     """A workbook of the named worksheets, each given by its <sheetData> content."""
     book = "".join(f'<sheet name="{name}" sheetId="{i + 1}" r:id="rId{i + 1}"/>' for i, (name, _) in enumerate(sheets))
     rels = "".join(
@@ -240,12 +243,18 @@ def workbook_of(sheets, strings=(), packed=False):
         ("xl/workbook.xml", f'<workbook xmlns="{MAIN}" xmlns:r="{RELS}"><sheets>{book}</sheets></workbook>'),
         ("xl/_rels/workbook.xml.rels",
          f'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">{rels}</Relationships>'),
-        ("xl/sharedStrings.xml",
-         f'<sst xmlns="{MAIN}">' + "".join(f"<si><t>{s}</t></si>" for s in strings) + "</sst>"),
     ]
+    if strings is not None:
+        parts.append(("xl/sharedStrings.xml",
+                      f'<sst xmlns="{MAIN}">' + "".join(f"<si><t>{s}</t></si>" for s in strings) + "</sst>"))
     for i, (_, rows) in enumerate(sheets):
         parts.append((f"xl/worksheets/sheet{i + 1}.xml", f'<worksheet xmlns="{MAIN}"><sheetData>{rows}</sheetData></worksheet>'))
-    return zip_of([(name, data.encode("utf-8")) for name, data in parts], packed)
+    return [(name, data.encode("utf-8")) for name, data in parts]
+
+
+def workbook_of(sheets, strings=(), packed=False, method=None):
+    """A workbook of the named worksheets, each given by its <sheetData> content."""
+    return zip_of(workbook_parts(sheets, strings), packed, method)
 
 
 def workbook():
@@ -263,6 +272,38 @@ def workbook():
            '<row><c t="str"><v>x</v></c><c r="C5" t="d"><v>2024-01-01</v></c><c t="e"><v>#N/A</v></c></row>')
     write("workbook", "gaps_formula_past_header", workbook_of([("Other", header), ("Players", header + odd)], strings))
     write("workbook", "cut", workbook_of([("Players", header + player)], strings)[:-40])
+    hostile_workbooks(header)
+
+
+def hostile_workbooks(header):
+    """Small shapes of the workbooks that claim more than a sheet can mean, or cannot be read."""
+    strings = ["Index", "Player ID", "Player Name", "Age", "Łukasz Żak"]
+    one_cell_rows = "".join(f'<row r="{r}"><c r="A{r}"><v>1</v></c></row>' for r in range(2, 200))
+    wide = header.replace("</row>", '<c r="XFD1" t="inlineStr"><is><t>Note</t></is></c></row>')
+    write("workbook", "header_in_xfd", workbook_of([("Players", wide + one_cell_rows)], strings))
+    write("workbook", "many_rows", workbook_of([("Players", header + one_cell_rows)], strings))
+    long_cell = ('<row r="2"><c r="A2"><v>0</v></c><c r="B2"><v>0</v></c>'
+                 f'<c r="C2" t="inlineStr"><is><t>{"x" * 4100}</t></is></c></row>')
+    write("workbook", "long_cell", workbook_of([("Players", header + long_cell)], strings))
+    many = list(strings) + [str(i) for i in range(600)]
+    named_last = f'<row r="2"><c r="A2"><v>0</v></c><c r="B2"><v>0</v></c><c r="C2" t="s"><v>{len(many) - 1}</v></c></row>'
+    write("workbook", "many_strings", workbook_of([("Players", header + named_last)], many))
+    unreadable = ('<row r="2"><c r="A2"><v>0</v></c><c r="B2"><v>0</v></c><c r="C2" t="s"><v>99</v></c></row>'
+                  '<row r="3"><c r="C3" t="s"><v>-1</v></c></row>'
+                  '<row r="4"><c r="C4" t="inlineStr"><is><t>Nowa&foo;k</t></is></c></row>')
+    write("workbook", "unreadable_cells", workbook_of([("Players", header + unreadable)], strings))
+    inline_header = header.replace(' t="s"><v>0</v>', ' t="inlineStr"><is><t>Index</t></is>')
+    no_table = '<row r="2"><c r="A2"><v>0</v></c><c r="B2" t="s"><v>0</v></c></row>'
+    write("workbook", "no_shared_strings", workbook_of([("Players", inline_header + no_table)], None))
+    parts = workbook_parts([("Players", header + named_last)], strings)
+    sheet = [data for name, data in parts if name == "xl/worksheets/sheet1.xml"][0]
+    write("workbook", "duplicate_parts", zip_of(parts + [("xl/worksheets/sheet1.xml", sheet)]))
+    write("workbook", "parts_differing_in_case", zip_of(parts + [("xl/worksheets/Sheet1.xml", sheet)]))
+    doctype = [(name, b'<!DOCTYPE worksheet [<!ENTITY e SYSTEM "file:///etc/hostname">]>' + data
+                if name == "xl/worksheets/sheet1.xml" else data) for name, data in parts]
+    write("workbook", "document_type", zip_of(doctype))
+    write("workbook", "deep", workbook_of([("Players", header + "<x>" * 300)], strings))
+    write("workbook", "bzip2", workbook_of([("Players", header + named_last)], strings, method=zipfile.ZIP_BZIP2))
 
 
 if __name__ == "__main__":

@@ -288,7 +288,7 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
     return sheet.take();
 }
 
-Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
+Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, const sheet::RowSource& rows,
                                            const sheet::ImportOptions& options, const team::TeamLists* teams,
                                            const team::TeamPages* otherPages)
 {
@@ -368,7 +368,7 @@ Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArray
             {QStringLiteral("player %1 \"%2\" (ID %3)").arg(*record).arg(r.fields.name).arg(r.fields.id),
              playerChanges(span, edited)});
     };
-    auto outcome = sheet::importRows(csv, required, optional, importRow);
+    auto outcome = sheet::importRows(rows, required, optional, importRow);
     if (outcome && !unreadCells.isEmpty())
         outcome.value().warnOfCells(
             [unreadCells](const sheet::CellNamer& name) { return unreadCellsWarning(unreadCells, name); },

@@ -49,7 +49,7 @@ Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& r
 // the Teams cells are not compared without them) give a warning. With `otherPages`, Teams cells
 // that name the teams as another code page reads the team file are told first, with how to choose
 // that page. The error is for a sheet or a file that cannot be read at all.
-Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, QByteArrayView csv,
+Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, const sheet::RowSource& rows,
                                            const sheet::ImportOptions& options = {},
                                            const team::TeamLists* teams = nullptr,
                                            const team::TeamPages* otherPages = nullptr);

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace sb::sheet {
 
 namespace {
@@ -53,6 +55,16 @@ Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm&
     return form.semicolons ? withSemicolons(csv) : csv;
 }
 
+// A workbook's worksheet and what its passes learn of it: its header and the row being read.
+struct SheetInput::Book
+{
+    std::shared_ptr<const Workbook> workbook;
+    QStringList header;
+    int rowShift = 0; // the workbook's row of a CSV row: its own plus this
+    int row = 0;      // the row being read, numbered as in CSV
+    QList<qsizetype> typedColumns;
+};
+
 Result<SheetInput> SheetInput::read(QByteArray bytes, SheetForm form, SheetKind kind)
 {
     SheetInput input;
@@ -60,59 +72,78 @@ Result<SheetInput> SheetInput::read(QByteArray bytes, SheetForm form, SheetKind 
         input.m_csv = std::move(bytes);
         return input;
     }
-    auto sheet = readWorkbook(std::move(bytes), kind);
-    if (!sheet)
-        return sheet.takeError();
-    input.m_workbook = true;
-    input.m_header = sheet->header;
-    input.m_refusals = sheet->refusals;
-    input.m_rowShift = sheet->headerRow - 1;
-    // Row for row as the CSV import counts them: a gap is a row of empty cells, which it skips.
-    csv::TableWriter writer(sheet->header, sheet->rows.size());
-    const QStringList empty(sheet->header.size());
-    // Only a text column's number cells say anything to the import (a text a spreadsheet converted).
-    QStringList columns;
-    QList<bool> textColumn;
-    for (const QString& column : std::as_const(sheet->header)) {
-        columns << column.trimmed();
-        textColumn << (columnLook(kind, columns.back(), 0).type == ColumnLook::Text);
-    }
-    int next = sheet->headerRow + 1;
-    for (const WorkbookRow& row : std::as_const(sheet->rows)) {
-        for (; next < row.number; ++next) {
-            writer.appendRow(empty);
-            if (next % 1024 == 0 && writer.size() > kMaximumWorkingCopySize)
-                return fail(QStringLiteral("the worksheet's rows make a sheet larger than %1 bytes")
-                                .arg(kMaximumWorkingCopySize));
-        }
-        writer.appendRow(row.cells);
-        ++next;
-        for (qsizetype column : row.numberCells)
-            if (textColumn[column])
-                input.m_numberCells.insert({row.number - input.m_rowShift, columns[column]});
-    }
-    input.m_csv = writer.take();
-    if (input.m_csv.size() > kMaximumWorkingCopySize)
-        return fail(QStringLiteral("the worksheet's rows make a sheet larger than %1 bytes")
-                        .arg(kMaximumWorkingCopySize));
+    auto workbook = openWorkbook(std::move(bytes), kind);
+    if (!workbook)
+        return workbook.takeError();
+    input.m_book = std::make_shared<Book>();
+    input.m_book->workbook = std::move(workbook).value();
     return input;
+}
+
+RowSource SheetInput::rows() const
+{
+    if (!m_book)
+        return RowSource(m_csv);
+    return RowSource([book = m_book](const RowSource::Reading& reading) {
+        // The CSV import numbers the header row 1; a refusal in the header's row waits for it.
+        bool headerGiven = false;
+        Refusals early;
+        const auto refuseEarly = [&] {
+            for (Refusal& refusal : early)
+                reading.outcome.refuse(std::move(refusal));
+            early.clear();
+        };
+        const auto onRow = [&](WorksheetRow& row) {
+            book->row = row.number - book->rowShift;
+            book->typedColumns = std::move(row.typedColumns);
+            if (!headerGiven)
+                book->header = row.cells;
+            reading.onRow(row.cells, book->row - 1);
+            if (!std::exchange(headerGiven, true))
+                refuseEarly();
+        };
+        const auto refuse = [&](Refusal refusal) {
+            refusal.row -= book->rowShift;
+            if (headerGiven)
+                reading.outcome.refuse(std::move(refusal));
+            else
+                early.append(std::move(refusal));
+        };
+        const WorksheetReading worksheet{reading.widest, [&](int row) { book->rowShift = row - 1; }, onRow,
+                                         refuse};
+        auto read = readWorksheet(*book->workbook, worksheet);
+        refuseEarly();
+        return read;
+    });
 }
 
 ImportOptions SheetInput::options(ImportOptions options) const
 {
-    options.numberCells = m_numberCells;
+    if (m_book)
+        options.typedCell = [book = m_book.get()](int row, const QString& column) {
+            if (row != book->row)
+                return false;
+            for (qsizetype c : std::as_const(book->typedColumns))
+                if (book->header.value(c).trimmed() == column)
+                    return true;
+            return false;
+        };
     return options;
 }
 
 Result<ImportOutcome> SheetInput::finish(Result<ImportOutcome> outcome) const
 {
-    if (!outcome || !m_workbook)
+    if (!outcome || !m_book)
         return outcome;
     ImportOutcome& done = outcome.value();
+    const QStringList& header = m_book->header;
+    const int shift = m_book->rowShift;
     const auto name = [&](int& row, const QString& column, QString& reference) {
-        row += m_rowShift;
-        for (qsizetype c = 0; c < m_header.size(); ++c)
-            if (m_header[c].trimmed() == column) {
+        row += shift;
+        if (!reference.isEmpty())
+            return; // refused by the workbook itself, by its reference
+        for (qsizetype c = 0; c < header.size(); ++c)
+            if (header[c].trimmed() == column) {
                 reference = cellReference(c, row);
                 return;
             }
@@ -129,12 +160,6 @@ Result<ImportOutcome> SheetInput::finish(Result<ImportOutcome> outcome) const
     for (const auto& [said, words] : std::as_const(done.cellWarnings))
         if (const qsizetype at = done.warnings.indexOf(said); at >= 0)
             done.warnings[at] = words(byReference);
-    // The workbook's own refusals come first, in the order of its cells.
-    Refusals refused = m_refusals;
-    refused.append(done.refusals);
-    done.refusals.clear();
-    for (Refusal& refusal : refused)
-        done.refuse(std::move(refusal));
     done.dropChangesIfRefused();
     return outcome;
 }

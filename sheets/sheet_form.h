@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/result.h"
+#include "sheets/row_source.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/workbook_columns.h"
 
@@ -8,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The two forms a sheet comes in, CSV and Excel workbook, behind one import: a workbook's rows
@@ -41,24 +43,22 @@ Result<QByteArray> sheetInForm(QByteArray csv, SheetKind kind, const ExportForm&
 class SheetInput
 {
 public:
-    // The error is for a workbook that cannot be read at all.
+    // The error is for a workbook that cannot be opened at all.
     static Result<SheetInput> read(QByteArray bytes, SheetForm form, SheetKind kind);
 
-    // The rows as the CSV import reads them.
-    const QByteArray& csv() const { return m_csv; }
-    // `options` with the workbook's number cells.
+    // The rows as the CSV import reads them, read again for each pass: a workbook's worksheet is
+    // unpacked and read as it goes, its cells past what they can mean refused as they come.
+    RowSource rows() const;
+    // `options` that know the workbook's typed cells.
     ImportOptions options(ImportOptions options) const;
-    // The import's outcome with its cells named as the workbook names them, the rows numbered as
-    // it numbers them, and the cells only the workbook refused (formulas, cells past the header).
+    // The import's outcome with its cells named as the workbook names them, and the rows numbered
+    // as it numbers them.
     Result<ImportOutcome> finish(Result<ImportOutcome> outcome) const;
 
 private:
+    struct Book;
     QByteArray m_csv;
-    bool m_workbook = false;
-    QStringList m_header;
-    int m_rowShift = 0; // the workbook's row of a CSV row: its own plus this
-    QSet<std::pair<int, QString>> m_numberCells;
-    Refusals m_refusals;
+    std::shared_ptr<Book> m_book; // none for CSV
 };
 
 } // namespace sb::sheet

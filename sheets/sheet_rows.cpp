@@ -77,8 +77,8 @@ QString cellText(const QString& cell, const QString& shown, int row, const QStri
                  const ImportOptions& options, ImportOutcome& outcome)
 {
     const QString text = csv::readText(cell);
-    const bool numberCell = text != shown && options.numberCells.contains({row, column});
-    if (!numberCell && !looksConverted(shown, text))
+    const bool typedCell = text != shown && options.typedCell && options.typedCell(row, column);
+    if (!typedCell && !looksConverted(shown, text))
         return text;
     outcome.converted.append({row, column, shown, text});
     return options.acceptConverted ? text : shown;
@@ -142,13 +142,13 @@ std::optional<QString> Columns::cell(const QStringList& row, const QString& colu
     return row[*it];
 }
 
-Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required, const QStringList& optional,
-                                 const RowImport& importRow)
+Result<ImportOutcome> importRows(const RowSource& rows, const QStringList& required,
+                                 const QStringList& optional, const RowImport& importRow)
 {
     ImportOutcome outcome;
     std::optional<Columns> columns;
     // Each row is checked as it is read: a sheet of millions of rows is never held as cells.
-    auto read = csv::readRows(csv, [&](const QStringList& row, qsizetype index) {
+    const RowSource::OnRow onRow = [&](const QStringList& row, qsizetype index) {
         if (index == 0) {
             columns.emplace(row, required, optional);
             outcome.refusals = columns->refusals();
@@ -169,7 +169,8 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
                                 .arg(columns->width())});
         else
             importRow(*columns, row, sheetRow, outcome);
-    });
+    };
+    auto read = rows.read({required.size() + optional.size(), outcome, onRow});
     if (!read)
         return read.takeError();
     outcome.dropChangesIfRefused();

@@ -4,6 +4,7 @@
 #include "format/field_change.h"
 #include "format/result.h"
 #include "sheets/csv_table.h"
+#include "sheets/row_source.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -80,9 +81,10 @@ struct ImportOptions
 {
     // Take converted text cells as the sheet has them; otherwise they keep the file's text.
     bool acceptConverted = false;
-    // The cells (sheet row, column) that a workbook holds as numbers or dates: in a text column,
-    // one that differs from the file is taken for converted too.
-    QSet<std::pair<int, QString>> numberCells{};
+    // Whether a workbook holds the cell (sheet row, column) typed, as a number, a date, a truth
+    // value or an error: in a text column, one that differs from the file is taken for converted
+    // too. Asked of the row being read only; none for a CSV sheet.
+    std::function<bool(int row, const QString& column)> typedCell{};
 };
 
 // A record an import changes: which it is ("player 12 \"Bale\" (ID 345)") and its changed fields;
@@ -178,10 +180,10 @@ private:
 using RowImport =
     std::function<void(const Columns& columns, const QStringList& row, int sheetRow, ImportOutcome& outcome)>;
 
-// Reads the CSV, checks its header and the width of every row, and hands each row on; a row of
-// empty cells is skipped. When any cell was refused, the outcome holds the refusals and no
-// changes. The error is for a file that is not CSV.
-Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required, const QStringList& optional,
-                                 const RowImport& importRow);
+// Reads the sheet, checks its header and the width of every row, and hands each row on as it is
+// read; a row of empty cells is skipped. When any cell was refused, the outcome holds the refusals
+// and no changes. The error is for a file that is no sheet.
+Result<ImportOutcome> importRows(const RowSource& rows, const QStringList& required,
+                                 const QStringList& optional, const RowImport& importRow);
 
 } // namespace sb::sheet

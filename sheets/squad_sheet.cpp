@@ -282,8 +282,8 @@ Result<QByteArray> exportSquads(QByteArrayView playerFile, const TeamLists& team
 namespace {
 
 // The import under one team list; `warnedRows` gets the rows whose names disagree.
-Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLists& teams, QByteArrayView csv,
-                                        QSet<int>& warnedRows)
+Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLists& teams,
+                                        const sheet::RowSource& rows, QSet<int>& warnedRows)
 {
     const auto read = readFiles(playerFile, teams);
     if (!read)
@@ -393,7 +393,7 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
             warnedRows.insert(sheetRow);
         }
     };
-    auto outcome = sheet::importRows(csv, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
+    auto outcome = sheet::importRows(rows, {kTeamIdColumn, kPlayerIdColumn, kNumberColumn},
                                      {kTeamIndexColumn, kTeamColumn, kSlotColumn, kPlayerColumn}, importRow);
     if (outcome)
         warnOfRowsAmongOthers(rowTeams, naming, outcome.value());
@@ -461,10 +461,10 @@ Result<sheet::ImportOutcome> importWith(QByteArrayView playerFile, const TeamLis
 } // namespace
 
 Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamLists& teams,
-                                          QByteArrayView csv, const TeamPages& otherPages)
+                                          const sheet::RowSource& rows, const TeamPages& otherPages)
 {
     QSet<int> warned;
-    auto outcome = importWith(playerFile, teams, csv, warned);
+    auto outcome = importWith(playerFile, teams, rows, warned);
     if (!outcome || warned.isEmpty() || !otherPages.listsIn)
         return outcome;
     for (const TeamCodePageChoice& other : teamCodePageChoices()) {
@@ -474,7 +474,7 @@ Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamL
         if (!lists)
             continue;
         QSet<int> warnedThere;
-        if (!importWith(playerFile, *lists, csv, warnedThere))
+        if (!importWith(playerFile, *lists, rows, warnedThere))
             continue;
         QSet<int> explained = warned;
         explained.subtract(warnedThere);

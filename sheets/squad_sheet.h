@@ -42,6 +42,6 @@ struct TeamPages
     std::function<std::optional<TeamLists>(CodePage page)> listsIn;
 };
 Result<sheet::ImportOutcome> importSquads(QByteArrayView playerFile, const TeamLists& teams,
-                                          QByteArrayView csv, const TeamPages& otherPages = {});
+                                          const sheet::RowSource& rows, const TeamPages& otherPages = {});
 
 } // namespace sb::team

@@ -79,7 +79,7 @@ struct PageImport
     QSet<int> touchedRows;
 };
 
-PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
+PageImport importIn(QByteArrayView teamFile, const sheet::RowSource& rows, CodePage page,
                     const sheet::ImportOptions& options)
 {
     QSet<int> touched;
@@ -153,7 +153,7 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
             touched.insert(sheetRow);
     };
     auto outcome =
-        sheet::importRows(csv, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, readRow);
+        sheet::importRows(rows, {kIndexColumn, kIdColumn}, {kNameColumn, kShortNameColumn}, readRow);
     if (outcome && outcome->ok())
         outcome.value().changes.append(changedBytes(teamFile, renamed));
     return {std::move(outcome), touched};
@@ -161,10 +161,10 @@ PageImport importIn(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
 
 } // namespace
 
-Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv, CodePage page,
+Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, const sheet::RowSource& rows, CodePage page,
                                          const sheet::ImportOptions& options)
 {
-    PageImport chosen = importIn(teamFile, csv, page, options);
+    PageImport chosen = importIn(teamFile, rows, page, options);
     if (!chosen.outcome || chosen.touchedRows.isEmpty())
         return std::move(chosen.outcome);
     sheet::ImportOutcome& outcome = chosen.outcome.value();
@@ -173,7 +173,7 @@ Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView
     for (const TeamCodePageChoice& other : teamCodePageChoices()) {
         if (other.page == page || codePageName(other.page) == codePageName(page))
             continue;
-        const PageImport there = importIn(teamFile, csv, other.page, options);
+        const PageImport there = importIn(teamFile, rows, other.page, options);
         if (!there.outcome)
             continue;
         QSet<int> untouchedThere = chosen.touchedRows;

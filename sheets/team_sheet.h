@@ -22,7 +22,7 @@ Result<QByteArray> exportTeams(QByteArrayView teamFile, CodePage page = CodePage
 // all are accepted, the bytes that change. A row equal to the list changes nothing; an empty cell, or a
 // column the sheet does not have, keeps the name or short name shown (only Index and Team ID must stand in
 // it).
-Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, QByteArrayView csv,
+Result<sheet::ImportOutcome> importTeams(QByteArrayView teamFile, const sheet::RowSource& rows,
                                          CodePage page = CodePage::Ansi,
                                          const sheet::ImportOptions& options = {});
 

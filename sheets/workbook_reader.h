@@ -8,33 +8,47 @@
 #include <QList>
 #include <QStringList>
 
-// One worksheet of an .xlsx workbook, read as cells of text.
+#include <functional>
+#include <memory>
+
+// An .xlsx workbook read for an import: one worksheet, a row at a time, as cells of text.
 namespace sb::sheet {
 
-// A workbook row: its number, and its cells by column from 0 (a gap is an empty cell).
-struct WorkbookRow
+// A row of the worksheet as it is read: its number, its cells by column from 0 at the header's
+// width (a gap is an empty cell), and the columns whose cell a spreadsheet holds typed (a number, a
+// date, a truth value or an error) rather than as text.
+struct WorksheetRow
 {
     int number = 0;
     QStringList cells;
-    QList<qsizetype> numberCells; // the columns whose cell is a number (or a date) cell
+    QList<qsizetype> typedColumns;
 };
 
-struct WorkbookSheet
+struct WorksheetReading
 {
-    int headerRow = 1; // the first row that holds a cell
-    QStringList header;
-    QList<WorkbookRow> rows; // below the header, in order, each at most the header's width
-    // Cells no row can carry: a formula, a cell past the header's last column.
-    Refusals refusals;
+    // The most columns the sheet's header may have: a header cell past them is refused at once.
+    qsizetype widest = 0;
+    // The header's row, told once before any row or refusal.
+    std::function<void(int row)> headerAt;
+    // The header (the first row holding a cell), then each row below it that holds a cell of
+    // text, in order; each is dropped once handed on.
+    std::function<void(WorksheetRow& row)> onRow;
+    // A cell no row can carry, named by its reference: a formula, a cell past the header's last
+    // column, a cell that cannot be read or is longer than any cell of a sheet.
+    std::function<void(Refusal refusal)> refuse;
 };
 
-// The caps that keep a workbook's reading bounded, as the CSV's file size keeps a sheet's.
-inline constexpr qint64 kWorkbookPartCap = 512 * 1024 * 1024;
-inline constexpr qint64 kWorkbookCellCap = 4 * 1024 * 1024;
+class Workbook;
 
-// The worksheet named for `kind`, or else the first one. Shared strings, inline strings and
-// rich-text runs are read as their text, numbers as numberText() writes them, booleans as TRUE or
-// FALSE. The error is for a file that is no workbook, a damaged or a too large one.
-Result<WorkbookSheet> readWorkbook(QByteArray bytes, SheetKind kind);
+// The workbook's worksheet named for `kind`, or else its first, and its shared texts. The error is
+// for a file that is no workbook, a damaged or a too large one.
+Result<std::shared_ptr<const Workbook>> openWorkbook(QByteArray bytes, SheetKind kind);
+
+// Reads the worksheet's rows as they are unpacked, never holding more than the row being read.
+// Shared texts and inline ones are read as their text (rich-text runs joined), numbers as
+// numberText() writes them, truth values as TRUE or FALSE. The error is for a damaged worksheet;
+// a cell that stops the reading (too long, or damaged) is refused instead, and the rows after it
+// are not read.
+Result<void> readWorksheet(const Workbook& book, const WorksheetReading& reading);
 
 } // namespace sb::sheet

@@ -22,7 +22,12 @@ Result<QByteArray> writeWorkbook(SheetKind, QByteArrayView, const QDateTime&, co
     return fail(kReason);
 }
 
-Result<WorkbookSheet> readWorkbook(QByteArray, SheetKind)
+Result<std::shared_ptr<const Workbook>> openWorkbook(QByteArray, SheetKind)
+{
+    return fail(kReason);
+}
+
+Result<void> readWorksheet(const Workbook&, const WorksheetReading&)
 {
     return fail(kReason);
 }

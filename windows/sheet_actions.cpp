@@ -212,11 +212,11 @@ bool confirmImport(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
                                    lines, {QStringLiteral("Import"), QStringLiteral("Cancel")}) == 0;
 }
 
-void importSheet(
-    QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
-    const std::function<bool()>& loaded,
-    const std::function<Result<sheet::ImportOutcome>(QByteArrayView, const sheet::ImportOptions&)>& check,
-    const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
+void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, const FileDocument& document,
+                 const std::function<bool()>& loaded,
+                 const std::function<Result<sheet::ImportOutcome>(const sheet::RowSource&,
+                                                                  const sheet::ImportOptions&)>& check,
+                 const std::function<Result<void>(const sheet::ImportOutcome&)>& apply)
 {
     const auto target = [&]() -> Result<void> {
         if (!loaded())
@@ -276,9 +276,9 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
 {
     importSheet(
         window, prompts, kPlayers, players, [&] { return players.players()->count() > 0; },
-        [&](QByteArrayView csv, const sheet::ImportOptions& options) {
+        [&](const sheet::RowSource& rows, const sheet::ImportOptions& options) {
             const team::TeamPages pages = otherTeamPages(teams);
-            return players.checkImport(csv, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(),
+            return players.checkImport(rows, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(),
                                        &pages);
         },
         [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
@@ -294,8 +294,8 @@ void importTeamSheet(QWidget* window, const Prompts& prompts, TeamDocument& team
 {
     importSheet(
         window, prompts, kTeams, teams, [&] { return !teams.loadedFrom().isEmpty(); },
-        [&](QByteArrayView csv, const sheet::ImportOptions& options) {
-            return teams.checkImport(csv, options);
+        [&](const sheet::RowSource& rows, const sheet::ImportOptions& options) {
+            return teams.checkImport(rows, options);
         },
         [&](const sheet::ImportOutcome& outcome) { return teams.applyImport(outcome); });
 }
@@ -312,8 +312,8 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
 {
     importSheet(
         window, prompts, kSquads, players, [&] { return players.players()->count() > 0; },
-        [&](QByteArrayView csv, const sheet::ImportOptions&) {
-            return players.checkSquadImport(csv, teams.lists(), otherTeamPages(teams));
+        [&](const sheet::RowSource& rows, const sheet::ImportOptions&) {
+            return players.checkSquadImport(rows, teams.lists(), otherTeamPages(teams));
         },
         [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
 }

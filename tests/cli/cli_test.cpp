@@ -6,6 +6,7 @@
 #include "format/player_record.h"
 #include "format/roster_table.h"
 #include "format/team_table.h"
+#include "sheet_table.h"
 #include "sheets/player_sheet.h"
 #include "sheets/sheet_form.h"
 #include "sheets/squad_sheet.h"
@@ -978,7 +979,7 @@ sb::csv::Table tableOf(const QByteArray& sheet, Written form, sb::sheet::SheetKi
         return sb::csv::readTable(sheet).value();
     const auto input = sb::sheet::SheetInput::read(sheet, sb::sheet::SheetForm::Workbook, kind);
     EXPECT_TRUE(input.ok()) << (input.ok() ? std::string() : input.error().toStdString());
-    return input.ok() ? sb::csv::readTable(input->csv()).value() : sb::csv::Table{};
+    return input.ok() ? sbtest::sheetTable(*input).value() : sb::csv::Table{};
 }
 
 // --format decides over the name's extension, and covers standard output; --separator semicolon

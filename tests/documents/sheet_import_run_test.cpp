@@ -42,24 +42,25 @@ struct TeamImport
 
     sb::SheetImportEnd run(const QString& sheetFile)
     {
-        return sb::runSheetImport({sheetFile,
-                                   sb::sheet::SheetForm::Csv,
-                                   sb::sheet::SheetKind::Teams,
-                                   {},
-                                   [&](QByteArrayView csv, const sb::sheet::ImportOptions& options) {
-                                       ++checks;
-                                       return sb::team::importTeams(file, csv, sb::CodePage::Ansi, options);
-                                   },
-                                   [&](const QList<sb::sheet::ConvertedCell>&) {
-                                       ++questions;
-                                       return answer;
-                                   },
-                                   [&](const sb::sheet::ImportOutcome&) { return confirmed; },
-                                   [&](const sb::sheet::ImportOutcome& outcome) -> sb::Result<void> {
-                                       ++writes;
-                                       sb::applyChanges(file, outcome.changes);
-                                       return {};
-                                   }});
+        return sb::runSheetImport(
+            {sheetFile,
+             sb::sheet::SheetForm::Csv,
+             sb::sheet::SheetKind::Teams,
+             {},
+             [&](const sb::sheet::RowSource& rows, const sb::sheet::ImportOptions& options) {
+                 ++checks;
+                 return sb::team::importTeams(file, rows, sb::CodePage::Ansi, options);
+             },
+             [&](const QList<sb::sheet::ConvertedCell>&) {
+                 ++questions;
+                 return answer;
+             },
+             [&](const sb::sheet::ImportOutcome&) { return confirmed; },
+             [&](const sb::sheet::ImportOutcome& outcome) -> sb::Result<void> {
+                 ++writes;
+                 sb::applyChanges(file, outcome.changes);
+                 return {};
+             }});
     }
 
     QString shortName(int team) const { return loadTeamLists(file)->shortNames[team].shortName; }
@@ -177,7 +178,7 @@ TEST(SheetImportRun, AWorkbookExportedBeforeTheFilesLastChangeIsAskedAbout)
              c.workbook ? sb::sheet::SheetForm::Workbook : sb::sheet::SheetForm::Csv,
              sb::sheet::SheetKind::Teams,
              {},
-             [&](QByteArrayView sheet, const sb::sheet::ImportOptions& options) {
+             [&](const sb::sheet::RowSource& sheet, const sb::sheet::ImportOptions& options) {
                  return sb::team::importTeams(teams.file, sheet, sb::CodePage::Ansi, options);
              },
              [](const QList<sb::sheet::ConvertedCell>&) { return std::optional<bool>(false); },
@@ -213,21 +214,22 @@ TEST(SheetImportRun, TheTargetIsAskedBeforeTheSheetIsRead)
 {
     TeamImport teams;
     QStringList order;
-    const auto end = sb::runSheetImport(
-        {teams.sheet({{8, "Short Name", "XYZ"}}),
-         sb::sheet::SheetForm::Csv,
-         sb::sheet::SheetKind::Teams,
-         [&]() -> sb::Result<void> {
-             order << QStringLiteral("target");
-             return sb::fail(QStringLiteral("the team file is locked"));
-         },
-         [&](QByteArrayView, const sb::sheet::ImportOptions&) -> sb::Result<sb::sheet::ImportOutcome> {
-             order << QStringLiteral("check");
-             return sb::sheet::ImportOutcome{};
-         },
-         {},
-         {},
-         {}});
+    const auto end =
+        sb::runSheetImport({teams.sheet({{8, "Short Name", "XYZ"}}),
+                            sb::sheet::SheetForm::Csv,
+                            sb::sheet::SheetKind::Teams,
+                            [&]() -> sb::Result<void> {
+                                order << QStringLiteral("target");
+                                return sb::fail(QStringLiteral("the team file is locked"));
+                            },
+                            [&](const sb::sheet::RowSource&,
+                                const sb::sheet::ImportOptions&) -> sb::Result<sb::sheet::ImportOutcome> {
+                                order << QStringLiteral("check");
+                                return sb::sheet::ImportOutcome{};
+                            },
+                            {},
+                            {},
+                            {}});
     EXPECT_EQ(end.stage, Stage::NoTarget);
     EXPECT_EQ(end.error, QStringLiteral("the team file is locked"));
     EXPECT_EQ(order, QStringList{QStringLiteral("target")});

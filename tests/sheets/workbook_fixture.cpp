@@ -31,19 +31,19 @@ const QList<Kind>& kinds()
     static const QList<Kind> all{
         {"players", SheetKind::Players,
          [](const GameFiles& f) { return sb::player::exportPlayers(f.players); },
-         [](const GameFiles& f, QByteArrayView csv, const ImportOptions& o) {
-             return sb::player::importPlayers(f.players, csv, o);
+         [](const GameFiles& f, const RowSource& rows, const ImportOptions& o) {
+             return sb::player::importPlayers(f.players, rows, o);
          },
          &GameFiles::players},
         {"teams", SheetKind::Teams, [](const GameFiles& f) { return sb::team::exportTeams(f.teams); },
-         [](const GameFiles& f, QByteArrayView csv, const ImportOptions& o) {
-             return sb::team::importTeams(f.teams, csv, sb::CodePage::Ansi, o);
+         [](const GameFiles& f, const RowSource& rows, const ImportOptions& o) {
+             return sb::team::importTeams(f.teams, rows, sb::CodePage::Ansi, o);
          },
          &GameFiles::teams},
         {"squads", SheetKind::Squads,
          [](const GameFiles& f) { return sb::team::exportSquads(f.players, listsOf(f)); },
-         [](const GameFiles& f, QByteArrayView csv, const ImportOptions&) {
-             return sb::team::importSquads(f.players, listsOf(f), csv);
+         [](const GameFiles& f, const RowSource& rows, const ImportOptions&) {
+             return sb::team::importSquads(f.players, listsOf(f), rows);
          },
          &GameFiles::players},
     };
@@ -61,7 +61,7 @@ sb::Result<ImportOutcome> importWorkbook(const Kind& kind, const QByteArray& byt
     auto input = SheetInput::read(bytes, SheetForm::Workbook, kind.kind);
     if (!input)
         return input.takeError();
-    return input->finish(kind.import(input->csv(), input->options(options), files));
+    return input->finish(kind.import(input->rows(), input->options(options), files));
 }
 
 QStringList lines(const ImportOutcome& outcome)

@@ -33,18 +33,18 @@ struct Kind
     const char* name;
     sb::sheet::SheetKind kind;
     std::function<sb::Result<QByteArray>(const GameFiles&)> exportFrom;
-    std::function<sb::Result<sb::sheet::ImportOutcome>(const GameFiles&, QByteArrayView csv,
+    std::function<sb::Result<sb::sheet::ImportOutcome>(const GameFiles&, const sb::sheet::RowSource& rows,
                                                        const sb::sheet::ImportOptions&)>
         importInto;
     QByteArray GameFiles::*written; // the file its import writes
 
     // The sheet as CSV, as the export writes it.
     QByteArray exported(const GameFiles& files = demoFiles()) const { return exportFrom(files).value(); }
-    sb::Result<sb::sheet::ImportOutcome> import(QByteArrayView csv,
+    sb::Result<sb::sheet::ImportOutcome> import(const sb::sheet::RowSource& rows,
                                                 const sb::sheet::ImportOptions& options = {},
                                                 const GameFiles& files = demoFiles()) const
     {
-        return importInto(files, csv, options);
+        return importInto(files, rows, options);
     }
     const QByteArray& file(const GameFiles& files = demoFiles()) const { return files.*written; }
 };

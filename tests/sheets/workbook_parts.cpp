@@ -25,7 +25,8 @@ QByteArray zipOf(const Parts& parts)
     return file.readAll();
 }
 
-QByteArray workbookOf(const QList<std::pair<QString, QByteArray>>& sheets, const QStringList& strings)
+Parts workbookParts(const QList<std::pair<QString, QByteArray>>& sheets,
+                    const std::optional<QStringList>& strings)
 {
     const QByteArray ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
                           R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
@@ -47,14 +48,40 @@ QByteArray workbookOf(const QList<std::pair<QString, QByteArray>>& sheets, const
     }
     book += "</sheets></workbook>";
     rels += "</Relationships>";
-    QByteArray shared = "<?xml version=\"1.0\"?><sst " + ns + ">";
-    for (const QString& text : strings)
-        shared += "<si><t xml:space=\"preserve\">" + text.toHtmlEscaped().toUtf8() + "</t></si>";
-    shared += "</sst>";
     parts.prepend({QStringLiteral("xl/_rels/workbook.xml.rels"), rels});
     parts.prepend({QStringLiteral("xl/workbook.xml"), book});
+    if (!strings)
+        return parts;
+    QByteArray shared = "<?xml version=\"1.0\"?><sst " + ns + ">";
+    for (const QString& text : *strings)
+        shared += "<si><t xml:space=\"preserve\">" + text.toHtmlEscaped().toUtf8() + "</t></si>";
+    shared += "</sst>";
     parts.append({QStringLiteral("xl/sharedStrings.xml"), shared});
-    return zipOf(parts);
+    return parts;
+}
+
+QByteArray workbookOf(const QList<std::pair<QString, QByteArray>>& sheets,
+                      const std::optional<QStringList>& strings)
+{
+    return zipOf(workbookParts(sheets, strings));
+}
+
+QByteArray row(int number, const QList<std::pair<const char*, QByteArray>>& cells)
+{
+    QByteArray xml = "<row r=\"" + QByteArray::number(number) + "\">";
+    for (const auto& [reference, inside] : cells)
+        xml += "<c r=\"" + QByteArray(reference) + "\"" + inside + "</c>";
+    return xml + "</row>";
+}
+
+QByteArray text(const QString& value)
+{
+    return " t=\"inlineStr\"><is><t>" + value.toHtmlEscaped().toUtf8() + "</t></is>";
+}
+
+QByteArray number(double value)
+{
+    return "><v>" + QByteArray::number(value) + "</v>";
 }
 
 } // namespace sbtest

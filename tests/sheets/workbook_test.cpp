@@ -137,25 +137,6 @@ TEST(Workbook, WarningsNameTheirCellsInBothForms)
     }
 }
 
-// A row of cells for the odd workbooks: "A2" and its XML inside <c>.
-QByteArray row(int number, const QList<std::pair<const char*, QByteArray>>& cells)
-{
-    QByteArray xml = "<row r=\"" + QByteArray::number(number) + "\">";
-    for (const auto& [reference, inside] : cells)
-        xml += "<c r=\"" + QByteArray(reference) + "\"" + inside + "</c>";
-    return xml + "</row>";
-}
-
-QByteArray text(const QString& value)
-{
-    return " t=\"inlineStr\"><is><t>" + value.toHtmlEscaped().toUtf8() + "</t></is>";
-}
-
-QByteArray number(double value)
-{
-    return "><v>" + QByteArray::number(value) + "</v>";
-}
-
 TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
 {
     const auto csv = *sb::csv::readTable(kinds()[0].exported());
@@ -188,7 +169,7 @@ TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
          sbtest::workbookOf(
              {{"Players",
                header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", " t=\"s\"><v>0</v>"}})}},
-             {QStringLiteral("Żaneta")}),
+             QStringList{QStringLiteral("Żaneta")}),
          {},
          QStringLiteral("Żaneta")},
         {"gaps are not shifts",
@@ -203,7 +184,7 @@ TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
          sbtest::workbookOf(
              {{"Players",
                header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"D2", "><f>20+3</f><v>23</v>"}})}}),
-         {QStringLiteral("D2 (row 2, Age): \"23\" holds a formula: paste it as values")},
+         {QStringLiteral("D2 (row 2, Age, Kamil Nov\u00e1k): \"23\" holds a formula: paste it as values")},
          {}},
         {"a date in a name cell",
          sbtest::workbookOf(
@@ -211,10 +192,22 @@ TEST(Workbook, OddWorkbooksAreReadOrRefusedByTheirCells)
                header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", " s=\"1\"><v>45000</v>"}})}}),
          {QStringLiteral("C2 (row 2, Player Name): \"45000\" where the file holds \"%1\"").arg(name)},
          name},
+        {"a truth value in a name cell",
+         sbtest::workbookOf(
+             {{"Players",
+               header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", " t=\"b\"><v>1</v>"}})}}),
+         {QStringLiteral("C2 (row 2, Player Name): \"TRUE\" where the file holds \"%1\"").arg(name)},
+         name},
+        {"an error value in a name cell",
+         sbtest::workbookOf(
+             {{"Players",
+               header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"C2", " t=\"e\"><v>#N/A</v>"}})}}),
+         {QStringLiteral("C2 (row 2, Player Name): \"#N/A\" where the file holds \"%1\"").arg(name)},
+         name},
         {"a cell past the header",
          sbtest::workbookOf(
              {{"Players", header + row(2, {{"A2", number(0)}, {"B2", number(id)}, {"F2", number(1)}})}}),
-         {QStringLiteral("F2 (row 2): \"1\" lies past the header's last column, D")},
+         {QStringLiteral("F2 (row 2, Kamil Nov\u00e1k): \"1\" lies past the header's last column, D")},
          {}},
         {"the sheet named for its kind, not the first",
          sbtest::workbookOf(

@@ -5,6 +5,7 @@
 #include "documents/team_document.h"
 #include "format/player_layout.h"
 #include "opened_editor.h"
+#include "sheet_table.h"
 #include "sheets/csv_table.h"
 #include "sheets/sheet_form.h"
 #include "sheets/workbook_writer.h"
@@ -343,7 +344,7 @@ TEST(SheetMenu, EachFormChosenIsWrittenAndReadBack)
         auto input = sb::sheet::SheetInput::read(sheet, sb::sheet::formOfName(path).value(),
                                                  sb::sheet::SheetKind::Players);
         ASSERT_TRUE(input.ok());
-        sb::csv::Table table = *sb::csv::readTable(input->csv());
+        sb::csv::Table table = *sbtest::sheetTable(*input);
         ASSERT_EQ(table.rows.size(), layout::kPlayerCount);
         table.rows[5][column(table, QStringLiteral("Age"))] = QString::number(++age);
         sb::csv::TableWriter writer(table.header, 0, c.semicolons ? ';' : ',');

@@ -1,0 +1,104 @@
+#include "sheets/shared_strings.h"
+
+#include "sheets/row_source.h"
+#include "sheets/workbook_caps.h"
+#include "sheets/xml_part.h"
+
+namespace sb::sheet {
+
+namespace {
+
+// An entry longer than any cell is quoted by its start only.
+constexpr qsizetype kQuotedStart = 59;
+
+QString tooLongCell()
+{
+    return QStringLiteral("runs past %1 characters, more than any cell of a sheet holds").arg(kLongestCell);
+}
+
+} // namespace
+
+Result<SharedStrings> SharedStrings::read(const ZipArchive& zip, const QString& part)
+{
+    SharedStrings table;
+    if (part.isEmpty())
+        return table;
+    table.m_present = true;
+    auto opened = XmlPart::open(zip, part, kWorkbookPartCap);
+    if (!opened)
+        return opened.takeError();
+    XmlPart& xml = opened.value();
+    qint64 characters = 0;
+    while (xml.next() != QXmlStreamReader::EndDocument) {
+        if (xml.stop() != XmlPart::Stop::None)
+            break;
+        if (xml.xml().tokenType() != QXmlStreamReader::StartElement || xml.xml().name() != u"si")
+            continue;
+        if (table.size() >= kWorkbookCellCap) {
+            table.m_stopped = QStringLiteral("cannot be read: the workbook holds more than %1 shared texts")
+                                  .arg(kWorkbookCellCap);
+            return table;
+        }
+        ElementText text(kLongestCell + 1);
+        const bool read = readElementText(xml, text, true, std::numeric_limits<qsizetype>::max());
+        characters += text.length;
+        if (!read)
+            break;
+        if (characters > kSharedTextBudget) {
+            table.m_stopped = QStringLiteral("cannot be read: the workbook's shared texts pass %1 characters "
+                                             "by shared text %2, more than a sheet can need")
+                                  .arg(kSharedTextBudget)
+                                  .arg(table.size());
+            return table;
+        }
+        table.m_starts.append(qint32(table.m_text.size()));
+        if (text.length > kLongestCell) {
+            table.m_tooLong.insert(qint32(table.size() - 1));
+            table.m_text += text.text.left(kQuotedStart) + u'…';
+        } else {
+            table.m_text += text.text;
+        }
+    }
+    switch (xml.stop()) {
+    case XmlPart::Stop::None:
+        break;
+    case XmlPart::Stop::LongRun:
+        table.m_stopped =
+            QStringLiteral("cannot be read: shared text %1 %2").arg(table.size()).arg(tooLongCell());
+        break;
+    case XmlPart::Stop::UndeclaredEntity:
+        table.m_stopped =
+            QStringLiteral("is damaged: shared text %1 holds the entity &%2;, which the workbook "
+                           "does not declare")
+                .arg(table.size())
+                .arg(xml.undeclaredEntity());
+        break;
+    case XmlPart::Stop::Damaged:
+        return fail(xml.error());
+    }
+    return table;
+}
+
+CellValue SharedStrings::cell(QStringView index) const
+{
+    bool number = false;
+    const qint64 at = index.trimmed().toLongLong(&number);
+    const QString named = QStringLiteral("is damaged: it names shared text %1").arg(index.toString());
+    if (!m_present)
+        return {index.toString(), named + QStringLiteral(", and the workbook has none")};
+    if (number && at >= size() && !m_stopped.isEmpty())
+        return {
+            index.toString(),
+            at == size()
+                ? m_stopped
+                : QStringLiteral("%1; the shared texts from %2 on were not read").arg(m_stopped).arg(size())};
+    if (!number || at < 0 || at >= size())
+        return {index.toString(),
+                named + QStringLiteral(", and the workbook has %1 (0 to %2)").arg(size()).arg(size() - 1)};
+    const qsizetype start = m_starts[at];
+    const qsizetype end = at + 1 < size() ? m_starts[at + 1] : m_text.size();
+    QString text = m_text.mid(start, end - start);
+    return {text, m_tooLong.contains(qint32(at)) ? tooLongCell() : QString()};
+}
+
+} // namespace sb::sheet
