@@ -20,8 +20,18 @@ struct CellBufferHead
     alignas(std::max_align_t) std::size_t capacity;
 };
 
+// Set when the reader asked for more room than the longest cell takes: it stops there, and the
+// cell is refused without being read whole.
+thread_local bool t_cellTooLong = false;
+
 void* growCellBuffer(void* buffer, std::size_t size)
 {
+    // Room for the cell and the block the reader adds at a time.
+    constexpr std::size_t kCellRoom = std::size_t(kMaximumCellBytes) + 1024;
+    if (size > kCellRoom) {
+        t_cellTooLong = true;
+        return nullptr;
+    }
     CellBufferHead* head = buffer ? static_cast<CellBufferHead*>(buffer) - 1 : nullptr;
     if (head && head->capacity >= size)
         return buffer;
@@ -49,17 +59,48 @@ int noSpace(unsigned char)
 
 struct Collector
 {
-    const std::function<void(QStringList&, qsizetype)>& onRow;
+    explicit Collector(const std::function<void(QStringList&, const RowRead&)>& handler) : onRow(handler) {}
+    const std::function<void(QStringList&, const RowRead&)>& onRow;
+    const QList<bool>* skipped = nullptr;
     QStringList row;
-    qsizetype width = 0; // the header's, to reserve each row
-    QByteArray badCell;  // the first cell that is not UTF-8 text
+    RowRead read;
+    qsizetype width = kMaximumColumns; // the header's, once read: what a row holds at most
+    QByteArray badCell;                // the first cell that is not UTF-8 text
     qsizetype badRow = -1;
     qsizetype rowsEnded = 0;
+    bool headerTooWide = false;
+    bool headerOnly = false;
+    bool stop = false; // nothing more to read
 };
+
+bool isSkipped(const Collector& c, qsizetype column)
+{
+    return c.rowsEnded > 0 && c.skipped && column < c.skipped->size() && c.skipped->at(column);
+}
 
 void endCell(void* data, size_t size, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
+    if (c.stop)
+        return;
+    const qsizetype column = c.read.cells++;
+    if (column >= c.width) {
+        // Past the header's width: counted, never held, so that a row of millions of cells costs
+        // no more than one of the header's width.
+        if (c.rowsEnded == 0) {
+            c.headerTooWide = true;
+            c.stop = true;
+        } else if (c.read.blank && !QByteArrayView(static_cast<const char*>(data), qsizetype(size))
+                                         .trimmed()
+                                         .isEmpty()) {
+            c.read.blank = false;
+        }
+        return;
+    }
+    if (isSkipped(c, column)) {
+        c.row.append(QString());
+        return;
+    }
     const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(size));
     // A zero byte is no character of a text sheet: UTF-16 without its byte-order mark has one in
     // every cell of its first row.
@@ -74,17 +115,24 @@ void endCell(void* data, size_t size, void* context)
             QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(bytes));
     else
         c.row.append(QString::fromUtf8(bytes));
+    if (c.read.blank && !c.row.back().trimmed().isEmpty())
+        c.read.blank = false;
 }
 
 void endRow(int, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
+    if (c.stop)
+        return;
+    c.read.index = c.rowsEnded;
     if (c.rowsEnded == 0)
         c.width = c.row.size();
-    c.onRow(c.row, c.rowsEnded);
+    c.onRow(c.row, c.read);
     c.row = {};
     c.row.reserve(c.width);
+    c.read = {};
     ++c.rowsEnded;
+    c.stop = c.headerOnly;
 }
 
 // The header line decides: more semicolons than commas outside quotes means semicolons.
@@ -185,8 +233,8 @@ bool isFormulaStart(QChar c)
 Result<Table> readTable(QByteArrayView bytes)
 {
     Table table;
-    auto read = readRows(bytes, [&table](QStringList& row, qsizetype index) {
-        if (index == 0)
+    auto read = readRows(bytes, [&table](QStringList& row, const RowRead& read) {
+        if (read.index == 0)
             table.header = std::move(row);
         else
             table.rows.append(std::move(row));
@@ -196,8 +244,9 @@ Result<Table> readTable(QByteArrayView bytes)
     return table;
 }
 
-Result<void> readRows(QByteArrayView bytes,
-                      const std::function<void(QStringList& row, qsizetype index)>& onRow)
+namespace {
+
+Result<void> parseRows(QByteArrayView bytes, Collector& collector)
 {
     if (bytes.startsWith(kByteOrderMark))
         bytes = bytes.sliced(kByteOrderMark.size());
@@ -211,22 +260,63 @@ Result<void> readRows(QByteArrayView bytes,
     csv_set_free_func(&parser, freeCellBuffer);
     csv_set_delim(&parser, separatorOf(bytes));
 
-    Collector collector{onRow, {}, 0, {}, -1, 0};
-    const size_t consumed =
-        csv_parse(&parser, bytes.data(), size_t(bytes.size()), endCell, endRow, &collector);
-    const bool parsed =
-        consumed == size_t(bytes.size()) && csv_fini(&parser, endCell, endRow, &collector) == 0;
+    t_cellTooLong = false;
+    // A block at a time, so that the reading ends soon after a bound is passed.
+    constexpr qsizetype kBlock = 64 * 1024;
+    qsizetype consumed = 0;
+    bool parsed = true;
+    while (parsed && !collector.stop && consumed < bytes.size()) {
+        const qsizetype block = std::min(kBlock, bytes.size() - consumed);
+        const size_t taken =
+            csv_parse(&parser, bytes.data() + consumed, size_t(block), endCell, endRow, &collector);
+        consumed += qsizetype(taken);
+        parsed = taken == size_t(block);
+    }
+    if (parsed && !collector.stop)
+        parsed = csv_fini(&parser, endCell, endRow, &collector) == 0;
+    const int row = parsed ? 0 : rowAt(bytes, consumed);
+    if (t_cellTooLong)
+        return fail(QStringLiteral("row %1, column %2 holds more than %3 bytes; no column takes a cell that long")
+                        .arg(row)
+                        .arg(collector.read.cells + 1)
+                        .arg(kMaximumCellBytes));
     if (!parsed)
         return fail(QStringLiteral("row %1 is not valid CSV (%2): a quote inside a cell must be doubled "
                                    "and the cell put in quotes")
-                        .arg(rowAt(bytes, qsizetype(consumed)))
+                        .arg(row)
                         .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+    if (collector.headerTooWide)
+        return fail(QStringLiteral("row 1 has more than %1 cells; no sheet has more columns than that")
+                        .arg(kMaximumColumns));
     if (collector.badRow >= 0)
         return fail(QStringLiteral("row %1 is not UTF-8 text; save the sheet as \"CSV UTF-8\"")
                         .arg(collector.badRow + 1));
     if (collector.rowsEnded == 0)
         return fail(QStringLiteral("the file is empty; it needs a header row"));
     return {};
+}
+
+} // namespace
+
+Result<void> readRows(QByteArrayView bytes, const std::function<void(QStringList& row, const RowRead& read)>& onRow,
+                      const QList<bool>* skipped)
+{
+    Collector collector(onRow);
+    collector.skipped = skipped;
+    return parseRows(bytes, collector);
+}
+
+Result<QStringList> readHeader(QByteArrayView bytes)
+{
+    QStringList header;
+    const std::function<void(QStringList&, const RowRead&)> keep = [&header](QStringList& row, const RowRead&) {
+        header = std::move(row);
+    };
+    Collector collector(keep);
+    collector.headerOnly = true;
+    if (auto read = parseRows(bytes, collector); !read)
+        return read.takeError();
+    return header;
 }
 
 QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)

@@ -15,8 +15,8 @@ QByteArray withSemicolons(const QByteArray& csv)
 {
     std::optional<csv::TableWriter> writer;
     // The export's own CSV always reads.
-    (void)csv::readRows(csv, [&](const QStringList& row, qsizetype index) {
-        if (index == 0)
+    (void)csv::readRows(csv, [&](const QStringList& row, const csv::RowRead& read) {
+        if (read.index == 0)
             writer.emplace(row, 0, ';');
         else
             writer->appendRow(row);
@@ -117,8 +117,11 @@ Result<ImportOutcome> SheetInput::finish(Result<ImportOutcome> outcome) const
                 return;
             }
     };
-    for (Refusal& refusal : done.refusals)
+    for (Refusal& refusal : done.refusals) {
         name(refusal.row, refusal.column, refusal.reference);
+        if (refusal.headerPlace >= 0)
+            refusal.reference = cellReference(refusal.headerPlace, refusal.row);
+    }
     for (ConvertedCell& cell : done.converted)
         name(cell.row, cell.column, cell.reference);
     const CellNamer byReference = [&](int row, const QString& column) {

@@ -27,6 +27,7 @@ struct Refusal
     QString text;
     QString accepted;
     QString reference{}; // in a workbook, the cell's: "H12"
+    qsizetype headerPlace = -1; // a header cell's column, from 0: two of one caption are two cells
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
@@ -146,7 +147,9 @@ std::optional<qint64> cellWhole(QStringView text, qint64 lowest, qint64 highest)
 std::optional<qint64> cellIndex(QStringView text, qint64 count);
 
 // Where each column stands in a sheet's header. The required columns must stand in it, the
-// optional ones may; unknown and doubled columns are refused (row 1).
+// optional ones may; a doubled column and a caption that looks like one of them mistyped are refused
+// (row 1). A column of any other caption, an empty one included, is the user's own: it is left out,
+// its cells never read.
 class Columns
 {
 public:
@@ -157,11 +160,17 @@ public:
     // The cell of a column in a row, or none when the column is absent.
     std::optional<QString> cell(const QStringList& row, const QString& column) const;
     qsizetype width() const { return m_width; }
+    // By place in the header: whether the column is left out.
+    const QList<bool>& leftOut() const { return m_leftOut; }
+    // The warning that names the columns left out, or nothing.
+    QString leftOutWarning() const;
 
 private:
     QHash<QString, qsizetype> m_index;
     Refusals m_refusals;
     qsizetype m_width = 0;
+    QList<bool> m_leftOut;
+    QStringList m_leftOutNames; // as the warning names them
 };
 
 // One row of the sheet, already known to have the header's width.

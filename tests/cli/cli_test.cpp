@@ -286,7 +286,7 @@ TEST_F(Cli, NamesWithControlCharactersAreRefusedWithRowAndColumn)
     const char* texts[] = {"A\x01B", "Tab\tName", "Line\nBreak", "Del\x7f"};
     for (int i = 0; i < 4; ++i)
         table.rows[i + 1][name] = QString::fromLatin1(texts[i]);
-    table.rows[6][name] = QString(5'000'000, u'x'); // a huge cell is quoted cut short
+    table.rows[6][name] = QString(10'000, u'x'); // a long cell is quoted cut short
     const QString sheet = temp.write("control.csv", sb::csv::writeTable(table.header, table.rows));
     const auto before = snapshot(game);
     const CliRun run = cli({"import", "players", game, sheet});
@@ -295,7 +295,7 @@ TEST_F(Cli, NamesWithControlCharactersAreRefusedWithRowAndColumn)
         EXPECT_TRUE(run.err.contains(QStringLiteral("row %1, \"Player Name\"").arg(row))) << row;
     EXPECT_EQ(run.err.count("control character"), 4) << run.err.toStdString();
     EXPECT_EQ(run.err.count(u'\n'), 6) << "one line for each refused cell, and the summary";
-    EXPECT_LT(run.err.size(), 2000) << "the huge cell is quoted whole";
+    EXPECT_LT(run.err.size(), 2000) << "the long cell is quoted whole";
     EXPECT_EQ(snapshot(game), before);
 }
 
