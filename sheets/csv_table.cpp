@@ -101,6 +101,11 @@ void endCell(void* data, size_t size, void* context)
         c.row.append(QString());
         return;
     }
+    if (size > size_t(kMaximumCellBytes)) {
+        t_cellTooLong = true;
+        c.stop = true;
+        return;
+    }
     const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(size));
     // A zero byte is no character of a text sheet: UTF-16 without its byte-order mark has one in
     // every cell of its first row.
@@ -274,20 +279,20 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
     }
     if (parsed && !collector.stop)
         parsed = csv_fini(&parser, endCell, endRow, &collector) == 0;
-    const int row = parsed ? 0 : rowAt(bytes, consumed);
+    // A bound passed ends the reading, whatever the rest of the block held.
     if (t_cellTooLong)
         return fail(QStringLiteral("row %1, column %2 holds more than %3 bytes; no column takes a cell that long")
-                        .arg(row)
-                        .arg(collector.read.cells + 1)
+                        .arg(collector.rowsEnded + 1)
+                        .arg(collector.read.cells + (collector.stop ? 0 : 1))
                         .arg(kMaximumCellBytes));
-    if (!parsed)
-        return fail(QStringLiteral("row %1 is not valid CSV (%2): a quote inside a cell must be doubled "
-                                   "and the cell put in quotes")
-                        .arg(row)
-                        .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
     if (collector.headerTooWide)
         return fail(QStringLiteral("row 1 has more than %1 cells; no sheet has more columns than that")
                         .arg(kMaximumColumns));
+    if (!parsed)
+        return fail(QStringLiteral("row %1 is not valid CSV (%2): a quote inside a cell must be doubled "
+                                   "and the cell put in quotes")
+                        .arg(rowAt(bytes, consumed))
+                        .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
     if (collector.badRow >= 0)
         return fail(QStringLiteral("row %1 is not UTF-8 text; save the sheet as \"CSV UTF-8\"")
                         .arg(collector.badRow + 1));
