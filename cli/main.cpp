@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     const QCommandLineOption help = parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the sheet to FILE instead of standard output."),
+                                    QStringLiteral("Write the sheet to FILE instead of standard output (\"-\" is standard output)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("Check and list the changes; write nothing."));

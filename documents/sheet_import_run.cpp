@@ -1,6 +1,8 @@
 #include "documents/sheet_import_run.h"
 
 #include "documents/sheet_file.h"
+#include "sheets/csv_table.h"
+#include "sheets/sheet_kinds.h"
 
 namespace sb {
 
@@ -29,9 +31,16 @@ SheetImportEnd runSheetImport(const SheetImport& run)
     auto bytes = readSheetFile(run.sheetFile);
     if (!bytes)
         return ended(Stage::Unreadable, bytes.error());
+    if (const auto other = sheet::unreadFormReason(run.sheetFile, *bytes))
+        return ended(Stage::NotASheet, *other);
     const auto input = sheet::SheetInput::read(std::move(bytes).value(), run.form, run.kind);
     if (!input)
         return ended(Stage::NotASheet, input.error());
+    // A sheet of another kind is named as such, rather than refused column by column.
+    if (const auto header = csv::readHeader(input->csv()); header && run.importOf)
+        if (const auto kind = sheet::otherKindOf(*header, run.kind))
+            return ended(Stage::NotASheet, QStringLiteral("this is a %1 sheet: import it with %2")
+                                               .arg(sheet::kindWord(*kind), run.importOf(*kind)));
     const auto checked = [&](const sheet::ImportOptions& options) {
         return input->finish(run.check(input->csv(), input->options(options)));
     };

@@ -32,6 +32,8 @@ struct SheetImport
     std::function<bool(const sheet::ImportOutcome& import)> confirm;
     // Writes them, through the data file's one write path.
     std::function<Result<void>(const sheet::ImportOutcome& import)> apply;
+    // How the user starts the import of a sheet of `kind`: "import teams", or a menu's entry.
+    std::function<QString(sheet::SheetKind kind)> importOf{};
 };
 
 struct SheetImportEnd

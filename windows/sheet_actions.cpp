@@ -9,6 +9,7 @@
 #include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
 #include "sheets/sheet_form.h"
+#include "sheets/sheet_kinds.h"
 #include "sheets/sheet_rows.h"
 #include "windows/prompts.h"
 
@@ -225,7 +226,10 @@ void importSheet(
                           [&](const sheet::ImportOutcome& outcome) {
                               return confirmImport(window, prompts, sheet, path, outcome);
                           },
-                          apply};
+                          apply,
+                          [](sheet::SheetKind kind) {
+                              return QStringLiteral("File, Import %1…").arg(sheet::kindWord(kind));
+                          }};
     showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 
