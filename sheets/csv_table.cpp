@@ -90,9 +90,8 @@ void endCell(void* data, size_t size, void* context)
         if (c.rowsEnded == 0) {
             c.headerTooWide = true;
             c.stop = true;
-        } else if (c.read.blank && !QByteArrayView(static_cast<const char*>(data), qsizetype(size))
-                                         .trimmed()
-                                         .isEmpty()) {
+        } else if (c.read.blank &&
+                   !QByteArrayView(static_cast<const char*>(data), qsizetype(size)).trimmed().isEmpty()) {
             c.read.blank = false;
         }
         return;
@@ -281,10 +280,11 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
         parsed = csv_fini(&parser, endCell, endRow, &collector) == 0;
     // A bound passed ends the reading, whatever the rest of the block held.
     if (t_cellTooLong)
-        return fail(QStringLiteral("row %1, column %2 holds more than %3 bytes; no column takes a cell that long")
-                        .arg(collector.rowsEnded + 1)
-                        .arg(collector.read.cells + (collector.stop ? 0 : 1))
-                        .arg(kMaximumCellBytes));
+        return fail(
+            QStringLiteral("row %1, column %2 holds more than %3 bytes; no column takes a cell that long")
+                .arg(collector.rowsEnded + 1)
+                .arg(collector.read.cells + (collector.stop ? 0 : 1))
+                .arg(kMaximumCellBytes));
     if (collector.headerTooWide)
         return fail(QStringLiteral("row 1 has more than %1 cells; no sheet has more columns than that")
                         .arg(kMaximumColumns));
@@ -303,7 +303,8 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
 
 } // namespace
 
-Result<void> readRows(QByteArrayView bytes, const std::function<void(QStringList& row, const RowRead& read)>& onRow,
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, const RowRead& read)>& onRow,
                       const QList<bool>* skipped)
 {
     Collector collector(onRow);
@@ -314,9 +315,8 @@ Result<void> readRows(QByteArrayView bytes, const std::function<void(QStringList
 Result<QStringList> readHeader(QByteArrayView bytes)
 {
     QStringList header;
-    const std::function<void(QStringList&, const RowRead&)> keep = [&header](QStringList& row, const RowRead&) {
-        header = std::move(row);
-    };
+    const std::function<void(QStringList&, const RowRead&)> keep =
+        [&header](QStringList& row, const RowRead&) { header = std::move(row); };
     Collector collector(keep);
     collector.headerOnly = true;
     if (auto read = parseRows(bytes, collector); !read)

@@ -35,6 +35,7 @@ inline constexpr qsizetype kMaximumCellBytes = 16384;
 // CRLF or LF. Blank lines are skipped. A quote out of place, text that is not UTF-8, a header
 // wider than kMaximumColumns and a cell longer than kMaximumCellBytes are errors naming the row;
 // the last two end the reading as soon as they pass their bound.
+// A row wider than the header is cut to its width (readRows() counts what was cut).
 Result<Table> readTable(QByteArrayView bytes);
 
 // What the reader says of a row beside its cells.
@@ -48,7 +49,8 @@ struct RowRead
 // held as cells whole. A row wider than the header holds the header's width of cells, the rest only
 // counted. A column marked in `skipped` (which the header's handler may fill) is neither converted
 // nor kept: its cells are empty. An error comes after the rows before it.
-Result<void> readRows(QByteArrayView bytes, const std::function<void(QStringList& row, const RowRead& read)>& onRow,
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, const RowRead& read)>& onRow,
                       const QList<bool>* skipped = nullptr);
 // The header row alone.
 Result<QStringList> readHeader(QByteArrayView bytes);

@@ -31,7 +31,9 @@ bool isOpenDocumentSpreadsheet(QByteArrayView bytes)
     constexpr QByteArrayView kName("mimetype");
     if (!bytes.startsWith("PK\x03\x04") || bytes.size() < kNameAt + kName.size())
         return false;
-    const auto le16 = [&](qsizetype at) { return qsizetype(quint8(bytes[at])) | qsizetype(quint8(bytes[at + 1])) << 8; };
+    const auto le16 = [&](qsizetype at) {
+        return qsizetype(quint8(bytes[at])) | qsizetype(quint8(bytes[at + 1])) << 8;
+    };
     const qsizetype nameLength = le16(26);
     const qsizetype extraLength = le16(28);
     return nameLength == kName.size() && bytes.sliced(kNameAt, kName.size()) == kName &&

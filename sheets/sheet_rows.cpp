@@ -123,7 +123,9 @@ Columns::Columns(const QStringList& header, const QStringList& required, const Q
     const QStringList known = required + optional;
     for (qsizetype i = 0; i < header.size(); ++i) {
         const QString name = header[i].trimmed();
-        const auto refuse = [&](const QString& accepted) { m_refusals.append({1, name, name, accepted, {}, i}); };
+        const auto refuse = [&](const QString& accepted) {
+            m_refusals.append({1, name, name, accepted, {}, i});
+        };
         if (known.contains(name)) {
             if (m_index.contains(name))
                 refuse(QStringLiteral("stands twice in the header"));
@@ -152,7 +154,7 @@ QString Columns::leftOutWarning() const
     constexpr qsizetype kNamed = 10;
     return QStringLiteral("%1 no column of this sheet, left out with %2 cells: %3")
         .arg(m_leftOutNames.size() == 1 ? QStringLiteral("1 column is")
-                                         : QStringLiteral("%1 columns are").arg(m_leftOutNames.size()),
+                                        : QStringLiteral("%1 columns are").arg(m_leftOutNames.size()),
              m_leftOutNames.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
              firstNamed(m_leftOutNames, kNamed));
 }
@@ -193,7 +195,9 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
                 return;
             if (read.cells != columns->width())
                 outcome.refuse({sheetRow, QString(), row.join(u','),
-                                QStringLiteral("has %1 cells; the header has %2").arg(read.cells).arg(columns->width())});
+                                QStringLiteral("has %1 cells; the header has %2")
+                                    .arg(read.cells)
+                                    .arg(columns->width())});
             else
                 importRow(*columns, row, sheetRow, outcome);
         },

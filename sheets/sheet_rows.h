@@ -26,7 +26,7 @@ struct Refusal
     QString column;
     QString text;
     QString accepted;
-    QString reference{}; // in a workbook, the cell's: "H12"
+    QString reference{};        // in a workbook, the cell's: "H12"
     qsizetype headerPlace = -1; // a header cell's column, from 0: two of one caption are two cells
 
     friend bool operator==(const Refusal&, const Refusal&) = default;

@@ -215,21 +215,20 @@ void importSheet(
                              .path;
     if (path.isEmpty())
         return;
-    const SheetImport run{path,
-                          formOf(path),
-                          sheet.kind,
-                          target,
-                          check,
-                          [&](const QList<sheet::ConvertedCell>& cells) {
-                              return acceptConverted(window, prompts, sheet.what, cells);
-                          },
-                          [&](const sheet::ImportOutcome& outcome) {
-                              return confirmImport(window, prompts, sheet, path, outcome);
-                          },
-                          apply,
-                          [](sheet::SheetKind kind) {
-                              return QStringLiteral("File, Import %1…").arg(sheet::kindWord(kind));
-                          }};
+    const SheetImport run{
+        path,
+        formOf(path),
+        sheet.kind,
+        target,
+        check,
+        [&](const QList<sheet::ConvertedCell>& cells) {
+            return acceptConverted(window, prompts, sheet.what, cells);
+        },
+        [&](const sheet::ImportOutcome& outcome) {
+            return confirmImport(window, prompts, sheet, path, outcome);
+        },
+        apply,
+        [](sheet::SheetKind kind) { return QStringLiteral("File, Import %1…").arg(sheet::kindWord(kind)); }};
     showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 

@@ -1099,8 +1099,10 @@ TEST_F(Cli, SheetsOfAnotherFormOrKindAreNamedInOneLine)
     const QByteArray ods = QByteArray("PK\x03\x04", 4) + QByteArray(22, '\0') + QByteArray("\x08\0\0\0", 4) +
                            "mimetypeapplication/vnd.oasis.opendocument.spreadsheet" + QByteArray(300, 'z');
     const QByteArray xls = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(500, '\0');
-    const QString odsSays = "an OpenDocument spreadsheet: save it as an Excel workbook (.xlsx) or as CSV UTF-8";
-    const QString xlsSays = "an Excel 97–2003 workbook (.xls): save it as an Excel workbook (.xlsx) or as CSV UTF-8";
+    const QString odsSays =
+        "an OpenDocument spreadsheet: save it as an Excel workbook (.xlsx) or as CSV UTF-8";
+    const QString xlsSays =
+        "an Excel 97–2003 workbook (.xls): save it as an Excel workbook (.xlsx) or as CSV UTF-8";
     struct Case
     {
         const char* what;
@@ -1124,7 +1126,8 @@ TEST_F(Cli, SheetsOfAnotherFormOrKindAreNamedInOneLine)
         SCOPED_TRACE(c.says.toStdString());
         const CliRun run = cli({"import", c.what, game, c.sheet, "--dry-run"});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_EQ(run.err, QStringLiteral("squadbench-cli: %1: %2\n").arg(QDir::toNativeSeparators(c.sheet), c.says));
+        EXPECT_EQ(run.err,
+                  QStringLiteral("squadbench-cli: %1: %2\n").arg(QDir::toNativeSeparators(c.sheet), c.says));
     }
     EXPECT_EQ(snapshot(game), before);
 }

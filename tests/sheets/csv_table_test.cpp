@@ -121,7 +121,9 @@ TEST(CsvTable, RowsAndCellsAreHeldOnlyAsLargeAsTheyCanMean)
     // A row wider than the header: its cells past the header's width are only counted.
     QList<std::pair<QStringList, sb::csv::RowRead>> rows;
     const auto read = sb::csv::readRows("a,b\r\n1,2,3,4,5\r\n,,,,,,\r\n1,2\r\n,,,,x\r\n",
-                                        [&](QStringList& row, const sb::csv::RowRead& r) { rows.append({row, r}); });
+                                        [&](QStringList& row, const sb::csv::RowRead& r) {
+                                            rows.append({row, r});
+                                        });
     ASSERT_TRUE(read.ok());
     ASSERT_EQ(rows.size(), 5);
     EXPECT_EQ(rows[1].first, QStringList({"1", "2"}));

@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     const auto usage = [&](QString message) {
         if (message.endsWith(u'.'))
             message.chop(1);
-        err.stream() << "sb-sample-data: " << message << "; usage: sb-sample-data [--unpacked] [--shared-id] OUTDIR (see "
+        err.stream() << "sb-sample-data: " << message
+                     << "; usage: sb-sample-data [--unpacked] [--shared-id] OUTDIR (see "
                      << "sb-sample-data --help)" << Qt::endl;
         return 2;
     };
@@ -50,10 +51,9 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("unexpected argument \"%1\"").arg(args[1]));
 
     const QString folder = args.first();
-    const auto written =
-        sb::sample::writeGameFolder(folder, parser.isSet(unpacked),
-                                    parser.isSet(sharedId) ? sb::sample::PlayerIds::SharedPair
-                                                           : sb::sample::PlayerIds::Unique);
+    const auto written = sb::sample::writeGameFolder(
+        folder, parser.isSet(unpacked),
+        parser.isSet(sharedId) ? sb::sample::PlayerIds::SharedPair : sb::sample::PlayerIds::Unique);
     if (!written) {
         err.stream() << "sb-sample-data: " << written.error() << Qt::endl;
         return 1;

@@ -39,7 +39,8 @@ Result<void> writeGameFolder(const QString& folder, bool alsoUnpacked, PlayerIds
 
 // Facts of the demo data that tests rely on.
 inline constexpr qint32 kUnknownPlayerId = 999999; // in the first club's roster, no such player
-inline constexpr int kDuplicatePlayerA = 40;       // with PlayerIds::SharedPair, these two records share an identifier
+inline constexpr int kDuplicatePlayerA =
+    40; // with PlayerIds::SharedPair, these two records share an identifier
 inline constexpr int kDuplicatePlayerB = 6440;
 inline constexpr int kListedTeams = 180;      // non-dummy team records in each team file
 inline constexpr int kListedShortNames = 199; // non-dummy short-name entries in each team file
