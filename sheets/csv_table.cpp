@@ -59,8 +59,12 @@ int noSpace(unsigned char)
 
 struct Collector
 {
-    explicit Collector(const std::function<void(QStringList&, const RowRead&)>& handler) : onRow(handler) {}
+    Collector(const std::function<void(QStringList&, const RowRead&)>& handler, const RowsForm& rowsForm)
+        : onRow(handler), form(rowsForm)
+    {
+    }
     const std::function<void(QStringList&, const RowRead&)>& onRow;
+    const RowsForm& form;
     const QList<bool>* skipped = nullptr;
     QStringList row;
     RowRead read;
@@ -68,7 +72,8 @@ struct Collector
     QByteArray badCell;                // the first cell that is not UTF-8 text
     qsizetype badRow = -1;
     qsizetype rowsEnded = 0;
-    bool headerTooWide = false;
+    qsizetype tooWideRow = -1; // a row refused for its width, as the header is
+    int lastEnd = 0;           // what ended the row before
     bool headerOnly = false;
     bool stop = false; // nothing more to read
 };
@@ -87,8 +92,8 @@ void endCell(void* data, size_t size, void* context)
     if (column >= c.width) {
         // Past the header's width: counted, never held, so that a row of millions of cells costs
         // no more than one of the header's width.
-        if (c.rowsEnded == 0) {
-            c.headerTooWide = true;
+        if (c.rowsEnded == 0 || !c.form.headed) {
+            c.tooWideRow = c.rowsEnded;
             c.stop = true;
         } else if (c.read.blank &&
                    !QByteArrayView(static_cast<const char*>(data), qsizetype(size)).trimmed().isEmpty()) {
@@ -123,13 +128,24 @@ void endCell(void* data, size_t size, void* context)
         c.read.blank = false;
 }
 
-void endRow(int, void* context)
+void endRow(int end, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
     if (c.stop)
         return;
+    if (c.form.blankLinesAreRows) {
+        // The parser reports every line end outside quotes: the LF of a CRLF ends no row of its own.
+        const bool crlf = c.row.isEmpty() && end == '\n' && c.lastEnd == '\r';
+        c.lastEnd = end;
+        if (crlf)
+            return;
+        if (c.row.isEmpty()) {
+            c.row.append(QString());
+            c.read.cells = 1;
+        }
+    }
     c.read.index = c.rowsEnded;
-    if (c.rowsEnded == 0)
+    if (c.rowsEnded == 0 && c.form.headed)
         c.width = c.row.size();
     c.onRow(c.row, c.read);
     c.row = {};
@@ -186,7 +202,7 @@ bool needsQuotes(const QString& cell)
     if (cell.front().isSpace() || cell.back().isSpace())
         return true;
     for (QChar c : cell)
-        if (c == u',' || c == u';' || c == u'"' || c == u'\n' || c == u'\r')
+        if (c == u',' || c == u';' || c == u'\t' || c == u'"' || c == u'\n' || c == u'\r')
             return true;
     return false;
 }
@@ -212,11 +228,12 @@ void appendCell(QByteArray& out, const QString& cell)
         out += '"';
 }
 
-void appendRow(QByteArray& out, const QStringList& cells, char separator)
+void appendRow(QByteArray& out, const QStringList& cells, char separator, const char* lineEnd = "\r\n")
 {
     // A lone empty cell would make a blank line, which readers skip.
     if (cells.size() == 1 && cells.front().isEmpty()) {
-        out += "\"\"\r\n";
+        out += "\"\"";
+        out += lineEnd;
         return;
     }
     for (qsizetype i = 0; i < cells.size(); ++i) {
@@ -224,7 +241,7 @@ void appendRow(QByteArray& out, const QStringList& cells, char separator)
             out += separator;
         appendCell(out, cells[i]);
     }
-    out += "\r\n";
+    out += lineEnd;
 }
 
 bool isFormulaStart(QChar c)
@@ -255,14 +272,15 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
     if (bytes.startsWith(kByteOrderMark))
         bytes = bytes.sliced(kByteOrderMark.size());
 
+    const RowsForm& form = collector.form;
     csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | (form.blankLinesAreRows ? CSV_REPALL_NL : 0)) != 0)
         return fail(QStringLiteral("the CSV reader could not start"));
     const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
     csv_set_space_func(&parser, noSpace);
     csv_set_realloc_func(&parser, growCellBuffer);
     csv_set_free_func(&parser, freeCellBuffer);
-    csv_set_delim(&parser, separatorOf(bytes));
+    csv_set_delim(&parser, form.separator ? form.separator : separatorOf(bytes));
 
     t_cellTooLong = false;
     // A block at a time, so that the reading ends soon after a bound is passed.
@@ -285,14 +303,16 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
                 .arg(collector.rowsEnded + 1)
                 .arg(collector.read.cells + (collector.stop ? 0 : 1))
                 .arg(kMaximumCellBytes));
-    if (collector.headerTooWide)
-        return fail(QStringLiteral("row 1 has more than %1 cells; no sheet has more columns than that")
+    if (collector.tooWideRow >= 0)
+        return fail(QStringLiteral("row %1 has more than %2 cells; no sheet has more columns than that")
+                        .arg(collector.tooWideRow + 1)
                         .arg(kMaximumColumns));
     if (!parsed)
-        return fail(QStringLiteral("row %1 is not valid CSV (%2): a quote inside a cell must be doubled "
-                                   "and the cell put in quotes")
-                        .arg(rowAt(bytes, consumed))
-                        .arg(QString::fromLatin1(csv_strerror(csv_error(&parser)))));
+        return fail(
+            QStringLiteral("row %1 is not valid %2 (%3): a quote inside a cell must be doubled "
+                           "and the cell put in quotes")
+                .arg(rowAt(bytes, consumed))
+                .arg(QString::fromLatin1(form.name), QString::fromLatin1(csv_strerror(csv_error(&parser)))));
     if (collector.badRow >= 0)
         return fail(QStringLiteral("row %1 is not UTF-8 text; save the sheet as \"CSV UTF-8\"")
                         .arg(collector.badRow + 1));
@@ -305,11 +325,20 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
 
 Result<void> readRows(QByteArrayView bytes,
                       const std::function<void(QStringList& row, const RowRead& read)>& onRow,
-                      const QList<bool>* skipped)
+                      const RowsForm& form, const QList<bool>* skipped)
 {
-    Collector collector(onRow);
+    Collector collector(onRow, form);
     collector.skipped = skipped;
     return parseRows(bytes, collector);
+}
+
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow,
+                      const RowsForm& form)
+{
+    const std::function<void(QStringList&, const RowRead&)> byIndex =
+        [&onRow](QStringList& row, const RowRead& read) { onRow(row, read.index); };
+    return readRows(bytes, byIndex, form);
 }
 
 Result<QStringList> readHeader(QByteArrayView bytes)
@@ -317,7 +346,8 @@ Result<QStringList> readHeader(QByteArrayView bytes)
     QStringList header;
     const std::function<void(QStringList&, const RowRead&)> keep =
         [&header](QStringList& row, const RowRead&) { header = std::move(row); };
-    Collector collector(keep);
+    const RowsForm sheet;
+    Collector collector(keep, sheet);
     collector.headerOnly = true;
     if (auto read = parseRows(bytes, collector); !read)
         return read.takeError();
@@ -344,6 +374,14 @@ TableWriter::TableWriter(const QStringList& header, qsizetype expectedRows, char
 void TableWriter::appendRow(const QStringList& cells)
 {
     csv::appendRow(m_bytes, cells, m_separator);
+}
+
+QString clipboardText(const QList<QStringList>& rows)
+{
+    QByteArray out;
+    for (const QStringList& row : rows)
+        csv::appendRow(out, row, '\t', "\n");
+    return QString::fromUtf8(out);
 }
 
 QString guardText(const QString& text)

@@ -25,6 +25,19 @@ constexpr int sheetRow(qsizetype index)
     return int(index) + 2;
 }
 
+// How a text lays out its rows: a CSV sheet's, or the tab-separated text a spreadsheet puts on the
+// clipboard, where an empty line is a row of one empty cell (a copied column's empty cell).
+struct RowsForm
+{
+    char separator = 0; // none: a comma or, when the header line uses it, a semicolon
+    bool blankLinesAreRows = false;
+    const char* name = "CSV";
+    // The first row is a header, which no row is read wider than; otherwise every row is as the
+    // header is, refused when wider than any sheet.
+    bool headed = true;
+};
+inline constexpr RowsForm kClipboardRows{'\t', true, "tab-separated text", false};
+
 // No spreadsheet makes a sheet wider than Excel's 16,384 columns (A to XFD).
 inline constexpr qsizetype kMaximumColumns = 16384;
 // Far longer than any cell of the sheets: a name is a few dozen characters, and the longest cell
@@ -51,7 +64,11 @@ struct RowRead
 // nor kept: its cells are empty. An error comes after the rows before it.
 Result<void> readRows(QByteArrayView bytes,
                       const std::function<void(QStringList& row, const RowRead& read)>& onRow,
-                      const QList<bool>* skipped = nullptr);
+                      const RowsForm& form = {}, const QList<bool>* skipped = nullptr);
+// The same for a handler of each row and its index (0 for the header).
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow,
+                      const RowsForm& form = {});
 // The header row alone.
 Result<QStringList> readHeader(QByteArrayView bytes);
 
@@ -73,6 +90,10 @@ private:
     QByteArray m_bytes;
     char m_separator;
 };
+
+// Rows as a spreadsheet puts them on the clipboard: tab-separated, LF, no byte-order mark, each cell
+// quoted as writeTable() quotes it (and when it holds a tab), so that kClipboardRows reads them back.
+QString clipboardText(const QList<QStringList>& rows);
 
 // Spreadsheets run a cell that starts with "=", "+", "-" or "@" as a formula, so a text cell
 // that starts so (or with the apostrophe that marks it) is written with an apostrophe in front;

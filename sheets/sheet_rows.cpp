@@ -11,10 +11,6 @@
 
 namespace sb::sheet {
 
-namespace {
-
-// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
-// and cut after a few words, so that a huge cell neither floods the message nor takes long to show.
 QString quotedCell(const QString& text)
 {
     constexpr qsizetype kShown = 60;
@@ -23,8 +19,6 @@ QString quotedCell(const QString& text)
         shown += QStringLiteral(" (%1 characters)").arg(text.size());
     return shown;
 }
-
-} // namespace
 
 QString cellName(int row, const QString& column, const QString& reference)
 {
@@ -139,7 +133,7 @@ Columns::Columns(const QStringList& header, const QStringList& required, const Q
             m_leftOut[i] = true;
             const QString place = QStringLiteral("column %1").arg(columnLetters(i));
             m_leftOutNames << (name.isEmpty() ? place + QStringLiteral(" (no caption)")
-                                              : QStringLiteral("\"%1\" (%2)").arg(quotedStart(name), place));
+                                              : QStringLiteral("\"%1\" (%2)").arg(quotedCell(name), place));
         }
     }
     for (const QString& name : required)
@@ -201,7 +195,7 @@ Result<ImportOutcome> importRows(QByteArrayView csv, const QStringList& required
             else
                 importRow(*columns, row, sheetRow, outcome);
         },
-        &leftOut);
+        {}, &leftOut);
     if (!read)
         return read.takeError();
     outcome.dropChangesIfRefused();

@@ -143,7 +143,7 @@ TEST(CsvTable, SkippedColumnsAreNotRead)
     const auto read = sb::csv::readRows(
         "a,notes\r\n1,\xE9t\xE9\r\n,only here\r\n",
         [&](QStringList& row, const sb::csv::RowRead& r) { rows.append(row << (r.blank ? "blank" : "")); },
-        &skipped);
+        {}, &skipped);
     ASSERT_TRUE(read.ok()) << read.error().toStdString();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringList({"a", "notes", ""}));
@@ -159,6 +159,40 @@ TEST(CsvTable, FormulaGuardRoundTrips)
         EXPECT_EQ(sb::csv::readText(cell), text);
     }
     EXPECT_EQ(sb::csv::readText("'O'Neill"), "'O'Neill"); // an apostrophe a user typed stays
+}
+
+// The clipboard's form: tabs between cells, and each line a row, an empty one a row of one empty
+// cell (a column copied with an empty cell in it); what the table copies reads back cell for cell.
+TEST(CsvTable, ClipboardRowsKeepEmptyLinesAndReadBackWhatIsCopied)
+{
+    const auto rowsOf = [](QByteArrayView text) {
+        QList<QStringList> rows;
+        const auto read = sb::csv::readRows(
+            text, [&rows](QStringList& row, qsizetype) { rows.append(row); }, sb::csv::kClipboardRows);
+        EXPECT_TRUE(read.ok()) << (read.ok() ? "" : read.error().toStdString());
+        return rows;
+    };
+    EXPECT_EQ(rowsOf("a\tb\r\n\r\nc\td\r\n"), (QList<QStringList>{{"a", "b"}, {""}, {"c", "d"}}));
+    EXPECT_EQ(rowsOf("a\n\n\nb"), (QList<QStringList>{{"a"}, {""}, {""}, {"b"}}));
+    EXPECT_EQ(rowsOf("x, y\t\"tab\there\"\n"), (QList<QStringList>{{"x, y", "tab\there"}}));
+    // A CSV sheet's blank lines are still no rows.
+    EXPECT_EQ(read("a,b\r\n\r\n1,2\r\n").rows, (QList<QStringList>{{"1", "2"}}));
+    // No line of the clipboard is a header: a row wider than the first keeps its cells.
+    EXPECT_EQ(rowsOf("a\nb\tc\td\n"), (QList<QStringList>{{"a"}, {"b", "c", "d"}}));
+    const auto wide = sb::csv::readRows(
+        "a\n" + QByteArray(sb::csv::kMaximumColumns, '\t') + "\n\"broken", [](QStringList&, qsizetype) {},
+        sb::csv::kClipboardRows);
+    ASSERT_FALSE(wide.ok());
+    EXPECT_TRUE(wide.error().startsWith("row 2 has more than 16384 cells")) << wide.error().toStdString();
+
+    const QList<QStringList> copied = {{"Player Name", "Name on shirt"},
+                                       {"say \"hi\"", "\"X\""},
+                                       {"", "two\nlines"},
+                                       {"tab\there", " lead"}};
+    const QString text = sb::csv::clipboardText(copied);
+    EXPECT_TRUE(text.startsWith("Player Name\tName on shirt\n\"say \"\"hi\"\"\"\t")) << text.toStdString();
+    EXPECT_EQ(rowsOf(text.toUtf8()), copied);
+    EXPECT_EQ(rowsOf(sb::csv::clipboardText({{""}, {"a"}}).toUtf8()), (QList<QStringList>{{""}, {"a"}}));
 }
 
 } // namespace
