@@ -26,7 +26,7 @@ thread_local bool t_cellTooLong = false;
 
 void* growCellBuffer(void* buffer, std::size_t size)
 {
-    // Room for the cell and the block the reader adds at a time.
+    // Room for the longest cell and the block the reader adds at a time.
     constexpr std::size_t kCellRoom = std::size_t(kMaximumCellBytes) + 1024;
     if (size > kCellRoom) {
         t_cellTooLong = true;

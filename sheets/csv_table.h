@@ -40,9 +40,10 @@ inline constexpr RowsForm kClipboardRows{'\t', true, "tab-separated text", false
 
 // No spreadsheet makes a sheet wider than Excel's 16,384 columns (A to XFD).
 inline constexpr qsizetype kMaximumColumns = 16384;
-// Far longer than any cell of the sheets: a name is a few dozen characters, and the longest cell
-// written, a player's Teams, lists the few teams whose squads hold him.
-inline constexpr qsizetype kMaximumCellBytes = 16384;
+// Far longer than any cell of the sheets (a name is a few dozen characters, the longest cell written,
+// a player's Teams, lists the few teams whose squads hold him), yet room for a value pasted by
+// mistake to be refused by its column and quoted cut short; anything longer is no sheet's cell.
+inline constexpr qsizetype kMaximumCellBytes = 4 * 1024 * 1024;
 
 // UTF-8 with or without a byte-order mark; comma or, when the header line uses it, semicolon;
 // CRLF or LF. Blank lines are skipped. A quote out of place, text that is not UTF-8, a header

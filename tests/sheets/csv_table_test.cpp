@@ -94,6 +94,7 @@ TEST(CsvTable, RowsAndCellsAreHeldOnlyAsLargeAsTheyCanMean)
     using sb::csv::kMaximumCellBytes;
     using sb::csv::kMaximumColumns;
     const QByteArray broken = "\r\nx\"y,1\r\n";
+    const QString tooLong = QStringLiteral("row 2, column 2 holds more than %1 bytes").arg(kMaximumCellBytes);
     struct Case
     {
         const char* name;
@@ -104,10 +105,8 @@ TEST(CsvTable, RowsAndCellsAreHeldOnlyAsLargeAsTheyCanMean)
         {"a header of the most columns", QByteArray(kMaximumColumns - 1, ',') + "\r\n", {}},
         {"a header wider", QByteArray(kMaximumColumns, ',') + broken, "row 1 has more than 16384 cells"},
         {"a cell of the most bytes", "a,b\r\n1," + QByteArray(kMaximumCellBytes, 'x') + "\r\n", {}},
-        {"a cell longer", "a,b\r\n1," + QByteArray(kMaximumCellBytes + 1, 'x') + broken,
-         "row 2, column 2 holds more than 16384 bytes"},
-        {"a cell longer, never closed", "a,b\r\n1,\"" + QByteArray(1 << 20, 'x'),
-         "row 2, column 2 holds more than 16384 bytes"},
+        {"a cell longer", "a,b\r\n1," + QByteArray(kMaximumCellBytes + 1, 'x') + broken, tooLong},
+        {"a cell longer, never closed", "a,b\r\n1,\"" + QByteArray(2 * kMaximumCellBytes, 'x'), tooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
