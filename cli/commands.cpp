@@ -10,10 +10,12 @@
 #include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/sheet_import_run.h"
+#include "format/quoted_text.h"
 #include "format/team_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
 #include "sheets/sheet_fingerprint.h"
+#include "sheets/sheet_kinds.h"
 #include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 
@@ -36,8 +38,24 @@ int error(Streams io, const QString& message)
     return kError;
 }
 
+// The longest path the systems take (Linux's PATH_MAX); a longer one is said to be too long, not missing.
+constexpr qsizetype kLongestPath = 4096;
+
+Result<void> checkPathLength(const QString& path)
+{
+    if (path.size() <= kLongestPath)
+        return {};
+    return fail(QStringLiteral("the path \"%1\" is %2 characters long, too long for the system, which takes "
+                               "at most %3")
+                    .arg(quotedStart(QDir::toNativeSeparators(path)))
+                    .arg(path.size())
+                    .arg(kLongestPath));
+}
+
 Result<QString> dataFile(const Target& target, const QString& name)
 {
+    if (auto length = checkPathLength(target.folder); !length)
+        return length.takeError();
     const QFileInfo folder(target.folder);
     if (!folder.exists())
         return fail(QStringLiteral("the game folder %1 does not exist%2")
@@ -61,11 +79,14 @@ void writeLines(QTextStream& out, const QStringList& lines)
 // gives a console its characters).
 Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStream& out)
 {
-    if (path.isEmpty()) {
+    // "-" is standard output, as on every command line.
+    if (path.isEmpty() || path == u"-") {
         if (!writeBytes(out, bytes))
             return fail(QStringLiteral("cannot write to standard output"));
         return {};
     }
+    if (auto length = checkPathLength(path); !length)
+        return length;
     if (auto target = checkSheetTarget(path, {}); !target)
         return target;
     if (auto saved = saveFile(path, bytes); !saved)
@@ -134,6 +155,8 @@ Result<void> installChanged(const QString& path, FileKind kind, QByteArray chang
 int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, const Target& target,
                 const ImportRun& run, const Import& import, const QString& what, Streams io)
 {
+    if (auto length = checkPathLength(run.sheetFile); !length)
+        return error(io, length.error());
     const QString sheetFile = QDir::toNativeSeparators(run.sheetFile);
     // Taken before the data file is read and held until it is replaced.
     DataFileLock lock(path);
@@ -172,7 +195,8 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
             stale = true;
             return run.acceptStale || run.dryRun;
         },
-        kind == FileKind::Team ? QStringLiteral("teams") : QStringLiteral("players")};
+        kind == FileKind::Team ? QStringLiteral("teams") : QStringLiteral("players"),
+        [](sheet::SheetKind kind) { return QStringLiteral("import %1").arg(sheet::kindWord(kind)); }};
     const SheetImportEnd end = runSheetImport(sheetImport);
     using Stage = SheetImportEnd::Stage;
     if (end.stage == Stage::NoTarget || end.stage == Stage::Unreadable)
@@ -364,6 +388,9 @@ player::TeamNames teamNamesBeside(const QString& player, const Target& teams, St
 
 int diff(const QString& before, const QString& after, const Target& teams, bool asCsv, Streams io)
 {
+    for (const QString& path : {before, after})
+        if (auto length = checkPathLength(path); !length)
+            return error(io, length.error());
     const auto old = readPackedOrUnpacked(before, FileKind::Player);
     if (!old)
         return error(io, old.error());

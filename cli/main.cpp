@@ -75,9 +75,10 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QString::fromLatin1(kDescription));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the sheet to FILE instead of standard output."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("Write the sheet to FILE instead of standard output (\"-\" is standard output)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"),
                                     QStringLiteral("Check and list the changes; write nothing."));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("diff: print a CSV table."));

@@ -26,18 +26,35 @@ Result<void> writeInto(const QString& path, QByteArrayView bytes)
     return {};
 }
 
+bool isLink(const QFileInfo& info)
+{
+    return info.isSymLink() || info.isJunction();
+}
+
 } // namespace
 
-Result<void> saveFile(const QString& path, QByteArrayView bytes)
+Result<void> saveFile(const QString& path, QByteArrayView bytes, bool replaceLink)
 {
     const QFileInfo info(path);
-    if (info.isDir())
+    if (replaceLink && isLink(info)) {
+        QFile link(path);
+        if (!link.remove())
+            return fail(link.errorString());
+    } else if (info.isDir()) {
         return fail(QStringLiteral("it is a folder"));
-    if (info.exists() && !info.isFile())
+    } else if (info.exists() && !info.isFile()) {
         return writeInto(path, bytes);
+    }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // The save file follows a link it finds when it opens: one planted since the old one went is
+    // refused, as its temporary file lies beside what it leads to and is dropped unwritten.
+    if (replaceLink && isLink(QFileInfo(path))) {
+        file.cancelWriting();
+        return fail(QStringLiteral("a link was put in its place while it was written"));
+    }
+    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit())
         return fail(file.errorString());
     return {};
 }

@@ -13,6 +13,9 @@ namespace sb {
 // renamed over it, so a failure leaves the old file (or none) and never half of one. A target that
 // is there but no regular file (a fifo, a device) is written straight into, never replaced; a
 // folder is refused. The error is the system's reason.
-Result<void> saveFile(const QString& path, QByteArrayView bytes);
+// A symbolic link at `path` is followed (a sheet the user saves through a link of theirs), or, for
+// files written into a folder by name, with `replaceLink` taken away first and replaced by the new
+// file, so that what it led to is never written.
+Result<void> saveFile(const QString& path, QByteArrayView bytes, bool replaceLink = false);
 
 } // namespace sb

@@ -1,6 +1,8 @@
 #include "documents/sheet_import_run.h"
 
 #include "documents/sheet_file.h"
+#include "sheets/csv_table.h"
+#include "sheets/sheet_kinds.h"
 
 namespace sb {
 
@@ -29,16 +31,34 @@ SheetImportEnd runSheetImport(const SheetImport& run)
     auto bytes = readSheetFile(run.sheetFile);
     if (!bytes)
         return ended(Stage::Unreadable, bytes.error());
+    if (const auto other = sheet::unreadFormReason(run.sheetFile, *bytes))
+        return ended(Stage::NotASheet, *other);
     // A workbook of ours says which state of the data file it was made from.
     const std::optional<QString> madeFrom =
         run.form == sheet::SheetForm::Workbook ? sheet::workbookFingerprint(*bytes) : std::nullopt;
     const auto input = sheet::SheetInput::read(std::move(bytes).value(), run.form, run.kind);
     if (!input)
         return ended(Stage::NotASheet, input.error());
+    // The rows as the sheet gives them, its header kept on the way for the kind's check below.
+    QStringList header;
+    const sheet::RowSource rows = input->rows();
+    const sheet::RowSource watched([&](const sheet::RowSource::Reading& reading) {
+        const sheet::RowSource::OnRow onRow = [&](QStringList& row, const csv::RowRead& read) {
+            if (read.index == 0)
+                header = row;
+            reading.onRow(row, read);
+        };
+        return rows.read({reading.widest, reading.outcome, onRow, reading.skipped});
+    });
     const auto checked = [&](const sheet::ImportOptions& options) {
-        return input->finish(run.check(input->rows(), input->options(options)));
+        return input->finish(run.check(watched, input->options(options)));
     };
     auto outcome = checked({});
+    // A sheet of another kind is named as such, rather than refused column by column.
+    if (run.importOf)
+        if (const auto kind = sheet::otherKindOf(header, run.kind))
+            return ended(Stage::NotASheet, QStringLiteral("this is a %1 sheet: import it with %2")
+                                               .arg(sheet::kindWord(*kind), run.importOf(*kind)));
     // The converted cells are asked about once the rest is accepted; taken, they are checked too.
     if (outcome && outcome->ok() && !outcome->converted.isEmpty()) {
         const auto take = run.takeConverted(outcome->converted);

@@ -42,6 +42,8 @@ struct SheetImport
     std::function<bool(const QString& warning)> takeStale{};
     // What the rows are records of, for that warning: "players", "teams".
     QString records{};
+    // How the user starts the import of a sheet of `kind`: "import teams", or a menu's entry.
+    std::function<QString(sheet::SheetKind kind)> importOf{};
 };
 
 struct SheetImportEnd

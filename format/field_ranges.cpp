@@ -23,7 +23,8 @@ std::optional<qint64> storedValue(const FieldRange& range, double typed, std::op
 {
     const qint64 lowest = range.lowest - bias;
     const qint64 highest = range.highest - bias;
-    const auto whole = toWhole(typed - bias, stored ? std::min(lowest, *stored) : lowest,
+    // The value the user typed is rounded, not the byte: Age 12.5 is 12, whatever the bias.
+    const auto whole = toWhole(roundHalfEven(typed) - bias, stored ? std::min(lowest, *stored) : lowest,
                                stored ? std::max(highest, *stored) : highest);
     if (!whole || !((*whole >= lowest && *whole <= highest) || *whole == stored))
         return std::nullopt;

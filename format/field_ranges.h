@@ -26,8 +26,8 @@ struct FieldRange
 QString acceptedText(const FieldRange& range);
 
 // What to store for a typed value of a field shown as its stored value + `bias`: the typed value
-// less the bias, rounded (halves to the even neighbour, after the bias is taken off, as the file's
-// rules round), when the range holds it or when it is the value `stored` holds. So a stored value
+// rounded (halves to the even neighbour, as the user sees the value: Age 12.5 is 12), less the bias,
+// when the range holds it or when it is the value `stored` holds. So a stored value
 // outside the range is written back as it is while it is left alone.
 std::optional<qint64> storedValue(const FieldRange& range, double typed, std::optional<qint64> stored,
                                   int bias = 0);

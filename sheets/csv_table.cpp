@@ -20,8 +20,18 @@ struct CellBufferHead
     alignas(std::max_align_t) std::size_t capacity;
 };
 
+// Set when the reader asked for more room than the longest cell takes: it stops there, and the
+// cell is refused without being read whole.
+thread_local bool t_cellTooLong = false;
+
 void* growCellBuffer(void* buffer, std::size_t size)
 {
+    // Room for the longest cell and the block the reader adds at a time.
+    constexpr std::size_t kCellRoom = std::size_t(kMaximumCellBytes) + 1024;
+    if (size > kCellRoom) {
+        t_cellTooLong = true;
+        return nullptr;
+    }
     CellBufferHead* head = buffer ? static_cast<CellBufferHead*>(buffer) - 1 : nullptr;
     if (head && head->capacity >= size)
         return buffer;
@@ -49,19 +59,57 @@ int noSpace(unsigned char)
 
 struct Collector
 {
-    const std::function<void(QStringList&, qsizetype)>& onRow;
+    Collector(const std::function<void(QStringList&, const RowRead&)>& handler, const RowsForm& rowsForm)
+        : onRow(handler), form(rowsForm)
+    {
+    }
+    const std::function<void(QStringList&, const RowRead&)>& onRow;
+    const RowsForm& form;
+    const QList<bool>* skipped = nullptr;
     QStringList row;
-    qsizetype width = 0; // the header's, to reserve each row
-    QByteArray badCell;  // the first cell that is not UTF-8 text
+    RowRead read;
+    qsizetype width = kMaximumColumns; // the header's, once read: what a row holds at most
+    QByteArray badCell;                // the first cell that is not UTF-8 text
     qsizetype badRow = -1;
     qsizetype rowsEnded = 0;
-    bool blankLinesAreRows = false;
-    int lastEnd = 0; // what ended the row before
+    qsizetype tooWideRow = -1; // a row refused for its width, as the header is
+    int lastEnd = 0;           // what ended the row before
+    bool headerOnly = false;
+    bool stop = false; // nothing more to read
 };
+
+bool isSkipped(const Collector& c, qsizetype column)
+{
+    return c.rowsEnded > 0 && c.skipped && column < c.skipped->size() && c.skipped->at(column);
+}
 
 void endCell(void* data, size_t size, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
+    if (c.stop)
+        return;
+    const qsizetype column = c.read.cells++;
+    if (column >= c.width) {
+        // Past the header's width: counted, never held, so that a row of millions of cells costs
+        // no more than one of the header's width.
+        if (c.rowsEnded == 0 || !c.form.headed) {
+            c.tooWideRow = c.rowsEnded;
+            c.stop = true;
+        } else if (c.read.blank &&
+                   !QByteArrayView(static_cast<const char*>(data), qsizetype(size)).trimmed().isEmpty()) {
+            c.read.blank = false;
+        }
+        return;
+    }
+    if (isSkipped(c, column)) {
+        c.row.append(QString());
+        return;
+    }
+    if (size > size_t(kMaximumCellBytes)) {
+        t_cellTooLong = true;
+        c.stop = true;
+        return;
+    }
     const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(size));
     // A zero byte is no character of a text sheet: UTF-16 without its byte-order mark has one in
     // every cell of its first row.
@@ -76,26 +124,35 @@ void endCell(void* data, size_t size, void* context)
             QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(bytes));
     else
         c.row.append(QString::fromUtf8(bytes));
+    if (c.read.blank && !c.row.back().trimmed().isEmpty())
+        c.read.blank = false;
 }
 
 void endRow(int end, void* context)
 {
     auto& c = *static_cast<Collector*>(context);
-    if (c.blankLinesAreRows) {
+    if (c.stop)
+        return;
+    if (c.form.blankLinesAreRows) {
         // The parser reports every line end outside quotes: the LF of a CRLF ends no row of its own.
         const bool crlf = c.row.isEmpty() && end == '\n' && c.lastEnd == '\r';
         c.lastEnd = end;
         if (crlf)
             return;
-        if (c.row.isEmpty())
+        if (c.row.isEmpty()) {
             c.row.append(QString());
+            c.read.cells = 1;
+        }
     }
-    if (c.rowsEnded == 0)
+    c.read.index = c.rowsEnded;
+    if (c.rowsEnded == 0 && c.form.headed)
         c.width = c.row.size();
-    c.onRow(c.row, c.rowsEnded);
+    c.onRow(c.row, c.read);
     c.row = {};
     c.row.reserve(c.width);
+    c.read = {};
     ++c.rowsEnded;
+    c.stop = c.headerOnly;
 }
 
 // The header line decides: more semicolons than commas outside quotes means semicolons.
@@ -197,8 +254,8 @@ bool isFormulaStart(QChar c)
 Result<Table> readTable(QByteArrayView bytes)
 {
     Table table;
-    auto read = readRows(bytes, [&table](QStringList& row, qsizetype index) {
-        if (index == 0)
+    auto read = readRows(bytes, [&table](QStringList& row, const RowRead& read) {
+        if (read.index == 0)
             table.header = std::move(row);
         else
             table.rows.append(std::move(row));
@@ -208,13 +265,14 @@ Result<Table> readTable(QByteArrayView bytes)
     return table;
 }
 
-Result<void> readRows(QByteArrayView bytes,
-                      const std::function<void(QStringList& row, qsizetype index)>& onRow,
-                      const RowsForm& form)
+namespace {
+
+Result<void> parseRows(QByteArrayView bytes, Collector& collector)
 {
     if (bytes.startsWith(kByteOrderMark))
         bytes = bytes.sliced(kByteOrderMark.size());
 
+    const RowsForm& form = collector.form;
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | (form.blankLinesAreRows ? CSV_REPALL_NL : 0)) != 0)
         return fail(QStringLiteral("the CSV reader could not start"));
@@ -224,16 +282,36 @@ Result<void> readRows(QByteArrayView bytes,
     csv_set_free_func(&parser, freeCellBuffer);
     csv_set_delim(&parser, form.separator ? form.separator : separatorOf(bytes));
 
-    Collector collector{onRow, {}, 0, {}, -1, 0, form.blankLinesAreRows, 0};
-    const size_t consumed =
-        csv_parse(&parser, bytes.data(), size_t(bytes.size()), endCell, endRow, &collector);
-    const bool parsed =
-        consumed == size_t(bytes.size()) && csv_fini(&parser, endCell, endRow, &collector) == 0;
+    t_cellTooLong = false;
+    // A block at a time, so that the reading ends soon after a bound is passed.
+    constexpr qsizetype kBlock = 64 * 1024;
+    qsizetype consumed = 0;
+    bool parsed = true;
+    while (parsed && !collector.stop && consumed < bytes.size()) {
+        const qsizetype block = std::min(kBlock, bytes.size() - consumed);
+        const size_t taken =
+            csv_parse(&parser, bytes.data() + consumed, size_t(block), endCell, endRow, &collector);
+        consumed += qsizetype(taken);
+        parsed = taken == size_t(block);
+    }
+    if (parsed && !collector.stop)
+        parsed = csv_fini(&parser, endCell, endRow, &collector) == 0;
+    // A bound passed ends the reading, whatever the rest of the block held.
+    if (t_cellTooLong)
+        return fail(
+            QStringLiteral("row %1, column %2 holds more than %3 bytes; no column takes a cell that long")
+                .arg(collector.rowsEnded + 1)
+                .arg(collector.read.cells + (collector.stop ? 0 : 1))
+                .arg(kMaximumCellBytes));
+    if (collector.tooWideRow >= 0)
+        return fail(QStringLiteral("row %1 has more than %2 cells; no sheet has more columns than that")
+                        .arg(collector.tooWideRow + 1)
+                        .arg(kMaximumColumns));
     if (!parsed)
         return fail(
             QStringLiteral("row %1 is not valid %2 (%3): a quote inside a cell must be doubled "
                            "and the cell put in quotes")
-                .arg(rowAt(bytes, qsizetype(consumed)))
+                .arg(rowAt(bytes, consumed))
                 .arg(QString::fromLatin1(form.name), QString::fromLatin1(csv_strerror(csv_error(&parser)))));
     if (collector.badRow >= 0)
         return fail(QStringLiteral("row %1 is not UTF-8 text; save the sheet as \"CSV UTF-8\"")
@@ -241,6 +319,39 @@ Result<void> readRows(QByteArrayView bytes,
     if (collector.rowsEnded == 0)
         return fail(QStringLiteral("the file is empty; it needs a header row"));
     return {};
+}
+
+} // namespace
+
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, const RowRead& read)>& onRow,
+                      const RowsForm& form, const QList<bool>* skipped)
+{
+    Collector collector(onRow, form);
+    collector.skipped = skipped;
+    return parseRows(bytes, collector);
+}
+
+Result<void> readRows(QByteArrayView bytes,
+                      const std::function<void(QStringList& row, qsizetype index)>& onRow,
+                      const RowsForm& form)
+{
+    const std::function<void(QStringList&, const RowRead&)> byIndex =
+        [&onRow](QStringList& row, const RowRead& read) { onRow(row, read.index); };
+    return readRows(bytes, byIndex, form);
+}
+
+Result<QStringList> readHeader(QByteArrayView bytes)
+{
+    QStringList header;
+    const std::function<void(QStringList&, const RowRead&)> keep =
+        [&header](QStringList& row, const RowRead&) { header = std::move(row); };
+    const RowsForm sheet;
+    Collector collector(keep, sheet);
+    collector.headerOnly = true;
+    if (auto read = parseRows(bytes, collector); !read)
+        return read.takeError();
+    return header;
 }
 
 QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows)

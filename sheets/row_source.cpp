@@ -6,7 +6,7 @@ namespace sb::sheet {
 
 RowSource::Read RowSource::csvRows(QByteArrayView csv)
 {
-    return [csv](const Reading& reading) { return csv::readRows(csv, reading.onRow); };
+    return [csv](const Reading& reading) { return csv::readRows(csv, reading.onRow, {}, reading.skipped); };
 }
 
 } // namespace sb::sheet

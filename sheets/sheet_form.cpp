@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace sb::sheet {
@@ -17,8 +18,8 @@ QByteArray withSemicolons(const QByteArray& csv)
 {
     std::optional<csv::TableWriter> writer;
     // The export's own CSV always reads.
-    (void)csv::readRows(csv, [&](const QStringList& row, qsizetype index) {
-        if (index == 0)
+    (void)csv::readRows(csv, [&](const QStringList& row, const csv::RowRead& read) {
+        if (read.index == 0)
             writer.emplace(row, 0, ';');
         else
             writer->appendRow(row);
@@ -26,7 +27,41 @@ QByteArray withSemicolons(const QByteArray& csv)
     return writer ? writer->take() : csv;
 }
 
+// An OpenDocument file is a zip whose first entry, stored as it is, is "mimetype" holding its type.
+bool isOpenDocumentSpreadsheet(QByteArrayView bytes)
+{
+    constexpr qsizetype kNameAt = 30;
+    constexpr QByteArrayView kName("mimetype");
+    if (!bytes.startsWith("PK\x03\x04") || bytes.size() < kNameAt + kName.size())
+        return false;
+    const auto le16 = [&](qsizetype at) {
+        return qsizetype(quint8(bytes[at])) | qsizetype(quint8(bytes[at + 1])) << 8;
+    };
+    const qsizetype nameLength = le16(26);
+    const qsizetype extraLength = le16(28);
+    return nameLength == kName.size() && bytes.sliced(kNameAt, kName.size()) == kName &&
+           bytes.sliced(std::min(bytes.size(), kNameAt + nameLength + extraLength))
+               .startsWith("application/vnd.oasis.opendocument.spreadsheet");
+}
+
+// Excel 97-2003 keeps its workbooks in an OLE2 compound file.
+bool isCompoundFile(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+}
+
 } // namespace
+
+std::optional<QString> unreadFormReason(const QString& path, QByteArrayView bytes)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QString saveAs = QStringLiteral("save it as an Excel workbook (.xlsx) or as CSV UTF-8");
+    if (suffix.compare(u"ods", Qt::CaseInsensitive) == 0 || isOpenDocumentSpreadsheet(bytes))
+        return QStringLiteral("an OpenDocument spreadsheet: %1").arg(saveAs);
+    if (suffix.compare(u"xls", Qt::CaseInsensitive) == 0 || isCompoundFile(bytes))
+        return QStringLiteral("an Excel 97–2003 workbook (.xls): %1").arg(saveAs);
+    return std::nullopt;
+}
 
 std::optional<SheetForm> formOfName(const QString& path)
 {
@@ -98,7 +133,9 @@ RowSource SheetInput::rows() const
             book->typedColumns = std::move(row.typedColumns);
             if (!headerGiven)
                 book->header = row.cells;
-            reading.onRow(row.cells, book->row - 1);
+            const bool blank = std::all_of(row.cells.cbegin(), row.cells.cend(),
+                                           [](const QString& cell) { return cell.trimmed().isEmpty(); });
+            reading.onRow(row.cells, {book->row - 1, row.cells.size(), blank});
             if (!std::exchange(headerGiven, true))
                 refuseEarly();
         };
@@ -148,8 +185,11 @@ Result<ImportOutcome> SheetInput::finish(Result<ImportOutcome> outcome) const
                 return;
             }
     };
-    for (Refusal& refusal : done.refusals)
+    for (Refusal& refusal : done.refusals) {
         name(refusal.row, refusal.column, refusal.reference);
+        if (refusal.headerPlace >= 0)
+            refusal.reference = cellReference(refusal.headerPlace, refusal.row);
+    }
     for (ConvertedCell& cell : done.converted)
         name(cell.row, cell.column, cell.reference);
     const CellNamer byReference = [&](int row, const QString& column) {

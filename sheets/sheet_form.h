@@ -28,6 +28,10 @@ std::optional<SheetForm> formOfName(const QString& path);
 // "csv" or "xlsx", as the command line names a form.
 std::optional<SheetForm> formOfKey(QStringView key);
 
+// A spreadsheet in a form the import does not read (OpenDocument, Excel 97–2003), told by the name's
+// extension or by the file's first bytes: what it is and what to save it as; none for another file.
+std::optional<QString> unreadFormReason(const QString& path, QByteArrayView bytes);
+
 struct ExportForm
 {
     SheetForm form = SheetForm::Csv;

@@ -2,7 +2,9 @@
 
 #include "format/numbers.h"
 #include "format/quoted_text.h"
+#include "sheets/caption_match.h"
 #include "sheets/spreadsheet_conversion.h"
+#include "sheets/workbook_columns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,20 +120,45 @@ std::optional<qint64> cellIndex(QStringView text, qint64 count)
 }
 
 Columns::Columns(const QStringList& header, const QStringList& required, const QStringList& optional)
-    : m_width(header.size())
+    : m_width(header.size()), m_leftOut(header.size(), false)
 {
+    const QStringList known = required + optional;
     for (qsizetype i = 0; i < header.size(); ++i) {
         const QString name = header[i].trimmed();
-        if (!required.contains(name) && !optional.contains(name))
-            m_refusals.append({1, name, name, QStringLiteral("is not a column of this sheet")});
-        else if (m_index.contains(name))
-            m_refusals.append({1, name, name, QStringLiteral("stands twice in the header")});
-        else
-            m_index.insert(name, i);
+        const auto refuse = [&](const QString& accepted) {
+            m_refusals.append({1, name, name, accepted, {}, {}, i});
+        };
+        if (known.contains(name)) {
+            if (m_index.contains(name))
+                refuse(QStringLiteral("stands twice in the header"));
+            else
+                m_index.insert(name, i);
+        } else if (const auto meant = resembledCaption(name, known)) {
+            refuse(QStringLiteral("is not a column of this sheet but looks like \"%1\" mistyped; correct the "
+                                  "caption, or give a column of your own a caption further from it")
+                       .arg(*meant));
+        } else {
+            m_leftOut[i] = true;
+            const QString place = QStringLiteral("column %1").arg(columnLetters(i));
+            m_leftOutNames << (name.isEmpty() ? place + QStringLiteral(" (no caption)")
+                                              : QStringLiteral("\"%1\" (%2)").arg(quotedCell(name), place));
+        }
     }
     for (const QString& name : required)
         if (!m_index.contains(name))
             m_refusals.append({1, name, QString(), QStringLiteral("is missing from the header")});
+}
+
+QString Columns::leftOutWarning() const
+{
+    if (m_leftOutNames.isEmpty())
+        return {};
+    constexpr qsizetype kNamed = 10;
+    return QStringLiteral("%1 no column of this sheet, left out with %2 cells: %3")
+        .arg(m_leftOutNames.size() == 1 ? QStringLiteral("1 column is")
+                                        : QStringLiteral("%1 columns are").arg(m_leftOutNames.size()),
+             m_leftOutNames.size() == 1 ? QStringLiteral("its") : QStringLiteral("their"),
+             firstNamed(m_leftOutNames, kNamed));
 }
 
 std::optional<QString> Columns::cell(const QStringList& row, const QString& column) const
@@ -147,30 +174,34 @@ Result<ImportOutcome> importRows(const RowSource& rows, const QStringList& requi
 {
     ImportOutcome outcome;
     std::optional<Columns> columns;
+    QList<bool> leftOut;
     // Each row is checked as it is read: a sheet of millions of rows is never held as cells.
-    const RowSource::OnRow onRow = [&](const QStringList& row, qsizetype index) {
-        if (index == 0) {
+    const RowSource::OnRow onRow = [&](const QStringList& row, const csv::RowRead& read) {
+        if (read.index == 0) {
             columns.emplace(row, required, optional);
-            outcome.refusals = columns->refusals();
+            leftOut = columns->leftOut();
+            for (const Refusal& refusal : columns->refusals())
+                outcome.refuse(refusal);
+            if (const QString warning = columns->leftOutWarning(); !warning.isEmpty())
+                outcome.warnings << warning;
             return;
         }
         // A header refused: its rows cannot be read by column.
-        if (!outcome.ok() && columns->refusals().size() > 0)
+        if (!columns->refusals().isEmpty())
             return;
-        const int sheetRow = csv::sheetRow(index - 1);
+        const int sheetRow = csv::sheetRow(read.index - 1);
         // A spreadsheet writes the rows it has formatted, though empty, as rows of empty cells.
-        if (std::all_of(row.cbegin(), row.cend(),
-                        [](const QString& cell) { return cell.trimmed().isEmpty(); }))
+        if (read.blank)
             return;
-        if (row.size() != columns->width())
+        if (read.cells != columns->width())
             outcome.refuse({sheetRow, QString(), row.join(u','),
                             QStringLiteral("has %1; the header has %2")
-                                .arg(counted(row.size(), QStringLiteral("cells")))
+                                .arg(counted(read.cells, QStringLiteral("cells")))
                                 .arg(columns->width())});
         else
             importRow(*columns, row, sheetRow, outcome);
     };
-    auto read = rows.read({required.size() + optional.size(), outcome, onRow});
+    auto read = rows.read({required.size() + optional.size() + kOwnColumns, outcome, onRow, &leftOut});
     if (!read)
         return read.takeError();
     outcome.dropChangesIfRefused();

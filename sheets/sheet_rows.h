@@ -27,8 +27,9 @@ struct Refusal
     QString column;
     QString text;
     QString accepted;
-    QString reference{}; // in a workbook, the cell's: "H12"
-    QString who{};       // the player (or team) of its row, where the row names one
+    QString reference{};        // in a workbook, the cell's: "H12"
+    QString who{};              // the player (or team) of its row, where the row names one
+    qsizetype headerPlace = -1; // a header cell's column, from 0: two of one caption are two cells
 
     friend bool operator==(const Refusal&, const Refusal&) = default;
 };
@@ -40,6 +41,11 @@ using CellNamer = std::function<QString(int row, const QString& column)>;
 // The one wording of a cell: `reference` is empty for a CSV sheet; `who` is the player of its row,
 // where known: row 12, "Age", Ivan Nagy; H12 (row 12, Age, Ivan Nagy).
 QString cellName(int row, const QString& column, const QString& reference = {}, const QString& who = {});
+
+// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
+// and cut after a few words, so that a huge cell neither floods the message nor takes long to show:
+// "xxxx… (60000000 characters)".
+QString quotedCell(const QString& text);
 
 // A cell's text as a message quotes it: on one line (control characters shown by their pictures)
 // and cut after a few words, so that a huge cell neither floods the message nor takes long to show:
@@ -158,7 +164,9 @@ std::optional<qint64> cellWhole(QStringView text, qint64 lowest, qint64 highest)
 std::optional<qint64> cellIndex(QStringView text, qint64 count);
 
 // Where each column stands in a sheet's header. The required columns must stand in it, the
-// optional ones may; unknown and doubled columns are refused (row 1).
+// optional ones may; a doubled column and a caption that looks like one of them mistyped are refused
+// (row 1). A column of any other caption, an empty one included, is the user's own: it is left out,
+// its cells never read.
 class Columns
 {
 public:
@@ -169,11 +177,17 @@ public:
     // The cell of a column in a row, or none when the column is absent.
     std::optional<QString> cell(const QStringList& row, const QString& column) const;
     qsizetype width() const { return m_width; }
+    // By place in the header: whether the column is left out.
+    const QList<bool>& leftOut() const { return m_leftOut; }
+    // The warning that names the columns left out, or nothing.
+    QString leftOutWarning() const;
 
 private:
     QHash<QString, qsizetype> m_index;
     Refusals m_refusals;
     qsizetype m_width = 0;
+    QList<bool> m_leftOut;
+    QStringList m_leftOutNames; // as the warning names them
 };
 
 // One row of the sheet, already known to have the header's width.

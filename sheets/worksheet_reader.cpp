@@ -200,7 +200,7 @@ private:
             return {}; // a formatted cell past the last column is no column
         if (column >= m_reading.widest)
             return fail(QStringLiteral("the worksheet's header has a cell in %1, beyond the %2 columns this "
-                                       "sheet can have (A to %3)")
+                                       "sheet can have with columns of the user's own (A to %3)")
                             .arg(cellReference(column, m_header.number))
                             .arg(m_reading.widest)
                             .arg(columnLetters(m_reading.widest - 1)));

@@ -10,6 +10,7 @@
 #include "documents/team_document.h"
 #include "documents/working_copy_state.h"
 #include "sheets/sheet_form.h"
+#include "sheets/sheet_kinds.h"
 #include "sheets/sheet_rows.h"
 #include "windows/game_folders.h"
 #include "windows/prompts.h"
@@ -252,7 +253,9 @@ void importSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, co
             return state ? std::optional(*state) : std::nullopt;
         },
         [&](const QString& warning) { return takeStaleSheet(window, prompts, sheet, path, warning); },
-        sheet.records};
+        sheet.records,
+        [](sheet::SheetKind kind) { return QStringLiteral("File, Import %1…").arg(sheet::kindWord(kind)); }};
+
     showImportEnd(window, prompts, sheet, path, runSheetImport(run));
 }
 

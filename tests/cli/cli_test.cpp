@@ -369,7 +369,7 @@ TEST_F(Cli, NamesWithControlCharactersAreRefusedWithRowAndColumn)
     const char* texts[] = {"A\x01B", "Tab\tName", "Line\nBreak", "Del\x7f"};
     for (int i = 0; i < 4; ++i)
         table.rows[i + 1][name] = QString::fromLatin1(texts[i]);
-    table.rows[6][name] = QString(5'000'000, u'x'); // a huge cell is quoted cut short
+    table.rows[6][name] = QString(10'000, u'x'); // a long cell is quoted cut short
     const QString sheet = temp.write("control.csv", sb::csv::writeTable(table.header, table.rows));
     const auto before = snapshot(game);
     const CliRun run = cli({"import", "players", game, sheet});
@@ -378,7 +378,7 @@ TEST_F(Cli, NamesWithControlCharactersAreRefusedWithRowAndColumn)
         EXPECT_TRUE(run.err.contains(QStringLiteral("row %1, \"Player Name\"").arg(row))) << row;
     EXPECT_EQ(run.err.count("control character"), 4) << run.err.toStdString();
     EXPECT_EQ(run.err.count(u'\n'), 6) << "one line for each refused cell, and the summary";
-    EXPECT_LT(run.err.size(), 2000) << "the huge cell is quoted whole";
+    EXPECT_LT(run.err.size(), 2000) << "the long cell is quoted whole";
     EXPECT_EQ(snapshot(game), before);
 }
 
@@ -1175,3 +1175,76 @@ TEST_F(Cli, RefusedSquadSheetsLeaveEveryFileAsItWas)
         EXPECT_EQ(snapshot(game), before);
     }
 }
+
+namespace {
+
+// A sheet of another form or kind is named for what it is, in one line, and nothing is written.
+TEST_F(Cli, SheetsOfAnotherFormOrKindAreNamedInOneLine)
+{
+    const QString teamSheet = temp.file("teams.csv");
+    const QString squadSheet = temp.file("squads.csv");
+    const QString playerSheet = temp.file("players.csv");
+    ASSERT_EQ(cli({"export", "teams", game, "-o", teamSheet}).exitCode, 0);
+    ASSERT_EQ(cli({"export", "squads", game, "-o", squadSheet}).exitCode, 0);
+    ASSERT_EQ(cli({"export", "players", game, "-o", playerSheet}).exitCode, 0);
+    // A zip whose first entry, stored, is the OpenDocument type; an OLE2 compound file.
+    const QByteArray ods = QByteArray("PK\x03\x04", 4) + QByteArray(22, '\0') + QByteArray("\x08\0\0\0", 4) +
+                           "mimetypeapplication/vnd.oasis.opendocument.spreadsheet" + QByteArray(300, 'z');
+    const QByteArray xls = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(500, '\0');
+    const QString odsSays =
+        "an OpenDocument spreadsheet: save it as an Excel workbook (.xlsx) or as CSV UTF-8";
+    const QString xlsSays =
+        "an Excel 97–2003 workbook (.xls): save it as an Excel workbook (.xlsx) or as CSV UTF-8";
+    struct Case
+    {
+        const char* what;
+        QString sheet;
+        QString says;
+    };
+    const Case cases[] = {
+        {"players", temp.write("players.ods", "Index,Player ID\r\n"), odsSays},
+        {"players", temp.write("sheet", ods), odsSays},
+        {"teams", temp.write("sheet.csv", ods), odsSays},
+        {"players", temp.write("players.xls", "Index,Player ID\r\n"), xlsSays},
+        {"squads", temp.write("book", xls), xlsSays},
+        {"players", teamSheet, "this is a teams sheet: import it with import teams"},
+        {"players", squadSheet, "this is a squads sheet: import it with import squads"},
+        {"teams", playerSheet, "this is a players sheet: import it with import players"},
+        {"rosters", playerSheet, "this is a players sheet: import it with import players"},
+        {"squads", teamSheet, "this is a teams sheet: import it with import teams"},
+    };
+    const auto before = snapshot(game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says.toStdString());
+        const CliRun run = cli({"import", c.what, game, c.sheet, "--dry-run"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err,
+                  QStringLiteral("squadbench-cli: %1: %2\n").arg(QDir::toNativeSeparators(c.sheet), c.says));
+    }
+    EXPECT_EQ(snapshot(game), before);
+}
+
+// "-" for -o is standard output; a path longer than the system takes says so.
+TEST_F(Cli, DashIsStandardOutputAndAnOverlongPathIsNamedSo)
+{
+    const CliRun dash = cli({"export", "teams", game, "-o", "-"}, nullptr);
+    ASSERT_EQ(dash.exitCode, 0) << dash.err.toStdString();
+    EXPECT_TRUE(dash.rawOut.startsWith("\xEF\xBB\xBFIndex,Team ID,"));
+    EXPECT_EQ(dash.rawOut, cli({"export", "teams", game}).rawOut);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("-")));
+
+    const QString overlong = temp.file(QString(4100, u'a'));
+    for (const QStringList& args : QList<QStringList>{{"export", "players", overlong},
+                                                      {"import", "players", game, overlong + ".csv"},
+                                                      {"export", "players", game, "-o", overlong + ".csv"},
+                                                      {"diff", overlong, players}}) {
+        const CliRun run = cli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains("characters long, too long for the system, which takes at most 4096"))
+            << run.err.left(300).toStdString();
+        EXPECT_FALSE(run.err.contains("does not exist"));
+        EXPECT_LT(run.err.size(), 300) << "the path is quoted cut short";
+    }
+}
+
+} // namespace

@@ -30,10 +30,12 @@ TEST(FieldRanges, EachFieldIsFoundByItsIdentifierWithTheMessageItGives)
     EXPECT_FALSE(fieldRange("position_code"));
 }
 
-// The value to store: rounded after the bias is taken off, inside the range or the one stored.
+// The value to store: the typed value rounded as shown, then the bias taken off; inside the range
+// or the one stored.
 TEST(FieldRanges, AStoredValueOutsideTheRangeIsTakenBackOnlyAsItIs)
 {
     using player::ranges::kAge;
+    using player::ranges::kSpacing;
     using player::ranges::kWeight;
     struct Case
     {
@@ -51,8 +53,15 @@ TEST(FieldRanges, AStoredValueOutsideTheRangeIsTakenBackOnlyAsItIs)
         {kWeight, 0, 151, 150, std::nullopt},
         {kWeight, 0, 80, 150, 80},
         {kWeight, 0, NAN, 150, std::nullopt},
-        {kAge, -17, 23.5, std::nullopt, 40}, // 40.5 goes to 40
-        {kAge, -17, 24.5, std::nullopt, 42}, // 41.5 goes to 42
+        // Halves go to the even neighbour of the value shown, whatever the bias makes of the byte.
+        {kAge, -17, 12.5, std::nullopt, 29},            // 12
+        {kAge, -17, 13.5, std::nullopt, 31},            // 14
+        {kAge, -17, 23.5, std::nullopt, 41},            // 24
+        {kSpacing, 1, 1.5, std::nullopt, 1},            // 2
+        {kSpacing, 1, 2.5, std::nullopt, 1},            // 2
+        {kSpacing, 1, 256.5, std::nullopt, 255},        // 256
+        {kAge, -17, -17.5, std::nullopt, std::nullopt}, // -18, below the range
+        {kAge, -17, -16.5, std::nullopt, 1},            // -16
         {kAge, -17, -18, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases)

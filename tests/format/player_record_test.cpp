@@ -112,8 +112,10 @@ TEST(PlayerRecord, NumbersAreRoundedHalfToEvenAfterTheFieldsRule)
     };
     const Case cases[] = {
         {&PlayerEdits::age, 24, kAgeAt, 41},
-        {&PlayerEdits::age, 23.5, kAgeAt, 40},
-        {&PlayerEdits::age, 24.5, kAgeAt, 42},
+        // A half goes to the even neighbour of the age shown: 24 both times.
+        {&PlayerEdits::age, 23.5, kAgeAt, 41},
+        {&PlayerEdits::age, 24.5, kAgeAt, 41},
+        {&PlayerEdits::spacing, 2.5, kSpacingAt, 1},
         {&PlayerEdits::age, -17, kAgeAt, 0},
         {&PlayerEdits::age, 238, kAgeAt, 255},
         {&PlayerEdits::spacing, 1, kSpacingAt, 0},
@@ -162,7 +164,8 @@ TEST(PlayerRecord, RefusedValuesNameTheBoxAndChangeNothing)
         const char* reason;
     };
     const Case cases[] = {
-        {[](PlayerEdits& e) { e.age = 238.5; }, "age", "accepts ages from -17 to 238"},
+        {[](PlayerEdits& e) { e.age = 239.5; }, "age", "accepts ages from -17 to 238"},
+        {[](PlayerEdits& e) { e.age = -17.5; }, "age", "accepts ages from -17 to 238"},
         {[](PlayerEdits& e) { e.age = -18; }, "age", "accepts ages from -17 to 238"},
         {[](PlayerEdits& e) { e.spacing = 0; }, "spacing", "accepts spacings from 1 to 256"},
         {[](PlayerEdits& e) { e.spacing = 257; }, "spacing", "accepts spacings from 1 to 256"},

@@ -87,6 +87,69 @@ TEST(CsvTable, RefusesBrokenQuotesAndOtherEncodings)
     EXPECT_FALSE(readTable("").ok());
 }
 
+// A row is held only as wide as the header and a cell only as long as a cell can mean; the header
+// and a cell that pass their bound end the reading there (a broken quote after them is never reached).
+TEST(CsvTable, RowsAndCellsAreHeldOnlyAsLargeAsTheyCanMean)
+{
+    using sb::csv::kMaximumCellBytes;
+    using sb::csv::kMaximumColumns;
+    const QByteArray broken = "\r\nx\"y,1\r\n";
+    const QString tooLong = QStringLiteral("row 2, column 2 holds more than %1 bytes").arg(kMaximumCellBytes);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString error; // how the error starts, or none
+    };
+    const Case cases[] = {
+        {"a header of the most columns", QByteArray(kMaximumColumns - 1, ',') + "\r\n", {}},
+        {"a header wider", QByteArray(kMaximumColumns, ',') + broken, "row 1 has more than 16384 cells"},
+        {"a cell of the most bytes", "a,b\r\n1," + QByteArray(kMaximumCellBytes, 'x') + "\r\n", {}},
+        {"a cell longer", "a,b\r\n1," + QByteArray(kMaximumCellBytes + 1, 'x') + broken, tooLong},
+        {"a cell longer, never closed", "a,b\r\n1,\"" + QByteArray(2 * kMaximumCellBytes, 'x'), tooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto table = readTable(c.bytes);
+        EXPECT_EQ(table.ok(), c.error.isEmpty());
+        if (!table.ok()) {
+            EXPECT_TRUE(table.error().startsWith(c.error)) << table.error().toStdString();
+        }
+    }
+
+    // A row wider than the header: its cells past the header's width are only counted.
+    QList<std::pair<QStringList, sb::csv::RowRead>> rows;
+    const auto read = sb::csv::readRows("a,b\r\n1,2,3,4,5\r\n,,,,,,\r\n1,2\r\n,,,,x\r\n",
+                                        [&](QStringList& row, const sb::csv::RowRead& r) {
+                                            rows.append({row, r});
+                                        });
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[1].first, QStringList({"1", "2"}));
+    EXPECT_EQ(rows[1].second.cells, 5);
+    EXPECT_FALSE(rows[1].second.blank);
+    EXPECT_EQ(rows[2].second.cells, 7);
+    EXPECT_TRUE(rows[2].second.blank);
+    EXPECT_EQ(rows[3].second.cells, 2);
+    EXPECT_FALSE(rows[4].second.blank) << "text past the header's width counts";
+}
+
+// A column the reader is told to skip is neither checked nor kept: its cells read as empty.
+TEST(CsvTable, SkippedColumnsAreNotRead)
+{
+    const QList<bool> skipped{false, true};
+    QList<QStringList> rows;
+    const auto read = sb::csv::readRows(
+        "a,notes\r\n1,\xE9t\xE9\r\n,only here\r\n",
+        [&](QStringList& row, const sb::csv::RowRead& r) { rows.append(row << (r.blank ? "blank" : "")); },
+        {}, &skipped);
+    ASSERT_TRUE(read.ok()) << read.error().toStdString();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0], QStringList({"a", "notes", ""}));
+    EXPECT_EQ(rows[1], QStringList({"1", "", ""}));
+    EXPECT_EQ(rows[2], QStringList({"", "", "blank"}));
+}
+
 TEST(CsvTable, FormulaGuardRoundTrips)
 {
     for (const QString text : {"=SUM(A1)", "+1", "-x", "@me", "'quoted", "''", "O'Neill", "plain", ""}) {
@@ -113,6 +176,13 @@ TEST(CsvTable, ClipboardRowsKeepEmptyLinesAndReadBackWhatIsCopied)
     EXPECT_EQ(rowsOf("x, y\t\"tab\there\"\n"), (QList<QStringList>{{"x, y", "tab\there"}}));
     // A CSV sheet's blank lines are still no rows.
     EXPECT_EQ(read("a,b\r\n\r\n1,2\r\n").rows, (QList<QStringList>{{"1", "2"}}));
+    // No line of the clipboard is a header: a row wider than the first keeps its cells.
+    EXPECT_EQ(rowsOf("a\nb\tc\td\n"), (QList<QStringList>{{"a"}, {"b", "c", "d"}}));
+    const auto wide = sb::csv::readRows(
+        "a\n" + QByteArray(sb::csv::kMaximumColumns, '\t') + "\n\"broken", [](QStringList&, qsizetype) {},
+        sb::csv::kClipboardRows);
+    ASSERT_FALSE(wide.ok());
+    EXPECT_TRUE(wide.error().startsWith("row 2 has more than 16384 cells")) << wide.error().toStdString();
 
     const QList<QStringList> copied = {{"Player Name", "Name on shirt"},
                                        {"say \"hi\"", "\"X\""},

@@ -103,8 +103,8 @@ TEST(HostileWorkbook, IsRefusedWithoutTakingMoreThanItCanMean)
     const QString cut = QStringLiteral("C2 (row 2, Player Name): ");
     const QList<Case> cases{
         {"a header cell in column XFD, before many rows", workbookOf({{"Players", wideHeader + manyRows}}),
-         QStringLiteral("the worksheet's header has a cell in XFD1, beyond the 42 columns this sheet can "
-                        "have (A to AP)")},
+         QStringLiteral("the worksheet's header has a cell in XFD1, beyond the 106 columns this sheet can "
+                        "have with columns of the user's own (A to DB)")},
         {"a cell longer than any field, read no further",
          players(firstPlayer({{"C2", text(QString(4097, u'x'))}, {"D2", text("old")}})),
          {},

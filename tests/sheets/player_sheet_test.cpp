@@ -169,9 +169,20 @@ TEST(PlayerSheet, CellEditsWriteWhatTheBoxesWrite)
              b.details.name = "=1+2";
              b.applyChanges();
          }},
+        // Halves go to the even neighbour of the value shown, not of the byte.
         {"age, rounded half to even", 8, "Age", " 45.5 ",
          [](Boxes& b) {
-             b.details.age = 45;
+             b.details.age = 46;
+             b.applyChanges();
+         }},
+        {"age 12.5", 8, "Age", "12.5",
+         [](Boxes& b) {
+             b.details.age = 12;
+             b.applyChanges();
+         }},
+        {"spacing 2.5", 8, "Spacing", "2.5",
+         [](Boxes& b) {
+             b.details.spacing = 2;
              b.applyChanges();
          }},
         {"height", 8, "Height", "201",
@@ -428,7 +439,7 @@ TEST(PlayerSheet, SheetShapeIsChecked)
             names.append(QStringLiteral("%1:%2").arg(r.row).arg(r.column));
         return names;
     };
-    EXPECT_EQ(columns(import(renamed)), QStringList({"1:Years"}));
+    EXPECT_TRUE(columns(import(renamed)).isEmpty()) << "a column of the user's own is left out";
     EXPECT_TRUE(columns(import(missing)).isEmpty());
     EXPECT_EQ(columns(import(doubled)), QStringList({QStringLiteral("%1:Index").arg(L::kPlayerCount + 2)}));
     EXPECT_EQ(columns(import(shortRow)), QStringList({"7:"}));
@@ -437,6 +448,80 @@ TEST(PlayerSheet, SheetShapeIsChecked)
     const auto shortFile = importPlayers(demo().left(1000), exportPlayers(demo()).value());
     EXPECT_FALSE(shortFile.ok());
     EXPECT_FALSE(importPlayers(demo(), "Index,\"broken\n").ok());
+}
+
+// A column of the user's own is left out with one warning, unread; a caption that looks like a
+// column mistyped is refused, naming the column.
+TEST(PlayerSheet, ColumnsOfTheUsersOwnAreLeftOutAndLikelyTyposRefused)
+{
+    struct Case
+    {
+        const char* name;
+        QString caption; // put in place of Attack's, or added after the last column when `added`
+        bool added;
+        QString refusedLike; // the caption a refusal names, or none
+        QString warned;      // what the one warning names, or none
+    };
+    const Case cases[] = {
+        {"a column of notes", "My notes", true, {}, "\"My notes\" (column AQ)"},
+        {"a column without a caption", "", true, {}, "column AQ (no caption)"},
+        {"a letter dropped", "Atack", false, "Attack", {}},
+        {"two letters swapped", "Atatck", false, "Attack", {}},
+        {"letter case and blanks", "at tack", false, "Attack", {}},
+        {"far from every caption", "Scout grade", false, {}, "\"Scout grade\" (column K)"},
+        {"a known caption twice", "Age", true, "stands twice", {}},
+        {"near a short caption by two letters", "Note", true, {}, "\"Note\" (column AQ)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = exported();
+        const qsizetype attack = column("Attack");
+        if (c.added) {
+            table.header.append(c.caption);
+            for (QStringList& row : table.rows)
+                row.append(QStringLiteral("not read \x01 at all"));
+        } else {
+            table.header[attack] = c.caption;
+        }
+        table.rows[3][column("Weight")] = "71";
+        const auto outcome = import(table);
+        if (!c.refusedLike.isEmpty()) {
+            ASSERT_EQ(outcome.refusals.size(), 1) << refusalsText(outcome).toStdString();
+            EXPECT_EQ(outcome.refusals[0].row, 1);
+            EXPECT_TRUE(refusalsText(outcome).contains(c.refusedLike)) << refusalsText(outcome).toStdString();
+            EXPECT_TRUE(outcome.changes.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(outcome.refusals.isEmpty()) << refusalsText(outcome).toStdString();
+        ASSERT_EQ(outcome.warnings.size(), 1);
+        EXPECT_TRUE(outcome.warnings[0].contains(c.warned)) << outcome.warnings[0].toStdString();
+        EXPECT_EQ(outcome.changedRecords, 1) << "the rest of the sheet is imported";
+    }
+}
+
+// However many captions a header holds, the answer stays a few lines: the refused ones go through
+// the refusals' cap, the left-out ones are named by the first few.
+TEST(PlayerSheet, AHeaderOfThousandsOfCaptionsGivesABoundedAnswer)
+{
+    const qsizetype many = sb::sheet::ImportOutcome::kRefusalsKept + 500;
+    QByteArray doubled = "Index,Player ID";
+    QByteArray empty = doubled;
+    for (qsizetype i = 0; i < many; ++i) {
+        doubled += ",Age";
+        empty += ',';
+    }
+    const auto refused = importPlayers(demo(), doubled + "\r\n");
+    ASSERT_TRUE(refused.ok());
+    EXPECT_EQ(refused->refusals.size(), sb::sheet::ImportOutcome::kRefusalsKept);
+    EXPECT_EQ(refused->refusedCells(), many - 1);
+    EXPECT_EQ(refused->moreRefusalsLine(), QStringLiteral("and 499 more"));
+    const auto leftOut = importPlayers(demo(), empty + "\r\n0,1000" + QByteArray(many, ',') + "\r\n");
+    ASSERT_TRUE(leftOut.ok());
+    EXPECT_TRUE(leftOut->refusals.isEmpty());
+    ASSERT_EQ(leftOut->warnings.size(), 1);
+    EXPECT_TRUE(leftOut->warnings[0].startsWith(QStringLiteral("%1 columns are no column").arg(many)));
+    EXPECT_TRUE(leftOut->warnings[0].endsWith(QStringLiteral("and %1 more").arg(many - 10)))
+        << leftOut->warnings[0].toStdString();
 }
 
 } // namespace

@@ -138,8 +138,11 @@ TEST(TeamSheet, BadRowsAreRefusedAndNothingChanges)
     doubled.rows.append(doubled.rows[0]);
     EXPECT_EQ(import(doubled).refusals.size(), 1);
     auto renamed = exported();
-    renamed.header[3] = "Abbreviation";
-    EXPECT_EQ(import(renamed).refusals.size(), 1);
+    renamed.header[3] = "Abbreviation"; // a column of the user's own: left out, with a warning
+    renamed.rows[2][3] = "changed";
+    EXPECT_TRUE(import(renamed).refusals.isEmpty());
+    EXPECT_TRUE(import(renamed).changes.isEmpty());
+    EXPECT_EQ(import(renamed).warnings.size(), 1);
     auto noId = exported();
     noId.header.removeAt(1);
     for (auto& row : noId.rows)

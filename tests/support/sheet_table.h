@@ -11,8 +11,8 @@ inline sb::Result<sb::csv::Table> sheetTable(const sb::sheet::SheetInput& input)
 {
     sb::csv::Table table;
     sb::sheet::ImportOutcome outcome;
-    const sb::sheet::RowSource::OnRow onRow = [&table](QStringList& row, qsizetype index) {
-        if (index == 0)
+    const sb::sheet::RowSource::OnRow onRow = [&table](QStringList& row, const sb::csv::RowRead& read) {
+        if (read.index == 0)
             table.header = row;
         else
             table.rows.append(row);

@@ -85,8 +85,24 @@ TEST_F(SampleData, PlayerTableWalksWithCentralEuropeanNamesIntact)
         EXPECT_TRUE(allNames.contains(letter)) << QString(letter).toStdString();
     EXPECT_GE(fullNames, 3);
     EXPECT_GE(fullShirtNames, 3);
-    EXPECT_EQ(repeatedIds, 1);
+    EXPECT_EQ(repeatedIds, 0);
+}
+
+// Two records of one identifier only when asked; the rest of the file is the same.
+TEST_F(SampleData, TwoPlayersShareAnIdentifierOnlyWhenAsked)
+{
+    const QByteArray shared = sb::sample::playerFile(sb::sample::PlayerIds::SharedPair);
+    const auto table = sb::player::readPlayerTable(shared);
+    ASSERT_TRUE(table.ok());
+    const auto unique = sb::player::readPlayerTable(*s_players);
+    ASSERT_TRUE(unique.ok());
+    QSet<qint32> ids;
+    for (const auto& entry : *table)
+        ids.insert(entry.id);
+    EXPECT_EQ(ids.size(), table->size() - 1);
     EXPECT_EQ((*table)[sb::sample::kDuplicatePlayerA].id, (*table)[sb::sample::kDuplicatePlayerB].id);
+    EXPECT_NE((*unique)[sb::sample::kDuplicatePlayerA].id, (*unique)[sb::sample::kDuplicatePlayerB].id);
+    EXPECT_EQ(shared.size(), s_players->size());
 }
 
 TEST_F(SampleData, EveryPositionCodeAndAnUnlistedOneOccur)
@@ -195,6 +211,31 @@ TEST(SampleDataFolder, WritesPackedFilesAndOnRequestTheirWorkingCopies)
     EXPECT_FALSE(QFile::exists(plain + QStringLiteral("/unnamed_25.bin.unzlib")));
 }
 
+// A link planted in the folder under a demo file's name is replaced by the file; what it led to is
+// left as it was.
+TEST(SampleDataFolder, ALinkInTheFolderIsReplacedNeverWrittenThrough)
+{
+    if (const auto why = sbtest::linksUnavailable())
+        GTEST_SKIP() << why->toStdString();
+    sbtest::TempFolder folder;
+    const QString out = folder.file(QStringLiteral("demo"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString victim = folder.write(QStringLiteral("victim"), "keep me");
+    const QString nowhere = folder.file(QStringLiteral("nowhere"));
+    ASSERT_TRUE(sbtest::plantLink(victim, out + QStringLiteral("/unnamed_25.bin")));
+    ASSERT_TRUE(sbtest::plantLink(victim, out + QStringLiteral("/unnamed_25.bin.unzlib")));
+    ASSERT_TRUE(sbtest::plantLink(nowhere, out + QStringLiteral("/unnamed_32.bin")));
+    ASSERT_TRUE(sb::sample::writeGameFolder(out, true).ok());
+    EXPECT_EQ(sbtest::readFile(victim), "keep me");
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    for (const char* name : {"unnamed_25.bin", "unnamed_25.bin.unzlib", "unnamed_32.bin"}) {
+        const QFileInfo written(out + u'/' + QLatin1String(name));
+        EXPECT_FALSE(written.isSymLink()) << name;
+        EXPECT_TRUE(written.isFile()) << name;
+    }
+    EXPECT_EQ(sbtest::readFile(out + QStringLiteral("/unnamed_25.bin.unzlib")), sb::sample::playerFile());
+}
+
 TEST(SampleDataFolder, ReportsAFolderItCannotMake)
 {
     sbtest::TempFolder folder;
@@ -244,7 +285,7 @@ TEST(SampleDataProgram, HelpAndUsage)
 {
     const GeneratorRun help = generator({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* part : {"OUTDIR", "--unpacked", "Prints the folder it wrote"})
+    for (const char* part : {"OUTDIR", "--unpacked", "--shared-id", "Prints the folder it wrote"})
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(part))) << help.out.toStdString();
 
     const struct

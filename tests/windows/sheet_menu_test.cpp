@@ -360,3 +360,21 @@ TEST(SheetMenu, EachFormChosenIsWrittenAndReadBack)
                   age - layout::kAgeBias);
     }
 }
+
+// A sheet of the other kind is named with the menu entry that imports it, and nothing is written.
+TEST(SheetMenu, ASheetOfAnotherKindNamesTheMenuThatImportsIt)
+{
+    SheetEditor s;
+    s.trigger("mnuExportTeams");
+    const QByteArray before = readFile(s.editor.copy());
+    s.editor.recorder.log->answers[QStringLiteral("players")] = s.teamSheetPath;
+    s.trigger("mnuImportPlayers");
+    ASSERT_FALSE(s.editor.recorder.log->warned.isEmpty());
+    EXPECT_EQ(
+        s.editor.recorder.log->warned.last(),
+        QStringLiteral("Import players from %1: this is a teams sheet: import it with File, Import teams…. "
+                       "Nothing was written.")
+            .arg(QDir::toNativeSeparators(s.teamSheetPath)));
+    EXPECT_TRUE(s.editor.recorder.log->lists.isEmpty());
+    EXPECT_EQ(readFile(s.editor.copy()), before);
+}

@@ -89,13 +89,13 @@ TEST(TypedNumbers, EveryNumberBoxRefusesATypoAndTakesANumber)
     //                         abc  80kg 15OO  ""    " 12 "           "12.5"           "-3"             "1e2"
     QList<Row> rows = {
         {"age", "Age", "promjena_imena", layout::kAgeAt,
-            {R,   R,   R,    R,    b(29),           b(30),           b(14),           b(117)}},
+            {R,   R,   R,    R,    b(29),           b(29),           b(14),           b(117)}}, // 12.5 is 12
         {"visina", "Height", "promjena_imena", layout::kHeightAt, // from 148 up
             {R,   R,   R,    R,    R,               R,               R,               R}},
         {"weight", "Weight", "promjena_imena", layout::kWeightAt,
             {R,   R,   R,    R,    b(12),           b(12),           R,               R}}, // up to 99
         {"spacing", "Spacing", "promjena_imena", layout::kSpacingAt,
-            {R,   R,   R,    R,    b(11),           b(12),           R,               b(99)}},
+            {R,   R,   R,    R,    b(11),           b(11),           R,               b(99)}},
         // The hair follows a face that is a number: face + 3574. File numbers are never negative.
         {"face", "Face", "Command5", layout::kFaceIndexAt,
             {R,   R,   R,    R,    ix(-246, -246),  ix(-246, -246),  R,               ix(-158, -158)}},

@@ -203,9 +203,9 @@ void writePlayer(QByteArray& file, int k, qint32 id, DemoRandom& random)
     putNoise(file, n + P::kAgeAt + 1, n + 178, random);
 }
 
-qint32 playerId(int k)
+qint32 playerId(int k, PlayerIds ids)
 {
-    return 1000 + (k == kDuplicatePlayerB ? kDuplicatePlayerA : k);
+    return 1000 + (ids == PlayerIds::SharedPair && k == kDuplicatePlayerB ? kDuplicatePlayerA : k);
 }
 
 struct Roster
@@ -224,7 +224,7 @@ std::vector<int> shirtNumbers(DemoRandom& random)
     return numbers;
 }
 
-std::vector<Roster> rosters(DemoRandom& random)
+std::vector<Roster> rosters(DemoRandom& random, PlayerIds ids)
 {
     std::vector<Roster> result;
     QSet<qint32> seen;
@@ -245,7 +245,7 @@ std::vector<Roster> rosters(DemoRandom& random)
                     while (picked.contains(player));
                     picked.insert(player);
                 }
-                roster.rosterSlots[std::size_t(j)] = {playerId(player), quint8(numbers[std::size_t(j)])};
+                roster.rosterSlots[std::size_t(j)] = {playerId(player, ids), quint8(numbers[std::size_t(j)])};
             }
             if (variant == TeamVariant::Clubs && t == 0) {
                 roster.rosterSlots[7].playerId = kUnknownPlayerId;
@@ -262,14 +262,14 @@ std::vector<Roster> rosters(DemoRandom& random)
 
 } // namespace
 
-QByteArray playerFile()
+QByteArray playerFile(PlayerIds ids)
 {
     QByteArray file(R::kTableOffset + R::kRecordSize * P::kPlayerCount, '\0');
     DemoRandom random(0x5EA5'0025);
     for (int k = 0; k < int(P::kPlayerCount); ++k)
-        writePlayer(file, k, playerId(k), random);
+        writePlayer(file, k, playerId(k, ids), random);
 
-    const std::vector<Roster> table = rosters(random);
+    const std::vector<Roster> table = rosters(random, ids);
     for (std::size_t i = 0; i < table.size(); ++i) {
         const qint64 r = R::recordOffset(qint64(i));
         le::putI32(file, r + R::kTeamIdAt, table[i].teamId);

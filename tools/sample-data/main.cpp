@@ -25,12 +25,16 @@ int main(int argc, char** argv)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption unpacked(QStringLiteral("unpacked"),
                                       QStringLiteral("Write each file's working copy (FILE.unzlib) too."));
-    parser.addOption(unpacked);
+    const QCommandLineOption sharedId(
+        QStringLiteral("shared-id"),
+        QStringLiteral("Give two players one identifier, as a real file may (the demo's old form)."));
+    parser.addOptions({unpacked, sharedId});
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("The folder to write."));
     const auto usage = [&](QString message) {
         if (message.endsWith(u'.'))
             message.chop(1);
-        err.stream() << "sb-sample-data: " << message << "; usage: sb-sample-data [--unpacked] OUTDIR (see "
+        err.stream() << "sb-sample-data: " << message
+                     << "; usage: sb-sample-data [--unpacked] [--shared-id] OUTDIR (see "
                      << "sb-sample-data --help)" << Qt::endl;
         return 2;
     };
@@ -47,7 +51,9 @@ int main(int argc, char** argv)
         return usage(QStringLiteral("unexpected argument \"%1\"").arg(args[1]));
 
     const QString folder = args.first();
-    const auto written = sb::sample::writeGameFolder(folder, parser.isSet(unpacked));
+    const auto written = sb::sample::writeGameFolder(
+        folder, parser.isSet(unpacked),
+        parser.isSet(sharedId) ? sb::sample::PlayerIds::SharedPair : sb::sample::PlayerIds::Unique);
     if (!written) {
         err.stream() << "sb-sample-data: " << written.error() << Qt::endl;
         return 1;

@@ -35,14 +35,15 @@ namespace {
 
 Result<void> writeFile(const QString& path, const QByteArray& bytes)
 {
-    if (auto saved = saveFile(path, bytes); !saved)
+    // The folder may hold anything under these names: a link planted there is replaced, never followed.
+    if (auto saved = saveFile(path, bytes, true); !saved)
         return fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), saved.error()));
     return {};
 }
 
 } // namespace
 
-Result<void> writeGameFolder(const QString& folder, bool alsoUnpacked)
+Result<void> writeGameFolder(const QString& folder, bool alsoUnpacked, PlayerIds ids)
 {
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral(".")))
@@ -53,7 +54,7 @@ Result<void> writeGameFolder(const QString& folder, bool alsoUnpacked)
         const char* name;
         QByteArray bytes;
     } files[] = {
-        {"unnamed_25.bin", playerFile()},
+        {"unnamed_25.bin", playerFile(ids)},
         {"unnamed_32.bin", teamFile(TeamVariant::Clubs)},
         {"unnamed_11.bin", teamFile(TeamVariant::Nations)},
         {"scoreboard.bin", scoreboardFile()},
