@@ -17,3 +17,5 @@ struct HostileCase
 
 // The workbooks (hostile_workbooks.cpp).
 QList<HostileCase> workbookCases();
+// The CSV sheets (hostile_csv.cpp).
+QList<HostileCase> csvCases();

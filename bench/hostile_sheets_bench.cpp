@@ -101,9 +101,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no demo game folder could be written\n");
         return 1;
     }
-    // Further lists of cases (other forms of sheet) join this one.
     int number = 0;
-    for (const QList<HostileCase>& cases : {workbookCases()}) {
+    for (const QList<HostileCase>& cases : {csvCases(), workbookCases()}) {
         for (const HostileCase& c : cases) {
             ++number;
             if (!only.isEmpty() && !c.name.contains(only))
