@@ -215,8 +215,16 @@ const QCollatorSortKey& PlayerTableModel::sortKey(int r, int column) const
     if (keys.empty())
         keys.resize(m_rows.size());
     auto& key = keys[std::size_t(r)];
-    if (!key)
-        key = m_collator.sortKey(cellText(r, column));
+    if (!key) {
+        if (m_keysOfTexts.size() <= std::size_t(column))
+            m_keysOfTexts.resize(std::size_t(column) + 1);
+        auto& ofTexts = m_keysOfTexts[std::size_t(column)];
+        const QString text = cellText(r, column);
+        auto found = ofTexts.constFind(text);
+        if (found == ofTexts.constEnd())
+            found = ofTexts.insert(text, m_collator.sortKey(text));
+        key = *found;
+    }
     return *key;
 }
 
@@ -247,6 +255,7 @@ void PlayerTableModel::reload()
     m_rows.clear();
     m_changed.clear();
     m_sortKeys.assign(std::size_t(TableColumnCount), {});
+    m_keysOfTexts.clear();
     const int count = m_document->players()->count();
     auto file = count > 0 ? WorkingCopy(m_document->workingCopyPath()).readAll() : fail(QString());
     if (file && recordSpan(*file, count - 1)) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -89,6 +90,9 @@ private:
     std::vector<Row> m_rows;
     // By column, each empty until that column is first sorted by.
     mutable std::vector<std::vector<std::optional<QCollatorSortKey>>> m_sortKeys;
+    // One key for each text of a column, so that equal texts have one key: Qt's keys on Windows
+    // carry bytes the system did not write, and two keys of one text need not compare equal.
+    mutable std::vector<QHash<QString, QCollatorSortKey>> m_keysOfTexts;
     QSet<int> m_changed;
     bool m_squadsChanged = false;
     // The team list's names as last read, to tell what a rename renamed.

@@ -92,8 +92,11 @@ CliRun cli(const QStringList& arguments, const char* user = nullptr, const QStri
     CliRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.rawOut = process.readAllStandardOutput();
-    run.out = QString::fromUtf8(run.rawOut);
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    // The texts as lines, whatever line end the system's tools write (cli_console_test checks that);
+    // `rawOut` keeps the bytes.
+    run.out = QString::fromUtf8(run.rawOut).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    run.err = QString::fromUtf8(process.readAllStandardError())
+                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return run;
 }
 

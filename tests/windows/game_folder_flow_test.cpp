@@ -200,21 +200,30 @@ TEST(GameFolderFlow, RecentFoldersOpenTheirPlayerFile)
         ASSERT_TRUE(waitForUnpack(editor.window->teamDocument().bridge()).ok());
         gone = QFileInfo(second.playerFile).absolutePath();
         EXPECT_EQ(recentEntries(editor).mid(0, 2), (QStringList{gone, first}));
+        // The first folder again, so that the editor lets the second one go: Windows keeps a
+        // folder whose lock file is open.
+        log.answers[QStringLiteral("unnamed_25.bin")] = editor.playerFile;
+        log.answers[QStringLiteral("unnamed_32.bin")] = editor.teamFile;
+        action(editor.window.get(), "mnuOpen")->trigger();
+        ASSERT_TRUE(waitForUnpack(editor.window->playerDocument().bridge()).ok());
+        ASSERT_TRUE(waitForUnpack(editor.window->teamDocument().bridge()).ok());
+        EXPECT_EQ(recentEntries(editor).mid(0, 2), (QStringList{first, gone}));
     }
     ASSERT_FALSE(QFileInfo::exists(gone));
 
-    recentMenu(editor)->actions().at(0)->trigger();
+    recentMenu(editor)->actions().at(1)->trigger();
     ASSERT_FALSE(log.warned.isEmpty());
     EXPECT_TRUE(log.warned.last().contains(QDir::toNativeSeparators(gone)))
         << log.warned.last().toStdString();
     EXPECT_TRUE(log.warned.last().contains(QStringLiteral("no longer exists")));
     EXPECT_EQ(recentEntries(editor).value(0), first);
 
+    // Its player file opens without the player dialog; its team file is the one open already.
     log.answers[QStringLiteral("unnamed_25.bin")].clear();
-    log.answers[QStringLiteral("unnamed_32.bin")] = editor.teamFile;
+    log.answers[QStringLiteral("unnamed_32.bin")].clear();
     const qsizetype asked = log.asked.size();
     recentMenu(editor)->actions().at(0)->trigger();
-    EXPECT_EQ(log.asked.mid(asked), QStringList{QStringLiteral("Select unnamed_32.bin:")});
+    EXPECT_EQ(log.asked.mid(asked), QStringList{});
     EXPECT_EQ(editor.window->playerDocument().dataFile(), QFileInfo(editor.playerFile).absoluteFilePath());
     ASSERT_TRUE(waitForUnpack(editor.window->playerDocument().bridge()).ok());
     ASSERT_TRUE(waitForUnpack(editor.window->teamDocument().bridge()).ok());
