@@ -50,10 +50,11 @@ std::optional<int> expectedValue(double typed, int lowest, int highest, std::opt
     return std::nullopt;
 }
 
-// The same for a byte shown as byte + bias, rounded once the bias is taken off: the byte, or -1.
+// The same for a byte shown as byte + bias, the value typed rounded before the bias is taken off:
+// the byte, or -1.
 int expectedByte(double typed, int bias, int lowest, int highest, quint8 stored)
 {
-    const auto value = expectedValue(typed - bias, lowest - bias, highest - bias, stored);
+    const auto value = expectedValue(std::nearbyint(typed) - bias, lowest - bias, highest - bias, stored);
     return value ? *value : -1;
 }
 
@@ -208,8 +209,10 @@ void checkRelink(const QByteArray& span, FuzzedDataProvider& in)
     FUZZ_REQUIRE(stored.ok());
     constexpr int kFace = layout::kFaceNumberBias;
     constexpr int kHair = layout::kHairNumberBias;
-    const auto faceIndex = expectedValue(face - kFace, -kFace, 33025 - kFace, stored->faceIndex);
-    const auto hairIndex = expectedValue(hair - kHair, -kHair, 36599 - kHair, stored->hairIndex);
+    const auto faceIndex =
+        expectedValue(std::nearbyint(face) - kFace, -kFace, 33025 - kFace, stored->faceIndex);
+    const auto hairIndex =
+        expectedValue(std::nearbyint(hair) - kHair, -kHair, 36599 - kHair, stored->hairIndex);
     const sb::FieldErrors refusals = sb::player::checkRelink(span, face, hair);
     FUZZ_REQUIRE(refusals.size() == int(!faceIndex) + int(!hairIndex));
     FUZZ_REQUIRE(refusals.isEmpty() == encoded.ok());
