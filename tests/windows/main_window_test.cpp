@@ -366,11 +366,10 @@ public:
             dialog->setDirectory(folder);
             auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
-            // A name the dialog preselected is taken with Enter; another is typed over it.
-            if (nameBox->text() != wanted) {
-                nameBox->selectAll();
-                QTest::keyClicks(nameBox, wanted);
-            }
+            // A name the dialog preselected is taken with Enter; another is put in its place whole,
+            // as typing letter by letter lets the dialog's completer finish the name its own way.
+            if (nameBox->text() != wanted)
+                nameBox->setText(wanted);
             QTest::keyClick(nameBox, Qt::Key_Return);
         });
         m_timer.start(50);
