@@ -19,9 +19,8 @@ namespace sb::team {
 inline constexpr std::string_view kShirtNumberField = "shirt_number";
 inline constexpr std::string_view kRosterSlotField = "roster_slot";
 
-// One roster slot: a player identifier and the shirt number he wears in that team. Packed: the
-// editor holds the whole roster table from Load on, and padding would make each slot 8 bytes, not 5.
-struct [[gnu::packed]] RosterSlot
+// One roster slot: a player identifier and the shirt number he wears in that team.
+struct RosterSlot
 {
     qint32 playerId = 0;
     quint8 shirtNumber = 0;
