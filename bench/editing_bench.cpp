@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QUndoStack>
 
@@ -178,6 +180,24 @@ void savePlayers(benchmark::State& state)
         state.SkipWithError(qPrintable(*loaded().opened.problem));
 }
 
+// The floor SAVE is held against: the tool's pack of the same working copy alone, without the
+// check of the packed file and its install.
+void packAlone(benchmark::State& state)
+{
+    if (!ready(state))
+        return;
+    const sb::ToolBridge& bridge = loaded().window->playerDocument().bridge();
+    const QFileInfo copy(bridge.workingCopyPath());
+    for (auto _ : state) {
+        QProcess tool;
+        tool.setWorkingDirectory(copy.absolutePath());
+        tool.start(bridge.toolPath(), {copy.fileName()});
+        if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            state.SkipWithError("the tool failed to pack");
+    }
+    QFile::remove(bridge.packedPath());
+}
+
 BENCHMARK(showPlayer)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(applyChanges)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(applyAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
@@ -186,6 +206,7 @@ BENCHMARK(redoAbilities)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(teamListLoad)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(changeTeamName)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(savePlayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(packAlone)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 } // namespace
 
@@ -204,6 +225,11 @@ int main(int argc, char** argv)
                  {"changeTeamName", "Change name", "under 5 ms"},
                  {"savePlayers", "SAVE of the player file",
                   "what the pack and the check take: tens of milliseconds, no fixed wait"}});
+            if (reporter.has("savePlayers") && reporter.has("packAlone"))
+                std::printf("SAVE to \"DONE!\" against the pack alone: %.1f ms against %.1f ms, %.2f times "
+                            "(target: at most 2)\n",
+                            reporter.at("savePlayers"), reporter.at("packAlone"),
+                            reporter.at("savePlayers") / reporter.at("packAlone"));
         },
         [] { theLoaded.reset(); });
 }

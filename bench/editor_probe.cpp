@@ -3,7 +3,8 @@
 //   editor_probe loaded         peak resident size after a Load of the full demo file, a player shown
 //   editor_probe idle SECONDS   wake-ups (context switches) while a player is shown and nothing happens
 //   editor_probe file_bytes     the size of the demo player file, which Load reads
-//   editor_probe load_adds      resident size just before Load and after it, a player shown
+//   editor_probe load_adds      resident size just before Load and after it, a player shown, and
+//                               the anonymous part of each (the process's own data)
 #include "demo_window.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -55,12 +56,27 @@ long residentKilobytes()
     return pages.size() > 1 ? pages[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-bool showLoadedPlayer(sbbench::OpenedDemo& opened, long* residentBeforeLoad = nullptr)
+// The part of it that is the process's own data (RssAnon), without the pages of the programs and
+// libraries, which the first run of code that Load calls makes resident too.
+long anonymousKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+bool showLoadedPlayer(sbbench::OpenedDemo& opened, long* residentBeforeLoad = nullptr,
+                      long* anonymousBeforeLoad = nullptr)
 {
     opened = sbbench::openDemo();
     if (residentBeforeLoad) {
         runFor(500);
         *residentBeforeLoad = residentKilobytes();
+        *anonymousBeforeLoad = anonymousKilobytes();
     }
     opened.window->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     auto* list = opened.window->findChild<QAbstractItemView*>(QStringLiteral("List1"));
@@ -94,11 +110,15 @@ int main(int argc, char** argv)
     }
     sbbench::OpenedDemo opened;
     long residentBeforeLoad = 0;
-    if (!showLoadedPlayer(opened, std::strcmp(mode, "load_adds") == 0 ? &residentBeforeLoad : nullptr))
+    long anonymousBeforeLoad = 0;
+    const bool loadAdds = std::strcmp(mode, "load_adds") == 0;
+    if (!showLoadedPlayer(opened, loadAdds ? &residentBeforeLoad : nullptr,
+                          loadAdds ? &anonymousBeforeLoad : nullptr))
         return 1;
-    if (std::strcmp(mode, "load_adds") == 0) {
+    if (loadAdds) {
         runFor(500);
-        std::printf("before_kb %ld after_kb %ld\n", residentBeforeLoad, residentKilobytes());
+        std::printf("before_kb %ld after_kb %ld anonymous_before_kb %ld anonymous_after_kb %ld\n",
+                    residentBeforeLoad, residentKilobytes(), anonymousBeforeLoad, anonymousKilobytes());
         return 0;
     }
     if (std::strcmp(mode, "loaded") == 0) {

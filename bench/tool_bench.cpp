@@ -100,10 +100,10 @@ void gzipUnpack(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(folder().plain).size());
 }
 
-BENCHMARK(toolPack)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(gzipPack)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(toolUnpack)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(gzipUnpack)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(toolPack)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(gzipPack)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(toolUnpack)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(gzipUnpack)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 } // namespace
 

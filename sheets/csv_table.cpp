@@ -207,6 +207,8 @@ bool needsQuotes(const QString& cell)
     return false;
 }
 
+} // namespace
+
 void appendCell(QByteArray& out, const QString& cell)
 {
     const bool quoted = needsQuotes(cell);
@@ -227,6 +229,8 @@ void appendCell(QByteArray& out, const QString& cell)
     if (quoted)
         out += '"';
 }
+
+namespace {
 
 void appendRow(QByteArray& out, const QStringList& cells, char separator, const char* lineEnd = "\r\n")
 {

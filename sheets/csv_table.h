@@ -78,6 +78,10 @@ Result<QStringList> readHeader(QByteArrayView bytes);
 QByteArray writeTable(const QStringList& header, const QList<QStringList>& rows);
 
 // The same, one row at a time, for tables too large to hold twice.
+// One cell as a row holds it, in UTF-8: quoted (its quotes doubled) when it starts or ends with a
+// blank or holds a separator, a quote or a line end.
+void appendCell(QByteArray& out, const QString& cell);
+
 class TableWriter
 {
 public:

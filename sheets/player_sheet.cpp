@@ -271,23 +271,6 @@ RosterIndex rosterIndex(QByteArrayView playerFile, const team::TeamLists& teams)
     return index;
 }
 
-Result<QByteArray> exportPlayers(QByteArrayView playerFile, const RosterIndex& rosters)
-{
-    if (const auto span = recordSpan(playerFile, 0); !span)
-        return span.takeError();
-    csv::TableWriter sheet(playerSheetHeader(), kPlayerCount);
-    for (qint64 k = 0; k < kPlayerCount; ++k) {
-        const Record r = decodeRecord(*recordSpan(playerFile, k));
-        QStringList cells = cellsOf(r, k);
-        auto [teams, numbers] = rosterCells(rosters, r.fields.id);
-        for (QString& team : teams)
-            team = csv::guardText(team);
-        cells << teams.join(kRosterSeparator) << numbers.join(kRosterSeparator);
-        sheet.appendRow(cells);
-    }
-    return sheet.take();
-}
-
 Result<sheet::ImportOutcome> importPlayers(QByteArrayView playerFile, const sheet::RowSource& rows,
                                            const sheet::ImportOptions& options, const team::TeamLists* teams,
                                            const team::TeamPages* otherPages)
