@@ -16,6 +16,7 @@
 #include "windows/transfer_frame.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -360,10 +361,18 @@ public:
                     dialog = d;
             if (!dialog)
                 return;
+            // A user acts once the list shows the folder's files: the dialog reads a folder in
+            // the background, and a list that is still loading may change the selection after.
+            if (QDir(dialog->directory()) != QDir(folder)) {
+                dialog->setDirectory(folder);
+                return;
+            }
+            const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            if (!list || !list->model() || list->model()->rowCount(list->rootIndex()) == 0)
+                return;
             titles << dialog->windowTitle();
             filters << dialog->nameFilters();
             const QString wanted = pick ? pick(dialog) : dialog->nameFilters().value(0).section(u' ', 0, 0);
-            dialog->setDirectory(folder);
             auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(nameBox, nullptr);
             // A name the dialog preselected is taken with Enter; another is put in its place whole,
