@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,8 +31,15 @@ QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStrin
         QStringLiteral("%1 (%2)").arg(fileNames.join(QStringLiteral(" or ")), fileNames.join(u' '));
     const QFileInfo startAt(start);
     QFileDialog dialog(parent, title, startAt.isFile() ? startAt.absolutePath() : start, filter);
-    if (startAt.isFile())
+    if (startAt.isFile()) {
         dialog.selectFile(startAt.fileName());
+        // The dialog of Qt's own widgets reads the folder in the background, and the list it then
+        // shows may take its first file as the selection, which Enter would open: the file asked
+        // for is chosen again once the list is there.
+        if (auto* files = dialog.findChild<QFileSystemModel*>())
+            QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
+                             [&dialog, name = startAt.fileName()] { dialog.selectFile(name); });
+    }
     dialog.setObjectName(QStringLiteral("cmdOpen"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
