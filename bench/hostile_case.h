@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -14,6 +15,23 @@ struct HostileCase
     // Writes the file; false when it could not be written.
     std::function<bool(const QString& path)> write;
 };
+
+// `count` pieces, each appended by `piece`, handed to `write` a megabyte or so at a time, so that a
+// file of hundreds of megabytes is never held whole; false when a write failed.
+inline bool writeInPieces(qint64 count, const std::function<void(QByteArray& out, qint64 i)>& piece,
+                          const std::function<bool(const QByteArray& bytes)>& write, QByteArray buffer = {})
+{
+    constexpr qint64 kPiece = 1024 * 1024;
+    for (qint64 i = 0; i < count; ++i) {
+        piece(buffer, i);
+        if (buffer.size() >= kPiece) {
+            if (!write(buffer))
+                return false;
+            buffer.clear();
+        }
+    }
+    return write(buffer);
+}
 
 // The workbooks (hostile_workbooks.cpp).
 QList<HostileCase> workbookCases();

@@ -10,24 +10,15 @@ namespace {
 constexpr qint64 kMegabyte = 1024 * 1024;
 const QByteArray kHeader = "Index,Player ID,Player Name\n";
 
-// `count` pieces, each appended by `piece`, written a megabyte or so at a time after `start`.
+// `count` pieces, each appended by `piece`, written after `start`, then `end`.
 bool writeCsv(const QString& path, const QByteArray& start, qint64 count,
               const std::function<void(QByteArray& out, qint64 i)>& piece, const QByteArray& end = {})
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QByteArray buffer = start;
-    for (qint64 i = 0; i < count; ++i) {
-        piece(buffer, i);
-        if (buffer.size() >= kMegabyte) {
-            if (file.write(buffer) != buffer.size())
-                return false;
-            buffer.clear();
-        }
-    }
-    buffer += end;
-    return file.write(buffer) == buffer.size() && file.flush();
+    const auto write = [&file](const QByteArray& bytes) { return file.write(bytes) == bytes.size(); };
+    return writeInPieces(count, piece, write, start) && write(end) && file.flush();
 }
 
 HostileCase csvCase(const QString& name, std::function<bool(const QString&)> write)

@@ -52,15 +52,10 @@ bool writeWorkbook(const QString& path, const Content& sheetData, const Content&
 // `count` pieces, each appended by `piece`, written a megabyte or so at a time.
 void inPieces(ZipStream& zip, qint64 count, const std::function<void(QByteArray& out, qint64 i)>& piece)
 {
-    QByteArray buffer;
-    for (qint64 i = 0; i < count; ++i) {
-        piece(buffer, i);
-        if (buffer.size() >= kMegabyte) {
-            zip.write(buffer);
-            buffer.clear();
-        }
-    }
-    zip.write(buffer);
+    writeInPieces(count, piece, [&zip](const QByteArray& bytes) {
+        zip.write(bytes);
+        return true;
+    });
 }
 
 QByteArray inlineCell(const QByteArray& reference, const QByteArray& text)

@@ -23,8 +23,8 @@ inline constexpr qsizetype kOwnColumns = 64;
 
 // The rows of a sheet as an import reads them, handed on one at a time as they are read and then
 // dropped, so that no sheet is ever held as cells: the header first (index 0), then each row by its
-// index, a CSV row's sheet row less one, with its width and whether it is blank. Another pass reads the sheet
-// again.
+// index (a CSV row's sheet row less one), with its width and whether it is blank. Another pass
+// reads the sheet again.
 class RowSource
 {
 public:
