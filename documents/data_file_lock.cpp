@@ -1,7 +1,7 @@
 #include "documents/data_file_lock.h"
 
 #include "documents/file_replacement.h"
-#include "documents/message_text.h"
+#include "format/reason_clause.h"
 
 #include <QDir>
 #include <QFile>

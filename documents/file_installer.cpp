@@ -3,8 +3,8 @@
 #include "documents/bounded_read.h"
 #include "documents/file_owner.h"
 #include "documents/file_replacement.h"
-#include "documents/message_text.h"
 #include "documents/packed_stream.h"
+#include "format/reason_clause.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "documents/file_replacement.h"
 
 #include "documents/file_system_calls.h"
-#include "documents/message_text.h"
+#include "format/reason_clause.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "documents/file_system_calls.h"
 
-#include "documents/message_text.h"
+#include "format/reason_clause.h"
 
 #include <QDir>
 #include <QFile>

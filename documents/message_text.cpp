@@ -4,14 +4,6 @@
 
 namespace sb {
 
-QString reasonClause(QString reason)
-{
-    reason = reason.trimmed();
-    while (reason.endsWith(u'.'))
-        reason.chop(1);
-    return reason;
-}
-
 namespace {
 
 // Whether a clause starts with a word of the message's own rather than a path or a file's name

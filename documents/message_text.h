@@ -1,15 +1,13 @@
 #pragma once
 
+#include "format/reason_clause.h"
+
 #include <QString>
 
 // How the program words an action that failed or was refused. The layers below give a reason as a
 // clause, without a full stop; only these functions make sentences of it, so that a message
 // never ends in two full stops or glues a sentence to another without one.
 namespace sb {
-
-// A reason as a clause of a message: a system's error text on Windows, for one, ends with a full
-// stop, which the sentence that goes on after it would double.
-QString reasonClause(QString reason);
 
 // An action refused or failed before it wrote anything: "Export players: the file is empty; it
 // needs a header row. Nothing was written." Without an action the reason starts the sentence.

@@ -1,6 +1,6 @@
 #include "documents/tool_run.h"
 
-#include "documents/message_text.h"
+#include "format/reason_clause.h"
 
 #include <QDir>
 #include <QFileInfo>
