@@ -1,4 +1,5 @@
-// The player document's File, Compare with backup and File, Restore backup.
+#include "documents/player_backup.h"
+
 #include "documents/action_names.h"
 #include "documents/backup_file.h"
 #include "documents/message_text.h"
@@ -9,7 +10,7 @@
 
 #include <QFileInfo>
 
-namespace sb {
+namespace sb::backup {
 
 namespace {
 
@@ -35,9 +36,9 @@ Result<BackupAndCopy> readBoth(const PlayerDocument& document)
 
 } // namespace
 
-Result<QStringList> PlayerDocument::compareWithBackup(const team::TeamLists& teams) const
+Result<QStringList> compare(const PlayerDocument& players, const team::TeamLists& teams)
 {
-    const auto files = readBoth(*this);
+    const auto files = readBoth(players);
     if (!files)
         return files.takeError();
     const auto difference =
@@ -47,23 +48,23 @@ Result<QStringList> PlayerDocument::compareWithBackup(const team::TeamLists& tea
     return difference->lines();
 }
 
-Result<bool> PlayerDocument::restoreBackup()
+Result<bool> restore(PlayerDocument& players)
 {
-    const auto files = readBoth(*this);
+    const auto files = readBoth(players);
     if (!files)
         return fail(notWrittenText(action::kRestoreBackup, files.error()));
-    const auto changes = backupChanges(files->backup, files->current, dataFile());
+    const auto changes = backupChanges(files->backup, files->current, players.dataFile());
     if (!changes)
         return fail(notWrittenText(action::kRestoreBackup, changes.error()));
-    const QString backup = QFileInfo(dataFile()).fileName() + QStringLiteral(".bak");
+    const QString backup = QFileInfo(players.dataFile()).fileName() + QStringLiteral(".bak");
     if (changes->isEmpty())
         return false;
-    if (auto written = writeChanges(QStringLiteral("%1: %2").arg(action::kRestoreBackup, backup),
-                                    QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes,
-                                    reshowStep());
+    if (auto written =
+            players.writeChangesStep(QStringLiteral("%1: %2").arg(action::kRestoreBackup, backup),
+                                     QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes);
         !written)
         return fail(notWrittenText(action::kRestoreBackup, written.error()));
     return true;
 }
 
-} // namespace sb
+} // namespace sb::backup

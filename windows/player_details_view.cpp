@@ -4,7 +4,7 @@
 #include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "documents/shown_record.h"
+#include "documents/refused_message.h"
 #include "format/numbers.h"
 #include "format/player_record.h"
 #include "format/position_codes.h"

@@ -4,6 +4,7 @@
 #include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/player_sheets.h"
 #include "documents/save_file.h"
 #include "documents/sheet_file.h"
 #include "documents/sheet_import_run.h"
@@ -271,7 +272,7 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
                        const TeamDocument& teams)
 {
     exportSheet(window, prompts, kPlayers, players, players.players()->count() > 0,
-                [&] { return players.exportSheet(teams.lists()); });
+                [&] { return player_sheets::exportPlayers(players, teams.lists()); });
 }
 
 void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
@@ -281,10 +282,12 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
         window, prompts, kPlayers, players, [&] { return players.players()->count() > 0; },
         [&](const sheet::RowSource& rows, const sheet::ImportOptions& options) {
             const team::TeamPages pages = otherTeamPages(teams);
-            return players.checkImport(rows, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(),
-                                       &pages);
+            return player_sheets::checkPlayerImport(
+                players, rows, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(), &pages);
         },
-        [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
+        [&](const sheet::ImportOutcome& outcome) {
+            return player_sheets::applyPlayerImport(players, outcome);
+        });
 }
 
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams)
@@ -307,7 +310,7 @@ void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocum
                       const TeamDocument& teams)
 {
     exportSheet(window, prompts, kSquads, players, players.players()->count() > 0,
-                [&] { return players.exportSquads(teams.lists()); });
+                [&] { return player_sheets::exportSquads(players, teams.lists()); });
 }
 
 void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
@@ -316,9 +319,11 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
     importSheet(
         window, prompts, kSquads, players, [&] { return players.players()->count() > 0; },
         [&](const sheet::RowSource& rows, const sheet::ImportOptions&) {
-            return players.checkSquadImport(rows, teams.lists(), otherTeamPages(teams));
+            return player_sheets::checkSquadImport(players, rows, teams.lists(), otherTeamPages(teams));
         },
-        [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
+        [&](const sheet::ImportOutcome& outcome) {
+            return player_sheets::applySquadImport(players, outcome);
+        });
 }
 
 } // namespace sb
