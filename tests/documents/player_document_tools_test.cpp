@@ -9,14 +9,10 @@
 #include "documents/roster_edits.h"
 #include "format/player_layout.h"
 #include "format/team_table.h"
-#include "game_folder.h"
+#include "loaded_players.h"
 #include "sheets/csv_table.h"
 #include "sheets/row_source.h"
-#include "tools/sample-data/sample_data.h"
-#include "unpack_wait.h"
 
-#include <QFile>
-#include <QRandomGenerator>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -38,33 +34,9 @@ namespace {
 
 namespace layout = player::layout;
 
-QByteArray randomBytes(qsizetype count)
+// The player file loaded, and the history and roster table it has.
+struct Loaded : LoadedPlayers
 {
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = char(QRandomGenerator::global()->bounded(256));
-    return bytes;
-}
-
-// The demo player file with bytes of its own after the tables, opened and loaded.
-struct LoadedPlayers
-{
-    GameFolder folder;
-    QByteArray start = sample::playerFile() + randomBytes(53);
-    QString dataFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), start);
-    PlayerDocument document{toolPath()};
-
-    LoadedPlayers()
-    {
-        EXPECT_TRUE(document.open(dataFile).ok());
-        EXPECT_TRUE(waitForUnpack(document.bridge()).ok());
-        EXPECT_TRUE(document.load().ok());
-    }
-    QByteArray copy() const
-    {
-        QFile file(document.workingCopyPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     // The steps done (an undone step is kept for redo until the next).
     int steps() const { return document.undoStack()->index(); }
     // The name of the last step, without what it shows of its changes.
@@ -91,7 +63,7 @@ struct LoadedPlayers
 
 // Writes through `edit`, then checks that it made one step, changed the working copy and nothing
 // after the tables, and that undo puts back every byte.
-void expectOneStepUndone(LoadedPlayers& t, const std::function<Result<void>()>& edit, const QString& step)
+void expectOneStepUndone(Loaded& t, const std::function<Result<void>()>& edit, const QString& step)
 {
     const QByteArray before = t.copy();
     const int steps = t.steps();
@@ -102,7 +74,7 @@ void expectOneStepUndone(LoadedPlayers& t, const std::function<Result<void>()>& 
     const QByteArray after = t.copy();
     EXPECT_NE(after, before);
     EXPECT_EQ(after.size(), before.size());
-    EXPECT_TRUE(after.endsWith(t.start.right(53)));
+    EXPECT_TRUE(after.endsWith(t.tail));
     t.document.undoStack()->undo();
     EXPECT_EQ(t.copy(), before) << step.toStdString();
 }
@@ -112,7 +84,7 @@ constexpr qint32 kNoRoster = 0x7ffffff0;
 
 TEST(RosterEdits, EachEditIsOneStepThatUndoTakesBackAndARefusalWritesNothing)
 {
-    LoadedPlayers t;
+    Loaded t;
     const auto [from, to] = t.twoRosters();
     ASSERT_NE(from, nullptr);
     ASSERT_NE(to, nullptr);
@@ -180,7 +152,7 @@ TEST(RosterEdits, EachEditIsOneStepThatUndoTakesBackAndARefusalWritesNothing)
 
 TEST(PlayerSheets, AnExportImportsBackUnchangedAndAnEditedCellIsOneStep)
 {
-    LoadedPlayers t;
+    Loaded t;
     const auto teams = team::loadTeamLists(sample::teamFile(sample::TeamVariant::Clubs));
     ASSERT_TRUE(teams.ok());
 
@@ -240,7 +212,7 @@ TEST(PlayerBackup, CompareListsWhatDiffersAndRestoreIsOneStepOrRefusedWritingNot
         ASSERT_FALSE(lines.ok());
         EXPECT_EQ(lines.error(), QStringLiteral("open the player file with File, Open and press Load first"));
     }
-    LoadedPlayers t;
+    Loaded t;
     // No backup beside the file yet.
     EXPECT_FALSE(backup::compare(t.document, {}).ok());
     EXPECT_FALSE(backup::restore(t.document).ok());

@@ -7,14 +7,10 @@
 #include "documents/player_table_model.h"
 #include "documents/player_table_paste.h"
 #include "documents/player_table_selection.h"
-#include "game_folder.h"
+#include "loaded_players.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
-#include "tools/sample-data/sample_data.h"
-#include "unpack_wait.h"
 
-#include <QFile>
-#include <QRandomGenerator>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -39,18 +35,9 @@ namespace c = sb::player::columns;
 constexpr int kAttack = c::FirstRatingCell;
 constexpr int kDefence = c::FirstRatingCell + 1;
 
-// The demo player file with bytes of its own after the tables, loaded, and the table over it.
-struct LoadedTable
+// The demo player file loaded, and the table over it.
+struct LoadedTable : LoadedPlayers
 {
-    GameFolder folder;
-    QByteArray tail = [] {
-        QByteArray bytes(37, Qt::Uninitialized);
-        for (char& byte : bytes)
-            byte = char(QRandomGenerator::global()->bounded(256));
-        return bytes;
-    }();
-    QString dataFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), sb::sample::playerFile() + tail);
-    sb::PlayerDocument document{toolPath()};
     std::unique_ptr<PlayerTableModel> table;
 
     int steps = 0; // made before the test's own
@@ -58,9 +45,6 @@ struct LoadedTable
     // The first ten players' Attack and Defence are 1, which no case pastes.
     LoadedTable()
     {
-        EXPECT_TRUE(document.open(dataFile).ok());
-        EXPECT_TRUE(waitForUnpack(document.bridge()).ok());
-        EXPECT_TRUE(document.load().ok());
         table = std::make_unique<PlayerTableModel>(&document, nullptr);
         for (const int col : {kAttack, kDefence})
             EXPECT_NE(change({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, col, ChangeKind::SetTo, QStringLiteral("1")).end,
@@ -78,11 +62,6 @@ struct LoadedTable
         return selection;
     }
     QString cell(int player, int col) const { return table->cellText(player, col); }
-    QByteArray copy() const
-    {
-        QFile file(document.workingCopyPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     EditAnswer paste(const TableSelection& selection, const QString& text)
     {
         return writeTableEdit(document, pasteEdit(*table, selection, text));
