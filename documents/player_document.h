@@ -27,8 +27,9 @@ class PlayerListModel;
 }
 
 // The player file: its data file and working copy, the tool runs for it, the player list, the
-// shown player, the roster table, and the history of every write. Windows show it and call it;
-// every write into the working copy goes through writeStep, as one step of the history.
+// shown player, the roster table, and the history of every write. Windows show it and call it, or
+// the tools that take it (the squad edits, its sheets, its backup); every write into the working
+// copy goes through writeStep, as one step of the history.
 class PlayerDocument : public FileDocument
 {
     Q_OBJECT
