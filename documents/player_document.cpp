@@ -12,8 +12,8 @@
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
-#include "format/working_copy.h"
 #include "sheets/player_sheet.h"
+#include "storage/working_copy.h"
 
 #include <QDir>
 #include <QStringList>

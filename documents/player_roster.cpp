@@ -7,8 +7,8 @@
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
-#include "format/working_copy.h"
 #include "sheets/squad_sheet.h"
+#include "storage/working_copy.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "documents/field_captions.h"
 #include "documents/message_text.h"
 #include "format/quoted_text.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 namespace sb::player {
 
