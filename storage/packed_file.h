@@ -7,8 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-// The game's data files as plain zlib streams (RFC 1950), packed and unpacked in-process, unpacked
-// with a bound.
+// The game's data files as plain zlib streams (RFC 1950): packed and unpacked in-process, the unpack
+// bounded, and read from the disk packed or as a working copy.
 namespace sb {
 
 // Exactly one complete stream, zero padding after it allowed: a wrong header, a cut-off stream, a
