@@ -2,7 +2,7 @@
 
 #include "documents/message_text.h"
 #include "documents/tool_bridge.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "documents/player_backup.h"
 
 #include "documents/action_names.h"
-#include "documents/backup_file.h"
 #include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "format/working_copy.h"
 #include "sheets/player_diff.h"
+#include "storage/backup_file.h"
+#include "storage/working_copy.h"
 
 #include <QFileInfo>
 

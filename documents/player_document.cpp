@@ -10,7 +10,7 @@
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 #include <QDir>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "documents/import_step.h"
 #include "documents/player_document.h"
-#include "format/working_copy.h"
 #include "sheets/player_sheet.h"
+#include "storage/working_copy.h"
 
 namespace sb::player_sheets {
 

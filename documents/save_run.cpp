@@ -1,9 +1,9 @@
 #include "documents/save_run.h"
 
 #include "documents/file_document.h"
-#include "documents/file_installer.h"
 #include "documents/message_text.h"
 #include "documents/tool_bridge.h"
+#include "storage/file_installer.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "documents/shown_record.h"
 
 #include "format/player_layout.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 namespace sb {
 

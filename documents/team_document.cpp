@@ -8,8 +8,8 @@
 #include "format/player_record.h"
 #include "format/team_code_page.h"
 #include "format/team_layout.h"
-#include "format/working_copy.h"
 #include "sheets/team_sheet.h"
+#include "storage/working_copy.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
 #include "windows/backup_actions.h"
 
 #include "documents/action_names.h"
-#include "documents/file_installer.h"
 #include "documents/message_text.h"
 #include "documents/player_backup.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "sheets/sheet_rows.h"
+#include "storage/file_installer.h"
 #include "windows/prompts.h"
 
 #include <QDir>

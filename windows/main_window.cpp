@@ -1,10 +1,10 @@
 #include "windows/main_window.h"
 
-#include "documents/file_installer.h"
 #include "documents/player_document.h"
 #include "documents/save_run.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
+#include "storage/file_installer.h"
 #include "ui_form1.h"
 #include "windows/ability_panel.h"
 #include "windows/edit_menu.h"

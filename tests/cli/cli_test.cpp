@@ -1,6 +1,4 @@
 // squadbench-cli end to end: the real program on a packed demo game folder.
-#include "cli/packed_file.h"
-#include "documents/data_file_lock.h"
 #include "folder_variants.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
@@ -12,6 +10,8 @@
 #include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
 #include "sheets/workbook_writer.h"
+#include "storage/data_file_lock.h"
+#include "storage/packed_file.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -131,7 +131,7 @@ protected:
 
     QByteArray unpacked(const QString& path) const
     {
-        return sb::cli::unpack(sbtest::readFile(path), path).value();
+        return sb::unpackStream(sbtest::readFile(path), path).value();
     }
     // The exported sheet with one cell changed.
     QString editedSheet(const QString& what, int row, const QString& column, const QString& text) const
@@ -282,8 +282,8 @@ TEST_P(CliFolderVariant, ExportsAndImportsAllThreeSheets)
     namespace R = sb::team::roster_layout;
     const sbtest::FolderVariant& variant = sbtest::folderVariants().at(GetParam());
     SCOPED_TRACE(variant.name);
-    sbtest::writeFile(players, *sb::sample::pack(variant.players));
-    sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
+    sbtest::writeFile(players, *sb::pack(variant.players));
+    sbtest::writeFile(teams, *sb::pack(variant.teams));
     const auto before = snapshot(game);
     for (const char* what : {"players", "teams", "squads", "rosters"}) {
         const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
@@ -435,7 +435,7 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          [&] { sbtest::writeFile(truncated, "plain text, not packed"); },
          {"export", "players", emptyFolder}},
         {"unpacks to the wrong size",
-         [&] { sbtest::writeFile(truncated, sb::cli::pack("short").value()); },
+         [&] { sbtest::writeFile(truncated, sb::pack("short").value()); },
          {"import", "players", emptyFolder, sheet}},
         {"a sheet over a data file", [] {}, {"export", "teams", game, "-o", teams}},
         // Names Windows resolves to the data file, and the lock and temporary files beside it.
@@ -468,7 +468,7 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
         {"a player file exported as teams", [] {}, {"export", "teams", emptyFolder}},
         // Only a file of a working copy's size is read raw; anything else must unpack.
         {"diff of a packed file that unpacks to gigabytes",
-         [&] { sbtest::writeFile(temp.file("bomb.bin"), sb::cli::pack(QByteArray(80 << 20, '\0')).value()); },
+         [&] { sbtest::writeFile(temp.file("bomb.bin"), sb::pack(QByteArray(80 << 20, '\0')).value()); },
          {"diff", temp.file("bomb.bin"), players}},
         {"diff of a cut packed file",
          [&] { sbtest::writeFile(temp.file("cut.bin"), packed.left(packed.size() - 10)); },
@@ -867,7 +867,7 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     // the cut file is longer than the player table. It must unpack, not be read as records.
     QByteArray noisy =
         sbtest::withRandomOutsideFields(unpacked(players), QBitArray(unpacked(players).size()), 9);
-    const QByteArray packed = *sb::sample::pack(noisy);
+    const QByteArray packed = *sb::pack(noisy);
     ASSERT_GE(packed.size() - 10, sb::minimumWorkingCopySize(sb::FileKind::Player));
     const QString longCut = temp.write("long-cut.bin", packed.left(packed.size() - 10));
     const CliRun refused = cli({"diff", longCut, players});

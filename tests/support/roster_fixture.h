@@ -8,7 +8,7 @@
 #include "format/team_table.h"
 #include "opened_editor.h"
 
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 #include "windows/main_window.h"
 #include "windows/transfer_dialog.h"
 #include "windows/transfer_frame.h"

@@ -1,10 +1,10 @@
-#include "documents/file_installer.h"
+#include "storage/file_installer.h"
 
-#include "documents/bounded_read.h"
-#include "documents/file_owner.h"
-#include "documents/file_replacement.h"
-#include "documents/packed_stream.h"
 #include "format/reason_clause.h"
+#include "storage/bounded_read.h"
+#include "storage/file_owner.h"
+#include "storage/file_replacement.h"
+#include "storage/packed_file.h"
 
 #include <QDir>
 #include <QFile>

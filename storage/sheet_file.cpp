@@ -1,8 +1,8 @@
-#include "documents/sheet_file.h"
+#include "storage/sheet_file.h"
 
-#include "documents/bounded_read.h"
-#include "documents/file_system_calls.h"
 #include "format/file_kinds.h"
+#include "storage/bounded_read.h"
+#include "storage/file_system_calls.h"
 
 #include <QDir>
 #include <QFileInfo>

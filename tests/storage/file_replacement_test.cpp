@@ -1,4 +1,4 @@
-#include "documents/file_replacement.h"
+#include "storage/file_replacement.h"
 #include "temp_folder.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "documents/save_file.h"
+#include "storage/save_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "documents/backup_file.h"
+#include "storage/backup_file.h"
 
-#include "documents/bounded_read.h"
-#include "documents/file_installer.h"
-#include "documents/packed_stream.h"
+#include "storage/bounded_read.h"
+#include "storage/file_installer.h"
+#include "storage/packed_file.h"
 
 #include <QDir>
 #include <QFileInfo>

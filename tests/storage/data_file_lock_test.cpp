@@ -1,7 +1,7 @@
-#include "documents/data_file_lock.h"
-#include "documents/file_system_calls.h"
-#include "documents/message_text.h"
+#include "format/reason_clause.h"
 #include "small_disk.h"
+#include "storage/data_file_lock.h"
+#include "storage/file_system_calls.h"
 #include "temp_folder.h"
 
 #include <QDir>

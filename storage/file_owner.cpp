@@ -1,4 +1,4 @@
-#include "documents/file_owner.h"
+#include "storage/file_owner.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

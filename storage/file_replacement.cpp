@@ -1,7 +1,7 @@
-#include "documents/file_replacement.h"
+#include "storage/file_replacement.h"
 
-#include "documents/file_system_calls.h"
 #include "format/reason_clause.h"
+#include "storage/file_system_calls.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/file_owner.h"
 #include "format/result.h"
+#include "storage/file_owner.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -20,7 +20,7 @@ enum class AtLink
 
 // The write of the game's data files and their backups, which keeps their owner and mode and
 // reaches them through a linked game folder; new user files (sheets) go through saveFile
-// (documents/save_file.h) instead.
+// (storage/save_file.h) instead.
 // Writes `bytes` as a new file beside `path` ("NAME.squadbench-PID-N.part", created only if no
 // such name exists, so never through a planted link), flushes it to the disk, gives it `owner`'s
 // owner and mode, renames it over `path` and flushes the folder. On failure `path` is as it was

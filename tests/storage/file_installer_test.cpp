@@ -1,6 +1,6 @@
-#include "documents/file_installer.h"
 #include "format/team_layout.h"
 #include "small_disk.h"
+#include "storage/file_installer.h"
 #include "temp_folder.h"
 
 #include <QDir>

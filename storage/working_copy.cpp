@@ -1,4 +1,4 @@
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 #include <QDir>
 #include <QFile>

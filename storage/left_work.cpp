@@ -1,8 +1,8 @@
-#include "documents/left_work.h"
+#include "storage/left_work.h"
 
-#include "documents/bounded_read.h"
-#include "documents/packed_stream.h"
-#include "format/working_copy.h"
+#include "storage/bounded_read.h"
+#include "storage/packed_file.h"
+#include "storage/working_copy.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "documents/bounded_read.h"
+#include "storage/bounded_read.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "documents/data_file_lock.h"
+#include "storage/data_file_lock.h"
 
-#include "documents/file_replacement.h"
 #include "format/reason_clause.h"
+#include "storage/file_replacement.h"
 
 #include <QDir>
 #include <QFile>

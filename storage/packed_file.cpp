@@ -1,6 +1,9 @@
-#include "documents/packed_stream.h"
+#include "storage/packed_file.h"
+
+#include "storage/bounded_read.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <zlib.h>
 
@@ -22,6 +25,14 @@ QString kindName(FileKind kind)
         break;
     }
     return QStringLiteral("data file");
+}
+
+Result<QByteArray> readWhole(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("%1 is not a file").arg(QDir::toNativeSeparators(path)));
+    return readAtMost(path, kMaximumWorkingCopySize, QStringLiteral("any game file"));
 }
 
 } // namespace
@@ -64,6 +75,28 @@ Result<QByteArray> unpackStream(QByteArrayView packed, const QString& name)
                         .arg(QDir::toNativeSeparators(name))
                         .arg(stream.avail_in));
     return out;
+}
+
+Result<QByteArray> pack(QByteArrayView unpacked)
+{
+    uLongf size = compressBound(uLong(unpacked.size()));
+    QByteArray packed(qsizetype(size), '\0');
+    const int status = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                                 reinterpret_cast<const Bytef*>(unpacked.data()), uLong(unpacked.size()),
+                                 Z_DEFAULT_COMPRESSION);
+    if (status != Z_OK)
+        return fail(QStringLiteral("packing failed (zlib status %1)").arg(status));
+    packed.truncate(qsizetype(size));
+    return packed;
+}
+
+bool looksPacked(QByteArrayView bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    const unsigned first = quint8(bytes[0]);
+    const unsigned second = quint8(bytes[1]);
+    return (first & 0x0F) == Z_DEFLATED && (first >> 4) <= 7 && (first * 256 + second) % 31 == 0;
 }
 
 bool readsAsStream(QByteArrayView bytes)
@@ -112,6 +145,35 @@ Result<QByteArray> unpackDataFile(QByteArrayView packed, FileKind kind, const QS
     if (const QString problem = sizeProblem(kind, bytes->size(), name); !problem.isEmpty())
         return fail(problem);
     return bytes;
+}
+
+Result<QByteArray> readDataFile(const QString& path, FileKind kind)
+{
+    auto bytes = readWhole(path);
+    if (!bytes)
+        return bytes.takeError();
+    return unpackDataFile(*bytes, kind, path);
+}
+
+Result<QByteArray> readPackedOrUnpacked(QByteArray bytes, FileKind kind, const QString& path)
+{
+    // A working copy has a size of its kind; anything else must be a whole packed file of it. A file
+    // that is deflate data must unpack whatever its length, so a damaged or cut packed file is never
+    // read as records; a working copy whose first bytes only happen to look like a zlib header is.
+    if (looksPacked(bytes) || !fitsKind(kind, bytes.size())) {
+        auto unpacked = unpackDataFile(bytes, kind, path);
+        if (unpacked || !fitsKind(kind, bytes.size()) || readsAsStream(bytes))
+            return unpacked;
+    }
+    return bytes;
+}
+
+Result<QByteArray> readPackedOrUnpacked(const QString& path, FileKind kind)
+{
+    auto bytes = readWhole(path);
+    if (!bytes)
+        return bytes.takeError();
+    return readPackedOrUnpacked(std::move(bytes).value(), kind, path);
 }
 
 } // namespace sb

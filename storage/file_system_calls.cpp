@@ -1,4 +1,4 @@
-#include "documents/file_system_calls.h"
+#include "storage/file_system_calls.h"
 
 #include "format/reason_clause.h"
 
