@@ -94,7 +94,7 @@ void AbilityChart::paintEvent(QPaintEvent*)
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, m_hint);
         return;
     }
-    paintRadar(painter, geometry(), font(), labels(), m_shapes, {text, m_shapes.size() == 1 ? 90 : 45});
+    paintRadar(painter, geometry(), font(), labels(), m_shapes, {text, m_shapes.size() == 1 ? 90 : 25});
     if (m_legend)
         paintLegend(painter);
 }

@@ -142,6 +142,8 @@ void paintRadar(QPainter& painter, const RadarGeometry& geometry, const QFont& f
     for (const double value : kRings)
         painter.drawPolygon(ring(geometry, value));
 
+    // Every fill first, then every outline: no shape's fill tints another's outline.
+    QList<QPolygonF> polygons;
     for (const RadarShape& shape : shapes) {
         const GroupMeans means = groupMeans(shape.ratings);
         QPolygonF polygon;
@@ -149,12 +151,18 @@ void paintRadar(QPainter& painter, const RadarGeometry& geometry, const QFont& f
             polygon << geometry.point(g, means[g]);
         QColor fill = shape.colour;
         fill.setAlpha(colours.fill);
-        painter.setPen(QPen(shape.colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
         painter.drawPolygon(polygon);
-        painter.setBrush(shape.colour);
+        polygons.append(polygon);
+    }
+    for (qsizetype s = 0; s < shapes.size(); ++s) {
+        painter.setPen(QPen(shapes[s].colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(polygons[s]);
+        painter.setBrush(shapes[s].colour);
         painter.setPen(Qt::NoPen);
-        for (const QPointF& corner : std::as_const(polygon))
+        for (const QPointF& corner : std::as_const(polygons[s]))
             painter.drawEllipse(corner, 2.5, 2.5);
     }
 

@@ -8,6 +8,7 @@
 #include "documents/player_table_paste.h"
 #include "sheets/csv_table.h"
 #include "windows/change_selected_dialog.h"
+#include "windows/compare_action.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
 #include "windows/table_condition_dialog.h"
@@ -198,6 +199,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(pasteAction, &QAction::triggered, this,
             [this] { tell(paste(QApplication::clipboard()->text())); });
     m_view->addActions({copy, pasteAction});
+    addCompareAction(this);
 
     restoreLayout();
     fitColumns();
@@ -429,6 +431,7 @@ void PlayerTableWindow::showRowMenu(const QPoint& at)
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(findChild<QAction*>(QStringLiteral("tableCompare")));
     menu->popup(m_view->viewport()->mapToGlobal(at));
 }
 
