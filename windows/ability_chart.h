@@ -23,6 +23,8 @@ public:
     void setLegendShown(bool shown);
     // The tool tip over the point `at` (in the chart's coordinates).
     QString toolTipAt(QPoint at) const;
+    // Where a group's label is drawn.
+    QRectF groupLabelRect(std::size_t group) const { return geometry().labelRect(group); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -79,7 +79,9 @@ Result<void> savePlayerCard(const PlayerDocument& document, const QString& path)
     auto card = shownCard(document);
     if (!card)
         return fail(notWrittenText(kSaveCard, card.error()));
-    if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target)
+    if (auto target =
+            checkSheetTarget(path, FileDocument::openFiles(), QStringLiteral("save the card as a .png file"));
+        !target)
         return fail(notWrittenText(kSaveCard, target.error()));
     QByteArray png;
     QBuffer buffer(&png);
