@@ -97,7 +97,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     table->setObjectName(QStringLiteral("mnuPlayerTable"));
     table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
     player::addPlayerCardActions(playersMenu, this, m_players, m_prompts,
-                                 player::addShownPlayerChart(m_ui->Frame2->parentWidget(), m_players));
+                                 player::addShownPlayerChart(m_ui->centralwidget, m_players));
     addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this](CodePage page) {
         return !m_teamWindow || m_teamWindow->settleBeforePageSwitch(page);
     });

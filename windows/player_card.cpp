@@ -28,11 +28,14 @@ const QColor kRule(200, 200, 200);
 // The same family on every system the windows use; sizes in pixels, so no screen's scale counts.
 QFont cardFont(int pixels, bool bold = false)
 {
-    QFont font;
+    QFont font(QStringLiteral("Arial"));
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferAntialias));
+    // Full hinting would let Windows' GDI renderer draw it (which under Wine leaves some stems
+    // blank); this way every system draws it through its outline renderer.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

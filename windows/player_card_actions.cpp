@@ -97,6 +97,7 @@ Result<void> savePlayerCard(const PlayerDocument& document, const QString& path)
 PlayerCardActions addPlayerCardActions(QMenu* menu, QWidget* window, const PlayerDocument* document,
                                        Prompts prompts, AbilityChart* chart)
 {
+    menu->addSeparator();
     QAction* copy = menu->addAction(QObject::tr("&Copy player card"));
     copy->setObjectName(QStringLiteral("mnuCopyCard"));
     QObject::connect(copy, &QAction::triggered, window, [window, document, prompts] {

@@ -11,9 +11,12 @@
 #include "windows/shown_player_chart.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -162,6 +165,14 @@ TEST(AbilityChart, EachGroupsLabelTellsItsRatings)
     }
     // Away from every group, the whole player in words.
     EXPECT_EQ(e.chart->toolTipAt(QPoint(1, e.chart->height() - 2)), kKnownWords);
+
+    // As the pointer's rest asks for it.
+    const QPoint atDefence = e.chart->groupLabelRect(1).center().toPoint();
+    QHelpEvent rest(QEvent::ToolTip, atDefence, e.chart->mapToGlobal(atDefence));
+    QCoreApplication::sendEvent(e.chart, &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Defence\nDefence 60, Aggression 68"));
+    QToolTip::hideText();
 }
 
 // The widget's rectangle in the form's coordinates.
