@@ -26,12 +26,24 @@ const QColor kQuiet(90, 90, 90);
 const QColor kRule(200, 200, 200);
 
 // The same family on every system the windows use; sizes in pixels, so no screen's scale counts.
+// Every property is set: one left unset would be taken from the program's own font.
 QFont cardFont(int pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
-    font.setBold(bold);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setOverline(false);
+    font.setStrikeOut(false);
+    font.setFixedPitch(false);
+    font.setKerning(true);
+    font.setStretch(QFont::Unstretched);
+    font.setCapitalization(QFont::MixedCase);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoSubpixelAntialias | QFont::PreferAntialias));
     // Full hinting would let Windows' GDI renderer draw it (which under Wine leaves some stems
     // blank); this way every system draws it through its outline renderer.

@@ -88,16 +88,22 @@ TEST(PlayerCard, HoldsThePlayersDetailsAndRatingsColouredAsTheBoxesAre)
     EXPECT_NE(text.ratings[0].colour, text.ratings[25].colour);
 }
 
-TEST(PlayerCard, IsDrawnTheSameWhateverTheWindowsPalette)
+TEST(PlayerCard, IsDrawnTheSameWhateverTheWindowsPaletteAndType)
 {
     CardEditor e;
     const QImage card = e.card();
-    const QPalette kept = QApplication::palette();
+    const QPalette keptPalette = QApplication::palette();
+    const QFont keptFont = QApplication::font();
     QPalette dark(QColor(30, 30, 30));
     dark.setColor(QPalette::WindowText, Qt::white);
     QApplication::setPalette(dark);
+    QFont large = keptFont;
+    large.setPointSizeF(keptFont.pointSizeF() * 1.5);
+    large.setItalic(true);
+    QApplication::setFont(large);
     EXPECT_EQ(e.card(), card);
-    QApplication::setPalette(kept);
+    QApplication::setPalette(keptPalette);
+    QApplication::setFont(keptFont);
 }
 
 TEST(PlayerCard, IsCopiedAndSavedForTheShownPlayerOnly)
