@@ -2,6 +2,7 @@
 
 #include "windows/compare_window.h"
 #include "windows/player_table_window.h"
+#include "windows/window_beside.h"
 
 #include <QAction>
 #include <QItemSelectionModel>
@@ -31,6 +32,7 @@ CompareWindow* compareSelected(PlayerTableWindow* window)
         return nullptr;
     // A window of its own for each comparison, so that two squads' can stand side by side.
     auto* compared = new CompareWindow(window->table(), players, window);
+    placeBeside(compared, window);
     compared->show();
     compared->raise();
     compared->activateWindow();

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -34,6 +35,8 @@ CompareWindow::CompareWindow(const PlayerTableModel* table, QList<int> rows, QWi
     m_values->setSelectionMode(QAbstractItemView::NoSelection);
     m_values->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_values->verticalHeader()->setDefaultSectionSize(m_values->fontMetrics().height() + 4);
+    // Only read, so it goes as a message box does.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_chart, 1);
     layout->addWidget(m_values, 0);

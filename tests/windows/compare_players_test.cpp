@@ -13,8 +13,10 @@
 #include "windows/compare_window.h"
 #include "windows/rating_colours.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -207,6 +209,20 @@ TEST(ComparePlayers, IsOfferedForTwoPlayersOrMoreInTheRowMenuAndByCtrlK)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().contains(action));
     menu->close();
+
+    // Ctrl+K in the table opens it; a read-only window goes with Esc.
+    t.table->selectPlayers({0, 1});
+    // The offscreen platform activates a window without telling the application: it is told here.
+    QApplication::setActiveWindow(t.table);
+    t.table->view()->setFocus();
+    QTest::keySequence(t.table->view(), QKeySequence(Qt::CTRL | Qt::Key_K));
+    const QList<CompareWindow*> opened = t.table->findChildren<CompareWindow*>();
+    ASSERT_EQ(opened.size(), 1);
+    const QPointer<CompareWindow> window = opened.last();
+    QApplication::setActiveWindow(window);
+    window->values()->setFocus();
+    QTest::keyClick(window->values(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 } // namespace
