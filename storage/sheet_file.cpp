@@ -64,24 +64,21 @@ Result<QByteArray> readSheetFile(const QString& path)
     return readAtMost(path, kMaximumWorkingCopySize, QStringLiteral("a sheet of the game's players"));
 }
 
-Result<void> checkSheetTarget(const QString& path, const QStringList& openFiles)
+Result<void> checkSheetTarget(const QString& path, const QStringList& openFiles, const QString& advice)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString target = reached(path);
     const auto identity = fs::fileIdentity(path);
     for (const QString& open : openFiles)
         if (!open.isEmpty() && (reached(open) == target || (identity && fs::fileIdentity(open) == identity)))
-            return fail(QStringLiteral("%1 is %2, a file open in the editor; write the sheet to a .csv file")
-                            .arg(shown, QDir::toNativeSeparators(open)));
+            return fail(QStringLiteral("%1 is %2, a file open in the editor; %3")
+                            .arg(shown, QDir::toNativeSeparators(open), advice));
     if (namedLikeAGameFile(path) || namedLikeAGameFile(target))
         return fail(
-            QStringLiteral("%1 looks like a game data file or one kept beside it; write the sheet to a "
-                           ".csv file")
-                .arg(shown));
+            QStringLiteral("%1 looks like a game data file or one kept beside it; %2").arg(shown, advice));
     if (const auto game = gameFileReachedBy(path))
-        return fail(QStringLiteral("%1 is %2, a game data file or one kept beside it; write the sheet to a "
-                                   ".csv file")
-                        .arg(shown, QDir::toNativeSeparators(*game)));
+        return fail(QStringLiteral("%1 is %2, a game data file or one kept beside it; %3")
+                        .arg(shown, QDir::toNativeSeparators(*game), advice));
     return {};
 }
 

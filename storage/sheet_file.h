@@ -16,7 +16,8 @@ Result<QByteArray> readSheetFile(const QString& path);
 // files or their copies (.bin, .bak, .unzlib, .zlib) or the lock and temporary files beside them
 // (.lock, .part), names compared as Windows resolves them; never over such a file of the target's
 // folder reached by another name; nor over any of `openFiles` (the data files open in the editor
-// and their working copies), reached by whatever name or link.
-Result<void> checkSheetTarget(const QString& path, const QStringList& openFiles);
+// and their working copies), reached by whatever name or link. A refusal ends with `advice`.
+Result<void> checkSheetTarget(const QString& path, const QStringList& openFiles,
+                              const QString& advice = QStringLiteral("write the sheet to a .csv file"));
 
 } // namespace sb

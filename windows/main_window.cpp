@@ -12,6 +12,7 @@
 #include "windows/file_menu.h"
 #include "windows/game_folders.h"
 #include "windows/help_menu.h"
+#include "windows/player_card_actions.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
 #include "windows/player_table_window.h"
@@ -19,6 +20,7 @@
 #include "windows/roster_view.h"
 #include "windows/running_saves.h"
 #include "windows/save_button.h"
+#include "windows/shown_player_chart.h"
 #include "windows/shown_roster.h"
 #include "windows/team_combo.h"
 #include "windows/team_window.h"
@@ -94,6 +96,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     QAction* table = playersMenu->addAction(tr("Player &table…"), this, &MainWindow::showPlayerTable);
     table->setObjectName(QStringLiteral("mnuPlayerTable"));
     table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    player::addPlayerCardActions(playersMenu, this, m_players, m_prompts,
+                                 player::addShownPlayerChart(m_ui->centralwidget, m_players));
     addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this](CodePage page) {
         return !m_teamWindow || m_teamWindow->settleBeforePageSwitch(page);
     });

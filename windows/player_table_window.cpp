@@ -8,6 +8,7 @@
 #include "documents/player_table_selection.h"
 #include "windows/change_selected_dialog.h"
 #include "windows/column_fit.h"
+#include "windows/compare_action.h"
 #include "windows/condition_chips.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
@@ -154,6 +155,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(pasteAction, &QAction::triggered, this,
             [this] { tell(paste(QApplication::clipboard()->text())); });
     m_view->addActions({copy, pasteAction});
+    addCompareAction(this);
 
     restoreLayout();
     fitColumns();
@@ -329,6 +331,7 @@ void PlayerTableWindow::showRowMenu(const QPoint& at)
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(findChild<QAction*>(QStringLiteral("tableCompare")));
     menu->popup(m_view->viewport()->mapToGlobal(at));
 }
 

@@ -166,6 +166,14 @@ Prompts Prompts::interactive()
         return forSaving ? chooseSheetToWrite(parent, title, suggested)
                          : chooseSheetToRead(parent, title, suggested);
     };
+    prompts.chooseImage = [](QWidget* parent, const QString& title, const QString& suggested) {
+        QString path =
+            QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG image (*.png)"));
+        // A name typed without its extension takes the one of the only form offered.
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".png");
+        return path;
+    };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
         listDialog(parent, text, lines, {});
     };
