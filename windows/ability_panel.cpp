@@ -109,6 +109,7 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
         box->setObjectName(tableText(kRatingBoxNames[i]));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
+        followRatingDescription(box, sb::fieldCaption(kAbilityBytes[i].key));
         followTypedNumber(box);
         auto* caption = new QLabel(sb::fieldCaption(kAbilityBytes[i].key), this);
         caption->setObjectName(QStringLiteral("lbl") + tableText(kRatingBoxNames[i]));

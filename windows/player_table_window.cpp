@@ -7,6 +7,7 @@
 #include "documents/player_table_model.h"
 #include "documents/player_table_paste.h"
 #include "sheets/csv_table.h"
+#include "windows/accessible_names.h"
 #include "windows/change_selected_dialog.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
@@ -108,6 +109,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     m_view->setObjectName(QStringLiteral("playerTableView"));
     m_status->setObjectName(QStringLiteral("tableStatus"));
     m_note->setObjectName(QStringLiteral("tableNote"));
+    nameControls(this, kPlayerTableNames);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_filter, 1);
