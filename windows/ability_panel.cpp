@@ -11,6 +11,7 @@
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/check_box_column.h"
+#include "windows/covered_focus.h"
 #include "windows/number_box_mark.h"
 #include "windows/rating_colours.h"
 #include "windows/shown_value_marks.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 
 namespace sb {
 
@@ -79,6 +81,13 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     m_special->setGeometry(kMargin - 2, kSpecialTop, kPanelWidth - 2 * (kMargin - 2),
                            kSpecialBottom - kSpecialTop);
     m_special->hide();
+    keepFocusOffCovered(m_special);
+    // Esc closes the frame as its "X" does, for those who work without a mouse.
+    auto* close = new QShortcut(QKeySequence::Cancel, m_special, [this] {
+        m_special->hide();
+        m_showSpecial->setFocus(Qt::OtherFocusReason);
+    });
+    close->setContext(Qt::WidgetWithChildrenShortcut);
     for (std::size_t i = 0; i < kFlagCount; ++i)
         if (QCheckBox* box = m_special->checkBox(Flag(i)))
             m_checks[i] = box;

@@ -58,10 +58,10 @@ QMenu* addEditMenu(QWidget* window, QMenuBar* bar, QUndoStack* history, QAction*
 {
     auto* menu = new QMenu(QCoreApplication::translate("EditMenu", "&Edit"), bar);
     menu->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* undo = history->createUndoAction(menu);
+    QAction* undo = history->createUndoAction(menu, QCoreApplication::translate("EditMenu", "&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history->createRedoAction(menu);
+    QAction* redo = history->createRedoAction(menu, QCoreApplication::translate("EditMenu", "&Redo"));
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts(redoKeys());
     menu->addAction(undo);

@@ -9,6 +9,7 @@
 #include "sheets/csv_table.h"
 #include "windows/accessible_names.h"
 #include "windows/change_selected_dialog.h"
+#include "windows/column_menu.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
 #include "windows/table_condition_dialog.h"
@@ -119,6 +120,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     // The main window's Undo and Redo, here too: both act on the player file's history.
     auto* menus = new QMenuBar(this);
     addEditMenu(this, menus, document->undoStack(), nullptr);
+    addColumnMenu(menus, m_view);
     layout->setMenuBar(menus);
     layout->addLayout(top);
     layout->addWidget(m_chips);
@@ -401,13 +403,13 @@ void PlayerTableWindow::showHeaderMenu(const QPoint& at)
     menu->setObjectName(QStringLiteral("columnMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(
-        QStringLiteral("Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
+        QStringLiteral("&Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
             auto* dialog = new TableConditionDialog(column, *m_table, this);
             connect(dialog, &TableConditionDialog::chosen, this, &PlayerTableWindow::addCondition);
             dialog->open();
         });
     if (!m_proxy->conditions().isEmpty())
-        menu->addAction(QStringLiteral("Remove all conditions"), this, [this] {
+        menu->addAction(QStringLiteral("&Remove all conditions"), this, [this] {
             while (!m_proxy->conditions().isEmpty())
                 m_proxy->removeCondition(0);
             showChips();
@@ -430,7 +432,7 @@ void PlayerTableWindow::showRowMenu(const QPoint& at)
     auto* menu = new QMenu(m_view);
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(QStringLiteral("&Transfer to…"), this, [this] { m_transfer(); });
     menu->popup(m_view->viewport()->mapToGlobal(at));
 }
 
