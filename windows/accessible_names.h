@@ -37,6 +37,14 @@ inline constexpr std::array<AccessibleName, 2> kPlayerTableNames = {{
     {"playerTableView", "Players"},
 }};
 
+inline constexpr std::array<AccessibleName, 1> kHistoryNames = {{
+    {"history", "Steps"},
+}};
+
+inline constexpr std::array<AccessibleName, 1> kAboutNames = {{
+    {"aboutLicence", "Licence"},
+}};
+
 // Gives each control of `window` named in `names` its accessible name.
 void nameControls(QWidget* window, std::span<const AccessibleName> names);
 

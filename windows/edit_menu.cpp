@@ -1,5 +1,7 @@
 #include "windows/edit_menu.h"
 
+#include "windows/accessible_names.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -26,6 +28,7 @@ void showHistory(QWidget* window, QUndoStack* history)
         view->setObjectName(QStringLiteral("history"));
         view->setEmptyLabel(QStringLiteral("<as opened or loaded>"));
         view->setWordWrap(true);
+        nameControls(dialog, kHistoryNames);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(view);
         dialog->resize(460, 320);

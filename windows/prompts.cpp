@@ -93,6 +93,8 @@ int listDialog(QWidget* parent, const QString& text, const QStringList& lines, c
     auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
     box->setObjectName(QStringLiteral("listLines"));
     box->setReadOnly(true);
+    // A screen reader reads the text as the box's caption.
+    intro->setBuddy(box);
     // Every line whole: the box is as wide as the longest line where the screen has room, and
     // a longer line wraps onto the next rows instead of running out of sight.
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

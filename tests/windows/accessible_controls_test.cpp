@@ -1,8 +1,10 @@
 // What a screen reader hears: every shown box, list and combo of the windows and their dialogs has
 // a name, and a rating box says in words what its colour shows.
 #include "player_table_editor.h"
+#include "window_action.h"
 #include "windows/ability_options_frame.h"
 #include "windows/ability_panel.h"
+#include "windows/about_box.h"
 #include "windows/player_table_window.h"
 #include "windows/table_condition_dialog.h"
 #include "windows/team_window.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -30,7 +33,8 @@ namespace {
 bool isBox(const QWidget* widget)
 {
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-           qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+           qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QPlainTextEdit*>(widget);
 }
 
 // Part of a box (a combo's line edit, a table's header): named with the box.
@@ -126,6 +130,13 @@ TEST(AccessibleControls, EveryShownBoxOfTheWindowsAndTheirDialogsHasAName)
     ASSERT_NE(transfer, nullptr);
     expectAllNamed(transfer, "Transfer to");
     transfer->reject();
+
+    action(main, "mnuHistory")->trigger();
+    auto* history = main->findChild<QDialog*>(QStringLiteral("historyDialog"));
+    ASSERT_NE(history, nullptr);
+    expectAllNamed(history, "History");
+    sb::AboutBox about(main);
+    expectAllNamed(&about, "About");
 }
 
 TEST(AccessibleControls, BoxesAreNamedByTheirCaptionsOrByWhatTheyHold)
