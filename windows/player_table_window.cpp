@@ -13,6 +13,7 @@
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
 #include "windows/table_condition_dialog.h"
+#include "windows/table_focus_exit.h"
 #include "windows/walking_table_view.h"
 #include "windows/window_beside.h"
 
@@ -121,6 +122,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     auto* menus = new QMenuBar(this);
     addEditMenu(this, menus, document->undoStack(), nullptr);
     addColumnMenu(menus, m_view);
+    leaveWithControlTab(m_view);
     layout->setMenuBar(menus);
     layout->addLayout(top);
     layout->addWidget(m_chips);
@@ -336,8 +338,12 @@ void PlayerTableWindow::showChips()
         delete item;
     }
     const QList<TableCondition>& conditions = m_proxy->conditions();
+    // Tab reaches them where they stand, between the buttons above and the table.
+    QWidget* before = m_change;
     for (qsizetype k = 0; k < conditions.size(); ++k) {
         auto* chip = new QToolButton(m_chips);
+        QWidget::setTabOrder(before, chip);
+        before = chip;
         chip->setObjectName(QStringLiteral("conditionChip"));
         chip->setText(conditions[k].caption(m_table->captions()) + QStringLiteral("  ✕"));
         chip->setToolTip(QStringLiteral("Remove this condition"));

@@ -118,9 +118,11 @@ TEST(KeyboardReach, TabGoesThroughEachWindowAsItReads)
                      "promjena_imena", "Command1"}));
 
     t.table->show();
+    t.onlyRecords(5);
     t.table->view()->selectAll();
+    // The conditions' chips stand between the buttons and the table.
     EXPECT_EQ(names(focusChain(t.table)),
-              names({"tableFilter", "ignoreAccents", "changeSelected", "playerTableView"}));
+              names({"tableFilter", "ignoreAccents", "changeSelected", "conditionChip", "playerTableView"}));
 }
 
 TEST(KeyboardReach, TheDialogsTabAsTheyRead)
@@ -260,6 +262,26 @@ TEST(KeyboardReach, ATableColumnIsSortedAndGivenAConditionFromTheMenuBar)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("&Add condition on Attack…"));
     EXPECT_EQ(menu->actions().value(1)->text(), QStringLiteral("&Remove all conditions"));
+}
+
+TEST(KeyboardReach, CtrlTabLeavesThePlayerTableWhereTabGoesFromCellToCell)
+{
+    TableEditor t;
+    t.onlyRecords(5);
+    QTableView* view = t.table->view();
+    view->setCurrentIndex(t.table->rows()->index(2, 3));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(view->currentIndex().column(), 4);
+    EXPECT_EQ(t.table->focusWidget(), view);
+    // On round to the first control of the window, and back to the table.
+    QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(shownName(t.table->focusWidget()), QStringLiteral("tableFilter"));
+    QTest::keyClick(t.table->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(t.table->focusWidget(), view);
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shownName(t.table->focusWidget()), QStringLiteral("conditionChip"));
+    EXPECT_EQ(view->currentIndex().column(), 4) << "the cell stays where it was";
 }
 
 } // namespace
