@@ -14,6 +14,7 @@
 #include "windows/covered_focus.h"
 #include "windows/number_box_mark.h"
 #include "windows/rating_colours.h"
+#include "windows/rating_description.h"
 #include "windows/shown_value_marks.h"
 
 #include <QCheckBox>

@@ -1,7 +1,6 @@
 #include "windows/rating_colours.h"
 
 #include "format/numbers.h"
-#include "windows/rating_words.h"
 
 #include <QLineEdit>
 #include <QPalette>
@@ -43,14 +42,6 @@ void followRatingColour(QLineEdit* box)
 {
     paint(box, box->text());
     QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) { paint(box, text); });
-}
-
-void followRatingDescription(QLineEdit* box, const QString& caption)
-{
-    box->setAccessibleDescription(ratingDescription(caption, box->text()));
-    QObject::connect(box, &QLineEdit::textChanged, box, [box, caption](const QString& text) {
-        box->setAccessibleDescription(ratingDescription(caption, text));
-    });
 }
 
 } // namespace sb::player

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -38,8 +37,5 @@ QColor ratingColour(QStringView text);
 
 // Colours the box now and again at every change of its text, typed or set by code.
 void followRatingColour(QLineEdit* box);
-// Says the same in the box's accessible description ("Attack 81, very good"), for those who
-// cannot tell the colours apart or do not see them.
-void followRatingDescription(QLineEdit* box, const QString& caption);
 
 } // namespace sb::player

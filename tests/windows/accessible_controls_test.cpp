@@ -6,6 +6,7 @@
 #include "windows/ability_panel.h"
 #include "windows/about_box.h"
 #include "windows/player_table_window.h"
+#include "windows/rating_words.h"
 #include "windows/table_condition_dialog.h"
 #include "windows/team_window.h"
 #include "windows/transfer_dialog.h"
@@ -168,12 +169,8 @@ TEST(AccessibleControls, BoxesAreNamedByTheirCaptionsOrByWhatTheyHold)
         EXPECT_EQ(nameOf(teams, control), QString::fromUtf8(name)) << control;
 }
 
-TEST(AccessibleControls, ARatingBoxSaysItsValueAndItsBandInWords)
+TEST(AccessibleControls, ARatingIsSaidWithTheWordsOfItsColourBand)
 {
-    sb::AbilityPanel panel;
-    auto* attack = panel.findChild<QLineEdit*>(QStringLiteral("attack"));
-    ASSERT_NE(attack, nullptr);
-    EXPECT_EQ(attack->accessibleDescription(), QStringLiteral("Attack, empty")) << "before any player";
     // One case in each band of the colours, and at their bounds.
     const std::pair<const char*, const char*> kSaid[] = {
         {"0", "Attack 0, average"},         {"69.5", "Attack 69.5, average"},
@@ -183,24 +180,47 @@ TEST(AccessibleControls, ARatingBoxSaysItsValueAndItsBandInWords)
         {"95", "Attack 95, world class"},   {" 99 ", "Attack 99, world class"},
         {"8o", "Attack 8o, not a number"},  {"  ", "Attack, empty"},
     };
-    for (const auto& [text, said] : kSaid) {
-        attack->setText(QString::fromLatin1(text));
-        EXPECT_EQ(attack->accessibleDescription(), QString::fromLatin1(said)) << '"' << text << '"';
-    }
-    // Typed, as the colour follows each key.
-    attack->clear();
+    for (const auto& [text, said] : kSaid)
+        EXPECT_EQ(sb::player::ratingDescription(QStringLiteral("Attack"), QString::fromLatin1(text)),
+                  QString::fromLatin1(said))
+            << '"' << text << '"';
+}
+
+TEST(AccessibleControls, ARatingBoxSaysWhatItsColourAndItsMarksShow)
+{
+    sb::AbilityPanel panel;
     panel.show();
+    auto* attack = panel.findChild<QLineEdit*>(QStringLiteral("attack"));
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->accessibleDescription(), QStringLiteral("Attack, empty")) << "before any player";
+    sb::player::AbilityValues values;
+    values.ratings.fill(50);
+    values.ratings[0] = 81;
+    values.ratings[9] = 72;
+    panel.showAbilities(values);
+    EXPECT_EQ(attack->accessibleDescription(), QStringLiteral("Attack 81, very good"));
+    auto* dribbleSpeed = panel.findChild<QLineEdit*>(QStringLiteral("dribblespeed"));
+    EXPECT_EQ(dribbleSpeed->accessibleDescription(), QStringLiteral("Dribble Speed 72, good"));
+
+    // Typed, at every key, as the colour follows; the marks a box shows beside its colour, which
+    // its tool tip explains, are said too.
+    const auto said = [attack] { return attack->accessibleDescription().toStdString(); };
+    attack->selectAll();
     QTest::keyClicks(attack, "9");
-    EXPECT_EQ(attack->accessibleDescription(), QStringLiteral("Attack 9, average"));
+    EXPECT_EQ(said().rfind("Attack 9, average. ", 0), 0u) << said();
     QTest::keyClicks(attack, "6");
-    EXPECT_EQ(attack->accessibleDescription(), QStringLiteral("Attack 96, world class"));
+    EXPECT_EQ(said().rfind("Attack 96, world class. ", 0), 0u) << said();
+    EXPECT_NE(said().find("not applied yet"), std::string::npos) << said();
+    QTest::keyClicks(attack, "x");
+    EXPECT_EQ(said().rfind("Attack 96x, not a number. ", 0), 0u) << said();
+    EXPECT_NE(said().find("accepts only a number"), std::string::npos) << said();
+    QTest::keyClick(attack, Qt::Key_Backspace);
+    EXPECT_EQ(said().find("accepts only a number"), std::string::npos) << said();
     // The screen reader hears it from the box's accessible interface.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(attack)->text(QAccessible::Description),
-              QStringLiteral("Attack 96, world class"));
-    // Every rating box, under its own caption.
-    auto* dribbleSpeed = panel.findChild<QLineEdit*>(QStringLiteral("dribblespeed"));
-    dribbleSpeed->setText(QStringLiteral("72"));
-    EXPECT_EQ(dribbleSpeed->accessibleDescription(), QStringLiteral("Dribble Speed 72, good"));
+              attack->accessibleDescription());
+    attack->setText(QStringLiteral("81"));
+    EXPECT_EQ(attack->accessibleDescription(), QStringLiteral("Attack 81, very good")) << "as shown again";
 }
 
 TEST(AccessibleControls, AShownPlayersRatingsAreSaid)
