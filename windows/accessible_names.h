@@ -45,6 +45,10 @@ inline constexpr std::array<AccessibleName, 1> kAboutNames = {{
     {"aboutLicence", "Licence"},
 }};
 
+inline constexpr std::array<AccessibleName, 1> kListDialogNames = {{
+    {"listLines", "Details"},
+}};
+
 // Gives each control of `window` named in `names` its accessible name.
 void nameControls(QWidget* window, std::span<const AccessibleName> names);
 

@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,19 @@ TEST(AccessibleControls, EveryShownBoxOfTheWindowsAndTheirDialogsHasAName)
     expectAllNamed(history, "History");
     sb::AboutBox about(main);
     expectAllNamed(&about, "About");
+
+    // A list of refusals, checked while it is open.
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        expectAllNamed(dialog, "a list of refusals");
+        checked = true;
+        dialog->close();
+    });
+    sb::Prompts::interactive().showList(main, QStringLiteral("2 rows were refused."),
+                                        {QStringLiteral("row 2"), QStringLiteral("row 3")});
+    EXPECT_TRUE(checked);
 }
 
 TEST(AccessibleControls, BoxesAreNamedByTheirCaptionsOrByWhatTheyHold)
