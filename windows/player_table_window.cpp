@@ -121,7 +121,10 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     // The main window's Undo and Redo, here too: both act on the player file's history.
     auto* menus = new QMenuBar(this);
     addEditMenu(this, menus, document->undoStack(), nullptr);
-    addColumnMenu(menus, m_view);
+    addColumnMenu(menus, m_view, [this](int column, bool addKey) {
+        m_proxy->clickColumn(column, addKey);
+        showSortIndicator();
+    });
     leaveWithControlTab(m_view);
     layout->setMenuBar(menus);
     layout->addLayout(top);

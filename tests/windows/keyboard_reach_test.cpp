@@ -255,12 +255,19 @@ TEST(KeyboardReach, ATableColumnIsSortedAndGivenAConditionFromTheMenuBar)
               [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     EXPECT_EQ(t.shown(attack), sorted) << "as a click on the caption sorts";
     EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), attack);
+    // A second key, as a Shift-click adds one.
+    const int age = column(QStringLiteral("Age"));
+    view->setCurrentIndex(t.table->rows()->index(0, age));
+    action(t.table, "mnuSortByColumnToo")->trigger();
+    ASSERT_EQ(t.table->rows()->sortKeys().size(), 2);
+    EXPECT_EQ(t.table->rows()->sortKeys()[0].column, attack);
+    EXPECT_EQ(t.table->rows()->sortKeys()[1].column, age);
 
     // The caption's own menu opens, for the column of the current cell.
     action(t.table, "mnuColumnMenu")->trigger();
     QMenu* menu = t.table->findChild<QMenu*>(QStringLiteral("columnMenu"));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("&Add condition on Attack…"));
+    EXPECT_EQ(menu->actions().value(0)->text(), QStringLiteral("&Add condition on Age…"));
     EXPECT_EQ(menu->actions().value(1)->text(), QStringLiteral("&Remove all conditions"));
 }
 
