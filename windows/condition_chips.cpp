@@ -7,8 +7,10 @@
 
 namespace sb::player {
 
-ConditionChips::ConditionChips(PlayerTableProxy* rows, QStringList captions, QWidget* parent)
-    : QWidget(parent), m_rows(rows), m_captions(std::move(captions)), m_row(new QHBoxLayout(this))
+ConditionChips::ConditionChips(PlayerTableProxy* rows, QStringList captions, QWidget* tabAfter,
+                               QWidget* parent)
+    : QWidget(parent), m_rows(rows), m_captions(std::move(captions)), m_tabAfter(tabAfter),
+      m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("conditionChips"));
     m_row->setContentsMargins(0, 0, 0, 0);
@@ -21,8 +23,12 @@ void ConditionChips::showConditions()
         delete item;
     }
     const QList<TableCondition>& conditions = m_rows->conditions();
+    // Tab reaches them where they stand, between the buttons above and the table.
+    QWidget* before = m_tabAfter;
     for (qsizetype k = 0; k < conditions.size(); ++k) {
         auto* chip = new QToolButton(this);
+        QWidget::setTabOrder(before, chip);
+        before = chip;
         chip->setObjectName(QStringLiteral("conditionChip"));
         chip->setText(conditions[k].caption(m_captions) + QStringLiteral("  ✕"));
         chip->setToolTip(QStringLiteral("Remove this condition"));

@@ -16,7 +16,9 @@ class ConditionChips : public QWidget
     Q_OBJECT
 
 public:
-    ConditionChips(PlayerTableProxy* rows, QStringList captions, QWidget* parent = nullptr);
+    // Tab reaches the chips right after `tabAfter`.
+    ConditionChips(PlayerTableProxy* rows, QStringList captions, QWidget* tabAfter,
+                   QWidget* parent = nullptr);
 
     // Shows the conditions the rows have now.
     void showConditions();
@@ -24,6 +26,7 @@ public:
 private:
     PlayerTableProxy* m_rows;
     QStringList m_captions;
+    QWidget* m_tabAfter;
     QHBoxLayout* m_row;
 };
 

@@ -7,6 +7,7 @@
 #include "storage/file_installer.h"
 #include "ui_form1.h"
 #include "windows/ability_panel.h"
+#include "windows/accessible_names.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
 #include "windows/file_menu.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
 {
     setFont(windowFont());
     m_ui->setupUi(this);
+    nameControls(this, kMainWindowNames);
     showTitle();
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

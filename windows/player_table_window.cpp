@@ -6,13 +6,16 @@
 #include "documents/player_table_model.h"
 #include "documents/player_table_paste.h"
 #include "documents/player_table_selection.h"
+#include "windows/accessible_names.h"
 #include "windows/change_selected_dialog.h"
 #include "windows/column_fit.h"
+#include "windows/column_menu.h"
 #include "windows/compare_action.h"
 #include "windows/condition_chips.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
 #include "windows/table_condition_dialog.h"
+#include "windows/table_focus_exit.h"
 #include "windows/walking_table_view.h"
 #include "windows/window_beside.h"
 
@@ -51,7 +54,8 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
       m_showInMain(std::move(showInMain)), m_transfer(std::move(transfer)),
       m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
       m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
-      m_change(new QPushButton(this)), m_chips(new ConditionChips(m_proxy, m_table->captions(), this)),
+      m_change(new QPushButton(this)),
+      m_chips(new ConditionChips(m_proxy, m_table->captions(), m_change, this)),
       m_view(new WalkingTableView(this)), m_status(new QLabel(this)), m_note(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerTable"));
@@ -65,6 +69,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     m_view->setObjectName(QStringLiteral("playerTableView"));
     m_status->setObjectName(QStringLiteral("tableStatus"));
     m_note->setObjectName(QStringLiteral("tableNote"));
+    nameControls(this, kPlayerTableNames);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_filter, 1);
@@ -74,6 +79,11 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     // The main window's Undo and Redo, here too: both act on the player file's history.
     auto* menus = new QMenuBar(this);
     addEditMenu(this, menus, document->undoStack(), nullptr);
+    addColumnMenu(menus, m_view, [this](int column, bool addKey) {
+        m_proxy->clickColumn(column, addKey);
+        showSortIndicator();
+    });
+    leaveWithControlTab(m_view);
     layout->setMenuBar(menus);
     layout->addLayout(top);
     layout->addWidget(m_chips);
@@ -301,13 +311,13 @@ void PlayerTableWindow::showHeaderMenu(const QPoint& at)
     menu->setObjectName(QStringLiteral("columnMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(
-        QStringLiteral("Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
+        QStringLiteral("&Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
             auto* dialog = new TableConditionDialog(column, *m_table, this);
             connect(dialog, &TableConditionDialog::chosen, this, &PlayerTableWindow::addCondition);
             dialog->open();
         });
     if (!m_proxy->conditions().isEmpty())
-        menu->addAction(QStringLiteral("Remove all conditions"), this, [this] {
+        menu->addAction(QStringLiteral("&Remove all conditions"), this, [this] {
             while (!m_proxy->conditions().isEmpty())
                 m_proxy->removeCondition(0);
             m_chips->showConditions();
@@ -330,7 +340,7 @@ void PlayerTableWindow::showRowMenu(const QPoint& at)
     auto* menu = new QMenu(m_view);
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(QStringLiteral("&Transfer to…"), this, [this] { m_transfer(); });
     menu->addAction(findChild<QAction*>(QStringLiteral("tableCompare")));
     menu->popup(m_view->viewport()->mapToGlobal(at));
 }
