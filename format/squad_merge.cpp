@@ -40,7 +40,8 @@ QList<qint32> keptOf(const QList<qint32>& ids, const QList<qint32>& kept)
     return result;
 }
 
-SquadVerdict playerVerdict(const PlayerSquadChange& change, State state, SquadNumber held, QString reason = {})
+SquadVerdict playerVerdict(const PlayerSquadChange& change, State state, SquadNumber held,
+                           QString reason = {})
 {
     return {change.row, state, held, {}, std::move(reason)};
 }
@@ -53,10 +54,10 @@ std::optional<SquadVerdict> unmatched(const PlayerSquadChange& change, SquadNumb
         return playerVerdict(change, State::AlreadyThere, held);
     if (change.forced || held == change.before)
         return std::nullopt;
-    return playerVerdict(change, State::Conflict, held,
-                         held ? QStringLiteral("%1 wears No. %2 there").arg(naming.playerName(change.playerId))
-                                    .arg(*held)
-                              : QStringLiteral("%1 is not in the squad there").arg(naming.playerName(change.playerId)));
+    return playerVerdict(
+        change, State::Conflict, held,
+        held ? QStringLiteral("%1 wears No. %2 there").arg(naming.playerName(change.playerId)).arg(*held)
+             : QStringLiteral("%1 is not in the squad there").arg(naming.playerName(change.playerId)));
 }
 
 // Who else wears `number` in the squad, if anyone.
@@ -92,7 +93,10 @@ SquadVerdict mergeOrder(QList<RosterSlot>& squad, const SquadOrderChange& order)
         return kept;
     };
     if (!order.forced && among(present) != among(order.before))
-        return {order.row, State::Conflict, {}, present,
+        return {order.row,
+                State::Conflict,
+                {},
+                present,
                 QStringLiteral("the squad's players stand in another order there")};
     // The places of the players the change orders take them in its order; the others keep theirs.
     QHash<qint32, QList<RosterSlot>> slotsOf;
@@ -141,10 +145,11 @@ SquadMerge mergeSquad(QList<RosterSlot> squad, const QList<PlayerSquadChange>& p
             continue;
         }
         if (!held && squad.size() >= room) {
-            verdicts.insert(change.row,
-                            playerVerdict(change, State::Conflict, held,
-                                          QStringLiteral("the squad has no room there: its %1 places are taken")
-                                              .arg(room)));
+            verdicts.insert(
+                change.row,
+                playerVerdict(
+                    change, State::Conflict, held,
+                    QStringLiteral("the squad has no room there: its %1 places are taken").arg(room)));
             continue;
         }
         if (held) {

@@ -35,7 +35,13 @@ bool sameValue(const QString& held, const QString& given, bool numbers)
 
 Verdict judged(const Change& change, const QString& who, const QString& held, bool numbers)
 {
-    Verdict verdict{Verdict::State::Written, change.sheetRow, change.kind, who, change.field, held, change.old,
+    Verdict verdict{Verdict::State::Written,
+                    change.sheetRow,
+                    change.kind,
+                    who,
+                    change.field,
+                    held,
+                    change.old,
                     change.now};
     if (sameValue(held, change.now, numbers))
         verdict.state = Verdict::State::AlreadyThere;
@@ -48,8 +54,14 @@ Verdict judged(const Change& change, const QString& who, const QString& held, bo
 
 Verdict missing(const Change& change, QString reason)
 {
-    Verdict verdict{Verdict::State::Conflict, change.sheetRow, change.kind, change.name, change.field, QString(),
-                    change.old, change.now};
+    Verdict verdict{Verdict::State::Conflict,
+                    change.sheetRow,
+                    change.kind,
+                    change.name,
+                    change.field,
+                    QString(),
+                    change.old,
+                    change.now};
     verdict.reason = std::move(reason);
     return verdict;
 }
@@ -135,32 +147,38 @@ Result<void> planPlayers(const QList<Change>& changes, QByteArrayView players, P
             record = change.index;
         if (!record) {
             const QString at = change.index ? QStringLiteral(" at index %1").arg(*change.index) : QString();
-            plan.verdicts.append(missing(change, records.isEmpty()
-                                                     ? QStringLiteral("no player with ID %1%2").arg(change.playerId).arg(at)
-                                                     : QStringLiteral("no player with ID %1%2: records %3 hold it")
-                                                           .arg(change.playerId)
-                                                           .arg(at.isEmpty() ? QStringLiteral(" and no index given") : at)
-                                                           .arg(sheet::firstNamed([&] {
-                                                               QStringList named;
-                                                               for (qint64 k : records)
-                                                                   named << QString::number(k);
-                                                               return named;
-                                                           }(), 5))));
+            plan.verdicts.append(
+                missing(change, records.isEmpty()
+                                    ? QStringLiteral("no player with ID %1%2").arg(change.playerId).arg(at)
+                                    : QStringLiteral("no player with ID %1%2: records %3 hold it")
+                                          .arg(change.playerId)
+                                          .arg(at.isEmpty() ? QStringLiteral(" and no index given") : at)
+                                          .arg(sheet::firstNamed(
+                                              [&] {
+                                                  QStringList named;
+                                                  for (qint64 k : records)
+                                                      named << QString::number(k);
+                                                  return named;
+                                              }(),
+                                              5))));
             continue;
         }
         const Record decoded = decodeRecord(*recordSpan(players, *record));
         const qsizetype column = header.indexOf(change.field);
-        const QString who =
-            QStringLiteral("player %1 \"%2\" (ID %3)").arg(*record).arg(decoded.fields.name).arg(change.playerId);
+        const QString who = QStringLiteral("player %1 \"%2\" (ID %3)")
+                                .arg(*record)
+                                .arg(decoded.fields.name)
+                                .arg(change.playerId);
         const Verdict verdict = judged(change, who, cellOf(decoded, *record, column),
                                        numberOf(decoded, *record, column).has_value());
         plan.verdicts.append(verdict);
         if (verdict.writes())
             rewrite.add(*record, change.playerId, change);
     }
-    auto outcome = imported(rewrite, header, plan, [&](const sheet::RowSource& rows, const sheet::ImportOptions& o) {
-        return player::importPlayers(players, rows, o);
-    });
+    auto outcome =
+        imported(rewrite, header, plan, [&](const sheet::RowSource& rows, const sheet::ImportOptions& o) {
+            return player::importPlayers(players, rows, o);
+        });
     if (!outcome)
         return outcome.takeError();
     plan.players = std::move(outcome).value();
@@ -184,20 +202,23 @@ Result<void> planTeams(const QList<Change>& changes, const FolderFiles& folder, 
         while (k < listed && lists->shortNames[k].teamId != change.teamId)
             ++k;
         if (k == listed) {
-            plan.verdicts.append(missing(change, QStringLiteral("no team with team ID %1 in the team list").arg(change.teamId)));
+            plan.verdicts.append(missing(
+                change, QStringLiteral("no team with team ID %1 in the team list").arg(change.teamId)));
             continue;
         }
         const QString who =
             QStringLiteral("team %1 \"%2\" (team ID %3)").arg(k).arg(lists->teams[k].name).arg(change.teamId);
-        const QString held = change.field == header[2] ? lists->teams[k].name : lists->shortNames[k].shortName;
+        const QString held =
+            change.field == header[2] ? lists->teams[k].name : lists->shortNames[k].shortName;
         const Verdict verdict = judged(change, who, csv::guardText(held), false);
         plan.verdicts.append(verdict);
         if (verdict.writes())
             rewrite.add(k, change.teamId, change);
     }
-    auto outcome = imported(rewrite, header, plan, [&](const sheet::RowSource& rows, const sheet::ImportOptions& o) {
-        return team::importTeams(folder.teams, rows, folder.teamPage, o);
-    });
+    auto outcome =
+        imported(rewrite, header, plan, [&](const sheet::RowSource& rows, const sheet::ImportOptions& o) {
+            return team::importTeams(folder.teams, rows, folder.teamPage, o);
+        });
     if (!outcome)
         return outcome.takeError();
     plan.teams = std::move(outcome).value();
@@ -219,7 +240,8 @@ Result<Plan> planPatch(const QList<Change>& changes, const FolderFiles& folder)
         return players.takeError();
     if (auto teams = planTeams(changes, folder, plan); !teams)
         return teams.takeError();
-    if (std::any_of(changes.cbegin(), changes.cend(), [](const Change& c) { return c.kind == Kind::Squad; })) {
+    if (std::any_of(changes.cbegin(), changes.cend(),
+                    [](const Change& c) { return c.kind == Kind::Squad; })) {
         const auto squads = readSquads(folder.players);
         if (!squads)
             return squads.takeError();

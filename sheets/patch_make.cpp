@@ -21,8 +21,9 @@ void playerChanges(QByteArrayView base, QByteArrayView now, Made& made)
         const Record after = decodeRecord(*recordSpan(now, k));
         if (before.fields.id != after.fields.id) {
             // The imports never write a Player ID, so neither does a patch.
-            made.warnings << QStringLiteral("record %1 holds player ID %2 in the new files and %3 in the base "
-                                            "files: a patch cannot carry a new ID, so its changes are left out")
+            made.warnings << QStringLiteral(
+                                 "record %1 holds player ID %2 in the new files and %3 in the base "
+                                 "files: a patch cannot carry a new ID, so its changes are left out")
                                  .arg(k)
                                  .arg(after.fields.id)
                                  .arg(before.fields.id);
@@ -57,10 +58,12 @@ void teamChanges(const team::TeamLists& base, const team::TeamLists& now, Made& 
 {
     const QList<ListedTeam> was = listedTeams(base);
     for (const ListedTeam& team : listedTeams(now)) {
-        const auto before = std::find_if(was.cbegin(), was.cend(), [&](const ListedTeam& t) { return t.id == team.id; });
+        const auto before =
+            std::find_if(was.cbegin(), was.cend(), [&](const ListedTeam& t) { return t.id == team.id; });
         if (before == was.cend()) {
-            made.warnings << QStringLiteral("team ID %1 (\"%2\") is listed in the new team file only: a patch "
-                                            "cannot carry it")
+            made.warnings << QStringLiteral(
+                                 "team ID %1 (\"%2\") is listed in the new team file only: a patch "
+                                 "cannot carry it")
                                  .arg(team.id)
                                  .arg(team.name);
             continue;

@@ -160,20 +160,22 @@ Result<PatchRead> readPatch(const sheet::RowSource& rows)
         if (change.kind == Kind::Player && !reader.text(kIndexColumn).trimmed().isEmpty()) {
             change.index = sheet::cellIndex(reader.text(kIndexColumn), player::layout::kPlayerCount);
             if (!change.index)
-                reader.refuse(kIndexColumn, QStringLiteral("takes the record index of the player, from 0 to %1, "
-                                                           "or nothing")
-                                                .arg(player::layout::kPlayerCount - 1));
+                reader.refuse(kIndexColumn,
+                              QStringLiteral("takes the record index of the player, from 0 to %1, "
+                                             "or nothing")
+                                  .arg(player::layout::kPlayerCount - 1));
         }
         change.old = reader.text(kOldColumn);
         change.now = reader.text(kNewColumn);
         if (change.kind == Kind::Squad)
             checkSquadValues(reader, change.field);
         else if (change.now.isEmpty())
-            reader.refuse(kNewColumn, QStringLiteral("needs the new value: an empty cell would keep the field"));
+            reader.refuse(kNewColumn,
+                          QStringLiteral("needs the new value: an empty cell would keep the field"));
         const QString key = changeKey(change);
         if (const auto earlier = rowOf.constFind(key); earlier != rowOf.constEnd()) {
-            reader.refuse(kFieldColumn, QStringLiteral("changes the same field again; row %1 already does")
-                                            .arg(*earlier));
+            reader.refuse(kFieldColumn,
+                          QStringLiteral("changes the same field again; row %1 already does").arg(*earlier));
             return;
         }
         rowOf.insert(key, sheetRow);
@@ -212,8 +214,8 @@ Result<QList<qint32>> squadOrder(const QString& text)
 {
     QList<qint32> ids;
     for (const QString& piece : text.simplified().split(u' ', Qt::SkipEmptyParts)) {
-        const auto id = sheet::cellWhole(piece, std::numeric_limits<qint32>::min(),
-                                         std::numeric_limits<qint32>::max());
+        const auto id =
+            sheet::cellWhole(piece, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         if (!id)
             return fail(QStringLiteral("takes the squad's player IDs in order, separated by blanks"));
         ids.append(qint32(*id));

@@ -101,8 +101,8 @@ Result<SquadFiles> readSquads(QByteArrayView playerFile)
     return files;
 }
 
-QList<Change> squadChanges(const SquadFiles& base, const SquadFiles& now, const QHash<qint32, QString>& teamNames,
-                           QStringList& warnings)
+QList<Change> squadChanges(const SquadFiles& base, const SquadFiles& now,
+                           const QHash<qint32, QString>& teamNames, QStringList& warnings)
 {
     QList<Change> changes;
     for (const qint32 teamId : base.teamOrder)
@@ -153,7 +153,7 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
 {
     const team::RosterNaming naming{
         [&](qint32 id) { return files.playerNames.value(id, QStringLiteral("player ID %1").arg(id)); },
-        [&](qint32 id) { return teamNamed(teamNames, id); }};
+        [&](qint32 id) { return teamNames.value(id, QStringLiteral("team ID %1").arg(id)); }};
     // The teams in file order, so that the changes and their lines follow the file.
     std::map<qsizetype, TeamRows> teams;
     QHash<int, const Change*> changeAt;
@@ -165,11 +165,12 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
         const bool joins = change.field == kNumberField && squadNumber(change.now).value().has_value();
         QString problem;
         if (!record)
-            problem = QStringLiteral("%1 has no squad in the player file").arg(teamNamed(teamNames, change.teamId));
+            problem =
+                QStringLiteral("%1 has no squad in the player file").arg(teamNamed(teamNames, change.teamId));
         else if (joins && !files.loadedIds.contains(change.playerId))
             problem = QStringLiteral("no player with ID %1 in the player file").arg(change.playerId);
         if (!problem.isEmpty()) {
-            Verdict verdict = verdictOf(change, naming.teamName(change.teamId));
+            Verdict verdict = verdictOf(change, teamNamed(teamNames, change.teamId));
             verdict.state = Verdict::State::Conflict;
             verdict.reason = problem;
             verdicts.append(verdict);
@@ -181,9 +182,9 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
                                  change.forced() ? std::nullopt : squadNumber(change.old).value(),
                                  squadNumber(change.now).value(), change.forced(), change.sheetRow});
         else
-            rows.order = team::SquadOrderChange{change.forced() ? QList<qint32>() : squadOrder(change.old).value(),
-                                                squadOrder(change.now).value(), change.forced(),
-                                                change.sheetRow};
+            rows.order =
+                team::SquadOrderChange{change.forced() ? QList<qint32>() : squadOrder(change.old).value(),
+                                       squadOrder(change.now).value(), change.forced(), change.sheetRow};
     }
     std::optional<std::optional<RosterSlot>> common;
     const auto commonUnused = [&] {
@@ -199,18 +200,21 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
         const team::RosterRecord& record = files.table[place];
         const QList<RosterSlot> squad = files.squad(record);
         // Places of players not loaded keep theirs, and so take room from the loaded ones.
-        const int used = team::firstUnusedSlot(record, files.loadedIds).value_or(team::roster_layout::kSlotCount);
+        const int used =
+            team::firstUnusedSlot(record, files.loadedIds).value_or(team::roster_layout::kSlotCount);
         const int room = team::roster_layout::kSlotCount - (used - int(squad.size()));
         const team::SquadMerge merge = team::mergeSquad(squad, rows.players, rows.order, room, naming);
         for (const team::SquadVerdict& found : merge.verdicts) {
             const Change& change = *changeAt.value(found.row);
-            Verdict verdict = verdictOf(change, change.field == kNumberField
-                                                    ? QStringLiteral("%1 in %2")
-                                                          .arg(naming.playerName(change.playerId),
-                                                               naming.teamName(record.teamId))
-                                                    : naming.teamName(record.teamId));
+            Verdict verdict =
+                verdictOf(change, change.field == kNumberField ? QStringLiteral("%1 (ID %2) in %3")
+                                                                     .arg(naming.playerName(change.playerId))
+                                                                     .arg(change.playerId)
+                                                                     .arg(teamNamed(teamNames, record.teamId))
+                                                               : teamNamed(teamNames, record.teamId));
             verdict.state = stateOf(found.state, change.forced());
-            verdict.held = change.field == kNumberField ? squadNumberText(found.held) : squadOrderText(found.heldOrder);
+            verdict.held =
+                change.field == kNumberField ? squadNumberText(found.held) : squadOrderText(found.heldOrder);
             verdict.reason = found.reason;
             verdicts.append(verdict);
         }
@@ -229,8 +233,9 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
         applyChanges(changedFile, *written);
         before.append(team::squadOf(record, files.loadedIds));
         after.append(team::squadOf(
-            team::decodeRosterRecord(QByteArrayView(changedFile).sliced(record.offset, team::roster_layout::kRecordSize),
-                                     record.offset),
+            team::decodeRosterRecord(
+                QByteArrayView(changedFile).sliced(record.offset, team::roster_layout::kRecordSize),
+                record.offset),
             files.loadedIds));
     }
     for (const team::SquadChange& change : team::squadChanges(before, after, naming))

@@ -31,8 +31,8 @@ Result<SquadFiles> readSquads(QByteArrayView playerFile);
 
 // Per team: each player who joins, leaves or changes his number (a Number row), then the new order
 // where the players do not stand as the changes alone would put them (an Order row).
-QList<Change> squadChanges(const SquadFiles& base, const SquadFiles& now, const QHash<qint32, QString>& teamNames,
-                           QStringList& warnings);
+QList<Change> squadChanges(const SquadFiles& base, const SquadFiles& now,
+                           const QHash<qint32, QString>& teamNames, QStringList& warnings);
 
 // The squad rows of a patch against the player file: each one's verdict, and into `outcome` the
 // bytes the rows written change, as the squads import would write those squads, and a line for

@@ -2,14 +2,19 @@
 
 #include "sheets/csv_table.h"
 
+#include <QRegularExpression>
+
 namespace sb::patch {
 
 namespace {
 
-// A value as a listing quotes it: texts in quotes, so that blanks at their ends stay visible.
+// A value as a listing quotes it: texts in quotes, so that blanks at their ends stay visible; numbers
+// and lists of them as they are.
 QString shown(const QString& value)
 {
-    return QStringLiteral("\"%1\"").arg(csv::readText(value));
+    static const QRegularExpression numbers(QStringLiteral("^-?[0-9]+( -?[0-9]+)*$"));
+    const QString text = csv::readText(value);
+    return numbers.match(text).hasMatch() ? text : QStringLiteral("\"%1\"").arg(text);
 }
 
 QString heading(const Verdict& verdict)
@@ -21,13 +26,15 @@ QString heading(const Verdict& verdict)
 
 QString conflictLine(const Verdict& verdict)
 {
-    const QString change = verdict.old.trimmed().isEmpty()
-                               ? QStringLiteral("the patch sets %1").arg(shown(verdict.now))
-                               : QStringLiteral("the patch changes %1 to %2").arg(shown(verdict.old), shown(verdict.now));
+    const QString change =
+        verdict.old.trimmed().isEmpty()
+            ? QStringLiteral("the patch sets %1").arg(shown(verdict.now))
+            : QStringLiteral("the patch changes %1 to %2").arg(shown(verdict.old), shown(verdict.now));
     if (verdict.held.isEmpty() && !verdict.reason.isEmpty())
         return QStringLiteral("%1: %2; %3").arg(heading(verdict), verdict.reason, change);
     const QString reason = verdict.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(verdict.reason);
-    return QStringLiteral("%1: the folder holds %2%3; %4").arg(heading(verdict), shown(verdict.held), reason, change);
+    return QStringLiteral("%1: the folder holds %2%3; %4")
+        .arg(heading(verdict), shown(verdict.held), reason, change);
 }
 
 QString forcedLine(const Verdict& verdict)
