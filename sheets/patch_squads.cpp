@@ -55,6 +55,17 @@ Verdict verdictOf(const Change& change, const QString& who)
     return verdict;
 }
 
+// The player in the team, or the team for its order.
+QString whoOf(const Change& change, const team::RosterNaming& naming, const QHash<qint32, QString>& teamNames)
+{
+    if (change.field != kNumberField)
+        return teamNamed(teamNames, change.teamId);
+    return QStringLiteral("%1 (ID %2) in %3")
+        .arg(naming.playerName(change.playerId))
+        .arg(change.playerId)
+        .arg(teamNamed(teamNames, change.teamId));
+}
+
 Verdict::State stateOf(team::SquadVerdict::State state, bool forced)
 {
     using S = team::SquadVerdict::State;
@@ -192,26 +203,65 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
             common = team::commonUnusedSlot(files.table, files.loadedIds);
         return *common;
     };
-    QList<team::Squad> before;
-    QList<team::Squad> after;
-    // The records as the squads written leave them, for the lines that name each player's place.
-    QByteArray changedFile;
-    for (const auto& [place, rows] : teams) {
+    const auto squadOf = [&](qsizetype place) { return files.squad(files.table[place]); };
+    const auto merged = [&](qsizetype place, const TeamRows& rows) {
         const team::RosterRecord& record = files.table[place];
-        const QList<RosterSlot> squad = files.squad(record);
+        const QList<RosterSlot> squad = squadOf(place);
         // Places of players not loaded keep theirs, and so take room from the loaded ones.
         const int used =
             team::firstUnusedSlot(record, files.loadedIds).value_or(team::roster_layout::kSlotCount);
         const int room = team::roster_layout::kSlotCount - (used - int(squad.size()));
-        const team::SquadMerge merge = team::mergeSquad(squad, rows.players, rows.order, room, naming);
+        return team::mergeSquad(squad, rows.players, rows.order, room, naming);
+    };
+    std::map<qsizetype, team::SquadMerge> merges;
+    for (const auto& [place, rows] : teams)
+        merges.emplace(place, merged(place, rows));
+    // A player whose leaving a squad is not written (he left it there already, or is there still
+    // with another number) is not put into another by the same move: that would put him in two.
+    QHash<qint32, QString> leftAlready;
+    for (const auto& [place, merge] : merges)
         for (const team::SquadVerdict& found : merge.verdicts) {
             const Change& change = *changeAt.value(found.row);
-            Verdict verdict =
-                verdictOf(change, change.field == kNumberField ? QStringLiteral("%1 (ID %2) in %3")
-                                                                     .arg(naming.playerName(change.playerId))
-                                                                     .arg(change.playerId)
-                                                                     .arg(teamNamed(teamNames, record.teamId))
-                                                               : teamNamed(teamNames, record.teamId));
+            if (change.field == kNumberField && !change.forced() && !squadNumber(change.now).value() &&
+                found.state != team::SquadVerdict::State::Written)
+                leftAlready.insert(change.playerId,
+                                   QStringLiteral("his leaving %1 (row %2) is not written there")
+                                       .arg(teamNamed(teamNames, files.table[place].teamId))
+                                       .arg(change.sheetRow));
+        }
+    for (auto& [place, merge] : merges) {
+        TeamRows& rows = teams[place];
+        const qsizetype joins = rows.players.size();
+        QSet<int> written;
+        for (const team::SquadVerdict& found : merge.verdicts)
+            if (found.state == team::SquadVerdict::State::Written)
+                written.insert(found.row);
+        rows.players.removeIf([&](const team::PlayerSquadChange& change) {
+            const bool stuck = !change.before && change.after && !change.forced &&
+                               written.contains(change.row) && leftAlready.contains(change.playerId);
+            if (stuck) {
+                const Change& joining = *changeAt.value(change.row);
+                Verdict verdict = verdictOf(joining, whoOf(joining, naming, teamNames));
+                verdict.state = Verdict::State::Conflict;
+                verdict.held = squadNumberText(std::nullopt);
+                verdict.reason = leftAlready.value(change.playerId);
+                verdicts.append(verdict);
+            }
+            return stuck;
+        });
+        if (rows.players.size() != joins)
+            merge = merged(place, rows);
+    }
+    QList<team::Squad> before;
+    QList<team::Squad> after;
+    // The records as the squads written leave them, for the lines that name each player's place.
+    QByteArray changedFile;
+    for (const auto& [place, merge] : merges) {
+        const team::RosterRecord& record = files.table[place];
+        const QList<RosterSlot> squad = squadOf(place);
+        for (const team::SquadVerdict& found : merge.verdicts) {
+            const Change& change = *changeAt.value(found.row);
+            Verdict verdict = verdictOf(change, whoOf(change, naming, teamNames));
             verdict.state = stateOf(found.state, change.forced());
             verdict.held =
                 change.field == kNumberField ? squadNumberText(found.held) : squadOrderText(found.heldOrder);
