@@ -26,13 +26,14 @@ int patchCommand(const QCommandLineParser& parser, const QStringList& args, cons
                               : QStringLiteral("patch apply takes a GAME_FOLDER and a PATCH"));
     const auto belongs = [&](const char* option, const char* to) {
         return parser.isSet(QString::fromLatin1(option))
-                   ? std::optional(usage(io, QStringLiteral("--%1 belongs to %2").arg(QString::fromLatin1(option),
-                                                                                      QString::fromLatin1(to))))
+                   ? std::optional(usage(io, QStringLiteral("--%1 belongs to %2")
+                                                 .arg(QString::fromLatin1(option), QString::fromLatin1(to))))
                    : std::nullopt;
     };
     for (const char* option : {"accept-converted", "accept-stale", "csv"})
         if (parser.isSet(QString::fromLatin1(option)))
-            return usage(io, QStringLiteral("--%1 is not an option of patch").arg(QString::fromLatin1(option)));
+            return usage(io,
+                         QStringLiteral("--%1 is not an option of patch").arg(QString::fromLatin1(option)));
     if (make) {
         for (const char* option : {"dry-run", "skip-conflicts", "break-lock"})
             if (const auto refused = belongs(option, "patch apply"))
@@ -53,10 +54,11 @@ int patchCommand(const QCommandLineParser& parser, const QStringList& args, cons
     Target target = base;
     target.folder = gameFolderOf(args[2], io.err);
     if (make)
-        return patchMake(target, gameFolderOf(args[3], io.err), {sheetFile, {form.value_or(sheet::SheetForm::Csv)}},
-                         io);
+        return patchMake(target, gameFolderOf(args[3], io.err),
+                         {sheetFile, {form.value_or(sheet::SheetForm::Csv)}}, io);
     return patchApply(target,
-                      {sheetFile, form.value_or(sheet::SheetForm::Csv), parser.isSet(QStringLiteral("dry-run")),
+                      {sheetFile, form.value_or(sheet::SheetForm::Csv),
+                       parser.isSet(QStringLiteral("dry-run")),
                        parser.isSet(QStringLiteral("skip-conflicts"))},
                       io);
 }

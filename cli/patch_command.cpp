@@ -61,7 +61,8 @@ Result<FolderData> readFolder(const Target& target, bool needsTeams)
 
 bool hasKind(const QList<patch::Change>& changes, patch::Kind kind)
 {
-    return std::any_of(changes.cbegin(), changes.cend(), [kind](const patch::Change& c) { return c.kind == kind; });
+    return std::any_of(changes.cbegin(), changes.cend(),
+                       [kind](const patch::Change& c) { return c.kind == kind; });
 }
 
 void listRefusals(const QString& patchFile, const sheet::Refusals& refusals, qsizetype more, Streams io)
@@ -176,14 +177,16 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     }
     if (counts.conflicts > 0 && !run.skipConflicts) {
         io.out << countsLine(counts, false) << '.' << Qt::endl;
-        const QString conflicting = QStringLiteral("%1 with the game folder")
-                                        .arg(sheet::counted(counts.conflicts, QStringLiteral("changes"),
-                                                            QStringLiteral("conflicts"), QStringLiteral("conflict")));
+        const QString conflicting =
+            QStringLiteral("%1 with the game folder")
+                .arg(sheet::counted(counts.conflicts, QStringLiteral("changes"), QStringLiteral("conflicts"),
+                                    QStringLiteral("conflict")));
         io.err << "squadbench-cli: "
                << notWrittenText({}, counts.written == 0
                                          ? conflicting
                                          : QStringLiteral("%1; pass --skip-conflicts to write the other %2")
-                                               .arg(conflicting, sheet::counted(counts.written, QStringLiteral("changes"))))
+                                               .arg(conflicting, sheet::counted(counts.written,
+                                                                                QStringLiteral("changes"))))
                << Qt::endl;
         return kRefused;
     }
@@ -205,9 +208,12 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     if (auto written = install(folder->playerPath, FileKind::Player, folder->players, plan->players.changes);
         !written)
         return failed(io, written.error());
-    if (auto written = install(folder->teamPath, FileKind::Team, folder->teams, plan->teams.changes); !written)
-        return failed(io, wrote.isEmpty() ? written.error()
-                                          : QStringLiteral("%1 (%2 was written)").arg(written.error(), wrote.join(u", ")));
+    if (auto written = install(folder->teamPath, FileKind::Team, folder->teams, plan->teams.changes);
+        !written)
+        return failed(io,
+                      wrote.isEmpty()
+                          ? written.error()
+                          : QStringLiteral("%1 (%2 was written)").arg(written.error(), wrote.join(u", ")));
     io.out << countsLine(counts, true)
            << (wrote.isEmpty() ? QStringLiteral("; nothing to write.")
                                : QStringLiteral("; wrote %1.").arg(wrote.join(QStringLiteral(" and "))))
