@@ -2,9 +2,9 @@
 
 #include "cli/command_steps.h"
 #include "cli/packed_file.h"
-#include "documents/change_text.h"
 #include "documents/message_text.h"
 #include "documents/patch_input.h"
+#include "documents/patch_run.h"
 #include "sheets/patch_apply.h"
 #include "sheets/patch_make.h"
 
@@ -73,20 +73,6 @@ void listRefusals(const QString& patchFile, const sheet::Refusals& refusals, qsi
         io.err << patchFile << ": " << sheet::andMore(more) << Qt::endl;
     io.err << "squadbench-cli: " << sheet::counted(refusals.size() + more, QStringLiteral("cells"))
            << " refused; nothing written" << Qt::endl;
-}
-
-// What will be (or would be) written, then the conflicts, each with its three values.
-QStringList listing(const patch::Plan& plan)
-{
-    QStringList lines;
-    for (const patch::Verdict& verdict : plan.verdicts)
-        if (verdict.state == patch::Verdict::State::Forced)
-            lines << patch::forcedLine(verdict);
-    lines << changedRecordLines(plan.players.changed) << changedRecordLines(plan.teams.changed);
-    for (const patch::Verdict& verdict : plan.verdicts)
-        if (verdict.state == patch::Verdict::State::Conflict)
-            lines << QStringLiteral("conflict: %1").arg(patch::conflictLine(verdict));
-    return lines;
 }
 
 QString countsLine(const patch::VerdictCounts& counts, bool written)
@@ -168,7 +154,7 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     }
     for (const QString& warning : plan->players.warnings + plan->teams.warnings)
         io.err << patchFile << ": warning: " << warning << Qt::endl;
-    writeLines(io.out, listing(*plan));
+    writeLines(io.out, patchLines(*plan));
     const patch::VerdictCounts counts = patch::countVerdicts(plan->verdicts);
     const int ending = counts.conflicts > 0 ? kRefused : kDone;
     if (run.dryRun) {

@@ -298,10 +298,12 @@ Result<sheet::ImportOutcome> PlayerDocument::checkImport(const sheet::RowSource&
     return importPlayers(*file, rows, options, teams, otherPages);
 }
 
-Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)
+Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName,
+                                         const QString& detail)
 {
     const ImportStep step = importStep(QStringLiteral("players"), import);
-    return writeChanges(stepName.isEmpty() ? step.name : stepName, step.detail, import.changes, reshowStep());
+    return writeChanges(stepName.isEmpty() ? step.name : stepName, detail.isEmpty() ? step.detail : detail,
+                        import.changes, reshowStep());
 }
 
 StepRefresh PlayerDocument::reshowStep()

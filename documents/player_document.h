@@ -134,8 +134,9 @@ public:
                                              const team::TeamLists* teams = nullptr,
                                              const team::TeamPages* otherPages = nullptr) const;
     // An accepted import: one write of what changed, as one step of the history, named as an
-    // import unless `stepName` names it.
-    Result<void> applyImport(const sheet::ImportOutcome& import, const QString& stepName = {});
+    // import unless `stepName` names it (and `detail`, when given, tells its changes).
+    Result<void> applyImport(const sheet::ImportOutcome& import, const QString& stepName = {},
+                             const QString& detail = {});
 
     // The squads as a sheet (CSV), the teams named and placed by `teams`.
     Result<QByteArray> exportSquads(const team::TeamLists& teams) const;
