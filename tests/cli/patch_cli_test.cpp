@@ -66,6 +66,7 @@ TEST_P(PatchCli, OntoTheBaseGivesTheNewDataFilesByteForByteAndAgainChangesNothin
 {
     const QString patch = made();
     const QString game = folder("game", base);
+    const auto untouched = snapshot(game);
     const CliOutput dry = cli({"patch", "apply", game, patch, "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err.constData();
     EXPECT_TRUE(
@@ -73,7 +74,7 @@ TEST_P(PatchCli, OntoTheBaseGivesTheNewDataFilesByteForByteAndAgainChangesNothin
         << dry.out.constData();
     EXPECT_TRUE(dry.out.contains("Szymon Żurawski: Atlético Cagliari (No. 15) → SV Žilina (No. 99)"))
         << dry.out.constData();
-    EXPECT_EQ(unpackedFiles(game).players, base.players);
+    EXPECT_EQ(snapshot(game), untouched);
 
     const CliOutput applied = cli({"patch", "apply", game, patch});
     EXPECT_EQ(applied.exitCode, 0) << applied.err.constData();

@@ -1,5 +1,6 @@
 // Patches between pairs and triples of demo files: made from a base and a new state, applied
 // three-way onto a folder with edits of its own.
+#include "folder_variants.h"
 #include "season_update.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,29 @@ TEST(Patch, ReadingRefusesWhatNoChangeCanBe)
         "Kind,Player ID,Index,Field,Old,New\nplayer,1000,0,Attack,74,80\nplayer,1000,0,attack,74,81\n")));
     ASSERT_EQ(twice->checked.refusals.size(), 1);
     EXPECT_TRUE(twice->checked.refusals[0].accepted.contains("row 2 already does"));
+}
+
+// Files whose bytes outside the fields, tails and roster tables vary: a patch carries the fields
+// and leaves every other byte as the folder has it.
+TEST(Patch, FilesVariedOutsideTheFieldsTakeThePatchByteForByte)
+{
+    for (const FolderVariant& variant : folderVariants()) {
+        SCOPED_TRACE(variant.name);
+        const Files base{variant.players, variant.teams};
+        Files now = base;
+        editPlayers(now, QStringLiteral("Index,Player ID,Attack,Player Name\n0,%1,80,Kamil Nowak\n")
+                             .arg(cell(base, 0, "Player ID"))
+                             .toUtf8());
+        editTeams(now, QStringLiteral("Index,Team ID,Team Name\n0,%1,Cagliari Calcio\n")
+                           .arg(sb::team::loadTeamLists(base.teams, kPage)->shortNames[0].teamId)
+                           .toUtf8());
+        const QList<Change> changes = patchOf(base, now);
+        EXPECT_EQ(changes.size(), 3);
+        const Files once = applied(base, planOf(changes, base));
+        EXPECT_TRUE(once.players == now.players);
+        EXPECT_TRUE(once.teams == now.teams);
+        EXPECT_EQ(sb::patch::countVerdicts(planOf(changes, once).verdicts).already, 3);
+    }
 }
 
 } // namespace
