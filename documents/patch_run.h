@@ -25,7 +25,6 @@ struct PatchPreview
     sheet::Refusals refusals;
     qsizetype moreRefusals = 0;
     patch::VerdictCounts counts;
-
 };
 
 // Every change a plan writes, in the change wording (forced ones told as such), then the
