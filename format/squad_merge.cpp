@@ -60,15 +60,6 @@ std::optional<SquadVerdict> unmatched(const PlayerSquadChange& change, SquadNumb
              : QStringLiteral("%1 is not in the squad there").arg(naming.playerName(change.playerId)));
 }
 
-// Who else wears `number` in the squad, if anyone.
-std::optional<qint32> wearer(const QList<RosterSlot>& squad, int number, qint32 except)
-{
-    for (const RosterSlot& slot : squad)
-        if (slot.shirtNumber == number && slot.playerId != except)
-            return slot.playerId;
-    return std::nullopt;
-}
-
 SquadVerdict mergeOrder(QList<RosterSlot>& squad, const SquadOrderChange& order)
 {
     const QList<qint32> present = idsOf(squad);
@@ -129,39 +120,61 @@ SquadMerge mergeSquad(QList<RosterSlot> squad, const QList<PlayerSquadChange>& p
         squad.removeIf([&](const RosterSlot& slot) { return slot.playerId == change.playerId; });
         verdicts.insert(change.row, playerVerdict(change, State::Written, held));
     }
+    // The numbers and joins that find what they were made from are taken together, so that two
+    // players of the squad who swap numbers do not stand in each other's way.
+    QList<const PlayerSquadChange*> taken;
+    QSet<qint32> renumbered;
     for (const PlayerSquadChange& change : players) {
         if (!change.after)
             continue;
-        const SquadNumber held = numberIn(squad, change.playerId);
-        if (auto verdict = unmatched(change, held, naming)) {
+        if (auto verdict = unmatched(change, numberIn(squad, change.playerId), naming)) {
             verdicts.insert(change.row, *verdict);
             continue;
         }
-        if (const auto other = wearer(squad, *change.after, change.playerId)) {
-            verdicts.insert(change.row, playerVerdict(change, State::Conflict, held,
-                                                      QStringLiteral("No. %1 is worn by %2 there")
-                                                          .arg(*change.after)
-                                                          .arg(naming.playerName(*other))));
+        taken.append(&change);
+        renumbered.insert(change.playerId);
+    }
+    // A change that conflicts keeps its player's number, which may stand in another's way: the
+    // checks run again until none is added.
+    for (bool again = true; again;) {
+        again = false;
+        int places = int(squad.size());
+        for (const PlayerSquadChange* change : std::as_const(taken)) {
+            if (!renumbered.contains(change->playerId))
+                continue;
+            const SquadNumber held = numberIn(squad, change->playerId);
+            // A number stays worn by a player the changes leave alone.
+            std::optional<qint32> other;
+            for (const RosterSlot& slot : std::as_const(squad))
+                if (slot.shirtNumber == *change->after && slot.playerId != change->playerId &&
+                    !renumbered.contains(slot.playerId))
+                    other = slot.playerId;
+            QString reason;
+            if (other)
+                reason = QStringLiteral("No. %1 is worn by %2 there")
+                             .arg(*change->after)
+                             .arg(naming.playerName(*other));
+            else if (!held && places >= room)
+                reason = QStringLiteral("the squad has no room there: its %1 places are taken").arg(room);
+            if (!reason.isEmpty()) {
+                verdicts.insert(change->row, playerVerdict(*change, State::Conflict, held, reason));
+                renumbered.remove(change->playerId);
+                again = true;
+                continue;
+            }
+            places += held ? 0 : 1;
+            verdicts.insert(change->row, playerVerdict(*change, State::Written, held));
+        }
+    }
+    for (const PlayerSquadChange* change : std::as_const(taken)) {
+        if (verdicts.value(change->row).state != State::Written)
             continue;
-        }
-        if (!held && squad.size() >= room) {
-            verdicts.insert(
-                change.row,
-                playerVerdict(
-                    change, State::Conflict, held,
-                    QStringLiteral("the squad has no room there: its %1 places are taken").arg(room)));
-            continue;
-        }
-        if (held) {
-            for (RosterSlot& slot : squad)
-                if (slot.playerId == change.playerId) {
-                    slot.shirtNumber = quint8(*change.after);
-                    break;
-                }
-        } else {
-            squad.append({change.playerId, quint8(*change.after)});
-        }
-        verdicts.insert(change.row, playerVerdict(change, State::Written, held));
+        const auto slot = std::find_if(squad.begin(), squad.end(),
+                                       [&](const RosterSlot& s) { return s.playerId == change->playerId; });
+        if (slot != squad.end())
+            slot->shirtNumber = quint8(*change->after);
+        else
+            squad.append({change->playerId, quint8(*change->after)});
     }
     for (const PlayerSquadChange& change : players)
         merge.verdicts.append(verdicts.value(change.row));

@@ -292,6 +292,30 @@ TEST(Patch, ReadingRefusesWhatNoChangeCanBe)
     EXPECT_TRUE(twice->checked.refusals[0].accepted.contains("row 2 already does"));
 }
 
+TEST(Patch, TwoPlayersWhoSwapNumbersInASquadTakeThemBoth)
+{
+    const Files base = demo();
+    Files now = base;
+    renumber(now, kCagliari, 1000, 99);
+    renumber(now, kCagliari, 1001, 1);
+    renumber(now, kCagliari, 1000, 31);
+    const QList<Change> changes = patchOf(base, now);
+    ASSERT_EQ(changes.size(), 2);
+    const auto plan = planOf(changes, base);
+    EXPECT_FALSE(plan.hasConflicts());
+    EXPECT_TRUE(applied(base, plan).players == now.players);
+
+    // Where the user gave No. 31 to a third player, that player keeps it, and the swap stops there.
+    Files own = base;
+    renumber(own, kCagliari, 1001, 60);
+    renumber(own, kCagliari, 1005, 31);
+    const auto clash = planOf(changes, own);
+    const Files result = applied(own, clash);
+    EXPECT_EQ(numberIn(result, kCagliari, 1005), 31);
+    EXPECT_EQ(numberIn(result, kCagliari, 1000), 1);
+    EXPECT_EQ(sb::patch::countVerdicts(clash.verdicts).conflicts, 2);
+}
+
 // Files whose bytes outside the fields, tails and roster tables vary: a patch carries the fields
 // and leaves every other byte as the folder has it.
 TEST(Patch, FilesVariedOutsideTheFieldsTakeThePatchByteForByte)
