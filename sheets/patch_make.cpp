@@ -12,6 +12,13 @@ namespace sb::patch {
 
 namespace {
 
+// An empty cell keeps its field in every import, so no patch can empty one.
+QString emptiedWarning(const QString& who, const QString& field)
+{
+    return QStringLiteral("%1: its %2 is empty in the new files, and a patch cannot empty a field")
+        .arg(who, field);
+}
+
 void playerChanges(QByteArrayView base, QByteArrayView now, Made& made)
 {
     using namespace player::columns;
@@ -31,6 +38,14 @@ void playerChanges(QByteArrayView base, QByteArrayView now, Made& made)
         }
         for (const player::CellChange& change : cellChanges(before, after)) {
             const qsizetype column = header.indexOf(change.column);
+            if (change.after.isEmpty()) {
+                made.warnings << emptiedWarning(QStringLiteral("player %1 \"%2\" (ID %3)")
+                                                    .arg(k)
+                                                    .arg(before.fields.name)
+                                                    .arg(after.fields.id),
+                                                change.column);
+                continue;
+            }
             made.changes.append({Kind::Player, after.fields.id, 0, k, after.fields.name, change.column,
                                  cellOf(before, k, column), cellOf(after, k, column)});
         }
@@ -69,10 +84,15 @@ void teamChanges(const team::TeamLists& base, const team::TeamLists& now, Made& 
             continue;
         }
         const QStringList& header = team::teamSheetHeader();
-        if (before->name != team.name)
+        const QString who = QStringLiteral("team ID %1 (\"%2\")").arg(team.id).arg(before->name);
+        if (team.name.isEmpty() && before->name != team.name)
+            made.warnings << emptiedWarning(who, header[2]);
+        else if (before->name != team.name)
             made.changes.append({Kind::Team, 0, team.id, std::nullopt, team.name, header[2],
                                  csv::guardText(before->name), csv::guardText(team.name)});
-        if (before->shortName != team.shortName)
+        if (team.shortName.isEmpty() && before->shortName != team.shortName)
+            made.warnings << emptiedWarning(who, header[3]);
+        else if (before->shortName != team.shortName)
             made.changes.append({Kind::Team, 0, team.id, std::nullopt, team.name, header[3],
                                  csv::guardText(before->shortName), csv::guardText(team.shortName)});
     }

@@ -316,6 +316,20 @@ TEST(Patch, TwoPlayersWhoSwapNumbersInASquadTakeThemBoth)
     EXPECT_EQ(sb::patch::countVerdicts(clash.verdicts).conflicts, 2);
 }
 
+TEST(Patch, AFieldEmptiedInTheNewFilesIsLeftOutWithAWarning)
+{
+    const Files base = demo();
+    Files now = base;
+    // Record 0's shirt name all zero bytes, as an emptied box applied writes it.
+    now.players.replace(sb::player::layout::nameOffset(0) + 46, 16, QByteArray(16, '\0'));
+    const auto made = sb::patch::makePatch(base.folder(), now.folder());
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->changes.isEmpty());
+    EXPECT_EQ(made->warnings,
+              QStringList({"player 0 \"Kamil Novák\" (ID 1000): its Name on shirt is empty in "
+                           "the new files, and a patch cannot empty a field"}));
+}
+
 // Files whose bytes outside the fields, tails and roster tables vary: a patch carries the fields
 // and leaves every other byte as the folder has it.
 TEST(Patch, FilesVariedOutsideTheFieldsTakeThePatchByteForByte)
