@@ -125,6 +125,31 @@ Result<sheet::ImportOutcome> imported(const Rewrite& rewrite, const QStringList&
     return outcome;
 }
 
+// The record a player row names: the one holding its Player ID, or of several, the one at its Index.
+std::optional<qint64> recordOf(const QList<qint64>& holders, const Change& change)
+{
+    if (holders.size() == 1)
+        return holders.front();
+    if (change.index && holders.contains(*change.index))
+        return change.index;
+    return std::nullopt;
+}
+
+// Why no record is: "no player with ID 1040 at index 40", and the records holding it where several do.
+QString notFound(const QList<qint64>& holders, const Change& change)
+{
+    QString reason = QStringLiteral("no player with ID %1").arg(change.playerId);
+    reason += change.index        ? QStringLiteral(" at index %1").arg(*change.index)
+              : holders.isEmpty() ? QString()
+                                  : QStringLiteral(" and no index given");
+    if (holders.isEmpty())
+        return reason;
+    QStringList named;
+    for (const qint64 k : holders)
+        named << QString::number(k);
+    return QStringLiteral("%1: records %2 hold it").arg(reason, sheet::firstNamed(named, 5));
+}
+
 Result<void> planPlayers(const QList<Change>& changes, QByteArrayView players, Plan& plan)
 {
     using namespace player::columns;
@@ -140,27 +165,9 @@ Result<void> planPlayers(const QList<Change>& changes, QByteArrayView players, P
         if (change.kind != Kind::Player)
             continue;
         const QList<qint64> records = holders.value(change.playerId);
-        std::optional<qint64> record;
-        if (records.size() == 1)
-            record = records.front();
-        else if (change.index && records.contains(*change.index))
-            record = change.index;
+        const std::optional<qint64> record = recordOf(records, change);
         if (!record) {
-            const QString at = change.index ? QStringLiteral(" at index %1").arg(*change.index) : QString();
-            plan.verdicts.append(
-                missing(change, records.isEmpty()
-                                    ? QStringLiteral("no player with ID %1%2").arg(change.playerId).arg(at)
-                                    : QStringLiteral("no player with ID %1%2: records %3 hold it")
-                                          .arg(change.playerId)
-                                          .arg(at.isEmpty() ? QStringLiteral(" and no index given") : at)
-                                          .arg(sheet::firstNamed(
-                                              [&] {
-                                                  QStringList named;
-                                                  for (qint64 k : records)
-                                                      named << QString::number(k);
-                                                  return named;
-                                              }(),
-                                              5))));
+            plan.verdicts.append(missing(change, notFound(records, change)));
             continue;
         }
         const Record decoded = decodeRecord(*recordSpan(players, *record));
