@@ -5,7 +5,7 @@
 #include "cli/console_text.h"
 #include "cli/game_folder_argument.h"
 #include "cli/team_page_default.h"
-#include "documents/field_captions.h"
+#include "wording/field_captions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // The player document's File, Compare with backup and File, Restore backup.
-#include "documents/action_names.h"
 #include "documents/backup_file.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "format/working_copy.h"
 #include "sheets/player_diff.h"
+#include "wording/action_names.h"
+#include "wording/message_text.h"
 
 #include <QFileInfo>
 

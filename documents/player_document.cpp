@@ -1,10 +1,6 @@
 #include "documents/player_document.h"
 
-#include "documents/action_names.h"
-#include "documents/change_text.h"
-#include "documents/field_captions.h"
 #include "documents/import_step.h"
-#include "documents/message_text.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
@@ -14,6 +10,10 @@
 #include "format/roster_table.h"
 #include "format/working_copy.h"
 #include "sheets/player_sheet.h"
+#include "wording/action_names.h"
+#include "wording/change_text.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // The squad part of the player document: the roster table held since Load, and its edits.
-#include "documents/action_names.h"
-#include "documents/change_text.h"
 #include "documents/import_step.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
 #include "sheets/squad_sheet.h"
+#include "wording/action_names.h"
+#include "wording/change_text.h"
+#include "wording/message_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #include "documents/player_table_model.h"
 
-#include "documents/message_text.h"
 #include "documents/player_cell_edit.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -10,6 +9,7 @@
 #include "format/working_copy.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
+#include "wording/message_text.h"
 
 #include <cmath>
 #include <limits>

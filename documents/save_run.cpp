@@ -2,8 +2,8 @@
 
 #include "documents/file_document.h"
 #include "documents/file_installer.h"
-#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #include "documents/shown_record.h"
 
-#include "documents/field_captions.h"
-#include "documents/message_text.h"
 #include "format/quoted_text.h"
 #include "format/working_copy.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 namespace sb::player {
 

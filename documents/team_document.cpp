@@ -1,15 +1,15 @@
 #include "documents/team_document.h"
 
-#include "documents/action_names.h"
-#include "documents/change_text.h"
-#include "documents/field_captions.h"
 #include "documents/import_step.h"
-#include "documents/message_text.h"
 #include "format/player_record.h"
 #include "format/team_code_page.h"
 #include "format/team_layout.h"
 #include "format/working_copy.h"
 #include "sheets/team_sheet.h"
+#include "wording/action_names.h"
+#include "wording/change_text.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "documents/tool_bridge.h"
 
 #include "documents/left_work.h"
-#include "documents/message_text.h"
 #include "documents/tool_run.h"
+#include "wording/message_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

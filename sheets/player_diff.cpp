@@ -1,6 +1,5 @@
 #include "sheets/player_diff.h"
 
-#include "format/change_wording.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
 #include "format/player_table.h"
@@ -11,6 +10,7 @@
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
 #include "sheets/sheet_rows.h"
+#include "wording/change_wording.h"
 
 #include <algorithm>
 

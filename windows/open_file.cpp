@@ -3,9 +3,9 @@
 #include "documents/data_file_lock.h"
 #include "documents/file_document.h"
 #include "documents/left_work.h"
-#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,5 @@
 #include "windows/player_details_view.h"
 
-#include "documents/action_names.h"
-#include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/shown_record.h"
@@ -13,6 +11,8 @@
 #include "windows/number_box_mark.h"
 #include "windows/shirt_number_box.h"
 #include "windows/shown_roster.h"
+#include "wording/action_names.h"
+#include "wording/field_captions.h"
 
 #include <QComboBox>
 #include <QLabel>

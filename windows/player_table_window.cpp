@@ -1,6 +1,5 @@
 #include "windows/player_table_window.h"
 
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/player_table_filter.h"
@@ -13,6 +12,7 @@
 #include "windows/table_condition_dialog.h"
 #include "windows/walking_table_view.h"
 #include "windows/window_beside.h"
+#include "wording/message_text.h"
 
 #include <QAction>
 #include <QApplication>

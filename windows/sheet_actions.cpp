@@ -1,7 +1,5 @@
 #include "windows/sheet_actions.h"
 
-#include "documents/change_text.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/save_file.h"
@@ -9,11 +7,13 @@
 #include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
 #include "documents/working_copy_state.h"
+#include "sheets/import_listing.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_kinds.h"
 #include "sheets/sheet_rows.h"
 #include "windows/game_folders.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,17 +150,12 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
         prompts.warn(window, notWrittenText(actionFrom, end.error));
         return;
     case Stage::Refused: {
-        QStringList lines;
-        for (const sheet::Refusal& refusal : outcome.refusals)
-            lines << sheet::refusalLine(refusal);
-        if (outcome.moreRefusals > 0)
-            lines << outcome.moreRefusalsLine();
         prompts.showList(window,
                          notWrittenText(actionFrom, QStringLiteral("%1 refused")
                                                         .arg(sheet::counted(
                                                             outcome.refusedCells(), QStringLiteral("cells"),
                                                             QStringLiteral("was"), QStringLiteral("were")))),
-                         lines);
+                         sheet::importListing(outcome).refusals);
         return;
     }
     case Stage::Unchanged: {
@@ -198,7 +193,7 @@ bool takeStaleSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet,
 bool confirmImport(QWidget* window, const Prompts& prompts, const Sheet& sheet, const QString& path,
                    const sheet::ImportOutcome& outcome)
 {
-    QStringList lines = changedRecordLines(outcome.changed);
+    QStringList lines = sheet::importListing(outcome).changes;
     for (const QString& warning : outcome.warnings)
         lines << QStringLiteral("warning: %1").arg(warning);
     const QString warned =

@@ -1,8 +1,8 @@
 #include "documents/data_file_lock.h"
 #include "documents/file_system_calls.h"
-#include "documents/message_text.h"
 #include "small_disk.h"
 #include "temp_folder.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFile>

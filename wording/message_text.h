@@ -13,6 +13,11 @@ namespace sb {
 // needs a header row. Nothing was written." Without an action the reason starts the sentence.
 QString notWrittenText(const QString& action, const QString& reason);
 
+// The command line's short form of that ending, after what happened and, where one is given, why
+// nothing was written: "3 cells refused; nothing written.", "1 player would change; dry run,
+// nothing written."
+QString briefNotWrittenText(const QString& clause, const QString& why = {});
+
 // An action that writes nothing by its nature (a Load, a compare) failed: "Load: <reason>."
 QString failedText(const QString& action, const QString& reason);
 

@@ -1,4 +1,4 @@
-#include "documents/message_text.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 
@@ -42,6 +42,12 @@ QString notReplacedText(const QString& reason, const QString& dataFile)
 QString notWrittenText(const QString& action, const QString& reason)
 {
     return failedText(action, reason) + QStringLiteral(" Nothing was written.");
+}
+
+QString briefNotWrittenText(const QString& clause, const QString& why)
+{
+    return why.isEmpty() ? QStringLiteral("%1; nothing written.").arg(clause)
+                         : QStringLiteral("%1; %2, nothing written.").arg(clause, why);
 }
 
 QString nothingChangedText(const QString& action, const QString& reason)

@@ -1,4 +1,4 @@
-#include "documents/message_text.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 
