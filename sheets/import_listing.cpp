@@ -11,8 +11,9 @@ QStringList changedRecordLines(const QList<ChangedRecord>& changed)
     QStringList lines;
     lines.reserve(changed.size());
     for (const ChangedRecord& record : changed)
-        lines << (record.fields.isEmpty() ? record.record
-                                          : QStringLiteral("%1: %2").arg(record.record, changeText(record.fields)));
+        lines << (record.fields.isEmpty()
+                      ? record.record
+                      : QStringLiteral("%1: %2").arg(record.record, changeText(record.fields)));
     return lines;
 }
 
