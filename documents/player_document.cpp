@@ -110,7 +110,7 @@ Result<void> PlayerDocument::showRow(int row)
 {
     if (row < 0 || row >= m_players->count()) {
         forgetShown();
-        return fail(QStringLiteral("There is no player %1 in the list.").arg(row));
+        return fail(failedText({}, QStringLiteral("there is no player %1 in the list").arg(row)));
     }
     const PlayerListEntry& entry = m_players->entry(row);
     return showRecord(entry.nameOffset, row);

@@ -61,7 +61,7 @@ LockAnswer answerLock(QWidget* window, const Prompts& prompts, FileDocument& doc
             return LockAnswer::ReadOnly;
         case 1:
             if (auto taken = document.takeLockOver(chosen); !taken) {
-                prompts.warn(window, QStringLiteral("%1 Nothing was opened.").arg(taken.error()));
+                prompts.warn(window, notOpenedText(choices[1], taken.error()));
                 return LockAnswer::Cancel;
             }
             return LockAnswer::Open;

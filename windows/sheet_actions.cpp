@@ -91,7 +91,7 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, co
         return;
     }
     if (auto saved = saveFile(path, *csv); !saved) {
-        prompts.warn(window, failedText(action, QStringLiteral("%1 could not be written: %2")
+        prompts.warn(window, failedText(action, QStringLiteral("%1 cannot be written: %2")
                                                     .arg(QDir::toNativeSeparators(path), saved.error())));
         return;
     }

@@ -39,9 +39,32 @@ QString notReplacedText(const QString& reason, const QString& dataFile)
            QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(dataFile));
 }
 
+QString notOverwrittenText(const QString& dataFile)
+{
+    return QStringLiteral("%1 was not overwritten; it was left as it was.")
+        .arg(QDir::toNativeSeparators(dataFile));
+}
+
+QString severalSavesText(const QString& failure, const QStringList& savedBefore)
+{
+    if (savedBefore.isEmpty())
+        return failure + QStringLiteral(" Nothing was saved.");
+    return failure + QStringLiteral(" Saved before it: %1.").arg(savedBefore.join(QStringLiteral(", ")));
+}
+
 QString notWrittenText(const QString& action, const QString& reason)
 {
     return failedText(action, reason) + QStringLiteral(" Nothing was written.");
+}
+
+QString refusedLinesText(const QString& action, const QStringList& lines)
+{
+    return QStringLiteral("%1 was refused:\n%2\nNothing was written.").arg(action, lines.join(u'\n'));
+}
+
+QString notOpenedText(const QString& action, const QString& reason)
+{
+    return failedText(action, reason) + QStringLiteral(" Nothing was opened.");
 }
 
 QString briefNotWrittenText(const QString& clause, const QString& why)
