@@ -6,6 +6,7 @@
 #include "sheets/player_diff.h"
 #include "wording/action_names.h"
 #include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <QFileInfo>
 
@@ -58,7 +59,7 @@ Result<bool> PlayerDocument::restoreBackup()
     const QString backup = QFileInfo(dataFile()).fileName() + QStringLiteral(".bak");
     if (changes->isEmpty())
         return false;
-    if (auto written = writeChanges(QStringLiteral("%1: %2").arg(action::kRestoreBackup, backup),
+    if (auto written = writeChanges(step::named(action::kRestoreBackup, backup),
                                     QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes,
                                     reshowStep());
         !written)

@@ -14,6 +14,7 @@
 #include "wording/change_text.h"
 #include "wording/field_captions.h"
 #include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <QDir>
 #include <QStringList>
@@ -200,7 +201,7 @@ EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<
     if (!details.detail.isEmpty())
         told << details.detail;
     told << QStringLiteral("%1: %2").arg(number.name, number.detail);
-    const PendingStep both{kApplyChanges, QStringLiteral("%1: %2").arg(kApplyChanges, playerName(*playerId)),
+    const PendingStep both{kApplyChanges, step::named(kApplyChanges, playerName(*playerId)),
                            told.join(QStringLiteral("; ")), details.before + number.before,
                            details.after + number.after};
     if (auto written = writePendingStep(both); !written)
@@ -264,7 +265,7 @@ PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, con
     if (step.after.isEmpty())
         return step;
     const auto fields = decodePlayer(after);
-    step.name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
+    step.name = step::named(action, fields ? fields->name : QString());
     step.detail = changeText(player::playerChanges(before, after));
     return step;
 }

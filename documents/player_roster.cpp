@@ -9,6 +9,7 @@
 #include "wording/action_names.h"
 #include "wording/change_text.h"
 #include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <algorithm>
 
@@ -156,7 +157,7 @@ PlayerDocument::PendingStep PlayerDocument::rosterStep(const QString& action, co
 {
     if (edit.changes.isEmpty())
         return PendingStep{action, {}, {}, {}, {}};
-    return PendingStep{action, edit.stepName(action, naming()), changeText(edit.fieldChanges()),
+    return PendingStep{action, step::rosterEdit(action, edit, naming()), changeText(edit.fieldChanges()),
                        rosterBytesAt(edit.changes), edit.changes};
 }
 

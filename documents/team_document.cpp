@@ -10,6 +10,7 @@
 #include "wording/change_text.h"
 #include "wording/field_captions.h"
 #include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <QDir>
 
@@ -140,7 +141,7 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
         return {};
 
     auto written =
-        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name),
+        writeEdit(step::named(action::kChangeName, name),
                   changeText(team::renameChanges(oldName, oldShort, name, shortName)),
                   bytesUnder(after, *file), after, [this](const ByteChanges&) { rereadLists(false); });
     if (!written)
