@@ -48,11 +48,6 @@ QString cellName(int row, const QString& column, const QString& reference = {}, 
 // "xxxx… (60000000 characters)".
 QString quotedCell(const QString& text);
 
-// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
-// and cut after a few words, so that a huge cell neither floods the message nor takes long to show:
-// "xxxx… (60000000 characters)".
-QString quotedCell(const QString& text);
-
 // One line for the user: row 12, "Age": "abc" (accepts ...); in a workbook H12 (row 12, Age): "abc" ...
 QString refusalLine(const Refusal& refusal);
 
