@@ -160,7 +160,7 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
     }
     case Stage::Unchanged: {
         const QString text =
-            QStringLiteral("%1: nothing changed; the sheet holds what the file holds.").arg(actionFrom);
+            nothingChangedText(actionFrom, QStringLiteral("the sheet holds what the file holds"));
         if (outcome.warnings.isEmpty())
             prompts.inform(window, text);
         else
