@@ -5,13 +5,13 @@
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/team_table.h"
-#include "format/working_copy.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
 #include "sheets/sheet_form.h"
 #include "sheets/squad_sheet.h"
 #include "sheets/workbook_writer.h"
+#include "storage/working_copy.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QCoreApplication>

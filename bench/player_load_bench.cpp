@@ -7,7 +7,7 @@
 #include "format/code_page.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 #include "tools/sample-data/sample_data.h"
 #include "windows/main_window.h"
 #include "windows/team_window.h"

@@ -2,6 +2,7 @@
 // a remove and a transfer, each from the user's click to the lists shown again, the write into
 // the working copy and the step of the history included.
 #include "demo_window.h"
+#include "documents/roster_edits.h"
 #include "figure_reporter.h"
 #include "windows/transfer_frame.h"
 
@@ -117,7 +118,7 @@ void removeInDocument(benchmark::State& state)
     const auto teamId = loaded().window->teamDocument().teamIdAt(1);
     for (auto _ : state) {
         const QSignalBlocker quiet(&loaded().window->playerDocument());
-        if (auto made = loaded().window->playerDocument().removeFromRoster(*teamId, 0); !made)
+        if (auto made = sb::squad::remove(loaded().window->playerDocument(), *teamId, 0); !made)
             return state.SkipWithError(qPrintable(made.error()));
         loaded().undoUntimed(state);
     }

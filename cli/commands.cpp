@@ -2,11 +2,6 @@
 
 #include "cli/console_text.h"
 #include "cli/game_folder_argument.h"
-#include "cli/packed_file.h"
-#include "documents/data_file_lock.h"
-#include "documents/file_installer.h"
-#include "documents/save_file.h"
-#include "documents/sheet_file.h"
 #include "documents/sheet_import_run.h"
 #include "format/quoted_text.h"
 #include "format/team_table.h"
@@ -17,6 +12,11 @@
 #include "sheets/sheet_kinds.h"
 #include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
+#include "storage/data_file_lock.h"
+#include "storage/file_installer.h"
+#include "storage/packed_file.h"
+#include "storage/save_file.h"
+#include "storage/sheet_file.h"
 #include "wording/message_text.h"
 
 #include <QDir>

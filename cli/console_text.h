@@ -30,7 +30,6 @@ public:
     ConsoleText& operator=(const ConsoleText&) = delete;
 
     QTextStream& stream() { return m_text; }
-    bool toConsole() const { return m_text.device() == &m_console; }
 
 private:
     // Writes the UTF-8 it is given to a console as characters; a letter split between two

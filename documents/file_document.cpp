@@ -1,7 +1,7 @@
 #include "documents/file_document.h"
 
 #include "documents/tool_bridge.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 #include "wording/message_text.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "documents/byte_step.h"
-#include "documents/data_file_lock.h"
 #include "format/file_kinds.h"
 #include "format/result.h"
+#include "storage/data_file_lock.h"
 
 #include <QObject>
 #include <QString>

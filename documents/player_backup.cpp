@@ -1,16 +1,17 @@
-// The player document's File, Compare with backup and File, Restore backup.
-#include "documents/backup_file.h"
+#include "documents/player_backup.h"
+
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "format/working_copy.h"
 #include "sheets/player_diff.h"
+#include "storage/backup_file.h"
+#include "storage/working_copy.h"
 #include "wording/action_names.h"
 #include "wording/message_text.h"
 #include "wording/step_names.h"
 
 #include <QFileInfo>
 
-namespace sb {
+namespace sb::backup {
 
 namespace {
 
@@ -36,9 +37,9 @@ Result<BackupAndCopy> readBoth(const PlayerDocument& document)
 
 } // namespace
 
-Result<QStringList> PlayerDocument::compareWithBackup(const team::TeamLists& teams) const
+Result<QStringList> compare(const PlayerDocument& players, const team::TeamLists& teams)
 {
-    const auto files = readBoth(*this);
+    const auto files = readBoth(players);
     if (!files)
         return files.takeError();
     const auto difference =
@@ -48,23 +49,23 @@ Result<QStringList> PlayerDocument::compareWithBackup(const team::TeamLists& tea
     return difference->lines();
 }
 
-Result<bool> PlayerDocument::restoreBackup()
+Result<bool> restore(PlayerDocument& players)
 {
-    const auto files = readBoth(*this);
+    const auto files = readBoth(players);
     if (!files)
         return fail(notWrittenText(action::kRestoreBackup, files.error()));
-    const auto changes = backupChanges(files->backup, files->current, dataFile());
+    const auto changes = backupChanges(files->backup, files->current, players.dataFile());
     if (!changes)
         return fail(notWrittenText(action::kRestoreBackup, changes.error()));
-    const QString backup = QFileInfo(dataFile()).fileName() + QStringLiteral(".bak");
+    const QString backup = QFileInfo(players.dataFile()).fileName() + QStringLiteral(".bak");
     if (changes->isEmpty())
         return false;
-    if (auto written = writeChanges(step::named(action::kRestoreBackup, backup),
-                                    QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes,
-                                    reshowStep());
+    if (auto written =
+            players.writeChangesStep(step::named(action::kRestoreBackup, backup),
+                                     QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes);
         !written)
         return fail(notWrittenText(action::kRestoreBackup, written.error()));
     return true;
 }
 
-} // namespace sb
+} // namespace sb::backup

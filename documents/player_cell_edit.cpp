@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/player_sheets.h"
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
@@ -68,7 +69,8 @@ Result<CheckedCells> checkCells(const PlayerDocument& document, const QList<Cell
     if (!checked.ok())
         return checked;
     QList<int> rowsInSheet;
-    auto outcome = document.checkImport(cellsSheet(players, cells, rowsInSheet), {.acceptConverted = true});
+    auto outcome = player_sheets::checkPlayerImport(document, cellsSheet(players, cells, rowsInSheet),
+                                                    {.acceptConverted = true});
     if (!outcome)
         return outcome.takeError();
     checked.outcome = std::move(outcome).value();
@@ -107,7 +109,7 @@ Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>&
     }
     if (checked->outcome.changes.isEmpty())
         return CellsWritten::Unchanged;
-    if (auto written = document.applyImport(checked->outcome, stepName); !written)
+    if (auto written = player_sheets::applyPlayerImport(document, checked->outcome, stepName); !written)
         return written.takeError();
     return CellsWritten::Written;
 }

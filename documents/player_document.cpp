@@ -1,15 +1,12 @@
 #include "documents/player_document.h"
 
-#include "documents/import_step.h"
 #include "documents/player_list_model.h"
-#include "documents/shown_record.h"
 #include "documents/tool_bridge.h"
 #include "format/player_changes.h"
 #include "format/player_layout.h"
 #include "format/player_table.h"
 #include "format/roster_table.h"
-#include "format/working_copy.h"
-#include "sheets/player_sheet.h"
+#include "storage/working_copy.h"
 #include "wording/action_names.h"
 #include "wording/change_text.h"
 #include "wording/field_captions.h"
@@ -32,14 +29,6 @@ using action::kApplyChanges;
 using action::kRelink;
 
 } // namespace
-
-void ShownRecord::setSpan(QByteArray recordSpan)
-{
-    span = std::move(recordSpan);
-    // Only whole spans are kept, so neither decoder fails.
-    fields = decodePlayer(span).value();
-    abilities = decodeAbilities(span).value();
-}
 
 PlayerDocument::PlayerDocument(const QString& toolPath, QObject* parent,
                                std::shared_ptr<FileInstaller> installer)
@@ -280,29 +269,10 @@ Result<void> PlayerDocument::writePendingStep(const PendingStep& step)
     return {};
 }
 
-Result<QByteArray> PlayerDocument::exportSheet(const team::TeamLists& teams) const
+Result<void> PlayerDocument::writeChangesStep(const QString& name, const QString& detail,
+                                              const ByteChanges& after)
 {
-    const auto file = WorkingCopy(workingCopyPath()).readAll();
-    if (!file)
-        return file.takeError();
-    return exportPlayers(*file, rosterIndex(*file, teams));
-}
-
-Result<sheet::ImportOutcome> PlayerDocument::checkImport(const sheet::RowSource& rows,
-                                                         const sheet::ImportOptions& options,
-                                                         const team::TeamLists* teams,
-                                                         const team::TeamPages* otherPages) const
-{
-    const auto file = WorkingCopy(workingCopyPath()).readAll();
-    if (!file)
-        return file.takeError();
-    return importPlayers(*file, rows, options, teams, otherPages);
-}
-
-Result<void> PlayerDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName)
-{
-    const ImportStep step = importStep(QStringLiteral("players"), import);
-    return writeChanges(stepName.isEmpty() ? step.name : stepName, step.detail, import.changes, reshowStep());
+    return writeChanges(name, detail, after, reshowStep());
 }
 
 StepRefresh PlayerDocument::reshowStep()

@@ -2,14 +2,13 @@
 
 #include "documents/edit_error.h"
 #include "documents/file_document.h"
+#include "documents/shown_record.h"
 #include "format/ability_block.h"
 #include "format/player_record.h"
 #include "format/result.h"
 #include "format/roster_edit.h"
 #include "format/roster_table.h"
 #include "format/team_table.h"
-#include "sheets/sheet_rows.h"
-#include "sheets/squad_sheet.h"
 
 #include <QHash>
 #include <QPointer>
@@ -27,24 +26,10 @@ namespace player {
 class PlayerListModel;
 }
 
-// The player record shown: where it starts, its list row (none for a record shown by offset
-// alone), and its span (the 228 bytes from N - 50) as last read or written, with the fields the
-// span holds, decoded whenever it is read or written, for the views to show.
-struct ShownRecord
-{
-    qint64 nameOffset = 0;
-    std::optional<int> row;
-    QByteArray span;
-    player::PlayerFields fields;
-    player::AbilityValues abilities;
-
-    // A whole record span: the bytes and their fields.
-    void setSpan(QByteArray recordSpan);
-};
-
 // The player file: its data file and working copy, the tool runs for it, the player list, the
-// shown player, the roster table, and the history of every write. Windows show it and call it;
-// every write into the working copy goes through writeStep, as one step of the history.
+// shown player, the roster table, and the history of every write. Windows show it and call it, or
+// the tools that take it (the squad edits, its sheets, its backup); every write into the working
+// copy goes through writeStep, as one step of the history.
 class PlayerDocument : public FileDocument
 {
     Q_OBJECT
@@ -99,14 +84,18 @@ public:
     // The team list in use, which names the teams of the rosters.
     void nameTeamsFrom(const TeamDocument* teams);
 
-    // The squad edits. Each checks everything first, writes only the changed bytes in one write,
-    // and is one step of the history named by the action, the player and the team. A refusal
-    // says why, and then nothing is written.
-    Result<void> moveInRoster(qint32 teamId, int slot, team::RosterDirection direction);
-    bool canMove(qint32 teamId, int slot, team::RosterDirection direction) const;
-    Result<void> removeFromRoster(qint32 teamId, int slot);
-    Result<void> transferToTeam(qint32 playerId, qint32 teamId, std::optional<int> shirtNumber,
-                                team::TransferKind kind);
+    // The identifiers of the loaded players, made when first asked for.
+    const QSet<qint32>& loadedIds() const;
+    // How the squad edits' steps and refusals name players and teams: as the list and the team
+    // list in use do.
+    team::RosterNaming naming() const;
+    // A squad edit (see documents/roster_edits) written as one step named by the action and the
+    // edit; a refusal says why, and then nothing is written.
+    Result<void> writeRosterEdit(const QString& action, const Result<team::RosterEdit>& edit);
+    // `after` written over the working copy as one step of the history named `name`, the bytes it
+    // wrote shown again after it and after each undo or redo; no change writes nothing. An import
+    // and a restored backup are written so.
+    Result<void> writeChangesStep(const QString& name, const QString& detail, const ByteChanges& after);
 
     // The edits of the shown player. Each reads his record afresh, checks every value, and writes
     // only the changed bytes, in one write, as one step named by the button and the player.
@@ -123,39 +112,6 @@ public:
     bool differsFromShown(const player::PlayerEdits& edits) const;
     bool differsFromShown(const player::AbilityEdits& edits) const;
     bool differsFromShown(double faceNumber, double hairNumber) const;
-
-    // The players as a sheet (CSV), with the teams of `teams` naming the rosters they are in.
-    Result<QByteArray> exportSheet(const team::TeamLists& teams) const;
-    // A sheet checked against the working copy: its refusals, or the bytes it changes. `teams`
-    // name the rosters in the Teams column, to warn of an edit there; `otherPages` tell of a sheet
-    // that names them as another code page reads the team file.
-    Result<sheet::ImportOutcome> checkImport(const sheet::RowSource& rows,
-                                             const sheet::ImportOptions& options = {},
-                                             const team::TeamLists* teams = nullptr,
-                                             const team::TeamPages* otherPages = nullptr) const;
-    // An accepted import: one write of what changed, as one step of the history, named as an
-    // import unless `stepName` names it.
-    Result<void> applyImport(const sheet::ImportOutcome& import, const QString& stepName = {});
-
-    // The squads as a sheet (CSV), the teams named and placed by `teams`.
-    Result<QByteArray> exportSquads(const team::TeamLists& teams) const;
-    // A squads sheet checked against the working copy: its refusals, or the bytes it changes.
-    // `otherPages` reads the team file in another code page, to tell when that page explains
-    // Team cells that disagree.
-    Result<sheet::ImportOutcome> checkSquadImport(const sheet::RowSource& rows, const team::TeamLists& teams,
-                                                  const team::TeamPages& otherPages = {}) const;
-    // An accepted squads import: one write of what changed, one step naming every changed team.
-    Result<void> applySquadImport(const sheet::ImportOutcome& import);
-
-    // File, Compare with backup: what differs from the data file's backup (FILE.bak) to the
-    // working copy, one line each, the rosters' teams named by `teams`; or why not, a clause the
-    // caller words for the action it serves (Restore backup asks it first).
-    Result<QStringList> compareWithBackup(const team::TeamLists& teams) const;
-    // File, Restore backup: the backup's content written into the working copy as one step of the
-    // history, which SAVE then puts in place. Refused, writing nothing, when the backup is not a
-    // sound player file of the working copy's length (readBackup()). False when the working copy
-    // holds what the backup holds already (nothing written).
-    Result<bool> restoreBackup();
 
 signals:
     // Another record shown, none, or the shown record rewritten by undo or redo.
@@ -190,9 +146,6 @@ private:
     StepRefresh reshowStep();
     void readRoster(QByteArrayView file);
     void refreshRoster(const ByteChanges& written);
-    team::RosterNaming naming() const;
-    // Writes a squad edit as one step named by the action and the edit; a refusal says why.
-    Result<void> writeRosterEdit(const QString& action, const Result<team::RosterEdit>& edit);
     // The roster bytes the document holds at the places of `changes`.
     ByteChanges rosterBytesAt(const ByteChanges& changes) const;
     // A squad edit as a step named by the action and the edit.
@@ -205,8 +158,7 @@ private:
     player::PlayerListModel* m_players;
     std::optional<ShownRecord> m_shown;
     QList<team::RosterRecord> m_rosterTable;
-    // The identifiers of the loaded players, and the first row of each, made when first asked for.
-    const QSet<qint32>& loadedIds() const;
+    // The first row of each loaded player's identifier, made when first asked for.
     const QHash<qint32, int>& rowsById() const;
     mutable QSet<qint32> m_loadedIds;
     mutable QHash<qint32, int> m_firstRowOf;

@@ -1,11 +1,10 @@
-// The squad part of the player document: the roster table held since Load, and its edits.
-#include "documents/import_step.h"
+// The squad part of the player document: the roster table held since Load, and the write of its
+// edits.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
-#include "format/working_copy.h"
-#include "sheets/squad_sheet.h"
+#include "storage/working_copy.h"
 #include "wording/action_names.h"
 #include "wording/change_text.h"
 #include "wording/message_text.h"
@@ -20,13 +19,6 @@ namespace {
 using namespace sb::team;
 
 using action::kNumber;
-using action::kRemove;
-using action::kTransfer;
-
-QString directionName(RosterDirection direction)
-{
-    return direction == RosterDirection::Up ? action::kMoveUp : action::kMoveDown;
-}
 
 // The record's index in the table: records lie back to back from the table's start.
 qsizetype recordIndex(qint64 offset)
@@ -184,63 +176,6 @@ Result<PlayerDocument::PendingStep> PlayerDocument::shirtNumberStep(qint32 teamI
     if (!edit)
         return edit.takeError();
     return rosterStep(kNumber, *edit);
-}
-
-bool PlayerDocument::canMove(qint32 teamId, int slot, RosterDirection direction) const
-{
-    const RosterRecord* record = rosterRecordOf(teamId);
-    return record && team::moveInRoster(*record, slot, direction, loadedIds()).ok();
-}
-
-Result<void> PlayerDocument::moveInRoster(qint32 teamId, int slot, RosterDirection direction)
-{
-    const QString action = directionName(direction);
-    const RosterRecord* record = rosterRecordOf(teamId);
-    if (!record)
-        return fail(notWrittenText(
-            action, QStringLiteral("%1 has no roster record in the player file").arg(teamName(teamId))));
-    return writeRosterEdit(action, team::moveInRoster(*record, slot, direction, loadedIds(), naming()));
-}
-
-Result<void> PlayerDocument::removeFromRoster(qint32 teamId, int slot)
-{
-    const RosterRecord* record = rosterRecordOf(teamId);
-    if (!record)
-        return fail(notWrittenText(
-            kRemove, QStringLiteral("%1 has no roster record in the player file").arg(teamName(teamId))));
-    return writeRosterEdit(kRemove,
-                           team::removeFromRoster(*record, slot, m_rosterTable, loadedIds(), naming()));
-}
-
-Result<void> PlayerDocument::transferToTeam(qint32 playerId, qint32 teamId, std::optional<int> shirtNumber,
-                                            TransferKind kind)
-{
-    return writeRosterEdit(kTransfer, team::transferToTeam(m_rosterTable, playerId, teamId, shirtNumber, kind,
-                                                           loadedIds(), naming()));
-}
-
-Result<QByteArray> PlayerDocument::exportSquads(const team::TeamLists& teams) const
-{
-    const auto file = WorkingCopy(workingCopyPath()).readAll();
-    if (!file)
-        return file.takeError();
-    return team::exportSquads(*file, teams);
-}
-
-Result<sheet::ImportOutcome> PlayerDocument::checkSquadImport(const sheet::RowSource& rows,
-                                                              const team::TeamLists& teams,
-                                                              const team::TeamPages& otherPages) const
-{
-    const auto file = WorkingCopy(workingCopyPath()).readAll();
-    if (!file)
-        return file.takeError();
-    return team::importSquads(*file, teams, rows, otherPages);
-}
-
-Result<void> PlayerDocument::applySquadImport(const sheet::ImportOutcome& import)
-{
-    const ImportStep step = importStep(QStringLiteral("squads"), import, QStringLiteral("teams"));
-    return writeChanges(step.name, step.detail, import.changes, reshowStep());
 }
 
 } // namespace sb

@@ -129,6 +129,11 @@ bool takesChange(int column, ChangeKind kind)
     return false;
 }
 
+EditRefusal noPlayersToChange()
+{
+    return refusal(QStringLiteral("Change selected"), QStringLiteral("select the players to change first"));
+}
+
 TableEditResult changeEdit(const PlayerTableModel& table, const QList<int>& players, int column,
                            ChangeKind kind, const QString& value)
 {

@@ -30,6 +30,9 @@ std::optional<FieldRange> columnRange(int column);
 // Whether a change of this kind can be made to the column.
 bool takesChange(int column, ChangeKind kind);
 
+// Why Change selected… is refused when no player is selected.
+EditRefusal noPlayersToChange();
+
 // The change of `column` for each of `players` (their list rows), or why it cannot be made.
 TableEditResult changeEdit(const PlayerTableModel& table, const QList<int>& players, int column,
                            ChangeKind kind, const QString& value);

@@ -6,9 +6,9 @@
 #include "documents/team_document.h"
 #include "format/player_layout.h"
 #include "format/position_codes.h"
-#include "format/working_copy.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
+#include "storage/working_copy.h"
 #include "wording/message_text.h"
 #include "wording/step_names.h"
 

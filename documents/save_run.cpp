@@ -1,8 +1,8 @@
 #include "documents/save_run.h"
 
 #include "documents/file_document.h"
-#include "documents/file_installer.h"
 #include "documents/tool_bridge.h"
+#include "storage/file_installer.h"
 #include "wording/message_text.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "documents/sheet_import_run.h"
 
-#include "documents/sheet_file.h"
 #include "sheets/csv_table.h"
 #include "sheets/sheet_kinds.h"
+#include "storage/sheet_file.h"
 
 namespace sb {
 

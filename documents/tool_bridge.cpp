@@ -1,7 +1,7 @@
 #include "documents/tool_bridge.h"
 
-#include "documents/left_work.h"
 #include "documents/tool_run.h"
+#include "storage/left_work.h"
 #include "wording/message_text.h"
 
 #include <QCoreApplication>

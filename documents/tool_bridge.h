@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/file_installer.h"
 #include "format/file_kinds.h"
 #include "format/result.h"
+#include "storage/file_installer.h"
 
 #include "documents/byte_step.h"
 #include <QLatin1StringView>

@@ -1,7 +1,7 @@
 #include "documents/working_copy_state.h"
 
 #include "documents/file_document.h"
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 
 #include <QFileInfo>
 

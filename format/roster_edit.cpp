@@ -1,10 +1,7 @@
 #include "format/roster_edit.h"
 
 #include "format/field_ranges.h"
-#include "format/little_endian.h"
-#include "format/team_layout.h"
-
-#include <QHash>
+#include "format/roster_slots.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,36 +9,9 @@
 namespace sb::team {
 
 using namespace roster_layout;
+using namespace roster_slots;
 
 namespace {
-
-using Slots = std::array<RosterSlot, kSlotCount>;
-
-bool isUsed(const RosterSlot& slot, const QSet<qint32>& loadedIds)
-{
-    return loadedIds.contains(slot.playerId);
-}
-
-// -1 when no slot of the record is used.
-int lastUsedSlot(const Slots& rosterSlots, const QSet<qint32>& loadedIds)
-{
-    int j = kSlotCount - 1;
-    while (j >= 0 && !isUsed(rosterSlots[j], loadedIds))
-        --j;
-    return j;
-}
-
-QByteArray recordBytes(qint32 teamId, const Slots& rosterSlots)
-{
-    return encodeRosterRecord(RosterRecord{0, teamId, rosterSlots});
-}
-
-// The runs of bytes that differ between the record as read and as edited.
-ByteChanges changesTo(const RosterRecord& record, const Slots& edited)
-{
-    return changedBytes(recordBytes(record.teamId, record.rosterSlots), recordBytes(record.teamId, edited),
-                        record.offset);
-}
 
 Result<void> checkSlot(int slot)
 {
@@ -96,19 +66,6 @@ Error noPlayerThere(const RosterRecord& record, const RosterNaming& naming)
                     .arg(naming.teamName(record.teamId)));
 }
 
-// The slots for which `taken` holds taken out: the later slots move up and the freed slots at
-// the end get `unused`.
-template <class Taken> Slots withoutTaken(const Slots& rosterSlots, Taken taken, const RosterSlot& unused)
-{
-    Slots edited;
-    edited.fill(unused);
-    int kept = 0;
-    for (int j = 0; j < kSlotCount; ++j)
-        if (!taken(j))
-            edited[kept++] = rosterSlots[j];
-    return edited;
-}
-
 // The record with the slots for which `taken` holds taken out of it: the later slots move up and
 // the freed slots at the end get the unused-slot content.
 template <class Taken>
@@ -145,75 +102,6 @@ QString RosterNaming::playerName(qint32 playerId) const
 QString RosterNaming::teamName(qint32 teamId) const
 {
     return team ? team(teamId) : QStringLiteral("team %1").arg(teamId);
-}
-
-std::optional<int> firstUnusedSlot(const RosterRecord& record, const QSet<qint32>& loadedIds)
-{
-    const int next = lastUsedSlot(record.rosterSlots, loadedIds) + 1;
-    if (next >= kSlotCount)
-        return std::nullopt;
-    return next;
-}
-
-std::optional<RosterSlot> unusedSlotContent(const RosterRecord& record, std::span<const RosterRecord> table,
-                                            const QSet<qint32>& loadedIds)
-{
-    if (!isUsed(record.rosterSlots[kSlotCount - 1], loadedIds))
-        return record.rosterSlots[kSlotCount - 1];
-    return commonUnusedSlot(table, loadedIds);
-}
-
-std::optional<RosterSlot> commonUnusedSlot(std::span<const RosterRecord> table, const QSet<qint32>& loadedIds)
-{
-    // Each content with its count, in the order first seen. Unused slots mostly come in long runs
-    // of one content (whole empty records), so a run is counted at once and an identifier is
-    // looked up only when it differs from the one before.
-    QList<std::pair<RosterSlot, qint64>> counts;
-    QHash<quint64, qsizetype> countOf;
-    const auto tally = [&](const RosterSlot& content, qint64 n) {
-        const quint64 key = (quint64(quint32(content.playerId)) << 8) | content.shirtNumber;
-        const auto it = countOf.constFind(key);
-        if (it == countOf.cend()) {
-            countOf.insert(key, counts.size());
-            counts.append({content, n});
-        } else {
-            counts[*it].second += n;
-        }
-    };
-    qint32 lastId = 0;
-    bool lastIdUsed = loadedIds.contains(lastId);
-    const auto used = [&](const RosterSlot& slot) {
-        if (slot.playerId != lastId) {
-            lastId = slot.playerId;
-            lastIdUsed = isUsed(slot, loadedIds);
-        }
-        return lastIdUsed;
-    };
-    RosterSlot run;
-    qint64 runLength = 0;
-    for (const RosterRecord& r : table) {
-        int first = kSlotCount;
-        while (first > 0 && !used(r.rosterSlots[first - 1]))
-            --first;
-        for (int j = first; j < kSlotCount; ++j) {
-            if (runLength > 0 && r.rosterSlots[j] == run) {
-                ++runLength;
-                continue;
-            }
-            if (runLength > 0)
-                tally(run, runLength);
-            run = r.rosterSlots[j];
-            runLength = 1;
-        }
-    }
-    if (runLength > 0)
-        tally(run, runLength);
-
-    const auto best = std::max_element(counts.cbegin(), counts.cend(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (best == counts.cend())
-        return std::nullopt;
-    return best->first;
 }
 
 FieldChanges RosterEdit::fieldChanges() const
@@ -372,70 +260,6 @@ Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 pl
         }
     }
     return edit;
-}
-
-Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterSlot> squad,
-                             const std::function<std::optional<RosterSlot>()>& commonUnused,
-                             const QSet<qint32>& loadedIds, const RosterNaming& naming)
-{
-    for (const RosterSlot& slot : squad)
-        if (!isUsed(slot, loadedIds))
-            return fail(QStringLiteral("%1 is not in the player list").arg(naming.playerName(slot.playerId)));
-    QList<RosterSlot> used;
-    for (const RosterSlot& slot : record.rosterSlots)
-        if (isUsed(slot, loadedIds))
-            used.append(slot);
-    if (std::equal(used.cbegin(), used.cend(), squad.begin(), squad.end()))
-        return ByteChanges();
-
-    // A player the squad lists fewer times than the record gives up his later slots.
-    QHash<qint32, int> listedTimes;
-    for (const RosterSlot& slot : squad)
-        ++listedTimes[slot.playerId];
-    QHash<qint32, int> seen;
-    std::array<bool, kSlotCount> taken{};
-    bool anyTaken = false;
-    for (int j = 0; j < kSlotCount; ++j) {
-        const RosterSlot& slot = record.rosterSlots[j];
-        if (isUsed(slot, loadedIds) && ++seen[slot.playerId] > listedTimes.value(slot.playerId)) {
-            taken[j] = true;
-            anyTaken = true;
-        }
-    }
-    Slots edited = record.rosterSlots;
-    if (anyTaken) {
-        const bool ownUnused = !isUsed(record.rosterSlots[kSlotCount - 1], loadedIds);
-        const std::optional<RosterSlot> unused =
-            ownUnused ? std::optional(record.rosterSlots[kSlotCount - 1]) : commonUnused();
-        if (!unused)
-            return fail(
-                QStringLiteral("the squad of %1 cannot lose a player: no roster in the player file has "
-                               "an unused place, so what an empty place holds is not known")
-                    .arg(naming.teamName(record.teamId)));
-        edited = withoutTaken(
-            record.rosterSlots, [&](int j) { return taken[j]; }, *unused);
-    }
-
-    // The used slots left take the squad's first entries; the rest follow the last used slot.
-    qsizetype next = 0;
-    int after = 0;
-    for (int j = 0; j < kSlotCount; ++j)
-        if (isUsed(edited[j], loadedIds)) {
-            edited[j] = squad[next++];
-            after = j + 1;
-        }
-    const qsizetype room = kSlotCount - after + next;
-    if (qsizetype(squad.size()) > room)
-        return fail(QStringLiteral("the roster of %1 has room for %2 players (%3 places, %4 of them held by "
-                                   "players not in the player list); the squad has %5")
-                        .arg(naming.teamName(record.teamId))
-                        .arg(room)
-                        .arg(kSlotCount)
-                        .arg(kSlotCount - room)
-                        .arg(squad.size()));
-    for (; next < qsizetype(squad.size()); ++next)
-        edited[after++] = squad[next];
-    return changesTo(record, edited);
 }
 
 } // namespace sb::team

@@ -3,9 +3,8 @@
 // first byte picks the file's kind; the rest is the file. Whatever is read has a size of its kind,
 // is read raw only when it has such a size, and otherwise is exactly what the bytes unpack to.
 
-#include "cli/packed_file.h"
-#include "documents/packed_stream.h"
 #include "fuzz_check.h"
+#include "storage/packed_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto unpacked = sb::unpackStream(bytes, name);
     if (unpacked) {
         FUZZ_REQUIRE(unpacked->size() <= sb::kMaximumWorkingCopySize);
-        const auto repacked = sb::cli::pack(*unpacked);
+        const auto repacked = sb::pack(*unpacked);
         FUZZ_REQUIRE(repacked.ok());
         const auto again = sb::unpackStream(*repacked, name);
         FUZZ_REQUIRE(again.ok() && *again == *unpacked);
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(unpacked.error().contains(name));
     }
 
-    const auto read = sb::cli::readPackedOrUnpacked(bytes, kind, name);
+    const auto read = sb::readPackedOrUnpacked(bytes, kind, name);
     if (!read) {
         FUZZ_REQUIRE(!read.error().isEmpty());
         return 0;

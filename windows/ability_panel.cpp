@@ -8,8 +8,10 @@
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/check_box_column.h"
+#include "windows/covered_focus.h"
 #include "windows/number_box_mark.h"
 #include "windows/rating_colours.h"
+#include "windows/rating_description.h"
 #include "windows/shown_value_marks.h"
 #include "wording/action_names.h"
 #include "wording/field_captions.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 
 namespace sb {
 
@@ -79,6 +82,13 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     m_special->setGeometry(kMargin - 2, kSpecialTop, kPanelWidth - 2 * (kMargin - 2),
                            kSpecialBottom - kSpecialTop);
     m_special->hide();
+    keepFocusOffCovered(m_special);
+    // Esc closes the frame as its "X" does, for those who work without a mouse.
+    auto* close = new QShortcut(QKeySequence::Cancel, m_special, [this] {
+        m_special->hide();
+        m_showSpecial->setFocus(Qt::OtherFocusReason);
+    });
+    close->setContext(Qt::WidgetWithChildrenShortcut);
     for (std::size_t i = 0; i < kFlagCount; ++i)
         if (QCheckBox* box = m_special->checkBox(Flag(i)))
             m_checks[i] = box;
@@ -109,6 +119,7 @@ void AbilityPanel::addRatingColumn(const auto& column, int x)
         box->setObjectName(tableText(kRatingBoxNames[i]));
         box->setGeometry(x + kCaptionWidth + kGap, y, kRatingWidth, kRowHeight);
         followRatingColour(box);
+        followRatingDescription(box, sb::fieldCaption(kAbilityBytes[i].key));
         followTypedNumber(box);
         auto* caption = new QLabel(sb::fieldCaption(kAbilityBytes[i].key), this);
         caption->setObjectName(QStringLiteral("lbl") + tableText(kRatingBoxNames[i]));

@@ -1,5 +1,7 @@
 #include "windows/about_box.h"
 
+#include "windows/accessible_names.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +38,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
     licence->setObjectName(QStringLiteral("aboutLicence"));
     licence->setReadOnly(true);
     licence->setLineWrapMode(QPlainTextEdit::NoWrap);
+    nameControls(this, kAboutNames);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -1,9 +1,10 @@
 #include "windows/backup_actions.h"
 
-#include "documents/file_installer.h"
+#include "documents/player_backup.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "sheets/sheet_rows.h"
+#include "storage/file_installer.h"
 #include "windows/prompts.h"
 #include "wording/action_names.h"
 #include "wording/message_text.h"
@@ -25,7 +26,7 @@ QString backupName(const PlayerDocument& players)
 void compareWithBackup(QWidget* window, const Prompts& prompts, const PlayerDocument& players,
                        const TeamDocument& teams)
 {
-    const auto lines = players.compareWithBackup(teams.lists());
+    const auto lines = backup::compare(players, teams.lists());
     if (!lines) {
         prompts.warn(window, failedText(action::kCompareBackup, lines.error()));
         return;
@@ -45,7 +46,7 @@ void compareWithBackup(QWidget* window, const Prompts& prompts, const PlayerDocu
 void restoreBackup(QWidget* window, const Prompts& prompts, PlayerDocument& players)
 {
     // Checked before the question, so that a backup that cannot be restored is said at once.
-    const auto lines = players.compareWithBackup({});
+    const auto lines = backup::compare(players, {});
     if (!lines) {
         prompts.warn(window, notWrittenText(action::kRestoreBackup, lines.error()));
         return;
@@ -66,7 +67,7 @@ void restoreBackup(QWidget* window, const Prompts& prompts, PlayerDocument& play
         {QStringLiteral("Restore"), QStringLiteral("Cancel")});
     if (answer != 0)
         return;
-    const auto restored = players.restoreBackup();
+    const auto restored = backup::restore(players);
     if (!restored) {
         prompts.warn(window, restored.error());
         return;

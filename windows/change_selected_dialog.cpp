@@ -73,6 +73,8 @@ ChangeSelectedDialog::ChangeSelectedDialog(const QStringList& captions, int colu
         kinds->addWidget(button);
     }
     kinds->addStretch(1);
+    // Tab goes as the rows read: the column, the kinds beside each other, then the value.
+    QWidget::setTabOrder(m_kinds->buttons().constLast(), m_value);
     m_kinds->button(int(ChangeKind::SetTo))->setChecked(true);
     connect(m_column, &QComboBox::currentIndexChanged, this, &ChangeSelectedDialog::columnChosen);
     connect(m_kinds, &QButtonGroup::idToggled, this, &ChangeSelectedDialog::showHint);

@@ -1,5 +1,7 @@
 #include "windows/edit_menu.h"
 
+#include "windows/accessible_names.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -26,6 +28,7 @@ void showHistory(QWidget* window, QUndoStack* history)
         view->setObjectName(QStringLiteral("history"));
         view->setEmptyLabel(QStringLiteral("<as opened or loaded>"));
         view->setWordWrap(true);
+        nameControls(dialog, kHistoryNames);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(view);
         dialog->resize(460, 320);
@@ -58,10 +61,10 @@ QMenu* addEditMenu(QWidget* window, QMenuBar* bar, QUndoStack* history, QAction*
 {
     auto* menu = new QMenu(QCoreApplication::translate("EditMenu", "&Edit"), bar);
     menu->setObjectName(QStringLiteral("mnuEdit"));
-    QAction* undo = history->createUndoAction(menu);
+    QAction* undo = history->createUndoAction(menu, QCoreApplication::translate("EditMenu", "&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history->createRedoAction(menu);
+    QAction* redo = history->createRedoAction(menu, QCoreApplication::translate("EditMenu", "&Redo"));
     redo->setObjectName(QStringLiteral("mnuRedo"));
     redo->setShortcuts(redoKeys());
     menu->addAction(undo);

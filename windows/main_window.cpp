@@ -1,17 +1,19 @@
 #include "windows/main_window.h"
 
-#include "documents/file_installer.h"
 #include "documents/player_document.h"
 #include "documents/save_run.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
+#include "storage/file_installer.h"
 #include "ui_form1.h"
 #include "windows/ability_panel.h"
+#include "windows/accessible_names.h"
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
 #include "windows/file_menu.h"
 #include "windows/game_folders.h"
 #include "windows/help_menu.h"
+#include "windows/player_card_actions.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
 #include "windows/player_table_window.h"
@@ -19,6 +21,7 @@
 #include "windows/roster_view.h"
 #include "windows/running_saves.h"
 #include "windows/save_button.h"
+#include "windows/shown_player_chart.h"
 #include "windows/shown_roster.h"
 #include "windows/team_combo.h"
 #include "windows/team_window.h"
@@ -49,6 +52,7 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
 {
     setFont(windowFont());
     m_ui->setupUi(this);
+    nameControls(this, kMainWindowNames);
     showTitle();
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -94,6 +98,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     QAction* table = playersMenu->addAction(tr("Player &table…"), this, &MainWindow::showPlayerTable);
     table->setObjectName(QStringLiteral("mnuPlayerTable"));
     table->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+    player::addPlayerCardActions(playersMenu, this, m_players, m_prompts,
+                                 player::addShownPlayerChart(m_ui->centralwidget, m_players));
     addFileMenu(m_ui->mnuFile, this, m_prompts, *m_players, *m_teams, m_ui->Command1, [this](CodePage page) {
         return !m_teamWindow || m_teamWindow->settleBeforePageSwitch(page);
     });

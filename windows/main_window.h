@@ -59,7 +59,6 @@ public:
     player::PlayerDetailsView& details() { return *m_details; }
     team::RosterView& roster() { return *m_roster; }
     team::TransferFrame& transfer() { return *m_transfer; }
-    QUndoGroup* undoGroup() const { return m_undoGroup; }
     // Players, Player table…: made when first opened, shown and raised.
     player::PlayerTableWindow* showPlayerTable();
 

@@ -1,6 +1,6 @@
 #include "windows/number_box_mark.h"
 
-#include "documents/shown_record.h"
+#include "documents/refused_message.h"
 #include "format/numbers.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "windows/open_file.h"
 
-#include "documents/data_file_lock.h"
 #include "documents/file_document.h"
-#include "documents/left_work.h"
 #include "documents/tool_bridge.h"
+#include "storage/data_file_lock.h"
+#include "storage/left_work.h"
 #include "windows/prompts.h"
 #include "wording/message_text.h"
 

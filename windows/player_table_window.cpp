@@ -5,11 +5,17 @@
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
 #include "documents/player_table_paste.h"
-#include "sheets/csv_table.h"
+#include "documents/player_table_selection.h"
+#include "windows/accessible_names.h"
 #include "windows/change_selected_dialog.h"
+#include "windows/column_fit.h"
+#include "windows/column_menu.h"
+#include "windows/compare_action.h"
+#include "windows/condition_chips.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
 #include "windows/table_condition_dialog.h"
+#include "windows/table_focus_exit.h"
 #include "windows/walking_table_view.h"
 #include "windows/window_beside.h"
 #include "wording/message_text.h"
@@ -26,61 +32,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
-#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
-#include <set>
-#include <vector>
 
 namespace sb::player {
 
 namespace {
 
-// The selected block: its rows in the order shown and its columns left to right.
-struct Block
-{
-    QList<int> rows; // proxy rows
-    QList<int> columns;
-};
-
-// From the selection's ranges, not its cells: a selection of every row holds a quarter of a
-// million cells.
-Block selectedBlock(const QTableView* view)
-{
-    std::set<int> rows;
-    std::set<int> columns;
-    for (const QItemSelectionRange& range : view->selectionModel()->selection()) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.insert(row);
-        for (int column = range.left(); column <= range.right(); ++column)
-            columns.insert(column);
-    }
-    return {QList<int>(rows.begin(), rows.end()), QList<int>(columns.begin(), columns.end())};
-}
-
 QString playersText(qsizetype count)
 {
     return QLocale(QLocale::English).toString(count);
-}
-
-// The rows the selection's ranges cover, each once.
-qsizetype selectedRowCount(const QItemSelection& selection)
-{
-    std::vector<std::pair<int, int>> spans;
-    for (const QItemSelectionRange& range : selection)
-        spans.emplace_back(range.top(), range.bottom());
-    std::sort(spans.begin(), spans.end());
-    qsizetype rows = 0;
-    int counted = -1;
-    for (const auto& [top, bottom] : spans) {
-        if (bottom > counted)
-            rows += bottom - std::max(top - 1, counted);
-        counted = std::max(counted, bottom);
-    }
-    return rows;
 }
 
 } // namespace
@@ -92,7 +55,8 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
       m_showInMain(std::move(showInMain)), m_transfer(std::move(transfer)),
       m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
       m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
-      m_change(new QPushButton(this)), m_chips(new QWidget(this)), m_chipRow(new QHBoxLayout(m_chips)),
+      m_change(new QPushButton(this)),
+      m_chips(new ConditionChips(m_proxy, m_table->captions(), m_change, this)),
       m_view(new WalkingTableView(this)), m_status(new QLabel(this)), m_note(new QLabel(this))
 {
     setObjectName(QStringLiteral("playerTable"));
@@ -103,11 +67,10 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     m_filter->setClearButtonEnabled(true);
     m_ignoreAccents->setObjectName(QStringLiteral("ignoreAccents"));
     m_change->setObjectName(QStringLiteral("changeSelected"));
-    m_chips->setObjectName(QStringLiteral("conditionChips"));
-    m_chipRow->setContentsMargins(0, 0, 0, 0);
     m_view->setObjectName(QStringLiteral("playerTableView"));
     m_status->setObjectName(QStringLiteral("tableStatus"));
     m_note->setObjectName(QStringLiteral("tableNote"));
+    nameControls(this, kPlayerTableNames);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_filter, 1);
@@ -117,6 +80,11 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     // The main window's Undo and Redo, here too: both act on the player file's history.
     auto* menus = new QMenuBar(this);
     addEditMenu(this, menus, document->undoStack(), nullptr);
+    addColumnMenu(menus, m_view, [this](int column, bool addKey) {
+        m_proxy->clickColumn(column, addKey);
+        showSortIndicator();
+    });
+    leaveWithControlTab(m_view);
     layout->setMenuBar(menus);
     layout->addLayout(top);
     layout->addWidget(m_chips);
@@ -179,7 +147,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(m_table, &PlayerTableModel::teamNameChanged, this,
             [this](const QString& from, const QString& to) {
                 m_proxy->renameSquadConditions(from, to);
-                showChips();
+                m_chips->showConditions();
             });
     // A note of a change that changed nothing is about the last thing done.
     connect(document->undoStack(), &QUndoStack::indexChanged, m_note, &QLabel::clear);
@@ -198,11 +166,12 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(pasteAction, &QAction::triggered, this,
             [this] { tell(paste(QApplication::clipboard()->text())); });
     m_view->addActions({copy, pasteAction});
+    addCompareAction(this);
 
     restoreLayout();
     fitColumns();
     showStatus();
-    showChips();
+    m_chips->showConditions();
     showChangeButton();
     setWindowModified(document->isModified());
     followMainWindow();
@@ -261,20 +230,12 @@ void PlayerTableWindow::showChangeButton()
 
 QList<int> PlayerTableWindow::selectedPlayers() const
 {
-    QList<int> players;
-    for (const int row : selectedBlock(m_view).rows)
-        players.append(m_proxy->mapToSource(m_proxy->index(row, 0)).row());
-    return players;
+    return player::selectedPlayers(m_view->selectionModel()->selection(), *m_proxy);
 }
 
 void PlayerTableWindow::selectPlayers(const QList<int>& rows)
 {
-    QItemSelection selection;
-    for (const int row : rows) {
-        const QModelIndex at = m_proxy->mapFromSource(m_table->index(row, 0));
-        if (at.isValid())
-            selection.select(at, at.siblingAtColumn(m_proxy->columnCount() - 1));
-    }
+    const QItemSelection selection = rowsOfPlayers(rows, *m_proxy);
     QItemSelectionModel* model = m_view->selectionModel();
     if (!selection.isEmpty())
         model->setCurrentIndex(selection.front().topLeft(), QItemSelectionModel::NoUpdate);
@@ -283,69 +244,21 @@ void PlayerTableWindow::selectPlayers(const QList<int>& rows)
 
 void PlayerTableWindow::fitColumns()
 {
-    // Widths from the captions and the first rows, not from all 6,450. The delegate lays a text out
-    // in full to size it, which for every sampled cell made opening slow: the font finds each
-    // column's widest few texts, and only those are sized by the view as it sizes any cell.
-    constexpr int kSampledRows = 200;
-    constexpr int kWidestSized = 3;
-    const QFontMetricsF metrics(m_view->font());
-    const int gridLine = m_view->showGrid() ? 1 : 0;
-    QHeaderView* header = m_view->horizontalHeader();
-    const int rows = std::min(m_proxy->rowCount(), kSampledRows);
-    std::vector<std::pair<qreal, int>> advances(static_cast<std::size_t>(rows));
     m_fitting = true;
-    for (int column = 0; column < m_proxy->columnCount(); ++column) {
-        if (const auto kept = m_keptWidths.constFind(column); kept != m_keptWidths.cend()) {
-            header->resizeSection(column, *kept);
-            continue;
-        }
-        for (int row = 0; row < rows; ++row)
-            advances[std::size_t(row)] = {
-                metrics.horizontalAdvance(m_proxy->index(row, column).data().toString()), row};
-        const auto widest = advances.begin() + std::min<std::ptrdiff_t>(kWidestSized, rows);
-        std::partial_sort(advances.begin(), widest, advances.end(), std::greater<>());
-        int width = header->sectionSizeHint(column);
-        for (auto at = advances.begin(); at != widest; ++at)
-            width = std::max(width,
-                             m_view->sizeHintForIndex(m_proxy->index(at->second, column)).width() + gridLine);
-        header->resizeSection(column, width);
-    }
+    fitTableColumns(m_view, m_keptWidths);
     m_fitting = false;
 }
 
 void PlayerTableWindow::addCondition(const TableCondition& condition)
 {
     m_proxy->addCondition(condition);
-    showChips();
+    m_chips->showConditions();
 }
 
 void PlayerTableWindow::showStatus()
 {
     m_status->setText(QStringLiteral("%1 of %2 players")
                           .arg(playersText(m_proxy->rowCount()), playersText(m_table->rowCount())));
-}
-
-void PlayerTableWindow::showChips()
-{
-    while (QLayoutItem* item = m_chipRow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QList<TableCondition>& conditions = m_proxy->conditions();
-    for (qsizetype k = 0; k < conditions.size(); ++k) {
-        auto* chip = new QToolButton(m_chips);
-        chip->setObjectName(QStringLiteral("conditionChip"));
-        chip->setText(conditions[k].caption(m_table->captions()) + QStringLiteral("  ✕"));
-        chip->setToolTip(QStringLiteral("Remove this condition"));
-        chip->setAutoRaise(false);
-        connect(chip, &QToolButton::clicked, this, [this, k] {
-            m_proxy->removeCondition(k);
-            showChips();
-        });
-        m_chipRow->addWidget(chip);
-    }
-    m_chipRow->addStretch(1);
-    m_chips->setVisible(!conditions.isEmpty());
 }
 
 void PlayerTableWindow::showSortIndicator()
@@ -399,16 +312,16 @@ void PlayerTableWindow::showHeaderMenu(const QPoint& at)
     menu->setObjectName(QStringLiteral("columnMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(
-        QStringLiteral("Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
+        QStringLiteral("&Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
             auto* dialog = new TableConditionDialog(column, *m_table, this);
             connect(dialog, &TableConditionDialog::chosen, this, &PlayerTableWindow::addCondition);
             dialog->open();
         });
     if (!m_proxy->conditions().isEmpty())
-        menu->addAction(QStringLiteral("Remove all conditions"), this, [this] {
+        menu->addAction(QStringLiteral("&Remove all conditions"), this, [this] {
             while (!m_proxy->conditions().isEmpty())
                 m_proxy->removeCondition(0);
-            showChips();
+            m_chips->showConditions();
         });
     menu->popup(m_view->horizontalHeader()->mapToGlobal(at));
 }
@@ -428,7 +341,8 @@ void PlayerTableWindow::showRowMenu(const QPoint& at)
     auto* menu = new QMenu(m_view);
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(QStringLiteral("&Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(findChild<QAction*>(QStringLiteral("tableCompare")));
     menu->popup(m_view->viewport()->mapToGlobal(at));
 }
 
@@ -436,8 +350,7 @@ void PlayerTableWindow::openChangeDialog()
 {
     const QList<int> players = selectedPlayers();
     if (players.isEmpty()) {
-        m_prompts.warn(this, notWrittenText(QStringLiteral("Change selected"),
-                                            QStringLiteral("select the players to change first")));
+        m_prompts.warn(this, noPlayersToChange().message);
         return;
     }
     const QModelIndex current = m_view->currentIndex();
@@ -461,42 +374,17 @@ Result<void> PlayerTableWindow::changeSelected(int column, ChangeKind kind, cons
 
 QString PlayerTableWindow::copySelection() const
 {
-    const Block block = selectedBlock(m_view);
-    if (block.rows.isEmpty())
-        return {};
-    QList<QStringList> lines;
-    QStringList captions;
-    for (const int column : block.columns)
-        captions.append(m_table->captions()[column]);
-    lines.append(captions);
-    for (const int row : block.rows) {
-        QStringList cells;
-        for (const int column : block.columns)
-            cells.append(m_proxy->index(row, column).data().toString());
-        lines.append(cells);
-    }
-    return csv::clipboardText(lines);
+    return copiedText(*m_table, shownSelection());
 }
 
 Result<void> PlayerTableWindow::paste(const QString& text)
 {
-    return showAnswer(writeTableEdit(*m_document, pasteEdit(*m_table, tableSelection(), text)), this);
+    return showAnswer(writeTableEdit(*m_document, pasteEdit(*m_table, shownSelection(), text)), this);
 }
 
-TableSelection PlayerTableWindow::tableSelection() const
+TableSelection PlayerTableWindow::shownSelection() const
 {
-    const Block block = selectedBlock(m_view);
-    // The ranges of a selection model never overlap: their cells add up to the block's when it is
-    // selected whole.
-    qsizetype selectedCells = 0;
-    for (const QItemSelectionRange& range : m_view->selectionModel()->selection())
-        selectedCells += qsizetype(range.height()) * range.width();
-    TableSelection selection{
-        {}, block.rows, block.columns, selectedCells == block.rows.size() * block.columns.size()};
-    selection.shownPlayers.reserve(m_proxy->rowCount());
-    for (int row = 0; row < m_proxy->rowCount(); ++row)
-        selection.shownPlayers.append(m_proxy->mapToSource(m_proxy->index(row, 0)).row());
-    return selection;
+    return tableSelection(m_view->selectionModel()->selection(), *m_proxy);
 }
 
 Result<void> PlayerTableWindow::showAnswer(const EditAnswer& answer, QWidget* over)

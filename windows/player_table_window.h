@@ -10,7 +10,6 @@
 #include <functional>
 
 class QCheckBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +22,7 @@ class TeamDocument;
 
 namespace player {
 
+class ConditionChips;
 class PlayerTableModel;
 class PlayerTableProxy;
 struct TableCondition;
@@ -72,14 +72,13 @@ private:
     void showChangeButton();
     void fitColumns();
     void showStatus();
-    void showChips();
     void followMainWindow();
     void pickedInTable();
     void showHeaderMenu(const QPoint& at);
     void showRowMenu(const QPoint& at);
     void showSortIndicator();
     void tell(const Result<void>& result);
-    TableSelection tableSelection() const;
+    TableSelection shownSelection() const;
     // Shows a refusal or the note of an edit that changed nothing; fails when it was refused.
     Result<void> showAnswer(const EditAnswer& answer, QWidget* over);
 
@@ -93,8 +92,7 @@ private:
     QLineEdit* m_filter;
     QCheckBox* m_ignoreAccents;
     QPushButton* m_change;
-    QWidget* m_chips;
-    QHBoxLayout* m_chipRow;
+    ConditionChips* m_chips;
     QTableView* m_view;
     QLabel* m_status;
     // What the last change said of itself when it changed nothing.

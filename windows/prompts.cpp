@@ -1,5 +1,6 @@
 #include "windows/prompts.h"
 
+#include "windows/accessible_names.h"
 #include "windows/list_dialog_size.h"
 #include "windows/sheet_dialogs.h"
 
@@ -93,6 +94,9 @@ int listDialog(QWidget* parent, const QString& text, const QStringList& lines, c
     auto* box = new QPlainTextEdit(lines.join(u'\n'), &dialog);
     box->setObjectName(QStringLiteral("listLines"));
     box->setReadOnly(true);
+    // Named in a table, not by the text as its label's buddy: a label with a buddy would take an
+    // "&" of the text (a team's name) for a letter to press.
+    nameControls(&dialog, kListDialogNames);
     // Every line whole: the box is as wide as the longest line where the screen has room, and
     // a longer line wraps onto the next rows instead of running out of sight.
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -165,6 +169,14 @@ Prompts Prompts::interactive()
                              bool forSaving) {
         return forSaving ? chooseSheetToWrite(parent, title, suggested)
                          : chooseSheetToRead(parent, title, suggested);
+    };
+    prompts.chooseImage = [](QWidget* parent, const QString& title, const QString& suggested) {
+        QString path =
+            QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG image (*.png)"));
+        // A name typed without its extension takes the one of the only form offered.
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".png");
+        return path;
     };
     prompts.showList = [](QWidget* parent, const QString& text, const QStringList& lines) {
         listDialog(parent, text, lines, {});

@@ -44,6 +44,9 @@ struct Prompts
     std::function<SheetChoice(QWidget* parent, const QString& title, const QString& suggested,
                               bool forSaving)>
         chooseSheet;
+    // A PNG image to write, the dialog started at `suggested` (a full path); an empty path when
+    // the user cancels.
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested)> chooseImage;
     // A list too long for a message (the refused cells of an import): `text`, then the lines in a
     // box that scrolls.
     std::function<void(QWidget* parent, const QString& text, const QStringList& lines)> showList;

@@ -18,13 +18,19 @@ void paint(QLineEdit* box, const QString& text)
 
 } // namespace
 
+std::size_t ratingBand(double rating)
+{
+    std::size_t reached = 0;
+    for (std::size_t i = 0; i < kRatingScale.size(); ++i)
+        if (rating > kRatingScale[i].from || (kRatingScale[i].fromIncluded && rating == kRatingScale[i].from))
+            reached = i;
+    return reached;
+}
+
 QColor ratingColour(double rating)
 {
-    const RatingBand* reached = &kRatingScale.front();
-    for (const RatingBand& band : kRatingScale)
-        if (rating > band.from || (band.fromIncluded && rating == band.from))
-            reached = &band;
-    return QColor(reached->red, reached->green, reached->blue);
+    const RatingBand& band = kRatingScale[ratingBand(rating)];
+    return QColor(band.red, band.green, band.blue);
 }
 
 QColor ratingColour(QStringView text)

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
 #include <limits>
 
 class QLineEdit;
@@ -27,7 +28,9 @@ inline constexpr std::array<RatingBand, 5> kRatingScale = {{
     {94, false, 255, 0, 0},                                          // above 94: red
 }};
 
-// The colour for a rating, compared unrounded (69.5 is white, 79.5 yellow).
+// The band of kRatingScale a rating falls in, compared unrounded (69.5 is white, 79.5 yellow).
+std::size_t ratingBand(double rating);
+// The colour of that band.
 QColor ratingColour(double rating);
 // The colour for a box's text, read by the leading-number rule (letters and empty count as 0).
 QColor ratingColour(QStringView text);

@@ -18,7 +18,7 @@ const QString kPlayerFile = QStringLiteral("unnamed_25.bin");
 
 RecentFoldersMenu::RecentFoldersMenu(QMenu* fileMenu, QAction* before, QWidget* window,
                                      const Prompts& prompts, std::function<void(const QString&)> open)
-    : QObject(window), m_menu(new QMenu(tr("Recent game folders"), fileMenu)), m_window(window),
+    : QObject(window), m_menu(new QMenu(tr("Recent game &folders"), fileMenu)), m_window(window),
       m_prompts(prompts), m_open(std::move(open))
 {
     m_menu->setObjectName(QStringLiteral("mnuRecentFolders"));

@@ -2,6 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/roster_edits.h"
 #include "windows/scroll_together.h"
 #include "windows/shown_roster.h"
 
@@ -125,11 +126,6 @@ std::optional<int> RosterView::selectedEntry() const
     return row;
 }
 
-void RosterView::selectEntry(int entry)
-{
-    m_w.names->setCurrentRow(entry);
-}
-
 void RosterView::rowChosen(int row)
 {
     // Both lists stand on the same entry, whichever the user clicked.
@@ -152,8 +148,8 @@ void RosterView::updateButtons()
     const bool any = entry && teamId && m_entries[*entry].playerIndex != kNoSuchPlayer;
     const int slot = any ? m_entries[*entry].slot : -1;
     m_w.remove->setEnabled(any);
-    m_w.moveUp->setEnabled(any && m_document->canMove(*teamId, slot, RosterDirection::Up));
-    m_w.moveDown->setEnabled(any && m_document->canMove(*teamId, slot, RosterDirection::Down));
+    m_w.moveUp->setEnabled(any && squad::canMove(*m_document, *teamId, slot, RosterDirection::Up));
+    m_w.moveDown->setEnabled(any && squad::canMove(*m_document, *teamId, slot, RosterDirection::Down));
 }
 
 sb::Result<void> RosterView::moveSelected(RosterDirection direction)
@@ -169,7 +165,7 @@ sb::Result<void> RosterView::moveSelected(RosterDirection direction)
     for (int e = *entry + step; e >= 0 && e < m_entries.size() && !otherSlot; e += step)
         if (m_entries[e].playerIndex != kNoSuchPlayer)
             otherSlot = m_entries[e].slot;
-    if (auto moved = m_document->moveInRoster(*teamId, m_entries[*entry].slot, direction); !moved)
+    if (auto moved = squad::move(*m_document, *teamId, m_entries[*entry].slot, direction); !moved)
         return moved;
     int target = -1;
     for (int e = 0; e < m_entries.size() && otherSlot; ++e)
@@ -190,7 +186,7 @@ sb::Result<void> RosterView::removeSelected()
     const std::optional<qint32> teamId = m_shown->teamId();
     if (!entry || !teamId)
         return sb::fail(QStringLiteral("Select a player of the roster first."));
-    return m_document->removeFromRoster(*teamId, m_entries[*entry].slot);
+    return squad::remove(*m_document, *teamId, m_entries[*entry].slot);
 }
 
 } // namespace sb::team

@@ -48,7 +48,6 @@ public:
 
     // The entry selected in both lists, if any.
     std::optional<int> selectedEntry() const;
-    void selectEntry(int entry);
 
     sb::Result<void> moveSelected(RosterDirection direction);
     sb::Result<void> removeSelected();

@@ -2,8 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
-#include "documents/save_file.h"
-#include "documents/sheet_file.h"
+#include "documents/player_sheets.h"
 #include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
 #include "documents/working_copy_state.h"
@@ -11,6 +10,8 @@
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_kinds.h"
 #include "sheets/sheet_rows.h"
+#include "storage/save_file.h"
+#include "storage/sheet_file.h"
 #include "windows/game_folders.h"
 #include "windows/prompts.h"
 #include "wording/message_text.h"
@@ -266,7 +267,7 @@ void exportPlayerSheet(QWidget* window, const Prompts& prompts, const PlayerDocu
                        const TeamDocument& teams)
 {
     exportSheet(window, prompts, kPlayers, players, players.players()->count() > 0,
-                [&] { return players.exportSheet(teams.lists()); });
+                [&] { return player_sheets::exportPlayers(players, teams.lists()); });
 }
 
 void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
@@ -276,10 +277,12 @@ void importPlayerSheet(QWidget* window, const Prompts& prompts, PlayerDocument& 
         window, prompts, kPlayers, players, [&] { return players.players()->count() > 0; },
         [&](const sheet::RowSource& rows, const sheet::ImportOptions& options) {
             const team::TeamPages pages = otherTeamPages(teams);
-            return players.checkImport(rows, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(),
-                                       &pages);
+            return player_sheets::checkPlayerImport(
+                players, rows, options, teams.loadedFrom().isEmpty() ? nullptr : &teams.lists(), &pages);
         },
-        [&](const sheet::ImportOutcome& outcome) { return players.applyImport(outcome); });
+        [&](const sheet::ImportOutcome& outcome) {
+            return player_sheets::applyPlayerImport(players, outcome);
+        });
 }
 
 void exportTeamSheet(QWidget* window, const Prompts& prompts, const TeamDocument& teams)
@@ -302,7 +305,7 @@ void exportSquadSheet(QWidget* window, const Prompts& prompts, const PlayerDocum
                       const TeamDocument& teams)
 {
     exportSheet(window, prompts, kSquads, players, players.players()->count() > 0,
-                [&] { return players.exportSquads(teams.lists()); });
+                [&] { return player_sheets::exportSquads(players, teams.lists()); });
 }
 
 void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& players,
@@ -311,9 +314,11 @@ void importSquadSheet(QWidget* window, const Prompts& prompts, PlayerDocument& p
     importSheet(
         window, prompts, kSquads, players, [&] { return players.players()->count() > 0; },
         [&](const sheet::RowSource& rows, const sheet::ImportOptions&) {
-            return players.checkSquadImport(rows, teams.lists(), otherTeamPages(teams));
+            return player_sheets::checkSquadImport(players, rows, teams.lists(), otherTeamPages(teams));
         },
-        [&](const sheet::ImportOutcome& outcome) { return players.applySquadImport(outcome); });
+        [&](const sheet::ImportOutcome& outcome) {
+            return player_sheets::applySquadImport(players, outcome);
+        });
 }
 
 } // namespace sb

@@ -54,7 +54,7 @@ void addTeamCodePageMenu(QMenu* menu, TeamDocument& teams, QWidget* owner, const
             action->setChecked(action->data().toString() == key);
     };
     for (const TeamCodePageChoice& choice : teamCodePageChoices()) {
-        QAction* action = pages->addAction(teamCodePageCaption(choice.page));
+        QAction* action = pages->addAction(u'&' + teamCodePageCaption(choice.page));
         action->setObjectName(QStringLiteral("mnuCodePage_%1").arg(choice.key));
         action->setCheckable(true);
         action->setChecked(choice.page == teams.codePage());

@@ -1,12 +1,13 @@
 #include "windows/team_window.h"
 
 #include "documents/player_search.h"
+#include "documents/refused_message.h"
 #include "documents/save_run.h"
-#include "documents/shown_record.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "format/team_layout.h"
 #include "ui_form2.h"
+#include "windows/accessible_names.h"
 #include "windows/edit_menu.h"
 #include "windows/finished_progress.h"
 #include "windows/game_folders.h"
@@ -60,6 +61,7 @@ void TeamWindow::setUp()
 {
     setFont(windowFont());
     m_ui->setupUi(this);
+    nameControls(this, kTeamWindowNames);
     fitForm(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
     m_marks = new ShownValueMarks(this);

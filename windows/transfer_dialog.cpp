@@ -73,14 +73,4 @@ TransferKind TransferDialog::kind() const
     return m_add->isChecked() ? TransferKind::Add : TransferKind::Move;
 }
 
-void TransferDialog::chooseTeam(qint32 teamId)
-{
-    m_teams->setCurrentIndex(m_teams->findData(QVariant::fromValue(teamId)));
-}
-
-void TransferDialog::chooseKind(TransferKind kind)
-{
-    (kind == TransferKind::Add ? m_add : m_move)->setChecked(true);
-}
-
 } // namespace sb::team

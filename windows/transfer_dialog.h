@@ -28,8 +28,6 @@ public:
     // The chosen team's identifier; none when the team list has no team with one.
     std::optional<qint32> teamId() const;
     TransferKind kind() const;
-    void chooseTeam(qint32 teamId);
-    void chooseKind(TransferKind kind);
 
 private:
     QComboBox* m_teams;

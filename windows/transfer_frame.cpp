@@ -1,6 +1,7 @@
 #include "windows/transfer_frame.h"
 
 #include "documents/player_document.h"
+#include "documents/roster_edits.h"
 #include "documents/team_document.h"
 #include "windows/shirt_number_box.h"
 #include "windows/transfer_dialog.h"
@@ -89,7 +90,7 @@ sb::Result<void> TransferFrame::transfer(qint32 teamId, TransferKind kind)
     const auto number = typedShirtNumber(m_number, kTransfer);
     if (!number)
         return number.takeError();
-    return m_players->transferToTeam(*playerId, teamId, *number, kind);
+    return squad::transfer(*m_players, *playerId, teamId, *number, kind);
 }
 
 } // namespace sb::team

@@ -1,8 +1,8 @@
 // squadbench-cli against a hostile file system: planted files and links, locks, fifos and devices,
 // read-only folders, killed runs and runs at the same time.
 #include "cli_fixture.h"
-#include "documents/data_file_lock.h"
 #include "format/player_layout.h"
+#include "storage/data_file_lock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,7 +50,7 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
          [&] { sbtest::writeFile(truncated, "plain text, not packed"); },
          {"export", "players", emptyFolder}},
         {"unpacks to the wrong size",
-         [&] { sbtest::writeFile(truncated, sb::cli::pack("short").value()); },
+         [&] { sbtest::writeFile(truncated, sb::pack("short").value()); },
          {"import", "players", emptyFolder, sheet}},
         {"a sheet over a data file", [] {}, {"export", "teams", game, "-o", teams}},
         // Names Windows resolves to the data file, and the lock and temporary files beside it.
@@ -83,7 +83,7 @@ TEST_F(Cli, BadFoldersAndFilesFailWithOneLine)
         {"a player file exported as teams", [] {}, {"export", "teams", emptyFolder}},
         // Only a file of a working copy's size is read raw; anything else must unpack.
         {"diff of a packed file that unpacks to gigabytes",
-         [&] { sbtest::writeFile(temp.file("bomb.bin"), sb::cli::pack(QByteArray(80 << 20, '\0')).value()); },
+         [&] { sbtest::writeFile(temp.file("bomb.bin"), sb::pack(QByteArray(80 << 20, '\0')).value()); },
          {"diff", temp.file("bomb.bin"), players}},
         {"diff of a cut packed file",
          [&] { sbtest::writeFile(temp.file("cut.bin"), packed.left(packed.size() - 10)); },

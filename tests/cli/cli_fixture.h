@@ -1,9 +1,9 @@
 #pragma once
 
 // squadbench-cli end to end: the real program run on a packed demo game folder of the test's own.
-#include "cli/packed_file.h"
 #include "format/player_record.h"
 #include "sheets/csv_table.h"
+#include "storage/packed_file.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 
@@ -54,7 +54,7 @@ protected:
 
     QByteArray unpacked(const QString& path) const
     {
-        return sb::cli::unpack(sbtest::readFile(path), path).value();
+        return sb::unpackStream(sbtest::readFile(path), path).value();
     }
     // The exported sheet with one cell changed.
     QString editedSheet(const QString& what, int row, const QString& column, const QString& text) const

@@ -99,8 +99,8 @@ TEST_P(CliFolderVariant, ExportsAndImportsAllThreeSheets)
     namespace R = sb::team::roster_layout;
     const sbtest::FolderVariant& variant = sbtest::folderVariants().at(GetParam());
     SCOPED_TRACE(variant.name);
-    sbtest::writeFile(players, *sb::sample::pack(variant.players));
-    sbtest::writeFile(teams, *sb::sample::pack(variant.teams));
+    sbtest::writeFile(players, *sb::pack(variant.players));
+    sbtest::writeFile(teams, *sb::pack(variant.teams));
     const auto before = snapshot(game);
     for (const char* what : {"players", "teams", "squads", "rosters"}) {
         const QString sheet = temp.file(QString::fromLatin1(what) + QStringLiteral("-unchanged.csv"));
@@ -260,7 +260,7 @@ TEST_F(Cli, DiffExitCodesFollowDiff)
     // the cut file is longer than the player table. It must unpack, not be read as records.
     QByteArray noisy =
         sbtest::withRandomOutsideFields(unpacked(players), QBitArray(unpacked(players).size()), 9);
-    const QByteArray packed = *sb::sample::pack(noisy);
+    const QByteArray packed = *sb::pack(noisy);
     ASSERT_GE(packed.size() - 10, sb::minimumWorkingCopySize(sb::FileKind::Player));
     const QString longCut = temp.write("long-cut.bin", packed.left(packed.size() - 10));
     const CliRun refused = cli({"diff", longCut, players});

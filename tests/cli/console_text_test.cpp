@@ -27,7 +27,6 @@ TEST(ConsoleText, RedirectedTextIsTheUtf8Bytes)
     ASSERT_NE(file, nullptr);
     {
         sb::cli::ConsoleText text(file);
-        EXPECT_FALSE(text.toConsole());
         text.stream() << kClub << "\n" << kClub << Qt::endl;
     }
     std::fclose(file);
@@ -83,7 +82,6 @@ TEST(ConsoleText, AConsoleIsGivenTheCharacters)
     ASSERT_NE(console, nullptr);
     {
         sb::cli::ConsoleText text(console);
-        ASSERT_TRUE(text.toConsole());
         // A letter split between two writes comes out whole.
         const QByteArray bytes = kClub.toUtf8();
         text.stream().device()->write(bytes.left(4));

@@ -1,17 +1,16 @@
-// The player table's edits without a window: what a paste and a Change selected come to for a
-// selection, and what they write, checked and written through the player document on real files.
+// The player table's edits without a window: what the selection model's ranges say, what a copy, a
+// paste and a Change selected come to for a selection, and what they write, checked and written through the
+// player document on real files.
 #include "documents/player_document.h"
 #include "documents/player_table_change.h"
+#include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
 #include "documents/player_table_paste.h"
-#include "game_folder.h"
+#include "documents/player_table_selection.h"
+#include "loaded_players.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
-#include "tools/sample-data/sample_data.h"
-#include "unpack_wait.h"
 
-#include <QFile>
-#include <QRandomGenerator>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -36,18 +35,9 @@ namespace c = sb::player::columns;
 constexpr int kAttack = c::FirstRatingCell;
 constexpr int kDefence = c::FirstRatingCell + 1;
 
-// The demo player file with bytes of its own after the tables, loaded, and the table over it.
-struct LoadedTable
+// The demo player file loaded, and the table over it.
+struct LoadedTable : LoadedPlayers
 {
-    GameFolder folder;
-    QByteArray tail = [] {
-        QByteArray bytes(37, Qt::Uninitialized);
-        for (char& byte : bytes)
-            byte = char(QRandomGenerator::global()->bounded(256));
-        return bytes;
-    }();
-    QString dataFile = folder.addPacked(QStringLiteral("unnamed_25.bin"), sb::sample::playerFile() + tail);
-    sb::PlayerDocument document{toolPath()};
     std::unique_ptr<PlayerTableModel> table;
 
     int steps = 0; // made before the test's own
@@ -55,9 +45,6 @@ struct LoadedTable
     // The first ten players' Attack and Defence are 1, which no case pastes.
     LoadedTable()
     {
-        EXPECT_TRUE(document.open(dataFile).ok());
-        EXPECT_TRUE(waitForUnpack(document.bridge()).ok());
-        EXPECT_TRUE(document.load().ok());
         table = std::make_unique<PlayerTableModel>(&document, nullptr);
         for (const int col : {kAttack, kDefence})
             EXPECT_NE(change({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, col, ChangeKind::SetTo, QStringLiteral("1")).end,
@@ -75,11 +62,6 @@ struct LoadedTable
         return selection;
     }
     QString cell(int player, int col) const { return table->cellText(player, col); }
-    QByteArray copy() const
-    {
-        QFile file(document.workingCopyPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
     EditAnswer paste(const TableSelection& selection, const QString& text)
     {
         return writeTableEdit(document, pasteEdit(*table, selection, text));
@@ -530,6 +512,57 @@ TEST(TableChange, AddKeptWithinTheRangeStopsAtItsEndsAndAddRefuses)
                     !takesChange(col, ChangeKind::AddWithinRange));
     EXPECT_TRUE(takesChange(kAttack, ChangeKind::AddWithinRange) &&
                 !takesChange(c::FootCell, ChangeKind::Add));
+}
+
+// The selection is read from its ranges over the rows as shown (here sorted last first and
+// filtered), and a copy of a block pastes back over it as a change of nothing.
+TEST(TableSelection, ReadsTheRangesAsShownAndACopyPastesBackUnchanged)
+{
+    LoadedTable t;
+    PlayerTableProxy rows(t.table.get());
+    rows.setSortKeys({{c::IndexCell, Qt::DescendingOrder}});
+    const auto cell = [&](int row, int col) { return rows.index(row, col); };
+    const auto playerAt = [&](int row) { return rows.mapToSource(cell(row, 0)).row(); };
+    ASSERT_EQ(playerAt(0), rows.rowCount() - 1);
+
+    // Rows 0 to 2 under two columns and rows 1 to 4 under a third: five rows, not a block.
+    QItemSelection ragged;
+    ragged.select(cell(0, kAttack), cell(2, kDefence));
+    ragged.select(cell(1, c::NameCell), cell(4, c::NameCell));
+    EXPECT_EQ(selectedRowCount(ragged), 5);
+    EXPECT_EQ(selectedPlayers(ragged, rows),
+              QList<int>({playerAt(0), playerAt(1), playerAt(2), playerAt(3), playerAt(4)}));
+    const TableSelection read = tableSelection(ragged, rows);
+    EXPECT_EQ(read.rows, QList<int>({0, 1, 2, 3, 4}));
+    EXPECT_EQ(read.columns, QList<int>({c::NameCell, kAttack, kDefence}));
+    EXPECT_FALSE(read.whole);
+    ASSERT_EQ(read.shownPlayers.size(), rows.rowCount());
+    EXPECT_EQ(read.shownPlayers[3], playerAt(3));
+    EXPECT_EQ(selectedRowCount({}), 0);
+    EXPECT_TRUE(copiedText(*t.table, tableSelection({}, rows)).isEmpty());
+
+    // A block of two rows, Player Name to Attack, selected in two ranges.
+    QItemSelection block;
+    block.select(cell(1, c::NameCell), cell(2, c::SpacingCell));
+    block.select(cell(1, kAttack), cell(2, kAttack));
+    const TableSelection wide = tableSelection(block, rows);
+    EXPECT_TRUE(wide.whole);
+    const QString copied = copiedText(*t.table, wide);
+    const QStringList& captions = t.table->captions();
+    EXPECT_TRUE(copied.startsWith(captions[c::NameCell] + u'\t' + captions[c::ShirtNameCell] + u'\t'))
+        << copied.toStdString();
+    EXPECT_EQ(copied.count(u'\n'), 3);
+    EXPECT_TRUE(copied.contains(t.cell(playerAt(2), c::NameCell))) << copied.toStdString();
+    const auto pasted = pasteEdit(*t.table, wide, copied);
+    ASSERT_TRUE(pasted.ok()) << refusalOf(pasted);
+    EXPECT_TRUE(pasted->cells.isEmpty());
+
+    // The rows of players as shown: one selected whole, and none for a player the filter hides.
+    rows.setText(t.cell(playerAt(0), c::NameCell), false);
+    const QItemSelection shown = rowsOfPlayers({playerAt(0), 0}, rows);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(rows.mapToSource(shown.front().topLeft()).row(), t.table->rowCount() - 1);
+    EXPECT_EQ(shown.front().width(), rows.columnCount());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The reasons the file-system and tool layers give are clauses, which the message helper makes one
 // sentence of: no full stop at the end, no sentence inside, no capital at the start.
-#include "documents/data_file_lock.h"
-#include "documents/file_installer.h"
 #include "documents/tool_bridge.h"
 #include "documents/tool_run.h"
 #include "stand_in_tool.h"
+#include "storage/data_file_lock.h"
+#include "storage/file_installer.h"
 #include "temp_folder.h"
 #include "unpack_wait.h"
 

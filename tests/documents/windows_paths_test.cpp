@@ -2,9 +2,9 @@
 // non-ASCII names given with a drive letter and backslashes, the compressor tool started by its
 // full path there although its name ends in .dll, a sheet with CRLF line ends, the backup and the
 // lock, and a data file another program holds open. The same cases run on Linux where they apply.
-#include "cli/packed_file.h"
 #include "documents/tool_bridge.h"
 #include "sheets/csv_table.h"
+#include "storage/packed_file.h"
 #include "temp_folder.h"
 #include "tools/sample-data/sample_data.h"
 #include "unpack_wait.h"
@@ -127,7 +127,7 @@ TEST_F(HeldSave, TheToolIsStartedByItsFullPathAndTheSaveKeepsTheBackup)
     ASSERT_TRUE(finished.wait(30000));
     ASSERT_TRUE(finished.first().at(0).toBool()) << finished.first().at(1).toString().toStdString();
     EXPECT_EQ(readFile(players + QStringLiteral(".bak")), before);
-    EXPECT_EQ(*sb::cli::unpack(readFile(players), players), edited);
+    EXPECT_EQ(*sb::unpackStream(readFile(players), players), edited);
 }
 
 TEST_F(HeldSave, ADataFileAnotherProgramHoldsOpenIsNotReplacedAndTheEditsStay)

@@ -4,8 +4,8 @@
 // what the user chose.
 #include "fault_fixture.h"
 
-#include "documents/data_file_lock.h"
-#include "documents/file_installer.h"
+#include "storage/data_file_lock.h"
+#include "storage/file_installer.h"
 
 #include <QAction>
 #include <QCoreApplication>

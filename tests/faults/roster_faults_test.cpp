@@ -5,8 +5,8 @@
 // never grows.
 #include "fault_fixture.h"
 
-#include "format/working_copy.h"
 #include "roster_fixture.h"
+#include "storage/working_copy.h"
 #include "windows/transfer_frame.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "fault_fixture.h"
 
 #include "documents/tool_bridge.h"
+#include "storage/packed_file.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ TEST_P(SaveRefusals, LeaveTheDataFileAsItWasAndSayWhy)
     const Refusal& c = GetParam();
     Editor editor(false);
     if (!c.shipped.isNull())
-        sbtest::writeFile(editor.playerFile, *sb::sample::pack(c.shipped));
+        sbtest::writeFile(editor.playerFile, *sb::pack(c.shipped));
     // A working copy of an earlier session, which a failed unpack leaves in place.
     sbtest::writeFile(editor.playerCopy(), QByteArray(demoPlayers()).replace(100, 5, "OLDER"));
     if (c.unpackFault)

@@ -6,9 +6,9 @@
 //   replace  once the packed file is in place.
 // Usage: save_kill_driver TOOL DATAFILE STEP. Exit 0 when the save ran to its end instead.
 
-#include "documents/file_installer.h"
 #include "documents/tool_bridge.h"
-#include "format/working_copy.h"
+#include "storage/file_installer.h"
+#include "storage/working_copy.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -70,6 +70,11 @@ struct RecordingPrompts
             return sb::SheetChoice{shared->answers.value(QFileInfo(suggested).fileName()),
                                    shared->semicolons};
         };
+        p.chooseImage = [shared](QWidget*, const QString& title, const QString& suggested) {
+            shared->asked << title;
+            shared->sheetStarts << suggested;
+            return shared->answers.value(QFileInfo(suggested).fileName());
+        };
         p.showList = [shared](QWidget*, const QString& text, const QStringList& lines) {
             shared->warned << text;
             shared->lists << lines;

@@ -8,7 +8,7 @@
 #include "format/team_table.h"
 #include "opened_editor.h"
 
-#include "format/working_copy.h"
+#include "storage/working_copy.h"
 #include "windows/main_window.h"
 #include "windows/transfer_dialog.h"
 #include "windows/transfer_frame.h"
@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -128,14 +129,21 @@ struct RosterEditor : OpenedEditor
     }
     void click(const char* button) const { child<QPushButton>(button)->click(); }
     void typeNumber(const QString& text) const { child<QLineEdit>("plnumber")->setText(text); }
+    // The team a user picks in Transfer to…'s combo box.
+    static void pickTeam(sb::team::TransferDialog* dialog, int teamIndex)
+    {
+        auto* teams = dialog->findChild<QComboBox*>("transferTeam");
+        teams->setCurrentIndex(teams->findData(QVariant::fromValue(teamIdAt(teamIndex))));
+    }
     // Transfer to… on the shown player, through its dialog.
     void transferTo(int teamIndex, sb::team::TransferKind kind) const
     {
         click("transferTo");
         sb::team::TransferDialog* dialog = window->transfer().dialog();
         ASSERT_NE(dialog, nullptr);
-        dialog->chooseTeam(teamIdAt(teamIndex));
-        dialog->chooseKind(kind);
+        pickTeam(dialog, teamIndex);
+        dialog->findChild<QRadioButton*>(kind == sb::team::TransferKind::Add ? "transferAdd" : "transferMove")
+            ->click();
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 };

@@ -43,7 +43,7 @@ namespace {
 
 struct WriteKind
 {
-    const char* step; // the Undo action's text starts with "Undo " and this
+    const char* step; // the Undo action's text starts with "&Undo " and this
     bool teamFile;
     int row; // the player or team edited
     std::function<void(const Editor&)> edit;
@@ -96,7 +96,7 @@ TEST(EditHistory, EachWriteUndoneAndRedoneRestoresTheWorkingCopyByteForByte)
 
         QAction* undo = action(window, "mnuUndo");
         ASSERT_TRUE(undo->isEnabled());
-        EXPECT_TRUE(undo->text().startsWith(QStringLiteral("Undo %1").arg(QString::fromLatin1(kind.step))))
+        EXPECT_TRUE(undo->text().startsWith(QStringLiteral("&Undo %1").arg(QString::fromLatin1(kind.step))))
             << undo->text().toStdString();
         undo->trigger();
         EXPECT_EQ(e.players(), playersBefore);

@@ -1,9 +1,9 @@
 // A data file another editor holds open: File, Open asks, and opens it read-only or not at all.
-#include "documents/data_file_lock.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "documents/tool_bridge.h"
 #include "opened_editor.h"
+#include "storage/data_file_lock.h"
 #include "unpack_wait.h"
 
 #include <QFile>

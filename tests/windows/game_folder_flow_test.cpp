@@ -1,11 +1,11 @@
 // The main window's open flow across game folders: a second folder's team file, the folder in
 // the titles, the recent folders, where the dialogs start, Load keeping the history, and the
 // prompts after a cancelled question.
-#include "documents/data_file_lock.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
 #include "opened_editor.h"
+#include "storage/data_file_lock.h"
 #include "window_action.h"
 #include "windows/player_table_window.h"
 #include "windows/team_window.h"

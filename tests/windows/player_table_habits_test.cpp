@@ -75,7 +75,7 @@ TEST(PlayerTableHabits, UndoAndRedoAreTheMainWindowsAndTheTitleMarksUnsavedChang
 
     auto* undo = t.table->findChild<QAction*>(QStringLiteral("mnuUndo"));
     ASSERT_NE(undo, nullptr);
-    EXPECT_EQ(undo->text(), QStringLiteral("Undo Edit Attack: %1").arg(t.shown(c::NameCell).front()));
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Edit Attack: %1").arg(t.shown(c::NameCell).front()));
     EXPECT_EQ(undo->text(),
               t.editor.window->menuBar()->findChild<QAction*>(QStringLiteral("mnuUndo"))->text());
 

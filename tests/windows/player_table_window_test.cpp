@@ -3,6 +3,7 @@
 // step, and the table following the history and the main window's selection.
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
+#include "documents/player_sheets.h"
 #include "documents/player_table_filter.h"
 #include "documents/player_table_model.h"
 #include "documents/team_document.h"
@@ -265,10 +266,11 @@ TEST(PlayerTable, ChangeSelectedWritesWhatTheSheetImportWrites)
 
     history->undo();
     EXPECT_EQ(t.copy(), before);
-    const auto sheet = t.document().checkImport(
+    const auto sheet = sb::player_sheets::checkPlayerImport(
+        t.document(),
         sb::csv::writeTable({kIndexColumn, kIdColumn, QStringLiteral("Goalkeeper Skills")}, rows));
     ASSERT_TRUE(sheet.ok() && sheet->ok());
-    ASSERT_TRUE(t.document().applyImport(*sheet).ok());
+    ASSERT_TRUE(sb::player_sheets::applyPlayerImport(t.document(), *sheet).ok());
     EXPECT_EQ(t.copy(), byTable);
 }
 

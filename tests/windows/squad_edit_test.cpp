@@ -4,8 +4,8 @@
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
-#include "format/working_copy.h"
 #include "roster_fixture.h"
+#include "storage/working_copy.h"
 #include "windows/main_window.h"
 #include "windows/number_box_mark.h"
 #include "windows/player_details_view.h"
@@ -299,7 +299,7 @@ TEST(RosterEdit, TransferToStartsOnNoTeam)
 
     editor.click("transferTo");
     dialog = editor.window->transfer().dialog();
-    dialog->chooseTeam(teamIdAt(2));
+    Editor::pickTeam(dialog, 2);
     EXPECT_TRUE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
 }
 
@@ -413,7 +413,7 @@ TEST(RosterEdit, OnTheDemoFolderTransferNeedsARemoveFirst)
     menu->actions().first()->trigger();
     sb::team::TransferDialog* dialog = editor.window->transfer().dialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->chooseTeam(teamIdAt(0));
+    Editor::pickTeam(dialog, 0);
     editor.typeNumber(QString());
     dialog->accept();
     EXPECT_TRUE(editor.warnings().contains(QStringLiteral("has no unused place left")))

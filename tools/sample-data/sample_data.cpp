@@ -1,11 +1,10 @@
 #include "sample_data.h"
 
 #include "demo_random.h"
-#include "documents/save_file.h"
+#include "storage/packed_file.h"
+#include "storage/save_file.h"
 
 #include <QDir>
-
-#include <zlib.h>
 
 namespace sb::sample {
 
@@ -17,18 +16,6 @@ QByteArray scoreboardFile()
     for (int i = 0; i < 2032; ++i)
         file.append(char(random.between(0, 255)));
     return file;
-}
-
-Result<QByteArray> pack(QByteArrayView unpacked)
-{
-    uLongf size = compressBound(uLong(unpacked.size()));
-    QByteArray packed(qsizetype(size), '\0');
-    const int status = compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                                 reinterpret_cast<const Bytef*>(unpacked.data()), uLong(unpacked.size()), 6);
-    if (status != Z_OK)
-        return fail(QStringLiteral("packing failed (zlib status %1)").arg(status));
-    packed.truncate(qsizetype(size));
-    return packed;
 }
 
 namespace {

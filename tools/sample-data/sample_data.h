@@ -3,7 +3,6 @@
 #include "format/result.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 // A demo game folder: the player file, two team files and the scoreboard, with made-up but
@@ -28,9 +27,6 @@ enum class PlayerIds
 QByteArray playerFile(PlayerIds ids = PlayerIds::Unique);
 QByteArray teamFile(TeamVariant variant);
 QByteArray scoreboardFile();
-
-// A plain zlib stream (RFC 1950) at level 6, the form the game keeps its files in.
-Result<QByteArray> pack(QByteArrayView unpacked);
 
 // Writes unnamed_25.bin, unnamed_32.bin, unnamed_11.bin and scoreboard.bin packed into the folder,
 // making it when missing; with alsoUnpacked each FILE.unzlib beside it too. A link in the folder

@@ -2,6 +2,7 @@
 // run in a demo game folder under a display (scripts/screenshots does both). With --placed, the
 // main window as it opens on the screen instead (scripts/screenshots-windows).
 #include "demo_editor.h"
+#include "pictures.h"
 #include "placed_window.h"
 #include "table_undo.h"
 
@@ -143,6 +144,7 @@ int main(int argc, char* argv[])
     if (list && list->model() && list->model()->rowCount() > 1)
         list->setCurrentIndex(list->model()->index(1, 0));
     ok = save(&window, out.filePath(QStringLiteral("main-window-player.png"))) && ok;
+    ok = savePlayerCardPicture(window, out) && ok;
 
     // A typo: marked as it is typed, and refused by Apply Changes with a message.
     const qsizetype problemsBefore = problems.size();
@@ -249,6 +251,7 @@ int main(int argc, char* argv[])
         emit header->sectionClicked(attack);
         table->view()->setCurrentIndex(table->rows()->index(0, attack));
         ok = save(table, out.filePath(QStringLiteral("player-table.png"))) && ok;
+        ok = saveComparePictures(*table, out) && ok;
         // Change selected… over the strikers found, one special ability added to each.
         table->view()->selectAll();
         table->openChangeDialog();

@@ -1,7 +1,7 @@
 // Another editor holding a data file open, for the lock tests: takes the lock on the file named by
 // its one argument, says whether it got it ("lock taken: y" or "lock taken: n") and waits to be
 // killed, as by kill -9, so that its lock file stays behind.
-#include "documents/data_file_lock.h"
+#include "storage/data_file_lock.h"
 
 #include <QCoreApplication>
 #include <QStringList>

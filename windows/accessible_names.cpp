@@ -1,0 +1,16 @@
+#include "windows/accessible_names.h"
+
+#include "format/table_text.h"
+
+#include <QWidget>
+
+namespace sb {
+
+void nameControls(QWidget* window, std::span<const AccessibleName> names)
+{
+    for (const AccessibleName& named : names)
+        if (auto* control = window->findChild<QWidget*>(player::tableText(named.control)))
+            control->setAccessibleName(player::tableText(named.name));
+}
+
+} // namespace sb
