@@ -1,8 +1,22 @@
 #include "wording/squad_wording.h"
 
+#include "wording/change_wording.h"
+
 #include <QSet>
 
 namespace sb::team {
+
+QString squadChangeLine(const SquadChange& change, const RosterNaming& naming)
+{
+    const QString player = naming.playerName(change.playerId);
+    if (change.field.isEmpty())
+        return QStringLiteral("%1: %2").arg(player, arrowed(change.before, change.after));
+    if (change.before.isEmpty())
+        return QStringLiteral("%1: %2 %3").arg(player, change.field, change.after);
+    if (change.after.isEmpty())
+        return QStringLiteral("%1: %2 %3").arg(player, change.field, change.before);
+    return QStringLiteral("%1: %2").arg(player, changeWording(change.field, change.before, change.after));
+}
 
 QStringList squadImportLines(const QList<Squad>& before, const QList<Squad>& after,
                              const RosterNaming& naming)
@@ -10,7 +24,7 @@ QStringList squadImportLines(const QList<Squad>& before, const QList<Squad>& aft
     QStringList lines;
     QSet<qint32> told;
     for (const SquadChange& change : squadChanges(before, after, naming)) {
-        lines << change.line(naming);
+        lines << squadChangeLine(change, naming);
         told.insert(change.teamId);
         told.insert(change.fromTeamId);
     }

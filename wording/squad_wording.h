@@ -13,6 +13,11 @@
 // How a squads sheet's import words what it changes and the cells that disagree with their IDs.
 namespace sb::team {
 
+// One change about one player: "Ivan Nagy: SV Žilina (No. 14) → Cagliari (No. 2)" for a move,
+// "Ivan Nagy: joins Cagliari (No. 2)", "Ivan Nagy: leaves SV Žilina (No. 14)", and for the squad he
+// stays in "Ivan Nagy: number in SV Žilina 14 → 7" or "Ivan Nagy: slot in SV Žilina 3 → 5".
+QString squadChangeLine(const SquadChange& change, const RosterNaming& naming);
+
 // The lines of an import's changes between the squads as they were and as they are written: a
 // player at a time, a move between two squads in one line ("Ivan Nagy: SV Žilina (No. 14) →
 // Cagliari (No. 2)"), then each written squad no line names: "Cagliari: the places after its
