@@ -79,6 +79,36 @@ const char* const kDiffHelp =
     "\n"
     "Exit status: 0 the files are equal, 1 they differ, 2 an error.";
 
+const char* const kPatchHelp =
+    "Usage: squadbench-cli patch make BASE_FOLDER NEW_FOLDER [-o PATCH] [options]\n"
+    "       squadbench-cli patch apply GAME_FOLDER PATCH [--dry-run] [--skip-conflicts]\n"
+    "\n"
+    "make writes what changed from BASE_FOLDER to NEW_FOLDER as a patch sheet, one\n"
+    "row per changed field with its old and new value: the players' fields (by the\n"
+    "players sheet's captions), the teams' Team Name and Short Name, and each\n"
+    "squad's comings, goings, numbers and order.\n"
+    "apply writes a change where the folder holds its old value, counts it where the\n"
+    "folder holds its new value already, and lists it as a conflict otherwise, with\n"
+    "the folder's value, the patch's old and its new. A row whose Old is empty is\n"
+    "forced: written whatever the folder holds. Players are found by Player ID (and\n"
+    "Index, where records share an ID), teams by Team ID. A player joining a squad\n"
+    "goes after its players, as the squads import puts a newcomer; an Order row then\n"
+    "puts the squad's players in the patch's order. The files are written once each,\n"
+    "as an import writes them (FILE.lock held, FILE.bak kept).\n"
+    "\n"
+    "Options:\n"
+    "  -o, --output PATCH     make: write to PATCH instead of standard output (CSV)\n"
+    "  --format csv|xlsx      the patch's form; by default its extension says\n"
+    "  --dry-run              apply: list what would be written; write nothing\n"
+    "  --skip-conflicts       apply: write the other changes when some conflict\n"
+    "  --break-lock           apply: take over a lock file that cannot be read\n"
+    "  --team-file NAME       unnamed_32.bin (the default) or unnamed_11.bin\n"
+    "  --team-code-page PAGE  the code page of the team file's names (see\n"
+    "                         squadbench-cli --help)\n"
+    "\n"
+    "Exit status: 0 every change written or already there, 1 a conflict (then\n"
+    "nothing is written without --skip-conflicts) or a refused cell, 2 an error.";
+
 } // namespace
 
 std::optional<QString> commandHelp(const QString& command)
@@ -89,6 +119,8 @@ std::optional<QString> commandHelp(const QString& command)
         return QString::fromLatin1(kImportHelp);
     if (command == u"diff")
         return QString::fromLatin1(kDiffHelp);
+    if (command == u"patch")
+        return QString::fromLatin1(kPatchHelp);
     return std::nullopt;
 }
 

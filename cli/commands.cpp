@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/command_steps.h"
 #include "cli/console_text.h"
 #include "cli/game_folder_argument.h"
 #include "documents/sheet_import_run.h"
@@ -52,6 +53,8 @@ Result<void> checkPathLength(const QString& path)
                     .arg(kLongestPath));
 }
 
+} // namespace
+
 Result<QString> dataFile(const Target& target, const QString& name)
 {
     if (auto length = checkPathLength(target.folder); !length)
@@ -94,6 +97,8 @@ Result<void> writeOutput(const QString& path, const QByteArray& bytes, QTextStre
     return {};
 }
 
+namespace {
+
 // The CSV an export made from `data`, written in the form the run asks for.
 int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& dataPath, QByteArrayView data,
                 const ExportRun& run, Streams io)
@@ -112,6 +117,8 @@ int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& da
 
 using Import = std::function<Result<sheet::ImportOutcome>(QByteArrayView data, const sheet::RowSource& sheet,
                                                           const sheet::ImportOptions& options)>;
+
+} // namespace
 
 // Takes the data file's lock, so that two imports at once cannot both start from the same version
 // and lose one's changes, and holds it until the lock goes.
@@ -149,6 +156,8 @@ Result<void> installChanged(const QString& path, FileKind kind, QByteArray chang
     note = *installed;
     return {};
 }
+
+namespace {
 
 // Checks the sheet against the data file and, unless refused or a dry run, writes the data
 // file once.

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/console_text.h"
 #include "cli/game_folder_argument.h"
+#include "cli/patch_arguments.h"
 #include "cli/team_page_default.h"
 #include "wording/field_captions.h"
 
@@ -34,6 +35,10 @@ const char* const kDescription =
     "  diff OLD NEW [--csv]\n"
     "      what differs between two player files, packed or unpacked; the teams\n"
     "      named from the team file beside NEW (or OLD), when one is there\n"
+    "  patch make BASE_FOLDER NEW_FOLDER [-o PATCH]\n"
+    "      what changed from one game folder to another, as a patch sheet\n"
+    "  patch apply GAME_FOLDER PATCH [--dry-run] [--skip-conflicts]\n"
+    "      the patch's changes onto a folder with edits of its own\n"
     "\n"
     "A sheet is an Excel workbook when its name ends in .xlsx and CSV otherwise;\n"
     "--format xlsx or --format csv says which for standard output and other names.\n"
@@ -54,10 +59,10 @@ const char* const kDescription =
     "A workbook exported before the data file's last change is imported only with\n"
     "--accept-stale.\n"
     "A GAME_FOLDER may be given as one of its data files (unnamed_25.bin).\n"
-    "squadbench-cli export --help, import --help and diff --help say more of each\n"
-    "command.\n"
+    "squadbench-cli export --help, import --help, diff --help and patch --help say\n"
+    "more of each command.\n"
     "Exit status: 0 done (diff: equal), 1 cells refused or a stale workbook\n"
-    "(diff: the files differ),\n"
+    "(diff: the files differ; patch: a conflict),\n"
     "2 an error.";
 
 } // namespace
@@ -116,9 +121,12 @@ int main(int argc, char** argv)
                                                       "separator of spreadsheets whose locale lists with "
                                                       "\";\"."),
                                        QStringLiteral("SEPARATOR"), QStringLiteral("comma"));
+    const QCommandLineOption skipConflicts(
+        QStringLiteral("skip-conflicts"),
+        QStringLiteral("patch apply: write the changes that do not conflict; the conflicts stay listed."));
     parser.addOptions({output, dryRun, csv, teamFile, breakLock, acceptConverted, acceptStale, teamCodePage,
-                       format, separator});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import or diff"));
+                       format, separator, skipConflicts});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("export, import, diff or patch"));
 
     const auto usage = [&](const QString& message) {
         err.stream() << "squadbench-cli: " << message << "; see squadbench-cli --help" << Qt::endl;
@@ -141,7 +149,7 @@ int main(int argc, char** argv)
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
-    if (command != u"export" && command != u"import" && command != u"diff")
+    if (command != u"export" && command != u"import" && command != u"diff" && command != u"patch")
         return usage(command.isEmpty() ? QStringLiteral("no command given")
                                        : QStringLiteral("unknown command \"%1\"").arg(command));
     const QString team = parser.value(teamFile);
@@ -165,6 +173,11 @@ int main(int argc, char** argv)
         return sb::cli::diff(args[1], args[2], sb::cli::Target{QString(), team, false, *page},
                              parser.isSet(csv), io);
     }
+    if (command == u"patch")
+        return sb::cli::patchCommand(parser, args,
+                                     sb::cli::Target{QString(), team, parser.isSet(breakLock), *page}, io);
+    if (parser.isSet(skipConflicts))
+        return usage(QStringLiteral("--skip-conflicts belongs to patch apply"));
     // "rosters" was the squads sheet's first name; scripts written with it keep working.
     const QString word = args.value(1);
     const QString what = word == u"rosters" ? QStringLiteral("squads") : word;

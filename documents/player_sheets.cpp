@@ -36,10 +36,11 @@ Result<sheet::ImportOutcome> checkPlayerImport(const PlayerDocument& players, co
 }
 
 Result<void> applyPlayerImport(PlayerDocument& players, const sheet::ImportOutcome& import,
-                               const QString& stepName)
+                               const QString& stepName, const QString& detail)
 {
     const ImportStep step = importStep(QStringLiteral("players"), import);
-    return players.writeChangesStep(stepName.isEmpty() ? step.name : stepName, step.detail, import.changes);
+    return players.writeChangesStep(stepName.isEmpty() ? step.name : stepName,
+                                    detail.isEmpty() ? step.detail : detail, import.changes);
 }
 
 Result<QByteArray> exportSquads(const PlayerDocument& players, const team::TeamLists& teams)

@@ -26,9 +26,10 @@ Result<sheet::ImportOutcome> checkPlayerImport(const PlayerDocument& players, co
                                                const sheet::ImportOptions& options = {},
                                                const team::TeamLists* teams = nullptr,
                                                const team::TeamPages* otherPages = nullptr);
-// An accepted import, named as an import unless `stepName` names it.
+// An accepted import, named as an import unless `stepName` names it (and `detail`, when given,
+// tells its changes).
 Result<void> applyPlayerImport(PlayerDocument& players, const sheet::ImportOutcome& import,
-                               const QString& stepName = {});
+                               const QString& stepName = {}, const QString& detail = {});
 
 // The squads as a sheet (CSV), the teams named and placed by `teams`.
 Result<QByteArray> exportSquads(const PlayerDocument& players, const team::TeamLists& teams);

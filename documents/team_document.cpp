@@ -178,11 +178,12 @@ Result<sheet::ImportOutcome> TeamDocument::checkImport(const sheet::RowSource& r
     return team::importTeams(*file, rows, m_codePage, options);
 }
 
-Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import)
+Result<void> TeamDocument::applyImport(const sheet::ImportOutcome& import, const QString& stepName,
+                                       const QString& detail)
 {
     const ImportStep step = importStep(QStringLiteral("teams"), import);
-    return writeChanges(step.name, step.detail, import.changes,
-                        [this](const ByteChanges&) { rereadLists(true); });
+    return writeChanges(stepName.isEmpty() ? step.name : stepName, detail.isEmpty() ? step.detail : detail,
+                        import.changes, [this](const ByteChanges&) { rereadLists(true); });
 }
 
 void TeamDocument::setCodePage(CodePage page)

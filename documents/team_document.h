@@ -65,8 +65,9 @@ public:
     Result<sheet::ImportOutcome> checkImport(const sheet::RowSource& rows,
                                              const sheet::ImportOptions& options = {}) const;
     // An accepted import: one write of what changed, as one step of the history; the lists are
-    // read again from the working copy.
-    Result<void> applyImport(const sheet::ImportOutcome& import);
+    // read again from the working copy. `stepName` and `detail` name the step instead of the import.
+    Result<void> applyImport(const sheet::ImportOutcome& import, const QString& stepName = {},
+                             const QString& detail = {});
 
 signals:
     // Loaded, emptied, or a team renamed (by Change name, undo or redo).

@@ -4,8 +4,6 @@
 
 namespace sb::sheet {
 
-namespace {
-
 QStringList changedRecordLines(const QList<ChangedRecord>& changed)
 {
     QStringList lines;
@@ -16,8 +14,6 @@ QStringList changedRecordLines(const QList<ChangedRecord>& changed)
                       : QStringLiteral("%1: %2").arg(record.record, changeText(record.fields)));
     return lines;
 }
-
-} // namespace
 
 ImportListing importListing(const ImportOutcome& outcome)
 {

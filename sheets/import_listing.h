@@ -17,6 +17,9 @@ struct ImportListing
 };
 ImportListing importListing(const ImportOutcome& outcome);
 
+// An import's changed records, a line each: "player 12 \"Bale\" (ID 345): Age 23 → 24".
+QStringList changedRecordLines(const QList<ChangedRecord>& changed);
+
 // The history's detail of an import: its changed records' lines, the first 50 of them, then
 // "and 12 more".
 QString changedRowsDetail(const QList<ChangedRecord>& changed);

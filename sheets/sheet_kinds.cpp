@@ -1,5 +1,6 @@
 #include "sheets/sheet_kinds.h"
 
+#include "sheets/patch_sheet.h"
 #include "sheets/player_sheet.h"
 #include "sheets/squad_sheet.h"
 #include "sheets/team_sheet.h"
@@ -19,6 +20,8 @@ const QStringList& columnsOf(SheetKind kind)
         return team::teamSheetHeader();
     case SheetKind::Squads:
         break;
+    case SheetKind::Patch:
+        return patch::patchSheetHeader();
     }
     return team::squadSheetHeader();
 }

@@ -102,6 +102,8 @@ QString worksheetName(SheetKind kind)
         return QStringLiteral("Teams");
     case SheetKind::Squads:
         break;
+    case SheetKind::Patch:
+        return QStringLiteral("Patch");
     }
     return QStringLiteral("Squads");
 }
@@ -115,6 +117,8 @@ ColumnLook columnLook(SheetKind kind, const QString& column, qsizetype rows)
         return teamColumn(column, rows);
     case SheetKind::Squads:
         break;
+    case SheetKind::Patch:
+        return {};
     }
     return squadColumn(column);
 }

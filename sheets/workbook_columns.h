@@ -15,7 +15,8 @@ enum class SheetKind
 {
     Players,
     Teams,
-    Squads
+    Squads,
+    Patch // the changes of a patch: every cell text
 };
 
 // "Players", "Teams", "Squads": the worksheet's name.

@@ -1,6 +1,7 @@
 #include "windows/file_menu.h"
 
 #include "windows/backup_actions.h"
+#include "windows/patch_actions.h"
 #include "windows/prompts.h"
 #include "windows/sheet_actions.h"
 #include "windows/team_code_page_menu.h"
@@ -69,6 +70,12 @@ void addBackupActions(QMenu* menu, QWidget* window, const Prompts& prompts, Play
             {"mnuRestoreBackup",
              {QCoreApplication::translate("FileMenu", "&Restore backup…"),
               [window, &prompts, &players] { restoreBackup(window, prompts, players); }}},
+            {"mnuMakePatch",
+             {QCoreApplication::translate("FileMenu", "&Make patch…"),
+              [window, &prompts, &players, &teams] { makePatchSheet(window, prompts, players, teams); }}},
+            {"mnuApplyPatch",
+             {QCoreApplication::translate("FileMenu", "A&pply patch…"),
+              [window, &prompts, &players, &teams] { applyPatchSheet(window, prompts, players, teams); }}},
         });
 }
 
