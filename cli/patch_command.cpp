@@ -3,6 +3,7 @@
 #include "cli/command_steps.h"
 #include "documents/patch_input.h"
 #include "documents/patch_run.h"
+#include "sheets/import_listing.h"
 #include "sheets/patch_apply.h"
 #include "sheets/patch_make.h"
 #include "storage/packed_file.h"
@@ -67,10 +68,8 @@ bool hasKind(const QList<patch::Change>& changes, patch::Kind kind)
 
 void listRefusals(const QString& patchFile, const sheet::Refusals& refusals, qsizetype more, Streams io)
 {
-    for (const sheet::Refusal& refusal : refusals)
-        io.err << patchFile << ": " << sheet::refusalLine(refusal) << Qt::endl;
-    if (more > 0)
-        io.err << patchFile << ": " << sheet::andMore(more) << Qt::endl;
+    for (const QString& line : sheet::refusalLines(refusals, more))
+        io.err << patchFile << ": " << line << Qt::endl;
     io.err << "squadbench-cli: "
            << briefNotWrittenText(QStringLiteral("%1 refused")
                                       .arg(sheet::counted(refusals.size() + more, QStringLiteral("cells"))))

@@ -15,13 +15,21 @@ QStringList changedRecordLines(const QList<ChangedRecord>& changed)
     return lines;
 }
 
+QStringList refusalLines(const Refusals& refusals, qsizetype more)
+{
+    QStringList lines;
+    lines.reserve(refusals.size() + 1);
+    for (const Refusal& refusal : refusals)
+        lines << refusalLine(refusal);
+    if (more > 0)
+        lines << andMore(more);
+    return lines;
+}
+
 ImportListing importListing(const ImportOutcome& outcome)
 {
     ImportListing listing;
-    for (const Refusal& refusal : outcome.refusals)
-        listing.refusals << refusalLine(refusal);
-    if (outcome.moreRefusals > 0)
-        listing.refusals << outcome.moreRefusalsLine();
+    listing.refusals = refusalLines(outcome.refusals, outcome.moreRefusals);
     for (const ConvertedCell& cell : outcome.converted)
         listing.converted << convertedLine(cell);
     listing.changes = changedRecordLines(outcome.changed);

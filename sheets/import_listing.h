@@ -17,6 +17,9 @@ struct ImportListing
 };
 ImportListing importListing(const ImportOutcome& outcome);
 
+// Refused cells, a line each, then "and 12 more" for the `more` only counted.
+QStringList refusalLines(const Refusals& refusals, qsizetype more);
+
 // An import's changed records, a line each: "player 12 \"Bale\" (ID 345): Age 23 → 24".
 QStringList changedRecordLines(const QList<ChangedRecord>& changed);
 

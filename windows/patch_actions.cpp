@@ -6,6 +6,7 @@
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
+#include "sheets/import_listing.h"
 #include "storage/save_file.h"
 #include "storage/sheet_file.h"
 #include "windows/game_folders.h"
@@ -115,18 +116,13 @@ void applyPatchSheet(QWidget* window, const Prompts& prompts, PlayerDocument& pl
         return;
     }
     if (!preview->refusals.isEmpty()) {
-        QStringList lines;
-        for (const sheet::Refusal& refusal : preview->refusals)
-            lines << sheet::refusalLine(refusal);
-        if (preview->moreRefusals > 0)
-            lines << sheet::andMore(preview->moreRefusals);
         prompts.showList(
             window,
             notWrittenText(action, QStringLiteral("%1 refused")
                                        .arg(sheet::counted(preview->refusals.size() + preview->moreRefusals,
                                                            QStringLiteral("cells"), QStringLiteral("was"),
                                                            QStringLiteral("were")))),
-            lines);
+            sheet::refusalLines(preview->refusals, preview->moreRefusals));
         return;
     }
     if (preview->counts.written == 0 && preview->counts.conflicts == 0) {
