@@ -3,11 +3,10 @@
 #include "cli/command_steps.h"
 #include "cli/console_text.h"
 #include "cli/game_folder_argument.h"
-#include "documents/change_text.h"
-#include "documents/message_text.h"
 #include "documents/sheet_import_run.h"
 #include "format/quoted_text.h"
 #include "format/team_table.h"
+#include "sheets/import_listing.h"
 #include "sheets/player_diff.h"
 #include "sheets/player_sheet.h"
 #include "sheets/sheet_fingerprint.h"
@@ -19,6 +18,7 @@
 #include "storage/packed_file.h"
 #include "storage/save_file.h"
 #include "storage/sheet_file.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,16 +214,18 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
         return error(io, QStringLiteral("%1: %2").arg(sheetFile, end.error));
 
     const sheet::ImportOutcome& outcome = end.import;
+    const sheet::ImportListing listing = sheet::importListing(outcome);
     // Warnings stop nothing; they are said before what was done.
     for (const QString& warning : outcome.warnings)
         io.err << sheetFile << ": warning: " << warning << Qt::endl;
     if (end.stage == Stage::Refused) {
-        for (const sheet::Refusal& refusal : outcome.refusals)
-            io.err << sheetFile << ": " << sheet::refusalLine(refusal) << Qt::endl;
-        if (outcome.moreRefusals > 0)
-            io.err << sheetFile << ": " << outcome.moreRefusalsLine() << Qt::endl;
-        io.err << "squadbench-cli: " << sheet::counted(outcome.refusedCells(), QStringLiteral("cells"))
-               << " refused; nothing written" << Qt::endl;
+        for (const QString& line : listing.refusals)
+            io.err << sheetFile << ": " << line << Qt::endl;
+        io.err << "squadbench-cli: "
+               << briefNotWrittenText(
+                      QStringLiteral("%1 refused")
+                          .arg(sheet::counted(outcome.refusedCells(), QStringLiteral("cells"))))
+               << Qt::endl;
         return kRefused;
     }
     if (end.stage == Stage::Stale) {
@@ -234,21 +236,23 @@ int importSheet(const QString& path, FileKind kind, sheet::SheetKind sheetKind, 
                << Qt::endl;
         return kRefused;
     }
-    for (const sheet::ConvertedCell& cell : outcome.converted)
-        io.err << sheetFile << ": warning: " << sheet::convertedLine(cell)
+    for (const QString& line : listing.converted)
+        io.err << sheetFile << ": warning: " << line
                << (run.acceptConverted ? QStringLiteral("; imported as the sheet has it (--accept-converted)")
                                        : QStringLiteral("; a spreadsheet seems to have made it a number or a "
                                                         "date, so the file keeps its text (import it with "
                                                         "--accept-converted)"))
                << Qt::endl;
-    const auto listChanges = [&] { writeLines(io.out, changedRecordLines(outcome.changed)); };
+    const auto listChanges = [&] { writeLines(io.out, listing.changes); };
     switch (end.stage) {
     case Stage::Unchanged:
-        io.out << "No " << what << " changed; nothing written." << Qt::endl;
+        io.out << briefNotWrittenText(QStringLiteral("No %1 changed").arg(what)) << Qt::endl;
         return kDone;
     case Stage::NotWritten:
         listChanges();
-        io.out << sheet::counted(outcome.changedRecords, what) << " would change; dry run, nothing written."
+        io.out << briefNotWrittenText(
+                      QStringLiteral("%1 would change").arg(sheet::counted(outcome.changedRecords, what)),
+                      QStringLiteral("dry run"))
                << Qt::endl;
         if (stale && !run.acceptStale)
             io.out << "The sheet is older than the data file: the import needs --accept-stale." << Qt::endl;

@@ -6,7 +6,7 @@
 #include "cli/game_folder_argument.h"
 #include "cli/patch_arguments.h"
 #include "cli/team_page_default.h"
-#include "documents/field_captions.h"
+#include "wording/field_captions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

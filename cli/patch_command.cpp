@@ -1,12 +1,13 @@
 #include "cli/patch_command.h"
 
 #include "cli/command_steps.h"
-#include "documents/message_text.h"
 #include "documents/patch_input.h"
 #include "documents/patch_run.h"
+#include "sheets/import_listing.h"
 #include "sheets/patch_apply.h"
 #include "sheets/patch_make.h"
 #include "storage/packed_file.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,12 +68,12 @@ bool hasKind(const QList<patch::Change>& changes, patch::Kind kind)
 
 void listRefusals(const QString& patchFile, const sheet::Refusals& refusals, qsizetype more, Streams io)
 {
-    for (const sheet::Refusal& refusal : refusals)
-        io.err << patchFile << ": " << sheet::refusalLine(refusal) << Qt::endl;
-    if (more > 0)
-        io.err << patchFile << ": " << sheet::andMore(more) << Qt::endl;
-    io.err << "squadbench-cli: " << sheet::counted(refusals.size() + more, QStringLiteral("cells"))
-           << " refused; nothing written" << Qt::endl;
+    for (const QString& line : sheet::refusalLines(refusals, more))
+        io.err << patchFile << ": " << line << Qt::endl;
+    io.err << "squadbench-cli: "
+           << briefNotWrittenText(QStringLiteral("%1 refused")
+                                      .arg(sheet::counted(refusals.size() + more, QStringLiteral("cells"))))
+           << Qt::endl;
 }
 
 QString countsLine(const patch::VerdictCounts& counts, bool written)
@@ -158,7 +159,7 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     const patch::VerdictCounts counts = patch::countVerdicts(plan->verdicts);
     const int ending = counts.conflicts > 0 ? kRefused : kDone;
     if (run.dryRun) {
-        io.out << countsLine(counts, false) << "; dry run, nothing written." << Qt::endl;
+        io.out << briefNotWrittenText(countsLine(counts, false), QStringLiteral("dry run")) << Qt::endl;
         return ending;
     }
     if (counts.conflicts > 0 && !run.skipConflicts) {

@@ -1,6 +1,6 @@
 #include "documents/ability_group_words.h"
 
-#include "documents/field_captions.h"
+#include "wording/field_captions.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "documents/byte_step.h"
 
-#include "documents/message_text.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>

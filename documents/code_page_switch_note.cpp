@@ -1,5 +1,7 @@
 #include "documents/code_page_switch_note.h"
 
+#include "wording/change_wording.h"
+
 namespace sb {
 
 QString namesReadDifferentlyNote(const team::TeamLists& before, const team::TeamLists& after, CodePage page)
@@ -10,7 +12,7 @@ QString namesReadDifferentlyNote(const team::TeamLists& before, const team::Team
         if (was == now)
             return;
         if (differing++ == 0)
-            first = QStringLiteral("\"%1\" → \"%2\"").arg(was, now);
+            first = arrowed(QStringLiteral("\"%1\"").arg(was), QStringLiteral("\"%1\"").arg(now));
     };
     for (qsizetype k = 0; k < std::min(before.teams.size(), after.teams.size()); ++k)
         compare(before.teams[k].name, after.teams[k].name);

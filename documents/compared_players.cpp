@@ -1,7 +1,7 @@
 #include "documents/compared_players.h"
 
 #include "documents/ability_group_words.h"
-#include "documents/field_captions.h"
+#include "wording/field_captions.h"
 
 #include <QCoreApplication>
 

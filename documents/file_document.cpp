@@ -1,8 +1,8 @@
 #include "documents/file_document.h"
 
-#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 #include "storage/working_copy.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFile>

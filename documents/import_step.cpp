@@ -1,6 +1,7 @@
 #include "documents/import_step.h"
 
-#include "documents/change_text.h"
+#include "sheets/import_listing.h"
+#include "wording/step_names.h"
 
 namespace sb {
 
@@ -8,7 +9,7 @@ ImportStep importStep(const QString& sheet, const sheet::ImportOutcome& import, 
 {
     const QString count = records.isEmpty() ? QString::number(import.changedRecords)
                                             : sheet::counted(import.changedRecords, records);
-    return {QStringLiteral("Import %1: %2 changed").arg(sheet, count), changedRowsDetail(import.changed)};
+    return {step::imported(sheet, count), sheet::changedRowsDetail(import.changed)};
 }
 
 } // namespace sb

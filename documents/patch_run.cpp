@@ -2,11 +2,12 @@
 
 #include "documents/player_sheets.h"
 
-#include "documents/change_text.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
+#include "sheets/import_listing.h"
 #include "sheets/sheet_form.h"
 #include "storage/working_copy.h"
+#include "wording/step_names.h"
 
 #include <QFileInfo>
 
@@ -25,8 +26,8 @@ qsizetype written(const patch::Plan& plan, bool teamFile)
 
 QString stepName(const QString& fileName, qsizetype changes)
 {
-    return QStringLiteral("Apply patch %1: %2")
-        .arg(fileName, sheet::counted(changes, QStringLiteral("changes")));
+    return step::named(QStringLiteral("Apply patch %1").arg(fileName),
+                       sheet::counted(changes, QStringLiteral("changes")));
 }
 
 // Every change of one file, forced ones told as such.
@@ -36,7 +37,7 @@ QString stepDetail(const patch::Plan& plan, const QList<sheet::ChangedRecord>& c
     for (const patch::Verdict& verdict : plan.verdicts)
         if (verdict.state == patch::Verdict::State::Forced && (verdict.kind == patch::Kind::Team) == teamFile)
             lines << patch::forcedLine(verdict);
-    lines << changedRecordLines(changed);
+    lines << sheet::changedRecordLines(changed);
     return lines.join(u'\n');
 }
 
@@ -48,7 +49,7 @@ QStringList patchLines(const patch::Plan& plan)
     for (const patch::Verdict& verdict : plan.verdicts)
         if (verdict.state == patch::Verdict::State::Forced)
             lines << patch::forcedLine(verdict);
-    lines << changedRecordLines(plan.players.changed) << changedRecordLines(plan.teams.changed);
+    lines << sheet::changedRecordLines(plan.players.changed) << sheet::changedRecordLines(plan.teams.changed);
     for (const patch::Verdict& verdict : plan.verdicts)
         if (verdict.state == patch::Verdict::State::Conflict)
             lines << QStringLiteral("conflict: %1").arg(patch::conflictLine(verdict));

@@ -1,12 +1,13 @@
 #include "documents/player_backup.h"
 
-#include "documents/action_names.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "sheets/player_diff.h"
 #include "storage/backup_file.h"
 #include "storage/working_copy.h"
+#include "wording/action_names.h"
+#include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <QFileInfo>
 
@@ -60,7 +61,7 @@ Result<bool> restore(PlayerDocument& players)
     if (changes->isEmpty())
         return false;
     if (auto written =
-            players.writeChangesStep(QStringLiteral("%1: %2").arg(action::kRestoreBackup, backup),
+            players.writeChangesStep(step::named(action::kRestoreBackup, backup),
                                      QStringLiteral("the working copy as %1 unpacks").arg(backup), *changes);
         !written)
         return fail(notWrittenText(action::kRestoreBackup, written.error()));

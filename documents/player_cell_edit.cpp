@@ -6,6 +6,7 @@
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
+#include "wording/message_text.h"
 
 #include <QHash>
 
@@ -90,7 +91,7 @@ QStringList refusalLines(const CheckedCells& checked)
             QStringLiteral("%1, %2: \"%3\" %4")
                 .arg(refusal.player, refusal.column, sheet::quotedCell(refusal.text), refusal.reason));
     if (checked.moreRefusals > 0)
-        lines.append(QStringLiteral("and %1 more").arg(checked.moreRefusals));
+        lines.append(sheet::andMore(checked.moreRefusals));
     return lines;
 }
 
@@ -99,13 +100,12 @@ Result<CellsWritten> writeCells(PlayerDocument& document, const QList<CellEdit>&
 {
     auto checked = checkCells(document, cells);
     if (!checked)
-        return fail(QStringLiteral("%1: %2. Nothing was written.").arg(stepName, checked.error()));
+        return fail(notWrittenText(stepName, checked.error()));
     if (!checked->ok()) {
         const QStringList lines = refusalLines(*checked);
         if (refused)
             *refused = *checked;
-        return fail(QStringLiteral("%1 was refused:\n%2\nNothing was written.")
-                        .arg(stepName, sheet::firstLines(lines, 20).join(u'\n')));
+        return fail(refusedLinesText(stepName, sheet::firstLines(lines, 20)));
     }
     if (checked->outcome.changes.isEmpty())
         return CellsWritten::Unchanged;

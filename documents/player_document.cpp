@@ -1,9 +1,5 @@
 #include "documents/player_document.h"
 
-#include "documents/action_names.h"
-#include "documents/change_text.h"
-#include "documents/field_captions.h"
-#include "documents/message_text.h"
 #include "documents/player_list_model.h"
 #include "documents/tool_bridge.h"
 #include "format/player_changes.h"
@@ -11,6 +7,11 @@
 #include "format/player_table.h"
 #include "format/roster_table.h"
 #include "storage/working_copy.h"
+#include "wording/action_names.h"
+#include "wording/change_text.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <QDir>
 #include <QStringList>
@@ -99,7 +100,7 @@ Result<void> PlayerDocument::showRow(int row)
 {
     if (row < 0 || row >= m_players->count()) {
         forgetShown();
-        return fail(QStringLiteral("There is no player %1 in the list.").arg(row));
+        return fail(failedText({}, QStringLiteral("there is no player %1 in the list").arg(row)));
     }
     const PlayerListEntry& entry = m_players->entry(row);
     return showRecord(entry.nameOffset, row);
@@ -189,7 +190,7 @@ EditResult PlayerDocument::applyDetails(const PlayerEdits& edits, std::optional<
     if (!details.detail.isEmpty())
         told << details.detail;
     told << QStringLiteral("%1: %2").arg(number.name, number.detail);
-    const PendingStep both{kApplyChanges, QStringLiteral("%1: %2").arg(kApplyChanges, playerName(*playerId)),
+    const PendingStep both{kApplyChanges, step::named(kApplyChanges, playerName(*playerId)),
                            told.join(QStringLiteral("; ")), details.before + number.before,
                            details.after + number.after};
     if (auto written = writePendingStep(both); !written)
@@ -253,7 +254,7 @@ PlayerDocument::PendingStep PlayerDocument::shownStep(const QString& action, con
     if (step.after.isEmpty())
         return step;
     const auto fields = decodePlayer(after);
-    step.name = QStringLiteral("%1: %2").arg(action, fields ? fields->name : QString());
+    step.name = step::named(action, fields ? fields->name : QString());
     step.detail = changeText(player::playerChanges(before, after));
     return step;
 }

@@ -1,13 +1,14 @@
 // The squad part of the player document: the roster table held since Load, and the write of its
 // edits.
-#include "documents/action_names.h"
-#include "documents/change_text.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
 #include "format/team_layout.h"
 #include "storage/working_copy.h"
+#include "wording/action_names.h"
+#include "wording/change_text.h"
+#include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <algorithm>
 
@@ -148,7 +149,7 @@ PlayerDocument::PendingStep PlayerDocument::rosterStep(const QString& action, co
 {
     if (edit.changes.isEmpty())
         return PendingStep{action, {}, {}, {}, {}};
-    return PendingStep{action, edit.stepName(action, naming()), changeText(edit.fieldChanges()),
+    return PendingStep{action, step::rosterEdit(action, edit, naming()), changeText(edit.fieldChanges()),
                        rosterBytesAt(edit.changes), edit.changes};
 }
 

@@ -3,6 +3,7 @@
 #include "documents/player_table_model.h"
 #include "sheets/player_columns.h"
 #include "sheets/sheet_rows.h"
+#include "wording/step_names.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ TableEditResult added(const PlayerTableModel& table, const QList<int>& players, 
     if (kept)
         change += QStringLiteral(", kept within %1–%2").arg(lowest).arg(highest);
     TableEdit edit{
-        QStringLiteral("%1: %2").arg(action, change),
+        step::named(action, change),
         {},
         unchangedText(players.size(), "it leaves the value as it is", "it leaves every value as it is"),
         QStringLiteral("players")};
@@ -82,7 +83,7 @@ TableEditResult oneOfSet(const PlayerTableModel& table, const QList<int>& player
     const QString change = adding ? QStringLiteral("%1 added to %2").arg(list.words[*word], caption)
                                   : QStringLiteral("%1 removed from %2").arg(list.words[*word], caption);
     TableEdit edit{
-        QStringLiteral("%1: %2").arg(action, change),
+        step::named(action, change),
         {},
         adding
             ? unchangedText(players.size(), "the player has it already", "every one of them has it already")
@@ -138,7 +139,7 @@ TableEditResult changeEdit(const PlayerTableModel& table, const QList<int>& play
 {
     const QString caption = table.captions().value(column);
     const QString action =
-        QStringLiteral("Change %1").arg(sheet::counted(players.size(), QStringLiteral("players")));
+        step::counting(QStringLiteral("Change"), players.size(), QStringLiteral("players"));
     if (players.isEmpty() || column < 0 || PlayerTableModel::isReadOnly(column))
         return refusal(action, QStringLiteral("%1 is not a column to change").arg(caption));
     if (!takesChange(column, kind)) {

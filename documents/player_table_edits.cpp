@@ -1,7 +1,7 @@
 #include "documents/player_table_edits.h"
 
-#include "documents/message_text.h"
 #include "sheets/sheet_rows.h"
+#include "wording/message_text.h"
 
 namespace sb::player {
 

@@ -1,6 +1,5 @@
 #include "documents/player_table_model.h"
 
-#include "documents/message_text.h"
 #include "documents/player_cell_edit.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -10,6 +9,8 @@
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
 #include "storage/working_copy.h"
+#include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <cmath>
 #include <limits>
@@ -170,8 +171,8 @@ bool PlayerTableModel::setData(const QModelIndex& index, const QVariant& value, 
 {
     if (!index.isValid() || role != Qt::EditRole || isReadOnly(index.column()))
         return false;
-    const QString step = QStringLiteral("Edit %1: %2")
-                             .arg(m_captions[index.column()], m_document->players()->entry(index.row()).name);
+    const QString step = step::named(step::editCell(m_captions[index.column()]),
+                                     m_document->players()->entry(index.row()).name);
     auto written = writeCells(*m_document, {{index.row(), index.column(), value.toString()}}, step);
     if (!written) {
         emit editRefused(written.error());

@@ -5,6 +5,7 @@
 #include "sheets/csv_table.h"
 #include "sheets/player_columns.h"
 #include "sheets/sheet_rows.h"
+#include "wording/step_names.h"
 
 #include <QLocale>
 
@@ -192,11 +193,10 @@ TableEditResult pasteEdit(const PlayerTableModel& table, const TableSelection& s
     if (!placed)
         return placed.takeError();
 
-    TableEdit edit{
-        QStringLiteral("Paste %1").arg(sheet::counted(placed->cellCount(), QStringLiteral("cells"))),
-        {},
-        QStringLiteral("the cells hold these values already"),
-        QStringLiteral("cells")};
+    TableEdit edit{step::counting(QStringLiteral("Paste"), placed->cellCount(), QStringLiteral("cells")),
+                   {},
+                   QStringLiteral("the cells hold these values already"),
+                   QStringLiteral("cells")};
     QStringList shownOnly;
     for (qsizetype r = 0; r < placed->rows.size(); ++r) {
         const int player = selection.shownPlayers[placed->rows[r]];

@@ -1,8 +1,8 @@
 #include "documents/refused_message.h"
 
-#include "documents/field_captions.h"
-#include "documents/message_text.h"
 #include "format/quoted_text.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 namespace sb::player {
 

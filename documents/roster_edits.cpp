@@ -1,8 +1,8 @@
 #include "documents/roster_edits.h"
 
-#include "documents/action_names.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
+#include "wording/action_names.h"
+#include "wording/message_text.h"
 
 namespace sb::squad {
 

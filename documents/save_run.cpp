@@ -1,9 +1,9 @@
 #include "documents/save_run.h"
 
 #include "documents/file_document.h"
-#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 #include "storage/file_installer.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 
@@ -60,7 +60,7 @@ void SaveRun::startNext()
                 .arg(file, QDir::toNativeSeparators(FileInstaller::replacedPathFor(document->dataFile())));
         if (!m_replaceQuestion || !m_replaceQuestion(text)) {
             disconnect(m_waiting);
-            end(false, QStringLiteral("%1 was not overwritten; it was left as it was.").arg(file));
+            end(false, notOverwrittenText(document->dataFile()));
             return;
         }
         overwrite = true;
@@ -73,11 +73,8 @@ void SaveRun::end(bool ok, const QString& message)
 {
     QString text = message;
     // Of several files, say which ones were saved before the one that failed.
-    if (!ok && m_total > 1) {
-        text += m_saved.isEmpty()
-                    ? QStringLiteral(" Nothing was saved.")
-                    : QStringLiteral(" Saved before it: %1.").arg(m_saved.join(QStringLiteral(", ")));
-    }
+    if (!ok && m_total > 1)
+        text = severalSavesText(message, m_saved);
     m_queue.clear();
     emit runningChanged(false);
     emit finished(ok, ok ? message : text);

@@ -1,15 +1,16 @@
 #include "documents/team_document.h"
 
-#include "documents/action_names.h"
-#include "documents/change_text.h"
-#include "documents/field_captions.h"
 #include "documents/import_step.h"
-#include "documents/message_text.h"
 #include "format/player_record.h"
 #include "format/team_code_page.h"
 #include "format/team_layout.h"
 #include "sheets/team_sheet.h"
 #include "storage/working_copy.h"
+#include "wording/action_names.h"
+#include "wording/change_text.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
+#include "wording/step_names.h"
 
 #include <QDir>
 
@@ -140,7 +141,7 @@ EditResult TeamDocument::rename(int row, const QString& name, const QString& sho
         return {};
 
     auto written =
-        writeEdit(QStringLiteral("%1: %2").arg(action::kChangeName, name),
+        writeEdit(step::named(action::kChangeName, name),
                   changeText(team::renameChanges(oldName, oldShort, name, shortName)),
                   bytesUnder(after, *file), after, [this](const ByteChanges&) { rereadLists(false); });
     if (!written)

@@ -1,8 +1,8 @@
 #include "documents/tool_bridge.h"
 
-#include "documents/message_text.h"
 #include "documents/tool_run.h"
 #include "storage/left_work.h"
+#include "wording/message_text.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -35,7 +35,7 @@ ToolRun::ToolRun(const QString& toolPath, const QStringList& arguments, const QS
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         // Every other error is followed by finished, which says what became of the run.
         if (error == QProcess::FailedToStart)
-            finish(QStringLiteral("the compressor tool %1 could not be started: %2")
+            finish(QStringLiteral("the compressor tool %1 cannot be started: %2")
                        .arg(QDir::toNativeSeparators(m_toolPath), reasonClause(m_process->errorString())));
     });
 }
@@ -82,8 +82,8 @@ QString ToolRun::exitFailure() const
     if (m_process->exitCode() != 0) {
         const QString reason = firstLine(m_process->readAllStandardError());
         return reason.isEmpty()
-                   ? QStringLiteral("the compressor tool could not %1").arg(m_what)
-                   : QStringLiteral("the compressor tool could not %1: %2").arg(m_what, reasonClause(reason));
+                   ? QStringLiteral("the compressor tool cannot %1").arg(m_what)
+                   : QStringLiteral("the compressor tool cannot %1: %2").arg(m_what, reasonClause(reason));
     }
     return {};
 }

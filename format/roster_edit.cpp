@@ -104,25 +104,6 @@ QString RosterNaming::teamName(qint32 teamId) const
     return team ? team(teamId) : QStringLiteral("team %1").arg(teamId);
 }
 
-QString RosterEdit::stepName(const QString& action, const RosterNaming& naming) const
-{
-    const QString player = naming.playerName(playerId);
-    const QString team = naming.teamName(teamId);
-    switch (kind) {
-    case Kind::Remove:
-        return QStringLiteral("%1: %2 from %3").arg(action, player, team);
-    case Kind::Transfer:
-        if (teamLeft)
-            return QStringLiteral("%1: %2 from %3 to %4")
-                .arg(action, player, naming.teamName(*teamLeft), team);
-        return QStringLiteral("%1: %2 to %3").arg(action, player, team);
-    case Kind::Number:
-    case Kind::Move:
-        break;
-    }
-    return QStringLiteral("%1: %2 in %3").arg(action, player, team);
-}
-
 FieldChanges RosterEdit::fieldChanges() const
 {
     using V = ChangeValue;

@@ -73,9 +73,8 @@ struct RosterEdit
     // A transfer that is a move: the roster he left; none when he was in none.
     std::optional<qint32> teamLeft;
 
-    // The step's name after the action's ("Remove: Bale from Wales"), and what changes for him in
-    // the roster edited: his slot (none once removed, none before a transfer into it) and number.
-    QString stepName(const QString& action, const RosterNaming& naming) const;
+    // What changes for him in the roster edited: his slot (none once removed, none before a
+    // transfer into it) and number.
     FieldChanges fieldChanges() const;
 };
 

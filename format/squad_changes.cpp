@@ -81,18 +81,6 @@ Squad squadOf(const RosterRecord& record, const QSet<qint32>& loadedIds)
     return squad;
 }
 
-QString SquadChange::line(const RosterNaming& naming) const
-{
-    const QString player = naming.playerName(playerId);
-    if (field.isEmpty())
-        return QStringLiteral("%1: %2 → %3").arg(player, before, after);
-    if (before.isEmpty())
-        return QStringLiteral("%1: %2 %3").arg(player, field, after);
-    if (after.isEmpty())
-        return QStringLiteral("%1: %2 %3").arg(player, field, before);
-    return QStringLiteral("%1: %2 %3 → %4").arg(player, field, before, after);
-}
-
 QList<SquadChange> squadChanges(const QList<Squad>& before, const QList<Squad>& after,
                                 const RosterNaming& naming)
 {
@@ -183,15 +171,6 @@ QList<SquadChange> squadChanges(const QList<Squad>& before, const QList<Squad>& 
         }
     }
     return changes;
-}
-
-QStringList squadChangeLines(const QList<SquadChange>& changes, const RosterNaming& naming)
-{
-    QStringList lines;
-    lines.reserve(changes.size());
-    for (const SquadChange& change : changes)
-        lines << change.line(naming);
-    return lines;
 }
 
 } // namespace sb::team

@@ -27,9 +27,8 @@ struct Squad
 // The record's squad: its slots holding one of `loadedIds`.
 Squad squadOf(const RosterRecord& record, const QSet<qint32>& loadedIds);
 
-// One change about one player. The line reads "Ivan Nagy: SV Žilina (No. 14) → Cagliari (No. 2)"
-// for a move, "Ivan Nagy: joins Cagliari (No. 2)", "Ivan Nagy: leaves SV Žilina (No. 14)", and for
-// the squad he stays in "Ivan Nagy: number in SV Žilina 14 → 7" or "Ivan Nagy: slot in SV Žilina 3 → 5".
+// One change about one player: a move from one squad to another, a join, a leave, or for the squad
+// he stays in a new number or slot (squadChangeLine() in wording/ words it).
 struct SquadChange
 {
     qint32 playerId = 0;
@@ -38,8 +37,6 @@ struct SquadChange
     QString field;         // "", "joins", "leaves", "number in SV Žilina", "slot in SV Žilina"
     QString before;
     QString after;
-
-    QString line(const RosterNaming& naming) const;
 };
 
 // Squads of one team ID are compared; a team in only one of the lists has an empty squad in the
@@ -48,7 +45,5 @@ struct SquadChange
 // the teams in `before`, then the new ones of `after`.
 QList<SquadChange> squadChanges(const QList<Squad>& before, const QList<Squad>& after,
                                 const RosterNaming& naming);
-
-QStringList squadChangeLines(const QList<SquadChange>& changes, const RosterNaming& naming);
 
 } // namespace sb::team

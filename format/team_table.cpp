@@ -82,7 +82,7 @@ Result<TeamLists> loadTeamLists(QByteArrayView teamFile, CodePage page)
     using namespace layout;
     if (teamFile.size() < kLoaderReadEnd)
         return fail(QStringLiteral("the team working copy has %1 bytes; its team and short-name tables "
-                                   "need at least %2.")
+                                   "need at least %2")
                         .arg(teamFile.size())
                         .arg(kLoaderReadEnd));
 

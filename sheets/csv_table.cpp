@@ -279,7 +279,7 @@ Result<void> parseRows(QByteArrayView bytes, Collector& collector)
     const RowsForm& form = collector.form;
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | (form.blankLinesAreRows ? CSV_REPALL_NL : 0)) != 0)
-        return fail(QStringLiteral("the CSV reader could not start"));
+        return fail(QStringLiteral("the CSV reader cannot start"));
     const std::unique_ptr<csv_parser, void (*)(csv_parser*)> release(&parser, csv_free);
     csv_set_space_func(&parser, noSpace);
     csv_set_realloc_func(&parser, growCellBuffer);

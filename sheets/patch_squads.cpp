@@ -4,6 +4,7 @@
 #include "format/roster_edit.h"
 #include "format/squad_changes.h"
 #include "format/squad_merge.h"
+#include "wording/squad_wording.h"
 
 #include <map>
 
@@ -289,7 +290,7 @@ void applySquadChanges(const SquadFiles& files, QByteArrayView playerFile, const
             files.loadedIds));
     }
     for (const team::SquadChange& change : team::squadChanges(before, after, naming))
-        outcome.changed.append({change.line(naming), {}});
+        outcome.changed.append({team::squadChangeLine(change, naming), {}});
 }
 
 } // namespace sb::patch

@@ -1,6 +1,7 @@
 #include "sheets/patch_verdict.h"
 
 #include "sheets/csv_table.h"
+#include "wording/change_wording.h"
 
 #include <QRegularExpression>
 
@@ -39,8 +40,8 @@ QString conflictLine(const Verdict& verdict)
 
 QString forcedLine(const Verdict& verdict)
 {
-    return QStringLiteral("%1: forced (the patch gives no old value): %2 → %3")
-        .arg(heading(verdict), shown(verdict.held), shown(verdict.now));
+    return QStringLiteral("%1: forced (the patch gives no old value): %2")
+        .arg(heading(verdict), arrowed(shown(verdict.held), shown(verdict.now)));
 }
 
 VerdictCounts countVerdicts(const QList<Verdict>& verdicts)

@@ -1,6 +1,5 @@
 #include "sheets/player_diff.h"
 
-#include "format/change_wording.h"
 #include "format/player_layout.h"
 #include "format/player_record.h"
 #include "format/player_table.h"
@@ -11,6 +10,8 @@
 #include "sheets/player_columns.h"
 #include "sheets/player_sheet.h"
 #include "sheets/sheet_rows.h"
+#include "wording/change_wording.h"
+#include "wording/squad_wording.h"
 
 #include <algorithm>
 
@@ -118,7 +119,7 @@ void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& t
             {QStringLiteral("squad"), recordOf(change.teamId),
              QStringLiteral("%1 (ID %2)").arg(naming.playerName(change.playerId)).arg(change.playerId),
              change.field.isEmpty() ? QStringLiteral("squad") : change.field, change.before, change.after,
-             false, change.line(naming)});
+             false, team::squadChangeLine(change, naming)});
     }
     const qsizetype common = std::min(old.size(), now.size());
     for (qsizetype k = 0; k < common; ++k) {

@@ -5,6 +5,7 @@
 #include "format/result.h"
 #include "sheets/csv_table.h"
 #include "sheets/row_source.h"
+#include "wording/counted_text.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -47,11 +48,6 @@ QString cellName(int row, const QString& column, const QString& reference = {}, 
 // "xxxx… (60000000 characters)".
 QString quotedCell(const QString& text);
 
-// A cell's text as a message quotes it: on one line (control characters shown by their pictures)
-// and cut after a few words, so that a huge cell neither floods the message nor takes long to show:
-// "xxxx… (60000000 characters)".
-QString quotedCell(const QString& text);
-
 // One line for the user: row 12, "Age": "abc" (accepts ...); in a workbook H12 (row 12, Age): "abc" ...
 QString refusalLine(const Refusal& refusal);
 
@@ -71,17 +67,11 @@ struct ConvertedCell
 // One line for the user: row 12, "Name on shirt": "7" where the file holds "007".
 QString convertedLine(const ConvertedCell& cell);
 
-// "1 player", "3 players": `plural` ends in the "s" that one drops.
-QString counted(qsizetype count, const QString& plural);
-// The same with the verb that agrees: "1 cell was", "3 cells were".
-QString counted(qsizetype count, const QString& plural, const QString& verbForOne,
-                const QString& verbForMore);
-// The first `shown` lines, then "and 12 more" for the rest.
-QStringList firstLines(const QStringList& lines, qsizetype shown);
-// The same in one clause: "a, b, c and 12 more".
-QString firstNamed(const QStringList& names, qsizetype shown);
-// What stands for `more` lines left out: "and 12 more".
-QString andMore(qsizetype more);
+// The counts and lists of the messages, as every layer words them.
+using sb::andMore;
+using sb::counted;
+using sb::firstLines;
+using sb::firstNamed;
 
 struct ImportOptions
 {

@@ -91,7 +91,7 @@ Result<void> guard(lxw_worksheet* sheet, lxw_col_t column, const QString& name, 
     validation.error_message =
         texts.hold(cut(QStringLiteral("\"%1\" %2").arg(name, look.accepted), kMessageLimit));
     if (worksheet_data_validation_range(sheet, 1, column, kLastRow, column, &validation) != LXW_NO_ERROR)
-        return fail(QStringLiteral("the workbook could not guard the column %1").arg(name));
+        return fail(QStringLiteral("the workbook cannot guard the column %1").arg(name));
     return {};
 }
 
@@ -135,7 +135,7 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(path.constData(), &options);
     if (!book)
-        return fail(QStringLiteral("the workbook could not be started"));
+        return fail(QStringLiteral("the workbook cannot be started"));
 
     lxw_doc_properties properties{};
     properties.created = created.isValid() ? time_t(created.toSecsSinceEpoch()) : kNoTime;
@@ -145,7 +145,7 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
         workbook_set_custom_property_string(book, kFingerprintProperty, fingerprintText.constData()) !=
             LXW_NO_ERROR) {
         workbook_close(book);
-        return fail(QStringLiteral("the workbook could not keep the data file's fingerprint"));
+        return fail(QStringLiteral("the workbook cannot keep the data file's fingerprint"));
     }
     const QByteArray name = worksheetName(kind).toUtf8();
     lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
@@ -194,11 +194,11 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     }
     const lxw_error closed = workbook_close(book);
     if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR)
-        return fail(QStringLiteral("the workbook could not be written: %1")
+        return fail(QStringLiteral("the workbook cannot be written: %1")
                         .arg(QString::fromUtf8(lxw_strerror(written != LXW_NO_ERROR ? written : closed))));
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the written workbook could not be read: %1").arg(file.errorString()));
+        return fail(QStringLiteral("the written workbook cannot be read: %1").arg(file.errorString()));
     return file.readAll();
 }
 

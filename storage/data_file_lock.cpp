@@ -98,7 +98,7 @@ Result<void> DataFileLock::acquire()
         }
         if (read) {
             m_holder = holder;
-            return fail(QStringLiteral("%1 is open in %2.").arg(file, holder.describe()));
+            return fail(QStringLiteral("%1 is open in %2").arg(file, holder.describe()));
         }
         holder.unknown = true;
         m_holder = holder;
@@ -106,13 +106,13 @@ Result<void> DataFileLock::acquire()
                         .arg(QDir::toNativeSeparators(m_path), file));
     }
     case QLockFile::PermissionError:
-        return fail(QStringLiteral("The lock file %1 cannot be written beside %2: permission denied.")
+        return fail(QStringLiteral("the lock file %1 cannot be written beside %2: permission denied")
                         .arg(QDir::toNativeSeparators(m_path), file));
     case QLockFile::NoError:
     case QLockFile::UnknownError:
         break;
     }
-    return fail(QStringLiteral("The lock file %1 cannot be written: %2.")
+    return fail(QStringLiteral("the lock file %1 cannot be written: %2")
                     .arg(QDir::toNativeSeparators(m_path), whyNotWritable(m_path)));
 }
 

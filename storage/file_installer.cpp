@@ -24,7 +24,7 @@ QString backupFault(const QString& backup, FileKind kind)
         return QStringLiteral("was empty");
     auto packed = readAtMost(backup, kMaximumWorkingCopySize, QStringLiteral("any game file"));
     if (!packed)
-        return QStringLiteral("could not be read (%1)").arg(packed.error());
+        return QStringLiteral("cannot be read (%1)").arg(packed.error());
     if (auto unpacked = unpackDataFile(*packed, kind, backup); !unpacked)
         return QStringLiteral("was no sound packed file (%1)").arg(unpacked.error());
     return {};
@@ -64,7 +64,7 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
         current.close();
         const auto keepAs = [&](const QString& copy) -> Result<void> {
             if (auto kept = replaceFile(copy, previous, owner, AtLink::Replace); !kept)
-                return fail(QStringLiteral("the backup %1 could not be written: %2")
+                return fail(QStringLiteral("the backup %1 cannot be written: %2")
                                 .arg(QDir::toNativeSeparators(copy), reasonClause(kept.error())));
             return {};
         };
@@ -90,7 +90,7 @@ Result<QString> FileInstaller::install(const QString& dataFile, FileKind kind, Q
     if (auto replaced = replaceFile(dataFile, bytes, owner, AtLink::WriteThrough,
                                     [this] { passed(Step::NewVersionWritten); });
         !replaced)
-        return fail(QStringLiteral("%1 could not be replaced: %2")
+        return fail(QStringLiteral("%1 cannot be replaced: %2")
                         .arg(QDir::toNativeSeparators(dataFile), reasonClause(replaced.error())));
     passed(Step::Replaced);
     return note;

@@ -1,8 +1,5 @@
 #include "windows/ability_panel.h"
 
-#include "documents/action_names.h"
-#include "documents/field_captions.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/ability_block.h"
@@ -16,6 +13,9 @@
 #include "windows/rating_colours.h"
 #include "windows/rating_description.h"
 #include "windows/shown_value_marks.h"
+#include "wording/action_names.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "windows/backup_actions.h"
 
-#include "documents/action_names.h"
-#include "documents/message_text.h"
 #include "documents/player_backup.h"
 #include "documents/player_document.h"
 #include "documents/team_document.h"
 #include "sheets/sheet_rows.h"
 #include "storage/file_installer.h"
 #include "windows/prompts.h"
+#include "wording/action_names.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/field_captions.h"
 #include "format/table_text.h"
 #include "windows/ability_widgets.h"
+#include "wording/field_captions.h"
 
 #include <QCheckBox>
 #include <QRect>

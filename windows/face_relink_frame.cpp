@@ -1,14 +1,14 @@
 #include "windows/face_relink_frame.h"
 
-#include "documents/action_names.h"
-#include "documents/field_captions.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "format/face_hair.h"
 #include "format/player_record.h"
 #include "windows/number_box_mark.h"
 #include "windows/shown_value_marks.h"
+#include "wording/action_names.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 #include <QLabel>
 #include <QLineEdit>

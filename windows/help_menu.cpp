@@ -1,8 +1,8 @@
 #include "windows/help_menu.h"
 
-#include "documents/message_text.h"
 #include "windows/about_box.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -2,8 +2,6 @@
 // and a save still under way when it is closed.
 #include "windows/main_window.h"
 
-#include "documents/action_names.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
@@ -15,6 +13,8 @@
 #include "windows/running_saves.h"
 #include "windows/team_window.h"
 #include "windows/unsaved_question.h"
+#include "wording/action_names.h"
+#include "wording/message_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #include "windows/open_file.h"
 
 #include "documents/file_document.h"
-#include "documents/message_text.h"
 #include "documents/tool_bridge.h"
 #include "storage/data_file_lock.h"
 #include "storage/left_work.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +61,7 @@ LockAnswer answerLock(QWidget* window, const Prompts& prompts, FileDocument& doc
             return LockAnswer::ReadOnly;
         case 1:
             if (auto taken = document.takeLockOver(chosen); !taken) {
-                prompts.warn(window, QStringLiteral("%1 Nothing was opened.").arg(taken.error()));
+                prompts.warn(window, notOpenedText(choices[1], taken.error()));
                 return LockAnswer::Cancel;
             }
             return LockAnswer::Open;

@@ -1,17 +1,18 @@
 #include "windows/patch_actions.h"
 
 #include "documents/file_document.h"
-#include "documents/message_text.h"
 #include "documents/patch_run.h"
 #include "documents/patch_sources.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
+#include "sheets/import_listing.h"
 #include "storage/save_file.h"
 #include "storage/sheet_file.h"
 #include "windows/game_folders.h"
 #include "windows/patch_dialog.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +86,7 @@ void makePatchSheet(QWidget* window, const Prompts& prompts, const PlayerDocumen
         return;
     }
     if (auto saved = saveFile(path, made->sheet); !saved) {
-        prompts.warn(window, failedText(kMake, QStringLiteral("%1 could not be written: %2")
+        prompts.warn(window, failedText(kMake, QStringLiteral("%1 cannot be written: %2")
                                                    .arg(QDir::toNativeSeparators(path), saved.error())));
         return;
     }
@@ -115,18 +116,13 @@ void applyPatchSheet(QWidget* window, const Prompts& prompts, PlayerDocument& pl
         return;
     }
     if (!preview->refusals.isEmpty()) {
-        QStringList lines;
-        for (const sheet::Refusal& refusal : preview->refusals)
-            lines << sheet::refusalLine(refusal);
-        if (preview->moreRefusals > 0)
-            lines << sheet::andMore(preview->moreRefusals);
         prompts.showList(
             window,
             notWrittenText(action, QStringLiteral("%1 refused")
                                        .arg(sheet::counted(preview->refusals.size() + preview->moreRefusals,
                                                            QStringLiteral("cells"), QStringLiteral("was"),
                                                            QStringLiteral("were")))),
-            lines);
+            sheet::refusalLines(preview->refusals, preview->moreRefusals));
         return;
     }
     if (preview->counts.written == 0 && preview->counts.conflicts == 0) {

@@ -1,6 +1,5 @@
 #include "windows/player_card_actions.h"
 
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
 #include "storage/save_file.h"
@@ -8,6 +7,7 @@
 #include "windows/ability_chart.h"
 #include "windows/game_folders.h"
 #include "windows/player_card.h"
+#include "wording/message_text.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -87,10 +87,11 @@ Result<void> savePlayerCard(const PlayerDocument& document, const QString& path)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!card->save(&buffer, "PNG"))
-        return fail(notWrittenText(kSaveCard, QStringLiteral("the picture could not be made")));
+        return fail(notWrittenText(kSaveCard, QStringLiteral("the picture cannot be made")));
     if (auto saved = saveFile(path, png); !saved)
-        return fail(failedText(kSaveCard, QStringLiteral("%1 could not be written: %2")
-                                              .arg(QDir::toNativeSeparators(path), saved.error())));
+        return fail(failedText(
+            kSaveCard,
+            QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), saved.error())));
     return {};
 }
 

@@ -1,7 +1,5 @@
 #include "windows/player_details_view.h"
 
-#include "documents/action_names.h"
-#include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/refused_message.h"
@@ -13,6 +11,9 @@
 #include "windows/number_box_mark.h"
 #include "windows/shirt_number_box.h"
 #include "windows/shown_roster.h"
+#include "wording/action_names.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -80,7 +81,7 @@ sb::Result<void> PlayerDetailsView::showPlayer(int row)
 {
     PlayerListModel* players = m_document->players();
     if (row < 0 || row >= players->count())
-        return sb::fail(QStringLiteral("There is no player %1 in the list.").arg(row));
+        return sb::fail(sb::failedText({}, QStringLiteral("there is no player %1 in the list").arg(row)));
     const PlayerListEntry& entry = players->entry(row);
 
     m_w.abilities->uncheckAll();

@@ -18,6 +18,7 @@
 #include "windows/table_focus_exit.h"
 #include "windows/walking_table_view.h"
 #include "windows/window_beside.h"
+#include "wording/message_text.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "windows/recent_folders_menu.h"
 
-#include "documents/message_text.h"
 #include "windows/game_folders.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFileInfo>

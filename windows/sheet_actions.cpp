@@ -1,13 +1,12 @@
 #include "windows/sheet_actions.h"
 
-#include "documents/change_text.h"
-#include "documents/message_text.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/player_sheets.h"
 #include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
 #include "documents/working_copy_state.h"
+#include "sheets/import_listing.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_kinds.h"
 #include "sheets/sheet_rows.h"
@@ -15,6 +14,7 @@
 #include "storage/sheet_file.h"
 #include "windows/game_folders.h"
 #include "windows/prompts.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +92,7 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, co
         return;
     }
     if (auto saved = saveFile(path, *csv); !saved) {
-        prompts.warn(window, failedText(action, QStringLiteral("%1 could not be written: %2")
+        prompts.warn(window, failedText(action, QStringLiteral("%1 cannot be written: %2")
                                                     .arg(QDir::toNativeSeparators(path), saved.error())));
         return;
     }
@@ -151,22 +151,17 @@ void showImportEnd(QWidget* window, const Prompts& prompts, const Sheet& sheet, 
         prompts.warn(window, notWrittenText(actionFrom, end.error));
         return;
     case Stage::Refused: {
-        QStringList lines;
-        for (const sheet::Refusal& refusal : outcome.refusals)
-            lines << sheet::refusalLine(refusal);
-        if (outcome.moreRefusals > 0)
-            lines << outcome.moreRefusalsLine();
         prompts.showList(window,
                          notWrittenText(actionFrom, QStringLiteral("%1 refused")
                                                         .arg(sheet::counted(
                                                             outcome.refusedCells(), QStringLiteral("cells"),
                                                             QStringLiteral("was"), QStringLiteral("were")))),
-                         lines);
+                         sheet::importListing(outcome).refusals);
         return;
     }
     case Stage::Unchanged: {
         const QString text =
-            QStringLiteral("%1: nothing changed; the sheet holds what the file holds.").arg(actionFrom);
+            nothingChangedText(actionFrom, QStringLiteral("the sheet holds what the file holds"));
         if (outcome.warnings.isEmpty())
             prompts.inform(window, text);
         else
@@ -199,7 +194,7 @@ bool takeStaleSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet,
 bool confirmImport(QWidget* window, const Prompts& prompts, const Sheet& sheet, const QString& path,
                    const sheet::ImportOutcome& outcome)
 {
-    QStringList lines = changedRecordLines(outcome.changed);
+    QStringList lines = sheet::importListing(outcome).changes;
     for (const QString& warning : outcome.warnings)
         lines << QStringLiteral("warning: %1").arg(warning);
     const QString warned =

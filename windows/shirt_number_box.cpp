@@ -1,9 +1,9 @@
 #include "windows/shirt_number_box.h"
 
-#include "documents/field_captions.h"
 #include "format/field_ranges.h"
 #include "format/roster_table.h"
 #include "windows/number_box_mark.h"
+#include "wording/field_captions.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
 #include "windows/team_code_page_menu.h"
 
 #include "documents/code_page_switch_note.h"
-#include "documents/field_captions.h"
 #include "documents/team_code_page_setting.h"
 #include "documents/team_document.h"
 #include "format/team_code_page.h"
 #include "windows/prompts.h"
+#include "wording/field_captions.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

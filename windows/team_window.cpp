@@ -1,8 +1,5 @@
 #include "windows/team_window.h"
 
-#include "documents/action_names.h"
-#include "documents/field_captions.h"
-#include "documents/message_text.h"
 #include "documents/player_search.h"
 #include "documents/refused_message.h"
 #include "documents/save_run.h"
@@ -24,6 +21,9 @@
 #include "windows/team_code_page_menu.h"
 #include "windows/unsaved_question.h"
 #include "windows/window_setup.h"
+#include "wording/action_names.h"
+#include "wording/field_captions.h"
+#include "wording/message_text.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "windows/transfer_dialog.h"
 
-#include "documents/action_names.h"
 #include "documents/team_document.h"
+#include "wording/action_names.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,11 +1,11 @@
 #include "windows/transfer_frame.h"
 
-#include "documents/action_names.h"
 #include "documents/player_document.h"
 #include "documents/roster_edits.h"
 #include "documents/team_document.h"
 #include "windows/shirt_number_box.h"
 #include "windows/transfer_dialog.h"
+#include "wording/action_names.h"
 
 #include <QLabel>
 #include <QLineEdit>

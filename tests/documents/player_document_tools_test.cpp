@@ -1,7 +1,6 @@
 // The tools that take the player document, without a window: the squad edits, the players and
 // squads sheets, and the backup's compare and restore, each written through the document on a
 // real working copy with bytes of its own after the tables.
-#include "documents/message_text.h"
 #include "documents/player_backup.h"
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
@@ -12,6 +11,7 @@
 #include "loaded_players.h"
 #include "sheets/csv_table.h"
 #include "sheets/row_source.h"
+#include "wording/message_text.h"
 
 #include <QUndoStack>
 

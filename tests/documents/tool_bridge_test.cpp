@@ -178,8 +178,7 @@ TEST_F(ToolBridgeTest, AToolThatCannotStartFailsTheUnpackAndSaveRefuses)
         QString reason;
     } cases[] = {
         {"missing", folder.file(QStringLiteral("nowhere/zlib2.dll")), QStringLiteral("was not found at")},
-        {"not a program", notAProgram.file(QStringLiteral("zlib2.dll")),
-         QStringLiteral("could not be started")},
+        {"not a program", notAProgram.file(QStringLiteral("zlib2.dll")), QStringLiteral("cannot be started")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,7 +10,7 @@
 #include "windows/ability_widgets.h"
 #include "windows/team_window.h"
 
-#include "documents/field_captions.h"
+#include "wording/field_captions.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>

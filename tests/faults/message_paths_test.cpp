@@ -74,7 +74,7 @@ TEST(MessagePaths, AFailedPackSaysWhichFileAndWhyAndThatTheDataFileWasLeft)
     ASSERT_EQ(e.warned().size(), 1) << text(e.warned());
     // A save names the data file it kept rather than saying that nothing was written.
     EXPECT_EQ(e.warned().first(),
-              QStringLiteral("The compressor tool could not pack unnamed_25.bin.unzlib: No space "
+              QStringLiteral("The compressor tool cannot pack unnamed_25.bin.unzlib: No space "
                              "left on device. %1 was left as it was.")
                   .arg(QDir::toNativeSeparators(e.playerFile)));
 }
@@ -91,11 +91,11 @@ TEST(MessagePaths, AFailedUnpackIsOneSentenceWhenItEndsAndAgainAtLoad)
     ASSERT_EQ(e.warned().size(), 3) << text(e.warned());
     QStringList ended = e.warned().first(2);
     ended.sort();
-    EXPECT_EQ(ended, (QStringList{
-                         QStringLiteral("The compressor tool could not unpack unnamed_25.bin: Bad data."),
-                         QStringLiteral("The compressor tool could not unpack unnamed_32.bin: Bad data.")}));
+    EXPECT_EQ(ended,
+              (QStringList{QStringLiteral("The compressor tool cannot unpack unnamed_25.bin: Bad data."),
+                           QStringLiteral("The compressor tool cannot unpack unnamed_32.bin: Bad data.")}));
     EXPECT_EQ(e.warned().last(),
-              QStringLiteral("Load: the compressor tool could not unpack unnamed_25.bin: Bad data."));
+              QStringLiteral("Load: the compressor tool cannot unpack unnamed_25.bin: Bad data."));
 }
 
 } // namespace

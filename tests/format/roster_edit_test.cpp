@@ -2,6 +2,7 @@
 #include "format/team_layout.h"
 
 #include "format/little_endian.h"
+#include "wording/step_names.h"
 
 #include <gtest/gtest.h>
 
@@ -443,7 +444,9 @@ TEST(RosterEditOutcome, TellsThePlacesAndNamesTheStep)
         EXPECT_EQ(c.edit->otherSlot, c.otherSlot) << c.what;
         EXPECT_EQ(c.edit->shirtNumber, c.shirtNumber) << c.what;
         EXPECT_EQ(c.edit->teamLeft, c.teamLeft) << c.what;
-        EXPECT_EQ(c.edit->stepName(QString::fromUtf8(c.action), naming), QString::fromUtf8(c.name)) << c.what;
+        EXPECT_EQ(sb::step::rosterEdit(QString::fromUtf8(c.action), *c.edit, naming),
+                  QString::fromUtf8(c.name))
+            << c.what;
         EXPECT_EQ(c.edit->fieldChanges(), c.changes) << c.what;
     }
 }

@@ -2,7 +2,6 @@
 // records of the working copy, the best of each row marked, a large selection's average, and the
 // window following the document.
 #include "documents/ability_group_words.h"
-#include "documents/field_captions.h"
 #include "documents/player_table_change.h"
 #include "documents/player_table_model.h"
 #include "format/ability_block.h"
@@ -12,6 +11,7 @@
 #include "windows/ability_chart.h"
 #include "windows/compare_window.h"
 #include "windows/rating_colours.h"
+#include "wording/field_captions.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,13 +1,13 @@
 #pragma once
 
 // The ability panel over a real working copy on disk, shown the way the details view shows a player.
-#include "documents/field_captions.h"
 #include "documents/player_document.h"
 #include "format/ability_block.h"
 #include "format/table_text.h"
 #include "windows/ability_options_frame.h"
 #include "windows/ability_panel.h"
 #include "windows/ability_widgets.h"
+#include "wording/field_captions.h"
 
 #include <QCheckBox>
 #include <QLabel>

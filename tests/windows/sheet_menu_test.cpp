@@ -75,7 +75,7 @@ TEST(SheetMenu, AnEditedCellIsWrittenAsOneStepAndUndoneWhole)
     // The sheet as exported writes nothing.
     s.trigger("mnuImportPlayers");
     EXPECT_EQ(readFile(s.editor.copy()), before);
-    EXPECT_TRUE(s.editor.recorder.log->informed.last().contains(QStringLiteral("nothing changed")));
+    EXPECT_TRUE(s.editor.recorder.log->informed.last().startsWith(QStringLiteral("Nothing changed: ")));
 
     const qsizetype age = column(table, QStringLiteral("Age"));
     ASSERT_GE(age, 0);
@@ -244,7 +244,7 @@ TEST(SheetMenu, TextCellsASpreadsheetConvertedAreAskedAbout)
         log.questions.last().contains(QStringLiteral("1 text cell looks as if a spreadsheet turned it")))
         << log.questions.last().toStdString();
     EXPECT_EQ(teams.shortNameAt(0), QStringLiteral("007"));
-    EXPECT_TRUE(log.informed.last().contains(QStringLiteral("nothing changed")));
+    EXPECT_TRUE(log.informed.last().startsWith(QStringLiteral("Nothing changed: ")));
 
     log.choices = {QStringLiteral("Cancel")};
     s.trigger("mnuImportTeams");

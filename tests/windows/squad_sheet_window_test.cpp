@@ -168,7 +168,7 @@ TEST(SquadSheet, AnImportIsOneStepNamingEveryChangedTeam)
     // Unchanged, nothing is written and no step is made.
     editor.import(table);
     EXPECT_EQ(editor.bytes(), start);
-    EXPECT_TRUE(editor.recorder.log->informed.last().contains(QStringLiteral("nothing changed")));
+    EXPECT_TRUE(editor.recorder.log->informed.last().startsWith(QStringLiteral("Nothing changed: ")));
     QUndoStack* history = editor.window->playerDocument().undoStack();
     EXPECT_EQ(history->count(), 0);
 

@@ -1,7 +1,6 @@
 // Every number box of the main window, given typos and numbers through the real window: a typo
 // is marked as it is typed and refused with a message naming the box by its caption; a number
 // is taken by the box's rule; the working copy changes only where the box's field lies.
-#include "documents/field_captions.h"
 #include "documents/player_list_model.h"
 #include "format/ability_table.h"
 #include "format/player_layout.h"
@@ -10,6 +9,7 @@
 #include "record_span.h"
 #include "windows/ability_widgets.h"
 #include "windows/number_box_mark.h"
+#include "wording/field_captions.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "documents/change_text.h"
 #include "format/player_changes.h"
 #include "format/player_record.h"
 #include "format/roster_edit.h"
 #include "format/team_table.h"
+#include "wording/change_text.h"
 
 #include <gtest/gtest.h>
 

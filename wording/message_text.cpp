@@ -1,4 +1,4 @@
-#include "documents/message_text.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 
@@ -39,9 +39,38 @@ QString notReplacedText(const QString& reason, const QString& dataFile)
            QStringLiteral(" %1 was left as it was.").arg(QDir::toNativeSeparators(dataFile));
 }
 
+QString notOverwrittenText(const QString& dataFile)
+{
+    return QStringLiteral("%1 was not overwritten; it was left as it was.")
+        .arg(QDir::toNativeSeparators(dataFile));
+}
+
+QString severalSavesText(const QString& failure, const QStringList& savedBefore)
+{
+    if (savedBefore.isEmpty())
+        return failure + QStringLiteral(" Nothing was saved.");
+    return failure + QStringLiteral(" Saved before it: %1.").arg(savedBefore.join(QStringLiteral(", ")));
+}
+
 QString notWrittenText(const QString& action, const QString& reason)
 {
     return failedText(action, reason) + QStringLiteral(" Nothing was written.");
+}
+
+QString refusedLinesText(const QString& action, const QStringList& lines)
+{
+    return QStringLiteral("%1 was refused:\n%2\nNothing was written.").arg(action, lines.join(u'\n'));
+}
+
+QString notOpenedText(const QString& action, const QString& reason)
+{
+    return failedText(action, reason) + QStringLiteral(" Nothing was opened.");
+}
+
+QString briefNotWrittenText(const QString& clause, const QString& why)
+{
+    return why.isEmpty() ? QStringLiteral("%1; nothing written.").arg(clause)
+                         : QStringLiteral("%1; %2, nothing written.").arg(clause, why);
 }
 
 QString nothingChangedText(const QString& action, const QString& reason)

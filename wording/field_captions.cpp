@@ -1,4 +1,4 @@
-#include "documents/field_captions.h"
+#include "wording/field_captions.h"
 
 #include "format/ability_block.h"
 #include "format/ability_table.h"

@@ -1,4 +1,4 @@
-#include "documents/message_text.h"
+#include "wording/message_text.h"
 
 #include <QDir>
 
@@ -55,11 +55,37 @@ TEST(MessageText, SaysWhenAnActionChangedNothing)
 TEST(MessageText, AFailedSaveNamesTheDataFileItLeftAsItWas)
 {
     const QString file = QStringLiteral("/g/unnamed_25.bin");
-    EXPECT_EQ(sb::notReplacedText(
-                  QStringLiteral("the compressor tool could not pack it: No space left on device."), file),
-              QStringLiteral(
-                  "The compressor tool could not pack it: No space left on device. %1 was left as it was.")
-                  .arg(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(
+        sb::notReplacedText(QStringLiteral("the compressor tool cannot pack it: No space left on device."),
+                            file),
+        QStringLiteral("The compressor tool cannot pack it: No space left on device. %1 was left as it was.")
+            .arg(QDir::toNativeSeparators(file)));
+}
+
+// Each ending once, after a reason whatever full stop it brought.
+TEST(MessageText, EachEndingComesOnceFromTheHelper)
+{
+    const QString file = QDir::toNativeSeparators(QStringLiteral("/g/unnamed_25.bin"));
+    const std::pair<QString, QString> cases[] = {
+        {sb::notOpenedText(QStringLiteral("Take the lock over"),
+                           QStringLiteral("the lock file x cannot be read.")),
+         QStringLiteral("Take the lock over: the lock file x cannot be read. Nothing was opened.")},
+        {sb::refusedLinesText(QStringLiteral("Paste 2 cells"), {QStringLiteral("a"), QStringLiteral("b")}),
+         QStringLiteral("Paste 2 cells was refused:\na\nb\nNothing was written.")},
+        {sb::notOverwrittenText(QStringLiteral("/g/unnamed_25.bin")),
+         QStringLiteral("%1 was not overwritten; it was left as it was.").arg(file)},
+        {sb::severalSavesText(QStringLiteral("It failed."), {}),
+         QStringLiteral("It failed. Nothing was saved.")},
+        {sb::severalSavesText(QStringLiteral("It failed."),
+                              {QStringLiteral("a.bin"), QStringLiteral("b.bin")}),
+         QStringLiteral("It failed. Saved before it: a.bin, b.bin.")},
+        {sb::briefNotWrittenText(QStringLiteral("3 cells refused")),
+         QStringLiteral("3 cells refused; nothing written.")},
+        {sb::briefNotWrittenText(QStringLiteral("1 player would change"), QStringLiteral("dry run")),
+         QStringLiteral("1 player would change; dry run, nothing written.")},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(text, expected);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "documents/change_text.h"
+#include "wording/change_text.h"
 
-#include "documents/field_captions.h"
-#include "format/change_wording.h"
+#include "wording/change_wording.h"
+#include "wording/field_captions.h"
 
 namespace sb {
 
@@ -32,23 +32,6 @@ QString changeText(const FieldChanges& changes)
     for (const FieldChange& change : changes)
         parts << changeWording(fieldCaption(change.field), valueText(change.before), valueText(change.after));
     return parts.join(QStringLiteral(", "));
-}
-
-QStringList changedRecordLines(const QList<sheet::ChangedRecord>& changed)
-{
-    QStringList lines;
-    lines.reserve(changed.size());
-    for (const sheet::ChangedRecord& record : changed)
-        lines << (record.fields.isEmpty()
-                      ? record.record
-                      : QStringLiteral("%1: %2").arg(record.record, changeText(record.fields)));
-    return lines;
-}
-
-QString changedRowsDetail(const QList<sheet::ChangedRecord>& changed)
-{
-    constexpr qsizetype kShown = 50;
-    return sheet::firstLines(changedRecordLines(changed), kShown).join(u'\n');
 }
 
 } // namespace sb
