@@ -14,6 +14,8 @@
 // file and writing it once through the one write path.
 namespace sb::cli {
 
+// Prints the message as the program's error and gives its exit code.
+int error(Streams io, const QString& message);
 // The data file `name` of the target's game folder; the error says why the folder will not do.
 Result<QString> dataFile(const Target& target, const QString& name);
 void writeLines(QTextStream& out, const QStringList& lines);

@@ -29,15 +29,15 @@
 
 namespace sb::cli {
 
-namespace {
-
-const QString kPlayerFile = QStringLiteral("unnamed_25.bin");
-
 int error(Streams io, const QString& message)
 {
     io.err << "squadbench-cli: " << message << Qt::endl;
     return kError;
 }
+
+namespace {
+
+const QString kPlayerFile = QStringLiteral("unnamed_25.bin");
 
 // The longest path the systems take (Linux's PATH_MAX); a longer one is said to be too long, not missing.
 constexpr qsizetype kLongestPath = 4096;

@@ -21,12 +21,6 @@ namespace {
 
 const QString kPlayerFile = QStringLiteral("unnamed_25.bin");
 
-int failed(Streams io, const QString& message)
-{
-    io.err << "squadbench-cli: " << message << Qt::endl;
-    return kError;
-}
-
 // A game folder's data files, unpacked; the team file only where it is asked for or lies there.
 struct FolderData
 {
@@ -95,21 +89,21 @@ int patchMake(const Target& base, const QString& now, const ExportRun& run, Stre
     newTarget.folder = now;
     const auto before = readFolder(base, true);
     if (!before)
-        return failed(io, before.error());
+        return error(io, before.error());
     const auto after = readFolder(newTarget, true);
     if (!after)
-        return failed(io, after.error());
+        return error(io, after.error());
     const auto made = patch::makePatch(before->files(base.teamPage), after->files(base.teamPage));
     if (!made)
-        return failed(io, made.error());
+        return error(io, made.error());
     for (const QString& warning : made->warnings)
         io.err << "squadbench-cli: warning: " << warning << Qt::endl;
     const auto sheet = sheet::sheetInForm(patch::writePatch(made->changes), sheet::SheetKind::Patch, run.form,
                                           QFileInfo(after->playerPath).lastModified().toUTC());
     if (!sheet)
-        return failed(io, sheet.error());
+        return error(io, sheet.error());
     if (const auto written = writeOutput(run.file, *sheet, io.out); !written)
-        return failed(io, written.error());
+        return error(io, written.error());
     if (!run.file.isEmpty() && run.file != u"-")
         io.out << sheet::counted(made->changes.size(), QStringLiteral("changes")) << " written to "
                << QDir::toNativeSeparators(run.file) << '.' << Qt::endl;
@@ -121,7 +115,7 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     const QString patchFile = QDir::toNativeSeparators(run.patchFile);
     const auto input = PatchInput::read(run.patchFile, run.form);
     if (!input)
-        return failed(io, QStringLiteral("%1: %2").arg(patchFile, input.error()));
+        return error(io, QStringLiteral("%1: %2").arg(patchFile, input.error()));
     if (!input->refusals().isEmpty()) {
         listRefusals(patchFile, input->refusals(), input->moreRefusals(), io);
         return kRefused;
@@ -133,22 +127,22 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     if (!run.dryRun) {
         const auto player = dataFile(target, kPlayerFile);
         if (!player)
-            return failed(io, player.error());
+            return error(io, player.error());
         playerLock.emplace(*player);
         if (auto locked = lockDataFile(*playerLock, target); !locked)
-            return failed(io, locked.error());
+            return error(io, locked.error());
         if (teamRows) {
             teamLock.emplace(QDir(target.folder).filePath(target.teamFile));
             if (auto locked = lockDataFile(*teamLock, target); !locked)
-                return failed(io, locked.error());
+                return error(io, locked.error());
         }
     }
     const auto folder = readFolder(target, teamRows);
     if (!folder)
-        return failed(io, folder.error());
+        return error(io, folder.error());
     const auto plan = patch::planPatch(input->changes(), folder->files(target.teamPage));
     if (!plan)
-        return failed(io, plan.error());
+        return error(io, plan.error());
     if (!plan->refusals.isEmpty()) {
         listRefusals(patchFile, input->named(plan->refusals), 0, io);
         return kRefused;
@@ -194,13 +188,12 @@ int patchApply(const Target& target, const PatchRun& run, Streams io)
     };
     if (auto written = install(folder->playerPath, FileKind::Player, folder->players, plan->players.changes);
         !written)
-        return failed(io, written.error());
+        return error(io, written.error());
     if (auto written = install(folder->teamPath, FileKind::Team, folder->teams, plan->teams.changes);
         !written)
-        return failed(io,
-                      wrote.isEmpty()
-                          ? written.error()
-                          : QStringLiteral("%1 (%2 was written)").arg(written.error(), wrote.join(u", ")));
+        return error(io, wrote.isEmpty()
+                             ? written.error()
+                             : QStringLiteral("%1 (%2 was written)").arg(written.error(), wrote.join(u", ")));
     io.out << countsLine(counts, true)
            << (wrote.isEmpty() ? QStringLiteral("; nothing to write.")
                                : QStringLiteral("; wrote %1.").arg(wrote.join(QStringLiteral(" and "))))

@@ -9,22 +9,6 @@ namespace {
 
 using State = SquadVerdict::State;
 
-SquadNumber numberIn(const QList<RosterSlot>& squad, qint32 playerId)
-{
-    for (const RosterSlot& slot : squad)
-        if (slot.playerId == playerId)
-            return slot.shirtNumber;
-    return std::nullopt;
-}
-
-QList<qint32> idsOf(const QList<RosterSlot>& squad)
-{
-    QList<qint32> ids;
-    for (const RosterSlot& slot : squad)
-        ids.append(slot.playerId);
-    return ids;
-}
-
 // The IDs of `ids` that `kept` holds, each as often as `kept` holds it at most.
 QList<qint32> keptOf(const QList<qint32>& ids, const QList<qint32>& kept)
 {
@@ -182,6 +166,22 @@ SquadMerge mergeSquad(QList<RosterSlot> squad, const QList<PlayerSquadChange>& p
         merge.verdicts.append(mergeOrder(squad, *order));
     merge.squad = std::move(squad);
     return merge;
+}
+
+SquadNumber numberIn(const QList<RosterSlot>& squad, qint32 playerId)
+{
+    for (const RosterSlot& slot : squad)
+        if (slot.playerId == playerId)
+            return slot.shirtNumber;
+    return std::nullopt;
+}
+
+QList<qint32> idsOf(const QList<RosterSlot>& squad)
+{
+    QList<qint32> ids;
+    for (const RosterSlot& slot : squad)
+        ids.append(slot.playerId);
+    return ids;
 }
 
 } // namespace sb::team

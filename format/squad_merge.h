@@ -17,6 +17,10 @@ namespace sb::team {
 // A player's number in the squad, or none when he is not in it.
 using SquadNumber = std::optional<int>;
 
+SquadNumber numberIn(const QList<RosterSlot>& squad, qint32 playerId);
+// The squad's player IDs in its order.
+QList<qint32> idsOf(const QList<RosterSlot>& squad);
+
 // One player joins (before none), leaves (after none) or changes his number.
 struct PlayerSquadChange
 {

@@ -14,21 +14,8 @@ namespace {
 
 using team::RosterSlot;
 
-std::optional<int> numberIn(const QList<RosterSlot>& squad, qint32 playerId)
-{
-    for (const RosterSlot& slot : squad)
-        if (slot.playerId == playerId)
-            return slot.shirtNumber;
-    return std::nullopt;
-}
-
-QList<qint32> idsOf(const QList<RosterSlot>& squad)
-{
-    QList<qint32> ids;
-    for (const RosterSlot& slot : squad)
-        ids.append(slot.playerId);
-    return ids;
-}
+using team::idsOf;
+using team::numberIn;
 
 QString teamNamed(const QHash<qint32, QString>& teamNames, qint32 teamId)
 {
