@@ -34,7 +34,8 @@ void PieceFeed::unpack()
         } else {
             const qsizetype passed = m_guard.pass(*piece);
             slot.bytes.resize(passed);
-            std::memcpy(slot.bytes.data(), piece->data(), std::size_t(passed));
+            if (passed > 0)
+                std::memcpy(slot.bytes.data(), piece->data(), std::size_t(passed));
             slot.last = piece->isEmpty();
             slot.verdict = m_guard.verdict();
             done = slot.last || slot.verdict != MarkupGuard::Verdict::Pass;
