@@ -1,5 +1,7 @@
 #include "sheets/element_text.h"
 
+#include "sheets/xml_part.h"
+
 namespace sb::sheet {
 
 namespace {
@@ -50,9 +52,9 @@ void ValueText::start(int depth, QByteArrayView name)
 {
     if (!m_runs || m_phonetic != 0)
         return;
-    if (name == "rPh")
+    if (sameName(name, "rPh"))
         m_phonetic = depth;
-    else if (name == "t" && m_run == 0)
+    else if (sameName(name, "t") && m_run == 0)
         m_run = depth;
 }
 

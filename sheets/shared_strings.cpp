@@ -42,7 +42,7 @@ Result<SharedStrings> SharedStrings::read(const ZipArchive& zip, const QString& 
                 m_value.start(m_depth, element.name());
                 return true;
             }
-            if (element.name() != "si")
+            if (!sameName(element.name(), "si"))
                 return true;
             if (m_table.size() >= kWorkbookCellCap) {
                 m_table.m_stopped =

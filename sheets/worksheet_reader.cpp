@@ -58,13 +58,13 @@ enum class CellType
 
 CellType cellType(QByteArrayView type)
 {
-    if (type == "s")
+    if (sameName(type, "s"))
         return CellType::Shared;
-    if (type == "inlineStr" || type == "str" || type == "d")
+    if (sameName(type, "inlineStr") || sameName(type, "str") || sameName(type, "d"))
         return CellType::Text;
-    if (type == "e")
+    if (sameName(type, "e"))
         return CellType::Error;
-    if (type == "b")
+    if (sameName(type, "b"))
         return CellType::Boolean;
     return CellType::Number;
 }
@@ -86,18 +86,20 @@ public:
         ++m_depth;
         const QByteArrayView name = element.name();
         if (m_cellDepth == 0)
-            return name == "row" ? startRow(element) : name == "c" ? startCell(element) : true;
+            return sameName(name, "row") ? startRow(element)
+                   : sameName(name, "c") ? startCell(element)
+                                         : true;
         if (m_valueDepth > 0) {
             m_valueText.start(m_depth, name);
         } else if (m_passedOver == 0) {
-            if (name == "v" || name == "is") {
-                m_inlineText = m_inlineText || name == "is";
+            if (sameName(name, "v") || sameName(name, "is")) {
+                m_inlineText = m_inlineText || sameName(name, "is");
                 m_given = true;
                 m_value.clear();
                 m_valueDepth = m_depth;
-                m_valueText = ValueText(name == "is", m_depth);
+                m_valueText = ValueText(sameName(name, "is"), m_depth);
             } else {
-                m_formula = m_formula || name == "f";
+                m_formula = m_formula || sameName(name, "f");
                 m_passedOver = m_depth;
             }
         }

@@ -36,6 +36,7 @@ Result<void> WorksheetRows::add(int row, qsizetype column, WorksheetCell cell)
     if (m_row.number != row) {
         handOn();
         m_row = {row, QStringList(width), {}};
+        m_row.typedColumns.reserve(width); // once for the row, not as each typed cell comes
     }
     m_row.cells[column] = std::move(cell.text);
     if (cell.typed)

@@ -21,10 +21,13 @@ const char* withoutNamespace(const char* name)
     return end ? end + 1 : name;
 }
 
-// Whether the null-ended `text` is `name`, read no further than either.
+// Whether the null-ended `text` is `name`, read no further than either (a name holds no zero byte).
 bool isNamed(const char* text, QByteArrayView name)
 {
-    return std::strncmp(text, name.data(), std::size_t(name.size())) == 0 && text[name.size()] == '\0';
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (text[i] != name[i])
+            return false;
+    return text[name.size()] == '\0';
 }
 
 } // namespace

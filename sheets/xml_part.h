@@ -15,6 +15,18 @@ namespace sb::sheet {
 // No workbook nests its elements this deep.
 inline constexpr int kDeepestXml = 256;
 
+// Whether two names are the same, compared in place: names are a few letters, and a reader compares
+// one with several for each element.
+inline bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // An element as its start is read: its name without a namespace prefix, and its attributes.
 class XmlElement
 {
