@@ -185,44 +185,20 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     files(); // made before the first benchmark, so that no figure counts it
     return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
-        if (reporter.has("BM_OneRead")) {
-            const double read = reporter.at("BM_OneRead");
-            const struct
-            {
-                const char* name;
-                const char* figure;
-                const char* target;
-            } rows[] = {
-                {"BM_ExportPlayers", "Export of all players to CSV", "under 50 ms"},
-                {"BM_ImportChangedTable", "Import of a full table changing every player, checks included",
-                 "under 100 ms"},
-                {"BM_ExportRosters", "Export of every squad to CSV", "none set"},
-                {"BM_ImportChangedRosters", "Import of a squads sheet changing every squad, checks included",
-                 "under 100 ms"},
-                {"BM_DiffPlayerFiles", "Diff of two player files differing in every player", "under 50 ms"},
-            };
-            for (const auto& row : rows)
-                if (reporter.has(row.name))
-                    std::printf("%s: %.1f ms, %.1f times one read of the file (%.1f ms) (target: %s)\n",
-                                row.figure, reporter.at(row.name), reporter.at(row.name) / read, read,
-                                row.target);
-        }
-        const struct
-        {
-            const char* name;
-            const char* csv;
-            const char* figure;
-            const char* target;
-        } workbook[] = {
-            {"BM_ExportPlayersWorkbook", "BM_ExportPlayers", "Export of all players to a workbook",
+        const char* read = "one read of the file";
+        reporter.printRatios({
+            {"Export of all players to CSV", "BM_ExportPlayers", "BM_OneRead", read, "under 50 ms"},
+            {"Import of a full table changing every player, checks included", "BM_ImportChangedTable",
+             "BM_OneRead", read, "under 100 ms"},
+            {"Export of every squad to CSV", "BM_ExportRosters", "BM_OneRead", read, "none set"},
+            {"Import of a squads sheet changing every squad, checks included", "BM_ImportChangedRosters",
+             "BM_OneRead", read, "under 100 ms"},
+            {"Diff of two player files differing in every player", "BM_DiffPlayerFiles", "BM_OneRead", read,
+             "under 50 ms"},
+            {"Export of all players to a workbook", "BM_ExportPlayersWorkbook", "BM_ExportPlayers", "CSV",
              "within 3 times CSV, under 300 ms"},
-            {"BM_ImportChangedWorkbook", "BM_ImportChangedTable",
-             "Import of a workbook changing every player, checks included", "within 3 times CSV"},
-        };
-        for (const auto& row : workbook)
-            if (reporter.has(row.name) && reporter.has(row.csv))
-                std::printf("%s: %.1f ms, %.2f times CSV (%.1f ms) (target: %s)\n", row.figure,
-                            reporter.at(row.name), reporter.at(row.name) / reporter.at(row.csv),
-                            reporter.at(row.csv), row.target);
+            {"Import of a workbook changing every player, checks included", "BM_ImportChangedWorkbook",
+             "BM_ImportChangedTable", "CSV", "within 3 times CSV"},
+        });
     });
 }

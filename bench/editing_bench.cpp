@@ -225,11 +225,8 @@ int main(int argc, char** argv)
                  {"changeTeamName", "Change name", "under 5 ms"},
                  {"savePlayers", "SAVE of the player file",
                   "what the pack and the check take: tens of milliseconds, no fixed wait"}});
-            if (reporter.has("savePlayers") && reporter.has("packAlone"))
-                std::printf("SAVE to \"DONE!\" against the pack alone: %.1f ms against %.1f ms, %.2f times "
-                            "(target: at most 2)\n",
-                            reporter.at("savePlayers"), reporter.at("packAlone"),
-                            reporter.at("savePlayers") / reporter.at("packAlone"));
+            reporter.printRatios({{"SAVE to \"DONE!\"", "savePlayers", "packAlone", "the tool's pack alone",
+                                   "at most 2 times"}});
         },
         [] { theLoaded.reset(); });
 }

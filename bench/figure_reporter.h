@@ -46,6 +46,27 @@ public:
                 std::printf("%s: %s (target: %s)\n", f.what, shownTime(at(f.name)).c_str(), f.target);
     }
 
+    // A figure measured against its floor in the same run.
+    struct Ratio
+    {
+        const char* what;
+        const char* name;  // the benchmark measured
+        const char* floor; // the benchmark it is held against
+        const char* floorWhat;
+        const char* target;
+    };
+
+    // One line "what: N ms against M ms (floor): R times (target: T)" for each ratio whose two
+    // benchmarks ran, as scripts/bench-processes prints the whole processes' ratios.
+    void printRatios(std::initializer_list<Ratio> ratios) const
+    {
+        for (const Ratio& r : ratios)
+            if (has(r.name) && has(r.floor))
+                std::printf("%s: %s against %s (%s): %.2f times (target: %s)\n", r.what,
+                            shownTime(at(r.name)).c_str(), shownTime(at(r.floor)).c_str(), r.floorWhat,
+                            at(r.name) / at(r.floor), r.target);
+    }
+
     static std::string shownTime(double milliseconds)
     {
         char text[32];

@@ -33,7 +33,17 @@ inline bool writeInPieces(qint64 count, const std::function<void(QByteArray& out
     return write(buffer);
 }
 
+class ZipStream;
+using Content = std::function<void(ZipStream& zip)>;
+// A workbook of one worksheet named `sheet`: its <sheetData> content and, when given, the shared
+// strings' <sst> content, each written in pieces, and then any `more` members; false when it could
+// not be written.
+bool writeOneSheetWorkbook(const QString& path, const QByteArray& sheet, const Content& sheetData,
+                           const Content& strings = {}, const Content& more = {});
+
 // The workbooks (hostile_workbooks.cpp).
 QList<HostileCase> workbookCases();
 // The CSV sheets (hostile_csv.cpp).
 QList<HostileCase> csvCases();
+// The squads sheets of 60 MB, in both forms (hostile_squads.cpp).
+QList<HostileCase> squadCases();

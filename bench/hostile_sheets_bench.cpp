@@ -102,7 +102,7 @@ int main(int argc, char** argv)
         return 1;
     }
     int number = 0;
-    for (const QList<HostileCase>& cases : {csvCases(), workbookCases()}) {
+    for (const QList<HostileCase>& cases : {csvCases(), workbookCases(), squadCases()}) {
         for (const HostileCase& c : cases) {
             ++number;
             if (!only.isEmpty() && !c.name.contains(only))

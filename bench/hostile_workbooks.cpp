@@ -6,24 +6,30 @@
 
 namespace {
 
-using Content = std::function<void(ZipStream& zip)>;
-
 constexpr qint64 kMegabyte = 1024 * 1024;
 constexpr int kLastRow = 1048576;
 
 const QByteArray kMain = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
 
-// A workbook of one worksheet, Players: its <sheetData> content and, when given, the shared
+// The same, its worksheet named Players: its <sheetData> content and, when given, the shared
 // strings' <sst> content, each written in pieces, and then any `more` members.
 bool writeWorkbook(const QString& path, const Content& sheetData, const Content& strings = {},
                    const Content& more = {})
 {
+    return writeOneSheetWorkbook(path, "Players", sheetData, strings, more);
+}
+
+} // namespace
+
+bool writeOneSheetWorkbook(const QString& path, const QByteArray& sheet, const Content& sheetData,
+                           const Content& strings, const Content& more)
+{
     ZipStream zip(path);
     zip.begin("xl/workbook.xml");
-    zip.write(
-        "<workbook " + kMain +
-        R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/)"
-        R"(relationships"><sheets><sheet name="Players" sheetId="1" r:id="rId1"/></sheets></workbook>)");
+    zip.write("<workbook " + kMain +
+              R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/)"
+              R"(relationships"><sheets><sheet name=")" +
+              sheet + R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)");
     zip.end();
     zip.begin("xl/_rels/workbook.xml.rels");
     zip.write(R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
@@ -48,6 +54,8 @@ bool writeWorkbook(const QString& path, const Content& sheetData, const Content&
         more(zip);
     return zip.close();
 }
+
+namespace {
 
 // `count` pieces, each appended by `piece`, written a megabyte or so at a time.
 void inPieces(ZipStream& zip, qint64 count, const std::function<void(QByteArray& out, qint64 i)>& piece)

@@ -138,16 +138,11 @@ int main(int argc, char** argv)
             std::printf(
                 "Load: %.2f ms for %lld players, team hand-over and roster included (target: under 20 ms)\n",
                 ms.at("BM_LoadClicked"), static_cast<long long>(layout::kPlayerCount));
-        if (reporter.has("BM_LoadClicked") && reporter.has("BM_OneReadAndParse"))
-            std::printf(
-                "Load against one read and decode: %.2f ms against %.2f ms, %.1f times (target: at most 2)\n",
-                ms.at("BM_LoadClicked"), ms.at("BM_OneReadAndParse"),
-                ms.at("BM_LoadClicked") / ms.at("BM_OneReadAndParse"));
-        if (reporter.has("BM_OneReadAndParse") && reporter.has("BM_PerByteWalk"))
-            std::printf(
-                "Player table: one read and parse %.2f ms, per-byte walk %.1f ms: %.0f times faster (target: "
-                "at least 50)\n",
-                ms.at("BM_OneReadAndParse"), ms.at("BM_PerByteWalk"),
-                ms.at("BM_PerByteWalk") / ms.at("BM_OneReadAndParse"));
+        reporter.printRatios({
+            {"Load against one read and decode", "BM_LoadClicked", "BM_OneReadAndParse",
+             "one read and decode", "at most 2 times"},
+            {"Player table by the per-byte walk", "BM_PerByteWalk", "BM_OneReadAndParse",
+             "one read and parse", "at least 50 times"},
+        });
     });
 }

@@ -111,14 +111,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     return runBenchmarks(argc, argv, [](const FigureReporter& reporter) {
-        for (const char* step : {"Pack", "Unpack"}) {
-            const std::string tool = std::string("tool") + step;
-            const std::string gzip = std::string("gzip") + step;
-            if (reporter.has(tool) && reporter.has(gzip))
-                std::printf("%s of the player file: zlib2.dll %.1f ms, gzip %.1f ms: %.2f times gzip's time "
-                            "(target: within 1.5)\n",
-                            step, reporter.at(tool), reporter.at(gzip),
-                            reporter.at(tool) / reporter.at(gzip));
-        }
+        reporter.printRatios({
+            {"Pack of the player file by zlib2.dll", "toolPack", "gzipPack", "gzip", "within 1.5 times"},
+            {"Unpack of the player file by zlib2.dll", "toolUnpack", "gzipUnpack", "gzip",
+             "within 1.5 times"},
+        });
     });
 }

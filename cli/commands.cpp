@@ -105,9 +105,11 @@ int exportSheet(Result<QByteArray> csv, sheet::SheetKind kind, const QString& da
 {
     if (!csv)
         return error(io, csv.error());
-    const auto sheet =
-        sheet::sheetInForm(std::move(csv).value(), kind, run.form, QFileInfo(dataPath).lastModified().toUTC(),
-                           sheet::dataFingerprint(data));
+    // Only a workbook keeps the data file's fingerprint: a CSV export need not hash the file.
+    const QString fingerprint =
+        run.form.form == sheet::SheetForm::Workbook ? sheet::dataFingerprint(data) : QString();
+    const auto sheet = sheet::sheetInForm(std::move(csv).value(), kind, run.form,
+                                          QFileInfo(dataPath).lastModified().toUTC(), fingerprint);
     if (!sheet)
         return error(io, sheet.error());
     if (const auto written = writeOutput(run.file, *sheet, io.out); !written)

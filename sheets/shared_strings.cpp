@@ -1,5 +1,6 @@
 #include "sheets/shared_strings.h"
 
+#include "sheets/element_text.h"
 #include "sheets/row_source.h"
 #include "sheets/workbook_caps.h"
 #include "sheets/xml_part.h"
@@ -28,37 +29,79 @@ Result<SharedStrings> SharedStrings::read(const ZipArchive& zip, const QString& 
     if (!opened)
         return opened.takeError();
     XmlPart& xml = opened.value();
-    qint64 characters = 0;
-    while (xml.next() != QXmlStreamReader::EndDocument) {
-        if (xml.stop() != XmlPart::Stop::None)
-            break;
-        if (xml.xml().tokenType() != QXmlStreamReader::StartElement || xml.xml().name() != u"si")
-            continue;
-        if (table.size() >= kWorkbookCellCap) {
-            table.m_stopped = QStringLiteral("cannot be read: the workbook holds more than %1 shared texts")
-                                  .arg(kWorkbookCellCap);
-            return table;
+
+    // Takes each entry (<si>) as its end is read, its runs joined, within the bounds.
+    class Entries final : public XmlPart::Reader
+    {
+    public:
+        explicit Entries(SharedStrings& table) : m_table(table) {}
+        bool start(const XmlElement& element) override
+        {
+            ++m_depth;
+            if (m_entryDepth > 0) {
+                m_value.start(m_depth, element.name());
+                return true;
+            }
+            if (!sameName(element.name(), "si"))
+                return true;
+            if (m_table.size() >= kWorkbookCellCap) {
+                m_table.m_stopped =
+                    QStringLiteral("cannot be read: the workbook holds more than %1 shared texts")
+                        .arg(kWorkbookCellCap);
+                return false;
+            }
+            m_entryDepth = m_depth;
+            m_text.clear();
+            m_value = ValueText(true, m_depth);
+            return true;
         }
-        ElementText text(kLongestCell + 1);
-        const bool read = readElementText(xml, text, true, std::numeric_limits<qsizetype>::max());
-        characters += text.length;
-        if (!read)
-            break;
-        if (characters > kSharedTextBudget) {
-            table.m_stopped = QStringLiteral("cannot be read: the workbook's shared texts pass %1 characters "
-                                             "by shared text %2, more than a sheet can need")
-                                  .arg(kSharedTextBudget)
-                                  .arg(table.size());
-            return table;
+        bool end() override
+        {
+            const int depth = m_depth--;
+            if (m_entryDepth == 0)
+                return true;
+            m_value.end(depth);
+            return depth == m_entryDepth ? endEntry() : true;
         }
-        table.m_starts.append(qint32(table.m_text.size()));
-        if (text.length > kLongestCell) {
-            table.m_tooLong.insert(qint32(table.size() - 1));
-            table.m_text += text.text.left(kQuotedStart) + u'…';
-        } else {
-            table.m_text += text.text;
+        bool text(QByteArrayView utf8) override
+        {
+            if (m_entryDepth > 0 && m_value.counts())
+                m_text.add(utf8);
+            return true;
         }
-    }
+
+    private:
+        bool endEntry()
+        {
+            m_entryDepth = 0;
+            m_characters += m_text.length();
+            if (m_characters > kSharedTextBudget) {
+                m_table.m_stopped = QStringLiteral("cannot be read: the workbook's shared texts pass %1 "
+                                                   "characters by shared text %2, more than a sheet can need")
+                                        .arg(kSharedTextBudget)
+                                        .arg(m_table.size());
+                return false;
+            }
+            m_table.m_starts.append(qint32(m_table.m_text.size()));
+            if (m_text.length() > kLongestCell) {
+                m_table.m_tooLong.insert(qint32(m_table.size() - 1));
+                m_table.m_text += m_text.text().left(kQuotedStart) + u'…';
+            } else {
+                m_table.m_text += m_text.text();
+            }
+            return true;
+        }
+
+        SharedStrings& m_table;
+        qint64 m_characters = 0;
+        int m_depth = 0;
+        int m_entryDepth = 0; // the entry being read, or 0
+        ElementText m_text{kLongestCell + 1};
+        ValueText m_value;
+    } entries(table);
+    xml.read(entries);
+    if (!table.m_stopped.isEmpty())
+        return table;
     switch (xml.stop()) {
     case XmlPart::Stop::None:
         break;

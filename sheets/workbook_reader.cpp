@@ -35,27 +35,30 @@ QString partOf(QStringView target)
 
 // Reads a small part's elements; `onStart` sees each start of an element.
 Result<void> walk(const ZipArchive& zip, const QString& part,
-                  const std::function<void(const QXmlStreamReader&)>& onStart)
+                  const std::function<void(const XmlElement&)>& onStart)
 {
     if (!zip.has(part))
         return fail(QStringLiteral("the file is no Excel workbook: the workbook has no part %1").arg(part));
     auto opened = XmlPart::open(zip, part, kWorkbookPartCap);
     if (!opened)
         return opened.takeError();
-    XmlPart& xml = opened.value();
-    for (;;) {
-        switch (xml.next()) {
-        case QXmlStreamReader::EndDocument:
-            return {};
-        case QXmlStreamReader::Invalid:
-            return fail(xml.error());
-        case QXmlStreamReader::StartElement:
-            onStart(xml.xml());
-            break;
-        default:
-            break;
+    struct Starts final : XmlPart::Reader
+    {
+        explicit Starts(const std::function<void(const XmlElement&)>& onStart) : onStart(onStart) {}
+        bool start(const XmlElement& element) override
+        {
+            onStart(element);
+            return true;
         }
-    }
+        bool end() override { return true; }
+        bool text(QByteArrayView) override { return true; }
+        const std::function<void(const XmlElement&)>& onStart;
+    } starts(onStart);
+    XmlPart& xml = opened.value();
+    xml.read(starts);
+    if (xml.stop() != XmlPart::Stop::None)
+        return fail(xml.error());
+    return {};
 }
 
 struct Parts
@@ -70,18 +73,15 @@ Result<Parts> findParts(const ZipArchive& zip, SheetKind kind)
 {
     QString first;
     QString named;
-    auto book = walk(zip, QStringLiteral("xl/workbook.xml"), [&](const QXmlStreamReader& xml) {
-        if (xml.name() != u"sheet")
+    auto book = walk(zip, QStringLiteral("xl/workbook.xml"), [&](const XmlElement& element) {
+        if (element.name() != "sheet")
             return;
-        QString id;
-        for (const QXmlStreamAttribute& attribute : xml.attributes())
-            if (attribute.name() == u"id")
-                id = attribute.value().toString();
+        const QString id = QString::fromUtf8(element.attributeOfAnyPrefix("id"));
         if (first.isEmpty())
             first = id;
-        if (named.isEmpty() && xml.attributes()
-                                       .value(QStringLiteral("name"))
-                                       .compare(worksheetName(kind), Qt::CaseInsensitive) == 0)
+        if (named.isEmpty() &&
+            QString::fromUtf8(element.attribute("name")).compare(worksheetName(kind), Qt::CaseInsensitive) ==
+                0)
             named = id;
     });
     if (!book)
@@ -90,20 +90,18 @@ Result<Parts> findParts(const ZipArchive& zip, SheetKind kind)
     QString firstPart;
     QString namedPart;
     QString strings = QStringLiteral("xl/sharedStrings.xml");
-    auto relations =
-        walk(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), [&](const QXmlStreamReader& xml) {
-            if (xml.name() != u"Relationship")
-                return;
-            const auto attributes = xml.attributes();
-            const QStringView id = attributes.value(QStringLiteral("Id"));
-            const QStringView target = attributes.value(QStringLiteral("Target"));
-            if (!first.isEmpty() && id == first)
-                firstPart = partOf(target);
-            if (!named.isEmpty() && id == named)
-                namedPart = partOf(target);
-            if (attributes.value(QStringLiteral("Type")).endsWith(u"/sharedStrings"))
-                strings = partOf(target);
-        });
+    auto relations = walk(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), [&](const XmlElement& element) {
+        if (element.name() != "Relationship")
+            return;
+        const QString id = QString::fromUtf8(element.attribute("Id"));
+        const QString target = QString::fromUtf8(element.attribute("Target"));
+        if (!first.isEmpty() && id == first)
+            firstPart = partOf(target);
+        if (!named.isEmpty() && id == named)
+            namedPart = partOf(target);
+        if (element.attribute("Type").endsWith("/sharedStrings"))
+            strings = partOf(target);
+    });
     if (!relations)
         return relations.takeError();
     const QString sheet = namedPart.isEmpty() ? firstPart : namedPart;

@@ -96,15 +96,15 @@ Result<void> guard(lxw_worksheet* sheet, lxw_col_t column, const QString& name, 
 }
 
 lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QString& cell,
-                    const ColumnLook& look, const Formats& formats)
+                    ColumnLook::Type type, const Formats& formats)
 {
-    if (look.type == ColumnLook::Text) {
+    if (type == ColumnLook::Text) {
         if (cell.isEmpty())
             return LXW_NO_ERROR; // the column's text format covers it
         return worksheet_write_string(sheet, row, column, workbookText(cell).toUtf8().constData(),
                                       formats.text);
     }
-    lxw_format* format = look.type == ColumnLook::Key ? formats.key : nullptr;
+    lxw_format* format = type == ColumnLook::Key ? formats.key : nullptr;
     if (cell.isEmpty())
         return LXW_NO_ERROR;
     if (const auto value = writtenNumber(cell))
@@ -117,13 +117,6 @@ lxw_error writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
 Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDateTime& created,
                                  const QString& fingerprint)
 {
-    auto table = csv::readTable(csv);
-    if (!table)
-        return table.takeError();
-    const QStringList& header = table->header;
-    if (header.size() > 16384 || table->rows.size() >= qsizetype(kLastRow))
-        return fail(QStringLiteral("the sheet is larger than a workbook holds"));
-
     // The library writes its parts and the archive to files: a folder of our own holds them.
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -154,26 +147,45 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     format_set_num_format(formats.text, "@");
     format_set_bg_color(formats.key, kKeyShade);
 
-    Texts texts;
     lxw_error written = LXW_NO_ERROR;
-    QList<ColumnLook> looks;
+    bool tooLarge = false;
+    QStringList header;
+    QList<ColumnLook::Type> types;
     QList<qsizetype> widest;
-    // The library writes each row as it comes and keeps none: the header first, then row by row.
-    for (qsizetype c = 0; c < header.size() && written == LXW_NO_ERROR; ++c) {
-        looks.append(columnLook(kind, header[c], table->rows.size()));
-        widest.append(header[c].size());
-        written =
-            worksheet_write_string(sheet, 0, lxw_col_t(c), header[c].toUtf8().constData(), formats.header);
-    }
-    for (qsizetype r = 0; r < table->rows.size() && written == LXW_NO_ERROR; ++r) {
-        const QStringList& row = table->rows[r];
+    qsizetype rows = 0;
+    // The library writes each row as it comes and keeps none, and so does the reading of the sheet:
+    // the header first, then row by row.
+    auto read = csv::readRows(csv, [&](QStringList& row, qsizetype index) {
+        if (written != LXW_NO_ERROR || tooLarge)
+            return;
+        if (index == 0) {
+            header = std::move(row);
+            tooLarge = header.size() > csv::kMaximumColumns;
+            for (qsizetype c = 0; c < header.size() && written == LXW_NO_ERROR && !tooLarge; ++c) {
+                types.append(columnLook(kind, header[c], 0).type);
+                widest.append(header[c].size());
+                written = worksheet_write_string(sheet, 0, lxw_col_t(c), header[c].toUtf8().constData(),
+                                                 formats.header);
+            }
+            return;
+        }
+        rows = index;
+        if (lxw_row_t(rows) >= kLastRow) {
+            tooLarge = true;
+            return;
+        }
         for (qsizetype c = 0; c < std::min(row.size(), header.size()) && written == LXW_NO_ERROR; ++c) {
             widest[c] = std::max(widest[c], row[c].size());
-            written = writeCell(sheet, lxw_row_t(r + 1), lxw_col_t(c), row[c], looks[c], formats);
+            written = writeCell(sheet, lxw_row_t(rows), lxw_col_t(c), row[c], types[c], formats);
         }
+    });
+    if (!read || tooLarge) {
+        workbook_close(book);
+        return read ? fail(QStringLiteral("the sheet is larger than a workbook holds")) : read.takeError();
     }
+    Texts texts;
     for (qsizetype c = 0; c < header.size() && written == LXW_NO_ERROR; ++c) {
-        const ColumnLook& look = looks[c];
+        const ColumnLook look = columnLook(kind, header[c], rows);
         const auto column = lxw_col_t(c);
         const double width = double(std::min(widest[c], kWidestColumn)) + kWidthMargin;
         lxw_format* columnFormat = look.type == ColumnLook::Text  ? formats.text
@@ -189,8 +201,7 @@ Result<QByteArray> writeWorkbook(SheetKind kind, QByteArrayView csv, const QDate
     }
     if (written == LXW_NO_ERROR && !header.isEmpty()) {
         worksheet_freeze_panes(sheet, 1, 0);
-        written =
-            worksheet_autofilter(sheet, 0, 0, lxw_row_t(table->rows.size()), lxw_col_t(header.size() - 1));
+        written = worksheet_autofilter(sheet, 0, 0, lxw_row_t(rows), lxw_col_t(header.size() - 1));
     }
     const lxw_error closed = workbook_close(book);
     if (written != LXW_NO_ERROR || closed != LXW_NO_ERROR)

@@ -29,7 +29,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
            "<li>zlib: the zlib licence (Zlib)</li>"
            "<li>libcsv: GNU Lesser General Public License version 2.1 or later (LGPL-2.1-or-later)</li>"
            "<li>minizip: the zlib licence (Zlib)</li>"
-           "<li>libxlsxwriter: BSD 2-clause licence (BSD-2-Clause)</li></ul>")
+           "<li>libxlsxwriter: BSD 2-clause licence (BSD-2-Clause)</li>"
+           "<li>expat: the MIT licence (MIT)</li></ul>")
             .arg(QStringLiteral(SB_VERSION)),
         this);
     summary->setObjectName(QStringLiteral("aboutSummary"));

@@ -116,9 +116,9 @@ TEST(WindowsHabits, TheAboutBoxNamesTheVersionAndEveryLicence)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     const QString summary = box->findChild<QLabel*>(QStringLiteral("aboutSummary"))->text();
-    for (const char* named :
-         {"squadbench " SB_TEST_VERSION, "GPL-3.0-or-later", "Qt: ", "LGPL-3.0",
-          "zlib: ", "libcsv: ", "LGPL-2.1-or-later", "minizip: ", "libxlsxwriter: ", "BSD-2-Clause"})
+    for (const char* named : {"squadbench " SB_TEST_VERSION, "GPL-3.0-or-later", "Qt: ", "LGPL-3.0",
+                              "zlib: ", "libcsv: ", "LGPL-2.1-or-later",
+                              "minizip: ", "libxlsxwriter: ", "BSD-2-Clause", "expat: ", "MIT"})
         EXPECT_TRUE(summary.contains(QString::fromUtf8(named))) << named;
     const QString licence = box->findChild<QPlainTextEdit*>(QStringLiteral("aboutLicence"))->toPlainText();
     EXPECT_TRUE(licence.contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
