@@ -1,6 +1,6 @@
 #include "documents/compared_players.h"
 
-#include "documents/ability_group_words.h"
+#include "wording/ability_group_words.h"
 #include "wording/field_captions.h"
 
 #include <QCoreApplication>

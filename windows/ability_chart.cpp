@@ -1,6 +1,6 @@
 #include "windows/ability_chart.h"
 
-#include "documents/ability_group_words.h"
+#include "wording/ability_group_words.h"
 
 #include <QHelpEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "windows/player_card.h"
 
-#include "documents/ability_group_words.h"
 #include "format/position_codes.h"
 #include "windows/ability_radar.h"
 #include "windows/rating_colours.h"
+#include "wording/ability_group_words.h"
 #include "wording/field_captions.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,5 @@
 // The main window's ability chart: drawn from the document's values for the shown player, again
 // at every event that changes them, told in words, and clear of every control of the window.
-#include "documents/ability_group_words.h"
 #include "documents/player_document.h"
 #include "format/ability_table.h"
 #include "format/player_layout.h"
@@ -9,6 +8,7 @@
 #include "temp_folder.h"
 #include "windows/ability_chart.h"
 #include "windows/shown_player_chart.h"
+#include "wording/ability_group_words.h"
 
 #include <QAction>
 #include <QCoreApplication>

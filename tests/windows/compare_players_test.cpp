@@ -1,7 +1,6 @@
 // Compare… in the player table: the compared players' ratings and group means against the
 // records of the working copy, the best of each row marked, a large selection's average, and the
 // window following the document.
-#include "documents/ability_group_words.h"
 #include "documents/player_table_change.h"
 #include "documents/player_table_model.h"
 #include "format/ability_block.h"
@@ -11,6 +10,7 @@
 #include "windows/ability_chart.h"
 #include "windows/compare_window.h"
 #include "windows/rating_colours.h"
+#include "wording/ability_group_words.h"
 #include "wording/field_captions.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "documents/ability_group_words.h"
+#include "wording/ability_group_words.h"
 
 #include "wording/field_captions.h"
 
