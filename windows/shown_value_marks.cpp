@@ -91,7 +91,7 @@ void ShownValueMarks::mark(QWidget* box)
         box->setProperty(kOwnTooltip, box->toolTip());
     box->setProperty(kMarkedNow, changed);
     const QString own = box->property(kOwnTooltip).toString();
-    const QString shownValue = QStringLiteral("Shown: %1 (not applied yet)").arg(m_watched.value(box).shown);
+    const QString shownValue = tr("Shown: %1 (not applied yet)").arg(m_watched.value(box).shown);
     box->setToolTip(!changed ? own : own.isEmpty() ? shownValue : own + u'\n' + shownValue);
 }
 
