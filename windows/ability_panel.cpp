@@ -74,7 +74,7 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
     m_showSpecial = new QPushButton(tr("Special Options"), this);
     m_showSpecial->setObjectName(QStringLiteral("Command6"));
     m_showSpecial->setGeometry(kMargin, kButtonY, kButtonWidth, kButtonHeight);
-    m_apply = new QPushButton(action::kApplyAbilities, this);
+    m_apply = new QPushButton(tr("Apply Abilities"), this);
     m_apply->setObjectName(QStringLiteral("Command4"));
     m_apply->setGeometry(kPanelWidth - kMargin - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight);
 

@@ -78,7 +78,7 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_hair->setGeometry(kMargin, kHairBoxY, kInnerWidth, kBoxHeight);
     m_lblface->setBuddy(m_face);
     m_lblhair->setBuddy(m_hair);
-    m_relinkButton = new QPushButton(action::kRelink, this);
+    m_relinkButton = new QPushButton(tr("Relink"), this);
     m_relinkButton->setObjectName(QStringLiteral("Command5"));
     m_relinkButton->setGeometry(kFrameWidth - kMargin - kButtonWidth, kFrameHeight - kMargin - kButtonHeight,
                                 kButtonWidth, kButtonHeight);

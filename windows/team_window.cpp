@@ -13,6 +13,7 @@
 #include "windows/accessible_names.h"
 #include "windows/edit_menu.h"
 #include "windows/finished_progress.h"
+#include "windows/full_caption_tips.h"
 #include "windows/game_folders.h"
 #include "windows/help_menu.h"
 #include "windows/history_question.h"
@@ -62,6 +63,7 @@ void TeamWindow::setUp()
     setFont(windowFont());
     m_ui->setupUi(this);
     nameControls(this, kTeamWindowNames);
+    tipShortenedCaptions(this, kTeamWindowFullCaptions);
     fitForm(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
     m_marks = new ShownValueMarks(this);

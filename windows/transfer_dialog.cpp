@@ -36,7 +36,7 @@ TransferDialog::TransferDialog(const TeamDocument& teams, const QString& player,
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* transfer = buttons->button(QDialogButtonBox::Ok);
-    transfer->setText(action::kTransfer);
+    transfer->setText(tr("Transfer"));
     transfer->setEnabled(false);
     connect(m_teams, &QComboBox::currentIndexChanged, transfer,
             [transfer](int index) { transfer->setEnabled(index >= 0); });
