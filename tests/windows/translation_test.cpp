@@ -116,19 +116,27 @@ TEST(Translation, EveryShippedLanguageIsTranslatedInFull)
     EXPECT_TRUE(codes.contains(QStringLiteral("de")));
 }
 
-// Installs German for one test, as the editor does at start on a German system, and takes it away
-// again.
-class InGerman : public ::testing::Test
+// A language installed as the editor installs it at start, for as long as this lives.
+class InstalledLanguage
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(sb::shown_language::install(*qApp, QStringLiteral("de"))); }
-    void TearDown() override
+public:
+    explicit InstalledLanguage(const QString& code)
+    {
+        m_installed = sb::shown_language::install(*qApp, code);
+    }
+    ~InstalledLanguage()
     {
         for (QTranslator* translator : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
     }
+    InstalledLanguage(const InstalledLanguage&) = delete;
+    InstalledLanguage& operator=(const InstalledLanguage&) = delete;
+    bool installed() const { return m_installed; }
+
+private:
+    bool m_installed = false;
 };
 
 QStringList menuTitles(QMainWindow* window)
@@ -139,8 +147,10 @@ QStringList menuTitles(QMainWindow* window)
     return titles;
 }
 
-TEST_F(InGerman, TheWindowsShowTheirMenusButtonsAndQtsOwnButtonsInGerman)
+TEST(Translation, TheWindowsShowTheirMenusButtonsAndQtsOwnButtonsInGerman)
 {
+    const InstalledLanguage german(QStringLiteral("de"));
+    ASSERT_TRUE(german.installed());
     OpenedEditor e;
     e.load();
     EXPECT_EQ(menuTitles(e.window.get()),
@@ -162,6 +172,23 @@ TEST_F(InGerman, TheWindowsShowTheirMenusButtonsAndQtsOwnButtonsInGerman)
     // Qt's own buttons from Qt's own translation.
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Abbrechen"));
+}
+
+TEST(Translation, EachShippedLanguageTranslatesTheMainWindowAndQtsOwnButtons)
+{
+    for (const QString& code : sb::shown_language::shipped()) {
+        SCOPED_TRACE(code.toStdString());
+        const InstalledLanguage language(code);
+        ASSERT_TRUE(language.installed());
+        OpenedEditor e;
+        EXPECT_NE(e.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
+        EXPECT_NE(e.window->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->title(),
+                  QStringLiteral("&Language"));
+        EXPECT_NE(e.child<QPushButton>("Command2")->text(), QStringLiteral("Load"));
+        EXPECT_NE(e.child<QLabel>("Label9")->text(), QStringLiteral("Player ID:"));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        EXPECT_NE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Cancel"));
+    }
 }
 
 TEST(Translation, EnglishShowsTheSourceTextsWithoutExtraTips)
