@@ -445,6 +445,10 @@ Ohne Verlauf laden oder abbrechen?</translation>
         <source>PNG image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
     </message>
+    <message>
+        <source>squadbench: not done</source>
+        <translation>squadbench: nicht ausgeführt</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -587,6 +591,18 @@ Ohne Verlauf laden oder abbrechen?</translation>
     <message>
         <source>Shown: %1 (not applied yet)</source>
         <translation>Angezeigt: %1 (noch nicht übernommen)</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>angehakt</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>nicht angehakt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine Auswahl</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Wczytać bez historii czy anulować?</translation>
         <source>PNG image (*.png)</source>
         <translation>Obraz PNG (*.png)</translation>
     </message>
+    <message>
+        <source>squadbench: not done</source>
+        <translation>squadbench: nie wykonano</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -587,6 +591,18 @@ Wczytać bez historii czy anulować?</translation>
     <message>
         <source>Shown: %1 (not applied yet)</source>
         <translation>Pokazane: %1 (jeszcze nie zastosowane)</translation>
+    </message>
+    <message>
+        <source>ticked</source>
+        <translation>zaznaczone</translation>
+    </message>
+    <message>
+        <source>not ticked</source>
+        <translation>niezaznaczone</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak wyboru</translation>
     </message>
 </context>
 <context>

@@ -192,7 +192,8 @@ Prompts Prompts::interactive()
 
 QString messageTitle(bool problem)
 {
-    return problem ? QStringLiteral("squadbench: not done") : QStringLiteral("squadbench");
+    return problem ? QCoreApplication::translate("Prompts", "squadbench: not done")
+                   : QStringLiteral("squadbench");
 }
 
 } // namespace sb

@@ -28,14 +28,14 @@ void ShownValueMarks::watch(QLineEdit* box)
 
 void ShownValueMarks::watch(QCheckBox* box)
 {
-    add(box, [box] { return box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked"); });
+    add(box, [box] { return box->isChecked() ? tr("ticked") : tr("not ticked"); });
     connect(box, &QCheckBox::toggled, this, [this, box] { mark(box); });
 }
 
 void ShownValueMarks::watch(QComboBox* box)
 {
     // No entry is a value of its own, apart from an entry with an empty text.
-    add(box, [box] { return box->currentIndex() < 0 ? QStringLiteral("none") : quoted(box->currentText()); });
+    add(box, [box] { return box->currentIndex() < 0 ? tr("none") : quoted(box->currentText()); });
     connect(box, &QComboBox::currentIndexChanged, this, [this, box] { mark(box); });
 }
 
