@@ -191,6 +191,22 @@ TEST(Translation, EachShippedLanguageTranslatesTheMainWindowAndQtsOwnButtons)
     }
 }
 
+// Run by CTest under a German system (LANG), whose language is the one shown unless another is kept.
+TEST(Translation, TheSystemsLanguageIsShownUnlessAnotherIsKept)
+{
+    const QString expected = qEnvironmentVariable("SB_EXPECT_SYSTEM_LANGUAGE");
+    if (expected.isEmpty())
+        GTEST_SKIP() << "run with SB_EXPECT_SYSTEM_LANGUAGE and LANG set";
+    sb::shown_language::keep({});
+    EXPECT_EQ(sb::shown_language::chosen(), expected);
+    sb::shown_language::keep(QStringLiteral("en"));
+    EXPECT_EQ(sb::shown_language::chosen(), QStringLiteral("en"));
+    // A kept language that is no longer shipped gives way to the system's.
+    sb::shown_language::keep(QStringLiteral("xx"));
+    EXPECT_EQ(sb::shown_language::chosen(), expected);
+    sb::shown_language::keep({});
+}
+
 TEST(Translation, EnglishShowsTheSourceTextsWithoutExtraTips)
 {
     OpenedEditor e;
