@@ -14,6 +14,7 @@
 #include "windows/condition_chips.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
+#include "windows/shown_language.h"
 #include "windows/table_condition_dialog.h"
 #include "windows/table_focus_exit.h"
 #include "windows/walking_table_view.h"
@@ -42,7 +43,7 @@ namespace {
 
 QString playersText(qsizetype count)
 {
-    return QLocale(QLocale::English).toString(count);
+    return shown_language::numbers().toString(count);
 }
 
 } // namespace

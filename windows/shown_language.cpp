@@ -16,6 +16,13 @@ const QString kEnglish = QStringLiteral("en");
 const QString kBuiltIn = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("squadbench_");
 
+// The language install() put in, for numbers.
+QString& installedLanguage()
+{
+    static QString code = kEnglish;
+    return code;
+}
+
 // The names the modders know their languages by; a code missing here is named by Qt.
 struct OwnName
 {
@@ -98,20 +105,28 @@ QString chosen()
 
 bool install(QCoreApplication& app, const QString& code)
 {
-    if (code == kEnglish)
+    if (code == kEnglish) {
+        installedLanguage() = kEnglish;
         return true;
+    }
     auto* own = new QTranslator(&app);
     if (!own->load(kPrefix + code, kBuiltIn)) {
         delete own;
         return false;
     }
     QCoreApplication::installTranslator(own);
+    installedLanguage() = code;
     auto* qt = new QTranslator(&app);
     if (loadQtTranslation(*qt, code))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
     return true;
+}
+
+QLocale numbers()
+{
+    return installedLanguage() == kEnglish ? QLocale(QLocale::English) : QLocale(installedLanguage());
 }
 
 } // namespace sb::shown_language

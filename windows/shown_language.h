@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,8 @@ QString chosen();
 // Installs squadbench's translation and Qt's own for `code` into `app`; nothing for English.
 // Returns false when squadbench's translation of `code` is missing.
 bool install(QCoreApplication& app, const QString& code);
+
+// How the windows write a count in the language installed ("6,450" in English, "6.450" in German).
+QLocale numbers();
 
 } // namespace sb::shown_language

@@ -2,7 +2,9 @@
 // buttons and Qt's own buttons in German with the full caption of a shortened one in its tool
 // tip, and the Language menu lists the languages in their own names and keeps the choice. English
 // stays as it was.
+#include "documents/player_table_model.h"
 #include "opened_editor.h"
+#include "windows/player_table_window.h"
 #include "windows/shown_language.h"
 #include "windows/team_window.h"
 
@@ -130,6 +132,7 @@ public:
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
+        sb::shown_language::install(*qApp, QStringLiteral("en"));
     }
     InstalledLanguage(const InstalledLanguage&) = delete;
     InstalledLanguage& operator=(const InstalledLanguage&) = delete;
@@ -168,6 +171,14 @@ TEST(Translation, TheWindowsShowTheirMenusButtonsAndQtsOwnButtonsInGerman)
     EXPECT_EQ(apply->text(), QStringLiteral("Anwenden"));
     EXPECT_EQ(apply->toolTip(), QStringLiteral("Änderungen anwenden"));
     EXPECT_EQ(e.child<QLabel>("Label11")->toolTip(), QStringLiteral("Rückennummer:"));
+
+    // A count as German writes it.
+    sb::player::PlayerTableWindow* table = e.window->showPlayerTable();
+    const int players = table->table()->rowCount();
+    ASSERT_GT(players, 999);
+    const QString count = QLocale(QLocale::German).toString(players);
+    EXPECT_EQ(table->findChild<QLabel*>(QStringLiteral("tableStatus"))->text(),
+              QStringLiteral("%1 von %1 Spielern").arg(count));
 
     // Qt's own buttons from Qt's own translation.
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
