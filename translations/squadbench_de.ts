@@ -373,6 +373,10 @@
         <source>SAVE</source>
         <translation>SPEICHERN</translation>
     </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

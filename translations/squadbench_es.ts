@@ -373,6 +373,10 @@
         <source>Special Options</source>
         <translation>Habilidades especiales</translation>
     </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

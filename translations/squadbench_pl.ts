@@ -373,6 +373,10 @@
         <source>Special Options</source>
         <translation>Umiejętności specjalne</translation>
     </message>
+    <message>
+        <source>Load</source>
+        <translation>Wczytaj</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>

@@ -9,6 +9,7 @@ namespace sb {
 namespace {
 
 constexpr FullCaption kMainWindow[] = {
+    {"Command2", QT_TRANSLATE_NOOP("FullCaption", "Load")},
     {"promjena_imena", QT_TRANSLATE_NOOP("FullCaption", "Apply Changes")},
     {"Command1", QT_TRANSLATE_NOOP("FullCaption", "SAVE")},
     {"Label10", QT_TRANSLATE_NOOP("FullCaption", "Weight:")},
