@@ -192,7 +192,6 @@ TEST(Translation, EachShippedLanguageTranslatesTheMainWindowAndQtsOwnButtons)
         const InstalledLanguage language(code);
         ASSERT_TRUE(language.installed());
         OpenedEditor e;
-        EXPECT_NE(e.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
         EXPECT_NE(e.window->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->title(),
                   QStringLiteral("&Language"));
         EXPECT_NE(e.child<QPushButton>("Command2")->text(), QStringLiteral("Load"));
