@@ -1,6 +1,7 @@
 #include "editor/app_icon.h"
 #include "windows/display_scaling.h"
 #include "windows/main_window.h"
+#include "windows/shown_language.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     }
 #endif
     QApplication::setApplicationName(QStringLiteral("squadbench"));
+    sb::shown_language::install(app, sb::shown_language::chosen());
     QApplication::setWindowIcon(sb::applicationIcon());
     // Lets a Wayland desktop match the windows to the installed squadbench.desktop and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("squadbench"));

@@ -30,7 +30,7 @@ constexpr int kClosePointSize = 12;
 SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("framespecial"));
-    setTitle(QStringLiteral("Special Options"));
+    setTitle(tr("Special Options"));
     // It lies over the panel's own boxes, which must not show through.
     setAutoFillBackground(true);
     addCheckBoxColumn(this, kSpecialLeftColumn, QRect(kLeftColumnX, kFirstRowY, kBoxWidth, kBoxHeight),
@@ -41,8 +41,7 @@ SpecialOptionsFrame::SpecialOptionsFrame(QWidget* parent) : QGroupBox(parent)
     // The record has no place for "Penalties": the box is shown, but cannot be ticked and forgotten.
     QCheckBox* penalties = checkBox(Flag::Penalties);
     penalties->setEnabled(false);
-    penalties->setToolTip(
-        QStringLiteral("The player file has no place for Penalties, so it cannot be set here."));
+    penalties->setToolTip(tr("The player file has no place for Penalties, so it cannot be set here."));
 
     for (const SpecialBit& bit : kSpecialBits) {
         connect(checkBox(bit.flag), &QCheckBox::toggled, this,

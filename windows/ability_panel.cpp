@@ -71,10 +71,10 @@ AbilityPanel::AbilityPanel(QWidget* parent) : QGroupBox(parent)
                       QRect(kRegisteredX[1], kRegisteredY, kRegisteredWidth, kRowHeight), kRegisteredStep,
                       m_checks);
 
-    m_showSpecial = new QPushButton(QStringLiteral("Special Options"), this);
+    m_showSpecial = new QPushButton(tr("Special Options"), this);
     m_showSpecial->setObjectName(QStringLiteral("Command6"));
     m_showSpecial->setGeometry(kMargin, kButtonY, kButtonWidth, kButtonHeight);
-    m_apply = new QPushButton(action::kApplyAbilities, this);
+    m_apply = new QPushButton(tr("Apply Abilities"), this);
     m_apply->setObjectName(QStringLiteral("Command4"));
     m_apply->setGeometry(kPanelWidth - kMargin - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight);
 

@@ -2,6 +2,7 @@
 
 #include "format/table_text.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace sb {
@@ -10,7 +11,7 @@ void nameControls(QWidget* window, std::span<const AccessibleName> names)
 {
     for (const AccessibleName& named : names)
         if (auto* control = window->findChild<QWidget*>(player::tableText(named.control)))
-            control->setAccessibleName(player::tableText(named.name));
+            control->setAccessibleName(QCoreApplication::translate("AccessibleName", named.name.data()));
 }
 
 } // namespace sb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -13,40 +15,40 @@ namespace sb {
 struct AccessibleName
 {
     std::string_view control; // objectName
-    std::string_view name;
+    std::string_view name;    // the English name, translated when given
 };
 
 inline constexpr std::array<AccessibleName, 7> kMainWindowNames = {{
-    {"List1", "Players"},
-    {"trazi_tim", "Search player"},
-    {"timovi_lista", "Team"},
-    {"List4", "Shirt numbers"},
-    {"List2", "Team's squad"},
-    {"Label16", "Close Special Options"},
-    {"puni", "Progress"},
+    {"List1", QT_TRANSLATE_NOOP("AccessibleName", "Players")},
+    {"trazi_tim", QT_TRANSLATE_NOOP("AccessibleName", "Search player")},
+    {"timovi_lista", QT_TRANSLATE_NOOP("AccessibleName", "Team")},
+    {"List4", QT_TRANSLATE_NOOP("AccessibleName", "Shirt numbers")},
+    {"List2", QT_TRANSLATE_NOOP("AccessibleName", "Team's squad")},
+    {"Label16", QT_TRANSLATE_NOOP("AccessibleName", "Close Special Options")},
+    {"puni", QT_TRANSLATE_NOOP("AccessibleName", "Progress")},
 }};
 
 inline constexpr std::array<AccessibleName, 3> kTeamWindowNames = {{
-    {"List1", "Teams"},
-    {"trazi_tim", "Search team"},
-    {"puni", "Progress"},
+    {"List1", QT_TRANSLATE_NOOP("AccessibleName", "Teams")},
+    {"trazi_tim", QT_TRANSLATE_NOOP("AccessibleName", "Search team")},
+    {"puni", QT_TRANSLATE_NOOP("AccessibleName", "Progress")},
 }};
 
 inline constexpr std::array<AccessibleName, 2> kPlayerTableNames = {{
-    {"tableFilter", "Find players"},
-    {"playerTableView", "Players"},
+    {"tableFilter", QT_TRANSLATE_NOOP("AccessibleName", "Find players")},
+    {"playerTableView", QT_TRANSLATE_NOOP("AccessibleName", "Players")},
 }};
 
 inline constexpr std::array<AccessibleName, 1> kHistoryNames = {{
-    {"history", "Steps"},
+    {"history", QT_TRANSLATE_NOOP("AccessibleName", "Steps")},
 }};
 
 inline constexpr std::array<AccessibleName, 1> kAboutNames = {{
-    {"aboutLicence", "Licence"},
+    {"aboutLicence", QT_TRANSLATE_NOOP("AccessibleName", "Licence")},
 }};
 
 inline constexpr std::array<AccessibleName, 1> kListDialogNames = {{
-    {"listLines", "Details"},
+    {"listLines", QT_TRANSLATE_NOOP("AccessibleName", "Details")},
 }};
 
 // Gives each control of `window` named in `names` its accessible name.

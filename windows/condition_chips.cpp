@@ -31,7 +31,7 @@ void ConditionChips::showConditions()
         before = chip;
         chip->setObjectName(QStringLiteral("conditionChip"));
         chip->setText(conditions[k].caption(m_captions) + QStringLiteral("  ✕"));
-        chip->setToolTip(QStringLiteral("Remove this condition"));
+        chip->setToolTip(tr("Remove this condition"));
         chip->setAutoRaise(false);
         connect(chip, &QToolButton::clicked, this, [this, k] {
             m_rows->removeCondition(k);

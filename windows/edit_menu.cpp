@@ -23,10 +23,10 @@ void showHistory(QWidget* window, QUndoStack* history)
     if (!dialog) {
         dialog = new QDialog(window);
         dialog->setObjectName(QStringLiteral("historyDialog"));
-        dialog->setWindowTitle(QStringLiteral("History"));
+        dialog->setWindowTitle(QCoreApplication::translate("EditMenu", "History"));
         auto* view = new QUndoView(history, dialog);
         view->setObjectName(QStringLiteral("history"));
-        view->setEmptyLabel(QStringLiteral("<as opened or loaded>"));
+        view->setEmptyLabel(QCoreApplication::translate("EditMenu", "<as opened or loaded>"));
         view->setWordWrap(true);
         nameControls(dialog, kHistoryNames);
         auto* layout = new QVBoxLayout(dialog);

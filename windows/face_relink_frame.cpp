@@ -21,17 +21,24 @@ using namespace sb::player;
 namespace {
 
 // The labels before any player is shown.
-const QString kFaceCaption = QStringLiteral("Face:  unnamed_");
-const QString kHairCaption = QStringLiteral("Hair: unnamed_");
+QString faceCaption()
+{
+    return FaceRelinkFrame::tr("Face:  unnamed_");
+}
+
+QString hairCaption()
+{
+    return FaceRelinkFrame::tr("Hair: unnamed_");
+}
 
 QString faceLabel(const QString& number)
 {
-    return QStringLiteral("Face: unnamed_") + number + QStringLiteral(".bin");
+    return FaceRelinkFrame::tr("Face: unnamed_%1.bin").arg(number);
 }
 
 QString hairLabel(const QString& number)
 {
-    return QStringLiteral("Hair: unnamed_") + number + QStringLiteral(".bin");
+    return FaceRelinkFrame::tr("Hair: unnamed_%1.bin").arg(number);
 }
 
 // The frame's size in the main window; everything is placed for it.
@@ -53,17 +60,17 @@ constexpr int kButtonHeight = 25;
 FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("frameface"));
-    setTitle(QStringLiteral("Face Relink"));
+    setTitle(tr("Face Relink"));
     resize(kFrameWidth, kFrameHeight);
 
     // Before any player is shown the face label has two blanks, the hair label one.
-    m_lblface = new QLabel(kFaceCaption, this);
+    m_lblface = new QLabel(faceCaption(), this);
     m_lblface->setObjectName(QStringLiteral("lblface"));
     m_lblface->setGeometry(kMargin, kFaceLabelY, kInnerWidth, kLabelHeight);
     m_face = new QLineEdit(this);
     m_face->setObjectName(QStringLiteral("face"));
     m_face->setGeometry(kMargin, kFaceBoxY, kInnerWidth, kBoxHeight);
-    m_lblhair = new QLabel(kHairCaption, this);
+    m_lblhair = new QLabel(hairCaption(), this);
     m_lblhair->setObjectName(QStringLiteral("lblhair"));
     m_lblhair->setGeometry(kMargin, kHairLabelY, kInnerWidth, kLabelHeight);
     m_hair = new QLineEdit(this);
@@ -71,7 +78,7 @@ FaceRelinkFrame::FaceRelinkFrame(QWidget* parent) : QGroupBox(parent)
     m_hair->setGeometry(kMargin, kHairBoxY, kInnerWidth, kBoxHeight);
     m_lblface->setBuddy(m_face);
     m_lblhair->setBuddy(m_hair);
-    m_relinkButton = new QPushButton(action::kRelink, this);
+    m_relinkButton = new QPushButton(tr("Relink"), this);
     m_relinkButton->setObjectName(QStringLiteral("Command5"));
     m_relinkButton->setGeometry(kFrameWidth - kMargin - kButtonWidth, kFrameHeight - kMargin - kButtonHeight,
                                 kButtonWidth, kButtonHeight);
@@ -116,8 +123,8 @@ void FaceRelinkFrame::clearFaceAndHair()
 {
     m_face->clear();
     m_hair->clear();
-    m_lblface->setText(kFaceCaption);
-    m_lblhair->setText(kHairCaption);
+    m_lblface->setText(faceCaption());
+    m_lblhair->setText(hairCaption());
     m_marks->remember();
 }
 

@@ -30,22 +30,23 @@ QStringList readmePlaces(const QString& programFolder)
 #endif
 }
 
-QString helpText(const char* text)
+// The context of this file's texts in the translations.
+struct HelpMenu
 {
-    return QCoreApplication::translate("HelpMenu", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HelpMenu)
+};
 
 void openReadme(QWidget* window, const Prompts& prompts)
 {
     const QString folder = QCoreApplication::applicationDirPath();
     const QString found = installedReadme(folder);
-    const QString refused = helpText("The README cannot be opened");
+    const QString refused = HelpMenu::tr("The README cannot be opened");
     if (found.isEmpty())
         prompts.warn(window,
-                     failedText(refused, helpText("%1 is missing")
+                     failedText(refused, HelpMenu::tr("%1 is missing")
                                              .arg(QDir::toNativeSeparators(readmePlaces(folder).first()))));
     else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(found)))
-        prompts.warn(window, failedText(refused, helpText("the system has no program to show %1")
+        prompts.warn(window, failedText(refused, HelpMenu::tr("the system has no program to show %1")
                                                      .arg(QDir::toNativeSeparators(found))));
 }
 
@@ -61,14 +62,14 @@ QString installedReadme(const QString& programFolder)
 
 void addHelpMenu(QMainWindow* window, const Prompts& prompts)
 {
-    QMenu* help = window->menuBar()->addMenu(helpText("&Help"));
+    QMenu* help = window->menuBar()->addMenu(HelpMenu::tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* readme = help->addAction(helpText("&README"));
+    QAction* readme = help->addAction(HelpMenu::tr("&README"));
     readme->setObjectName(QStringLiteral("mnuReadme"));
     readme->setShortcut(QKeySequence::HelpContents);
     QObject::connect(readme, &QAction::triggered, window, [window, prompts] { openReadme(window, prompts); });
     help->addSeparator();
-    QAction* about = help->addAction(helpText("&About squadbench"));
+    QAction* about = help->addAction(HelpMenu::tr("&About squadbench"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     QObject::connect(about, &QAction::triggered, window, [window] {
         auto* box = new AboutBox(window);

@@ -11,8 +11,10 @@
 #include "windows/edit_menu.h"
 #include "windows/face_relink_frame.h"
 #include "windows/file_menu.h"
+#include "windows/full_caption_tips.h"
 #include "windows/game_folders.h"
 #include "windows/help_menu.h"
+#include "windows/language_menu.h"
 #include "windows/player_card_actions.h"
 #include "windows/player_details_view.h"
 #include "windows/player_list_view.h"
@@ -112,6 +114,8 @@ MainWindow::MainWindow(Prompts prompts, QString toolPath, QWidget* parent)
     connect(m_ui->mnuOpen, &QAction::triggered, this, [this] { fileOpen(); });
     connect(m_ui->mnuTeamEdit, &QAction::triggered, this, &MainWindow::showTeamEditor);
     addHelpMenu(this, m_prompts);
+    addLanguageMenu(this, m_prompts);
+    tipShortenedCaptions(this, kMainWindowFullCaptions);
     connect(m_ui->Command2, &QPushButton::clicked, this, &MainWindow::load);
     connect(m_ui->promjena_imena, &QPushButton::clicked, this, [this] {
         if (auto applied = m_details->applyChanges(); !applied)

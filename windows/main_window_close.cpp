@@ -70,7 +70,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (m_saves->any()) {
             event->ignore();
             m_saves->closeWhenEnded([this] { close(); });
-            showTitle(QStringLiteral(" (closing when SAVE has finished)"));
+            showTitle(tr(" (closing when SAVE has finished)"));
             return;
         }
         // Typed text is settled first: applied, it is part of what the next question saves.

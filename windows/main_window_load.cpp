@@ -49,11 +49,11 @@ void MainWindow::openPlayerFile(const QString& given)
     m_teamCombo->clear();
     m_ui->List2->clear();
 
-    const QString chosen = given.isEmpty()
-                               ? m_prompts.chooseFile(this, QStringLiteral("Select unnamed_25.bin:"),
-                                                      {QStringLiteral("unnamed_25.bin")},
-                                                      game_folders::dialogStart(m_players->dataFile()))
-                               : given;
+    const QString chosen =
+        given.isEmpty()
+            ? m_prompts.chooseFile(this, tr("Select unnamed_25.bin:"), {QStringLiteral("unnamed_25.bin")},
+                                   game_folders::dialogStart(m_players->dataFile()))
+            : given;
     activateWindow();
     if (chosen.isEmpty())
         return;
@@ -100,9 +100,9 @@ void MainWindow::openInFolder(const QString& playerFile)
     // how to choose one.
     m_ui->lblOpenHint->setText(
         m_teams->hasDataFile()
-            ? QStringLiteral("Press Load (or Enter) to read the players")
-            : QStringLiteral("No team file was chosen: choose unnamed_32.bin with Team Editor, File, Open, "
-                             "then press Load"));
+            ? tr("Press Load (or Enter) to read the players")
+            : tr("No team file was chosen: choose unnamed_32.bin with Team Editor, File, Open, "
+                 "then press Load"));
     m_ui->Command2->setAutoDefault(true);
     m_focusLoadWhenReady = true;
     updateLoadButton();

@@ -97,7 +97,7 @@ void PlayerListView::showMenu(const QPoint& at)
     auto* menu = new QMenu(m_w.list);
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("&Transfer to…"), m_transfer, &team::TransferFrame::chooseTeam);
+    menu->addAction(tr("&Transfer to…"), m_transfer, &team::TransferFrame::chooseTeam);
     menu->popup(m_w.list->viewport()->mapToGlobal(at));
 }
 

@@ -14,6 +14,7 @@
 #include "windows/condition_chips.h"
 #include "windows/edit_menu.h"
 #include "windows/player_table_layout.h"
+#include "windows/shown_language.h"
 #include "windows/table_condition_dialog.h"
 #include "windows/table_focus_exit.h"
 #include "windows/walking_table_view.h"
@@ -43,7 +44,7 @@ namespace {
 
 QString playersText(qsizetype count)
 {
-    return QLocale(QLocale::English).toString(count);
+    return shown_language::numbers().toString(count);
 }
 
 } // namespace
@@ -54,7 +55,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     : QWidget(parent, Qt::Window), m_document(document), m_teams(teams), m_prompts(std::move(prompts)),
       m_showInMain(std::move(showInMain)), m_transfer(std::move(transfer)),
       m_table(new PlayerTableModel(document, teams, this)), m_proxy(new PlayerTableProxy(m_table, this)),
-      m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(QStringLiteral("Ignore accents"), this)),
+      m_filter(new QLineEdit(this)), m_ignoreAccents(new QCheckBox(tr("Ignore accents"), this)),
       m_change(new QPushButton(this)),
       m_chips(new ConditionChips(m_proxy, m_table->captions(), m_change, this)),
       m_view(new WalkingTableView(this)), m_status(new QLabel(this)), m_note(new QLabel(this))
@@ -63,7 +64,7 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     // [*] marks the player file unsaved, as in the main window's title.
     setWindowTitle(tr("Player table[*]"));
     m_filter->setObjectName(QStringLiteral("tableFilter"));
-    m_filter->setPlaceholderText(QStringLiteral("Name or shirt name"));
+    m_filter->setPlaceholderText(tr("Name or shirt name"));
     m_filter->setClearButtonEnabled(true);
     m_ignoreAccents->setObjectName(QStringLiteral("ignoreAccents"));
     m_change->setObjectName(QStringLiteral("changeSelected"));
@@ -154,12 +155,12 @@ PlayerTableWindow::PlayerTableWindow(PlayerDocument* document, const TeamDocumen
     connect(document, &PlayerDocument::shownChanged, this, &PlayerTableWindow::followMainWindow);
 
     // Actions, not key presses: the view would take Ctrl+C for its current cell alone.
-    auto* copy = new QAction(QStringLiteral("Copy"), this);
+    auto* copy = new QAction(tr("Copy"), this);
     copy->setObjectName(QStringLiteral("tableCopy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(copySelection()); });
-    auto* pasteAction = new QAction(QStringLiteral("Paste"), this);
+    auto* pasteAction = new QAction(tr("Paste"), this);
     pasteAction->setObjectName(QStringLiteral("tablePaste"));
     pasteAction->setShortcut(QKeySequence::Paste);
     pasteAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -257,8 +258,8 @@ void PlayerTableWindow::addCondition(const TableCondition& condition)
 
 void PlayerTableWindow::showStatus()
 {
-    m_status->setText(QStringLiteral("%1 of %2 players")
-                          .arg(playersText(m_proxy->rowCount()), playersText(m_table->rowCount())));
+    m_status->setText(
+        tr("%1 of %2 players").arg(playersText(m_proxy->rowCount()), playersText(m_table->rowCount())));
 }
 
 void PlayerTableWindow::showSortIndicator()
@@ -311,14 +312,13 @@ void PlayerTableWindow::showHeaderMenu(const QPoint& at)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("columnMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(
-        QStringLiteral("&Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
-            auto* dialog = new TableConditionDialog(column, *m_table, this);
-            connect(dialog, &TableConditionDialog::chosen, this, &PlayerTableWindow::addCondition);
-            dialog->open();
-        });
+    menu->addAction(tr("&Add condition on %1…").arg(m_table->captions()[column]), this, [this, column] {
+        auto* dialog = new TableConditionDialog(column, *m_table, this);
+        connect(dialog, &TableConditionDialog::chosen, this, &PlayerTableWindow::addCondition);
+        dialog->open();
+    });
     if (!m_proxy->conditions().isEmpty())
-        menu->addAction(QStringLiteral("&Remove all conditions"), this, [this] {
+        menu->addAction(tr("&Remove all conditions"), this, [this] {
             while (!m_proxy->conditions().isEmpty())
                 m_proxy->removeCondition(0);
             m_chips->showConditions();
@@ -341,7 +341,7 @@ void PlayerTableWindow::showRowMenu(const QPoint& at)
     auto* menu = new QMenu(m_view);
     menu->setObjectName(QStringLiteral("playerMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("&Transfer to…"), this, [this] { m_transfer(); });
+    menu->addAction(tr("&Transfer to…"), this, [this] { m_transfer(); });
     menu->addAction(findChild<QAction*>(QStringLiteral("tableCompare")));
     menu->popup(m_view->viewport()->mapToGlobal(at));
 }

@@ -5,6 +5,7 @@
 #include "windows/sheet_dialogs.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -29,7 +30,8 @@ QString chooseFileWithDialog(QWidget* parent, const QString& title, const QStrin
                              const QString& start)
 {
     const QString filter =
-        QStringLiteral("%1 (%2)").arg(fileNames.join(QStringLiteral(" or ")), fileNames.join(u' '));
+        QCoreApplication::translate("Prompts", "%1 (%2)")
+            .arg(fileNames.join(QCoreApplication::translate("Prompts", " or ")), fileNames.join(u' '));
     const QFileInfo startAt(start);
     QFileDialog dialog(parent, title, startAt.isFile() ? startAt.absolutePath() : start, filter);
     if (startAt.isFile()) {
@@ -171,8 +173,8 @@ Prompts Prompts::interactive()
                          : chooseSheetToRead(parent, title, suggested);
     };
     prompts.chooseImage = [](QWidget* parent, const QString& title, const QString& suggested) {
-        QString path =
-            QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG image (*.png)"));
+        QString path = QFileDialog::getSaveFileName(
+            parent, title, suggested, QCoreApplication::translate("Prompts", "PNG image (*.png)"));
         // A name typed without its extension takes the one of the only form offered.
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".png");
@@ -190,7 +192,8 @@ Prompts Prompts::interactive()
 
 QString messageTitle(bool problem)
 {
-    return problem ? QStringLiteral("squadbench: not done") : QStringLiteral("squadbench");
+    return problem ? QCoreApplication::translate("Prompts", "squadbench: not done")
+                   : QStringLiteral("squadbench");
 }
 
 } // namespace sb

@@ -90,7 +90,7 @@ void RosterView::fill()
             if (QListWidgetItem* item = m_w.names->item(i); item->toolTip() != names[i])
                 item->setToolTip(names[i]);
     }
-    m_w.caption->setText(QStringLiteral("Team: ") + m_shown->teamName());
+    m_w.caption->setText(tr("Team: %1").arg(m_shown->teamName()));
     followShownPlayer();
 }
 

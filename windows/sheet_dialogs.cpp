@@ -2,6 +2,7 @@
 
 #include "sheets/workbook_writer.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -9,17 +10,33 @@ namespace sb {
 
 namespace {
 
-const QString kWorkbookFilter = QStringLiteral("Excel workbook (*.xlsx)");
-const QString kCsvFilter = QStringLiteral("CSV (*.csv)");
-const QString kSemicolonFilter = QStringLiteral("CSV, cells separated by semicolons (*.csv)");
-const QString kAnyFilter = QStringLiteral("All files (*)");
+// The file dialog's forms, in the language of the windows.
+QString workbookFilter()
+{
+    return QCoreApplication::translate("SheetDialogs", "Excel workbook (*.xlsx)");
+}
+
+QString csvFilter()
+{
+    return QCoreApplication::translate("SheetDialogs", "CSV (*.csv)");
+}
+
+QString semicolonFilter()
+{
+    return QCoreApplication::translate("SheetDialogs", "CSV, cells separated by semicolons (*.csv)");
+}
+
+QString anyFilter()
+{
+    return QCoreApplication::translate("SheetDialogs", "All files (*)");
+}
 
 // The forms this build writes and reads, the workbook first where it has one.
 QStringList filters(const QString& last)
 {
-    QStringList offered{kCsvFilter, last};
+    QStringList offered{csvFilter(), last};
     if (sheet::workbooksAvailable())
-        offered.prepend(kWorkbookFilter);
+        offered.prepend(workbookFilter());
     return offered;
 }
 
@@ -27,23 +44,23 @@ QStringList filters(const QString& last)
 
 SheetChoice chooseSheetToWrite(QWidget* parent, const QString& title, const QString& suggested)
 {
-    const QStringList offered = filters(kSemicolonFilter);
+    const QStringList offered = filters(semicolonFilter());
     QString filter = offered.first();
     const QString start =
-        suggested + (filter == kWorkbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
+        suggested + (filter == workbookFilter() ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
     QString path = QFileDialog::getSaveFileName(parent, title, start, offered.join(u";;"), &filter);
     if (path.isEmpty())
         return {};
     // A name typed without its extension takes the one of the form chosen.
     if (QFileInfo(path).suffix().isEmpty())
-        path += filter == kWorkbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
-    return {path, filter == kSemicolonFilter};
+        path += filter == workbookFilter() ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    return {path, filter == semicolonFilter()};
 }
 
 SheetChoice chooseSheetToRead(QWidget* parent, const QString& title, const QString& suggested)
 {
     return {QFileDialog::getOpenFileName(parent, title, QFileInfo(suggested).absolutePath(),
-                                         filters(kAnyFilter).join(u";;")),
+                                         filters(anyFilter()).join(u";;")),
             false};
 }
 

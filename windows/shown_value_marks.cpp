@@ -28,14 +28,14 @@ void ShownValueMarks::watch(QLineEdit* box)
 
 void ShownValueMarks::watch(QCheckBox* box)
 {
-    add(box, [box] { return box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked"); });
+    add(box, [box] { return box->isChecked() ? tr("ticked") : tr("not ticked"); });
     connect(box, &QCheckBox::toggled, this, [this, box] { mark(box); });
 }
 
 void ShownValueMarks::watch(QComboBox* box)
 {
     // No entry is a value of its own, apart from an entry with an empty text.
-    add(box, [box] { return box->currentIndex() < 0 ? QStringLiteral("none") : quoted(box->currentText()); });
+    add(box, [box] { return box->currentIndex() < 0 ? tr("none") : quoted(box->currentText()); });
     connect(box, &QComboBox::currentIndexChanged, this, [this, box] { mark(box); });
 }
 
@@ -91,7 +91,7 @@ void ShownValueMarks::mark(QWidget* box)
         box->setProperty(kOwnTooltip, box->toolTip());
     box->setProperty(kMarkedNow, changed);
     const QString own = box->property(kOwnTooltip).toString();
-    const QString shownValue = QStringLiteral("Shown: %1 (not applied yet)").arg(m_watched.value(box).shown);
+    const QString shownValue = tr("Shown: %1 (not applied yet)").arg(m_watched.value(box).shown);
     box->setToolTip(!changed ? own : own.isEmpty() ? shownValue : own + u'\n' + shownValue);
 }
 

@@ -46,7 +46,7 @@ TableConditionDialog::TableConditionDialog(int column, const PlayerTableModel& t
 {
     setObjectName(QStringLiteral("conditionDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Condition on %1").arg(m_caption));
+    setWindowTitle(tr("Condition on %1").arg(m_caption));
     m_test->setObjectName(QStringLiteral("conditionTest"));
     m_value->setObjectName(QStringLiteral("conditionValue"));
     for (const TableCondition::Test test : testsFor(column))

@@ -10,6 +10,7 @@
 #include "windows/accessible_names.h"
 #include "windows/edit_menu.h"
 #include "windows/finished_progress.h"
+#include "windows/full_caption_tips.h"
 #include "windows/game_folders.h"
 #include "windows/help_menu.h"
 #include "windows/history_question.h"
@@ -62,6 +63,7 @@ void TeamWindow::setUp()
     setFont(windowFont());
     m_ui->setupUi(this);
     nameControls(this, kTeamWindowNames);
+    tipShortenedCaptions(this, kTeamWindowFullCaptions);
     fitForm(this, kClientSize);
     m_ui->puni->setRange(0, int(team::layout::kShortNameEntryCount));
     m_marks = new ShownValueMarks(this);
@@ -114,7 +116,7 @@ void TeamWindow::setUp()
 bool TeamWindow::chooseTeamFile(QWidget* parent, const Prompts& prompts, TeamDocument& document,
                                 const QStringList& fileNames, const QString& folder)
 {
-    const QString title = QStringLiteral("Select %1:").arg(fileNames.join(QStringLiteral(" or ")));
+    const QString title = tr("Select %1:").arg(fileNames.join(tr(" or ")));
     const QString offered = QDir(folder).filePath(fileNames.value(0));
     const QString chosen =
         prompts.chooseFile(parent, title, fileNames, QFileInfo(offered).isFile() ? offered : folder);
@@ -168,8 +170,8 @@ void TeamWindow::showLoadedFile()
     // The title names the file the lists were read from and its game folder, or says there is
     // none; [*] marks it unsaved.
     const QString& from = m_document->loadedFrom();
-    setWindowTitle(from.isEmpty() ? QStringLiteral("squadbench Team Editor: no team file loaded[*]")
-                                  : QStringLiteral("squadbench Team Editor: %1 — %2[*]")
+    setWindowTitle(from.isEmpty() ? tr("squadbench Team Editor: no team file loaded[*]")
+                                  : tr("squadbench Team Editor: %1 — %2[*]")
                                         .arg(QFileInfo(from).fileName(), game_folders::folderName(from)));
 }
 

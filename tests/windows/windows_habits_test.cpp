@@ -34,7 +34,8 @@ QStringList menuTitles(QMainWindow* window)
 TEST(WindowsHabits, EveryMenuOfBothWindowsHasItsMnemonic)
 {
     OpenedEditor e;
-    EXPECT_EQ(menuTitles(e.window.get()), (QStringList{"&File", "&Edit", "&Players", "&Teams", "&Help"}));
+    EXPECT_EQ(menuTitles(e.window.get()),
+              (QStringList{"&File", "&Edit", "&Players", "&Teams", "&Language", "&Help"}));
     EXPECT_EQ(menuTitles(e.window->teamWindow()), (QStringList{"&File", "&Edit", "&Help"}));
     // Team Editor keeps its name, in the Teams menu.
     QAction* teamEditor = action(e.window.get(), "mnuTeamEdit");

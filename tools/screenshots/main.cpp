@@ -1,8 +1,10 @@
 // Takes the pictures of both windows in their main states for the documentation:
 // run in a demo game folder under a display (scripts/screenshots does both). With --placed, the
-// main window as it opens on the screen instead (scripts/screenshots-windows).
+// main window as it opens on the screen instead (scripts/screenshots-windows); with --language, the
+// main window in that language.
 #include "apply_patch.h"
 #include "demo_editor.h"
+#include "language_picture.h"
 #include "pictures.h"
 #include "placed_window.h"
 #include "table_undo.h"
@@ -113,11 +115,13 @@ int main(int argc, char* argv[])
         return showTableUndo(QDir(arguments[2])) ? 0 : 1;
     if (arguments.size() == 3 && arguments[1] == u"--apply-patch")
         return showApplyPatch(QDir(arguments[2])) ? 0 : 1;
+    if (arguments.size() == 4 && arguments[1] == u"--language")
+        return saveMainWindowInLanguage(QDir(arguments[3]), arguments[2]) ? 0 : 1;
     if (arguments.size() != 2) {
-        std::fprintf(
-            stderr,
-            "usage: sb-screenshots OUTDIR, sb-screenshots --placed OUTDIR NAME, sb-screenshots "
-            "--table-undo OUTDIR or sb-screenshots --apply-patch OUTDIR (run in a demo game folder)\n");
+        std::fprintf(stderr,
+                     "usage: sb-screenshots OUTDIR, sb-screenshots --placed OUTDIR NAME, sb-screenshots "
+                     "--table-undo OUTDIR, sb-screenshots --apply-patch OUTDIR or sb-screenshots "
+                     "--language CODE OUTDIR (run in a demo game folder)\n");
         return 2;
     }
     const QDir out(arguments[1]);
