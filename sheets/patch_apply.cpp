@@ -214,7 +214,8 @@ Result<void> planTeams(const QList<Change>& changes, const FolderFiles& folder, 
             continue;
         }
         const QString who =
-            QStringLiteral("team %1 \"%2\" (team ID %3)").arg(k).arg(lists->teams[k].name).arg(change.teamId);
+            QStringLiteral("team %1 \"%2\" (team ID %3)")
+                .arg(QString::number(k), lists->teams[k].name, QString::number(change.teamId));
         const QString held =
             change.field == header[2] ? lists->teams[k].name : lists->shortNames[k].shortName;
         const Verdict verdict = judged(change, who, csv::guardText(held), false);

@@ -21,7 +21,7 @@ QString teamNamed(const QHash<qint32, QString>& teamNames, qint32 teamId)
 {
     const QString name = teamNames.value(teamId);
     return name.isEmpty() ? QStringLiteral("team ID %1").arg(teamId)
-                          : QStringLiteral("%1 (team ID %2)").arg(name).arg(teamId);
+                          : QStringLiteral("%1 (team ID %2)").arg(name, QString::number(teamId));
 }
 
 // One team's rows, as the merge takes them.

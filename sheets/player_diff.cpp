@@ -45,7 +45,7 @@ void diffPlayers(QByteArrayView before, QByteArrayView after, QList<DiffEntry>& 
         if (a == b)
             continue;
         const PlayerFields old = decodePlayer(a).value();
-        const QString which = QStringLiteral("\"%1\" (ID %2)").arg(old.name).arg(old.id);
+        const QString which = QStringLiteral("\"%1\" (ID %2)").arg(old.name, QString::number(old.id));
         const QList<CellChange> changes = cellChanges(a, b);
         for (const CellChange& change : changes)
             entries.append(
@@ -115,11 +115,11 @@ void diffRosters(QByteArrayView before, QByteArrayView after, const TeamNames& t
          team::squadChanges(shownSquads(old, was.ids), shownSquads(now, is.ids), naming)) {
         told.insert(change.teamId);
         told.insert(change.fromTeamId);
-        entries.append(
-            {QStringLiteral("squad"), recordOf(change.teamId),
-             QStringLiteral("%1 (ID %2)").arg(naming.playerName(change.playerId)).arg(change.playerId),
-             change.field.isEmpty() ? QStringLiteral("squad") : change.field, change.before, change.after,
-             false, team::squadChangeLine(change, naming)});
+        entries.append({QStringLiteral("squad"), recordOf(change.teamId),
+                        QStringLiteral("%1 (ID %2)")
+                            .arg(naming.playerName(change.playerId), QString::number(change.playerId)),
+                        change.field.isEmpty() ? QStringLiteral("squad") : change.field, change.before,
+                        change.after, false, team::squadChangeLine(change, naming)});
     }
     const qsizetype common = std::min(old.size(), now.size());
     for (qsizetype k = 0; k < common; ++k) {

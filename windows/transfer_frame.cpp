@@ -39,7 +39,7 @@ QString TransferFrame::teamsText() const
         return QString();
     QStringList lines;
     for (const RosterPlace& place : m_players->rosterPlacesOf(*playerId))
-        lines << tr("%1, No. %2").arg(m_players->teamName(place.teamId)).arg(place.shirtNumber);
+        lines << tr("%1, No. %2").arg(m_players->teamName(place.teamId), QString::number(place.shirtNumber));
     return lines.join(u'\n');
 }
 

@@ -38,7 +38,7 @@ QStringList squadImportLines(const QList<Squad>& before, const QList<Squad>& aft
 QString namedTeam(const QString& listed, qint32 teamId, const RosterNaming& naming)
 {
     return listed.isEmpty() ? naming.teamName(teamId)
-                            : QStringLiteral("%1 (team ID %2)").arg(listed).arg(teamId);
+                            : QStringLiteral("%1 (team ID %2)").arg(listed, QString::number(teamId));
 }
 
 QString notPlayerNameClause(const QString& cell, qint32 playerId, const QString& name)
