@@ -3,9 +3,11 @@
 //   editor_probe loaded         peak resident size after a Load of the full demo file, a player shown
 //   editor_probe idle SECONDS   wake-ups (context switches) while a player is shown and nothing happens
 //   editor_probe file_bytes     the size of the demo player file, which Load reads
-//   editor_probe load_adds      resident size just before Load and after it, a player shown, and
-//                               the anonymous part of each (the process's own data)
+//   editor_probe load_adds      resident size just before Load (free pages given back first) and
+//                               after it, a player shown, and the anonymous part of each (the
+//                               process's own data)
 #include "demo_window.h"
+#include "documents/freed_pages.h"
 #include "tools/sample-data/sample_data.h"
 
 #include <QAbstractItemView>
@@ -75,6 +77,9 @@ bool showLoadedPlayer(sbbench::OpenedDemo& opened, long* residentBeforeLoad = nu
     opened = sbbench::openDemo();
     if (residentBeforeLoad) {
         runFor(500);
+        // The demo's start frees pages of its own (the folder written in this process); Load gives
+        // free pages back, and those would count as its saving.
+        sb::returnFreedPages();
         *residentBeforeLoad = residentKilobytes();
         *anonymousBeforeLoad = anonymousKilobytes();
     }

@@ -1,5 +1,6 @@
 #include "documents/player_document.h"
 
+#include "documents/freed_pages.h"
 #include "documents/player_list_model.h"
 #include "documents/tool_bridge.h"
 #include "format/player_changes.h"
@@ -81,15 +82,23 @@ Result<void> PlayerDocument::load()
     };
     if (auto unpacked = beginLoad(QStringLiteral("Load")); !unpacked)
         return failed(unpacked.error());
+    if (auto read = readWorkingCopy(); !read)
+        return failed(read.error());
+    returnFreedPages();
+    return {};
+}
 
+Result<void> PlayerDocument::readWorkingCopy()
+{
+    // The file's buffer is freed on return, before its pages are given back.
     const QString path = workingCopyPath();
     const auto file = WorkingCopy(path).readAll();
     if (!file)
-        return failed(failedText(QStringLiteral("Load"), file.error()));
+        return fail(failedText(QStringLiteral("Load"), file.error()));
     auto table = readPlayerTable(*file);
     if (!table)
-        return failed(failedText(QStringLiteral("Load"), QStringLiteral("%1: %2").arg(
-                                                             QDir::toNativeSeparators(path), table.error())));
+        return fail(failedText(QStringLiteral("Load"),
+                               QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), table.error())));
     stampWorkingCopy();
     m_players->setEntries(std::move(table).value());
     readRoster(*file);

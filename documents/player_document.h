@@ -135,6 +135,8 @@ private:
         ByteChanges after;
     };
 
+    // Load's part that holds the whole file: the list and the roster table read from it.
+    Result<void> readWorkingCopy();
     Result<QByteArray> readShownSpan(const QString& action) const;
     // The shown record's changes between `before` and `after` as a step named by the action.
     PendingStep shownStep(const QString& action, const QByteArray& before, const QByteArray& after) const;

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -32,9 +34,12 @@ public:
     void setEntries(QList<PlayerListEntry> entries);
     void clear();
 
-    int count() const { return int(m_entries.size()); }
-    const PlayerListEntry& entry(int row) const { return m_entries[row]; }
-    const QList<PlayerListEntry>& entries() const { return m_entries; }
+    int count() const { return int(m_rows.size()); }
+    // Made afresh from what the row holds.
+    PlayerListEntry entry(int row) const;
+    QList<PlayerListEntry> entries() const;
+    // The row's name, valid until the list next changes.
+    QStringView name(int row) const;
     // The identifiers in list order, for looking players up by identifier.
     std::vector<qint32> identifiers() const;
 
@@ -42,7 +47,25 @@ public:
     void setEntry(int row, PlayerListEntry entry);
 
 private:
-    QList<PlayerListEntry> m_entries;
+    // The texts of every row lie back to back in one buffer: a QString each would take three
+    // times the memory (the list holds every player of the file).
+    struct Row
+    {
+        qint64 nameOffset = 0;
+        qint32 id = 0;
+        qint32 textAt = 0; // the name, then the shirt name
+        qint32 nameLength = 0;
+        qint32 shirtNameLength = 0;
+    };
+
+    Row appendRow(const PlayerListEntry& entry);
+    QStringView shirtName(const Row& row) const;
+    // The buffer again with only the texts rows hold.
+    void dropReplacedTexts();
+
+    std::vector<Row> m_rows;
+    QString m_texts;
+    qsizetype m_replacedTexts = 0; // characters of texts no row holds
 };
 
 } // namespace sb::player

@@ -33,7 +33,7 @@ Result<void> checkShirtNumber(int shirtNumber)
 }
 
 // The slot of a loaded player other than playerId who wears the number in the record.
-std::optional<int> wearerOf(const Slots& rosterSlots, int shirtNumber, qint32 playerId,
+std::optional<int> wearerOf(const RosterSlots& rosterSlots, int shirtNumber, qint32 playerId,
                             const QSet<qint32>& loadedIds)
 {
     for (int j = 0; j < kSlotCount; ++j) {
@@ -142,7 +142,7 @@ Result<RosterEdit> setShirtNumber(const RosterRecord& record, int slot, int shir
         return edit;
     if (const auto wearer = wearerOf(record.rosterSlots, shirtNumber, place.playerId, loadedIds))
         return numberTaken(shirtNumber, record.rosterSlots[*wearer].playerId, record.teamId, naming);
-    Slots edited = record.rosterSlots;
+    Slots edited = record.rosterSlots.array();
     edited[slot].shirtNumber = quint8(shirtNumber);
     edit.changes = changesTo(record, edited);
     return edit;
@@ -175,7 +175,7 @@ Result<RosterEdit> moveInRoster(const RosterRecord& record, int slot, RosterDire
                 .arg(naming.playerName(record.rosterSlots[slot].playerId),
                      direction == RosterDirection::Up ? QStringLiteral("top") : QStringLiteral("bottom"),
                      naming.teamName(record.teamId)));
-    Slots edited = record.rosterSlots;
+    Slots edited = record.rosterSlots.array();
     std::swap(edited[slot], edited[other]);
     RosterEdit edit = editAt(RosterEdit::Kind::Move, record.teamId, record.rosterSlots[slot].playerId, slot);
     edit.changes = changesTo(record, edited);
@@ -236,7 +236,7 @@ Result<RosterEdit> transferToTeam(std::span<const RosterRecord> table, qint32 pl
             ++number;
     }
 
-    Slots edited = target->rosterSlots;
+    Slots edited = target->rosterSlots.array();
     edited[*free] = {playerId, quint8(number)};
     RosterEdit edit = editAt(RosterEdit::Kind::Transfer, teamId, playerId, *free);
     edit.changes = changesTo(*target, edited);

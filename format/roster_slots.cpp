@@ -14,7 +14,7 @@ namespace sb::team {
 using namespace roster_layout;
 using namespace roster_slots;
 
-int roster_slots::lastUsedSlot(const Slots& rosterSlots, const QSet<qint32>& loadedIds)
+int roster_slots::lastUsedSlot(const RosterSlots& rosterSlots, const QSet<qint32>& loadedIds)
 {
     int j = kSlotCount - 1;
     while (j >= 0 && !isUsed(rosterSlots[j], loadedIds))

@@ -12,7 +12,7 @@
 // back: which are used, and the bytes an edited set of slots changes.
 namespace sb::team::roster_slots {
 
-using Slots = std::array<RosterSlot, roster_layout::kSlotCount>;
+using Slots = SlotArray;
 
 inline bool isUsed(const RosterSlot& slot, const QSet<qint32>& loadedIds)
 {
@@ -20,14 +20,15 @@ inline bool isUsed(const RosterSlot& slot, const QSet<qint32>& loadedIds)
 }
 
 // -1 when no slot of the record is used.
-int lastUsedSlot(const Slots& rosterSlots, const QSet<qint32>& loadedIds);
+int lastUsedSlot(const RosterSlots& rosterSlots, const QSet<qint32>& loadedIds);
 
 // The runs of bytes that differ between the record as read and as edited.
 ByteChanges changesTo(const RosterRecord& record, const Slots& edited);
 
 // The slots for which `taken` holds taken out: the later slots move up and the freed slots at
 // the end get `unused`.
-template <class Taken> Slots withoutTaken(const Slots& rosterSlots, Taken taken, const RosterSlot& unused)
+template <class Taken>
+Slots withoutTaken(const RosterSlots& rosterSlots, Taken taken, const RosterSlot& unused)
 {
     Slots edited;
     edited.fill(unused);

@@ -39,7 +39,7 @@ Result<ByteChanges> setSquad(const RosterRecord& record, std::span<const RosterS
             anyTaken = true;
         }
     }
-    Slots edited = record.rosterSlots;
+    Slots edited = record.rosterSlots.array();
     if (anyTaken) {
         const bool ownUnused = !isUsed(record.rosterSlots[kSlotCount - 1], loadedIds);
         const std::optional<RosterSlot> unused =

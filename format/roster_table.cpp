@@ -28,8 +28,8 @@ void readRecordInto(RosterRecord& record, QByteArrayView playerFile, qint64 r)
     record.offset = r;
     record.teamId = le::i32(playerFile, r + kTeamIdAt);
     for (int j = 0; j < kSlotCount; ++j)
-        record.rosterSlots[j] = {le::i32(playerFile, r + playerIdAt(j)),
-                                 le::u8(playerFile, r + shirtNumberAt(j))};
+        record.rosterSlots.set(std::size_t(j), {le::i32(playerFile, r + playerIdAt(j)),
+                                                le::u8(playerFile, r + shirtNumberAt(j))});
 }
 
 RosterRecord readRecord(QByteArrayView playerFile, qint64 r)
@@ -53,8 +53,9 @@ QByteArray encodeRosterRecord(const RosterRecord& record)
     QByteArray bytes(kRecordSize, '\0');
     le::putI32(bytes, kTeamIdAt, record.teamId);
     for (int j = 0; j < kSlotCount; ++j) {
-        le::putI32(bytes, playerIdAt(j), record.rosterSlots[j].playerId);
-        le::putU8(bytes, shirtNumberAt(j), record.rosterSlots[j].shirtNumber);
+        const RosterSlot slot = record.rosterSlots[std::size_t(j)];
+        le::putI32(bytes, playerIdAt(j), slot.playerId);
+        le::putU8(bytes, shirtNumberAt(j), slot.shirtNumber);
     }
     return bytes;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,11 +31,81 @@ struct RosterSlot
     friend bool operator==(const RosterSlot&, const RosterSlot&) = default;
 };
 
+// The 32 slots of a record as the edits take them apart and put them back.
+using SlotArray = std::array<RosterSlot, roster_layout::kSlotCount>;
+
+// The 32 slots of a record as the roster table holds them: the identifiers in one array and the
+// numbers in another, 160 bytes where slots side by side would be padded to 256 (the table has
+// a record for each loaded player). A slot is read as a value; it is changed with set().
+class RosterSlots
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = RosterSlot;
+        using difference_type = std::ptrdiff_t;
+        using reference = RosterSlot;
+        using pointer = void;
+        Iterator() = default;
+        Iterator(const RosterSlots* of, int j) : m_slots(of), m_j(j) {}
+        RosterSlot operator*() const { return (*m_slots)[std::size_t(m_j)]; }
+        Iterator& operator++()
+        {
+            ++m_j;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator was = *this;
+            ++m_j;
+            return was;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        const RosterSlots* m_slots = nullptr;
+        int m_j = 0;
+    };
+
+    RosterSlots() = default;
+    RosterSlots(const SlotArray& edited) // NOLINT(google-explicit-constructor): an edit's result
+    {
+        for (std::size_t j = 0; j < edited.size(); ++j)
+            set(j, edited[j]);
+    }
+
+    // Const, so that assigning to it is refused rather than lost.
+    const RosterSlot operator[](std::size_t j) const { return {m_playerIds[j], m_shirtNumbers[j]}; }
+    void set(std::size_t j, const RosterSlot& slot)
+    {
+        m_playerIds[j] = slot.playerId;
+        m_shirtNumbers[j] = slot.shirtNumber;
+    }
+    SlotArray array() const
+    {
+        SlotArray all;
+        for (std::size_t j = 0; j < all.size(); ++j)
+            all[j] = (*this)[j];
+        return all;
+    }
+    static constexpr std::size_t size() { return roster_layout::kSlotCount; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, int(size())}; }
+
+    friend bool operator==(const RosterSlots&, const RosterSlots&) = default;
+
+private:
+    std::array<qint32, roster_layout::kSlotCount> m_playerIds{};
+    std::array<quint8, roster_layout::kSlotCount> m_shirtNumbers{};
+};
+
 struct RosterRecord
 {
     qint64 offset = 0; // where the record begins in the player working copy
     qint32 teamId = 0;
-    std::array<RosterSlot, roster_layout::kSlotCount> rosterSlots;
+    RosterSlots rosterSlots;
 
     friend bool operator==(const RosterRecord&, const RosterRecord&) = default;
 };
@@ -90,6 +162,17 @@ inline constexpr qsizetype kNoSuchPlayer = -1;
 // identifier no loaded player has: a place the squad keeps is shown, not hidden. The places after
 // the last player are the squad's empty ones.
 QList<RosterEntry> rosterLines(std::span<const RosterSlot> rosterSlots, std::span<const qint32> playerIds);
+// The same of a record's slots.
+inline QList<RosterEntry> rosterEntries(const RosterSlots& rosterSlots, std::span<const qint32> playerIds)
+{
+    const SlotArray all = rosterSlots.array();
+    return rosterEntries(std::span<const RosterSlot>(all), playerIds);
+}
+inline QList<RosterEntry> rosterLines(const RosterSlots& rosterSlots, std::span<const qint32> playerIds)
+{
+    const SlotArray all = rosterSlots.array();
+    return rosterLines(std::span<const RosterSlot>(all), playerIds);
+}
 // How such a place is named: "(ID 424242, no such player)".
 QString noSuchPlayerText(qint32 playerId);
 

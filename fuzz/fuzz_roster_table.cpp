@@ -205,7 +205,8 @@ void checkEdit(const EditDraw& d, QByteArrayView file, qint64 limit, const std::
         const QList<RosterRecord> after = afterChanges(file, table, changes->changes);
         requireOthersKept(table, after, record.offset);
         RosterRecord expected = record;
-        expected.rosterSlots[std::size_t(d.slot)].shirtNumber = quint8(d.number);
+        expected.rosterSlots.set(std::size_t(d.slot),
+                                 {record.rosterSlots[std::size_t(d.slot)].playerId, quint8(d.number)});
         FUZZ_REQUIRE(after[k] == expected);
         return;
     }

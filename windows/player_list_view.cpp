@@ -43,7 +43,7 @@ void PlayerListView::search()
     const QModelIndexList shown = m_w.list->selectionModel()->selectedRows();
     const QString text = m_w.searchBox->text();
     const auto outcome = searchNames(
-        count, [players](int row) { return QStringView(players->entry(row).name); }, text,
+        count, [players](int row) { return players->name(row); }, text,
         shown.isEmpty() ? std::nullopt : std::optional<int>(shown.first().row()));
     if (outcome.match) {
         const QModelIndex found = players->index(*outcome.match);

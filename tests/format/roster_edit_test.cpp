@@ -246,7 +246,7 @@ TEST(RosterNumber, WritesOneByteAndRefusesATakenNumber)
         {"the number it has, worn by another player too",
          [](const Fixture& f) {
              RosterRecord shared = f.team(10);
-             shared.rosterSlots[1].shirtNumber = 1;
+             shared.rosterSlots.set(1, {shared.rosterSlots[1].playerId, 1});
              return setShirtNumber(shared, 0, 1, f.loaded);
          },
          kTeams},

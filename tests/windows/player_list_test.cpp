@@ -112,6 +112,25 @@ TEST(PlayerList, LoadListsEveryPlayerWithItsCompanionsAndTheTeams)
     EXPECT_EQ(editor.child<QListWidget>("List4")->count(), rosterRows);
 }
 
+TEST(PlayerList, ARowRewrittenAgainAndAgainKeepsItsTextsAndTheOtherRowsTheirs)
+{
+    using sb::player::PlayerListModel;
+    PlayerListModel model;
+    model.setEntries({{QStringLiteral("Ann"), QStringLiteral("A"), 1, 82},
+                      {QStringLiteral("Bob"), QString(), 2, 310},
+                      {QString(), QStringLiteral("Cid"), 3, 538}});
+    // Longer and shorter texts in turn, past the point where the replaced ones are dropped.
+    for (int i = 0; i < 40; ++i)
+        model.setEntry(1, {QString(i % 7, u'b'), QStringLiteral("S%1").arg(i), 2, 310});
+    EXPECT_EQ(model.entry(1).name, QString(39 % 7, u'b'));
+    EXPECT_EQ(model.data(model.index(1), PlayerListModel::ShirtNameRole).toString(), QStringLiteral("S39"));
+    EXPECT_EQ(model.name(0), QStringLiteral("Ann"));
+    EXPECT_EQ(model.entry(0).shirtName, QStringLiteral("A"));
+    EXPECT_EQ(model.data(model.index(2)).toString(), QString());
+    EXPECT_EQ(model.entry(2).shirtName, QStringLiteral("Cid"));
+    EXPECT_EQ(model.entry(2).nameOffset, 538);
+}
+
 TEST(PlayerList, TheShirtTextRunsPastItsFieldWhenTheFieldHasNoZeroByte)
 {
     QByteArray file = demoPlayers();
