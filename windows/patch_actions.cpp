@@ -6,9 +6,8 @@
 #include "documents/player_document.h"
 #include "documents/player_list_model.h"
 #include "documents/team_document.h"
+#include "documents/user_file.h"
 #include "sheets/import_listing.h"
-#include "storage/save_file.h"
-#include "storage/sheet_file.h"
 #include "windows/game_folders.h"
 #include "windows/patch_dialog.h"
 #include "windows/prompts.h"
@@ -81,13 +80,8 @@ void makePatchSheet(QWidget* window, const Prompts& prompts, const PlayerDocumen
         prompts.warn(window, notWrittenText(kMake, made.error()));
         return;
     }
-    if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
-        prompts.warn(window, notWrittenText(kMake, target.error()));
-        return;
-    }
-    if (auto saved = saveFile(path, made->sheet); !saved) {
-        prompts.warn(window, failedText(kMake, QStringLiteral("%1 cannot be written: %2")
-                                                   .arg(QDir::toNativeSeparators(path), saved.error())));
+    if (auto written = writeUserFile(kMake, path, made->sheet); !written) {
+        prompts.warn(window, written.error());
         return;
     }
     const QString text =

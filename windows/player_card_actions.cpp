@@ -2,8 +2,7 @@
 
 #include "documents/player_document.h"
 #include "documents/shown_record.h"
-#include "storage/save_file.h"
-#include "storage/sheet_file.h"
+#include "documents/user_file.h"
 #include "windows/ability_chart.h"
 #include "windows/game_folders.h"
 #include "windows/player_card.h"
@@ -79,20 +78,12 @@ Result<void> savePlayerCard(const PlayerDocument& document, const QString& path)
     auto card = shownCard(document);
     if (!card)
         return fail(notWrittenText(kSaveCard, card.error()));
-    if (auto target =
-            checkSheetTarget(path, FileDocument::openFiles(), QStringLiteral("save the card as a .png file"));
-        !target)
-        return fail(notWrittenText(kSaveCard, target.error()));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!card->save(&buffer, "PNG"))
         return fail(notWrittenText(kSaveCard, QStringLiteral("the picture cannot be made")));
-    if (auto saved = saveFile(path, png); !saved)
-        return fail(failedText(
-            kSaveCard,
-            QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), saved.error())));
-    return {};
+    return writeUserFile(kSaveCard, path, png, QStringLiteral("save the card as a .png file"));
 }
 
 PlayerCardActions addPlayerCardActions(QMenu* menu, QWidget* window, const PlayerDocument* document,

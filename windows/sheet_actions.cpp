@@ -5,13 +5,12 @@
 #include "documents/player_sheets.h"
 #include "documents/sheet_import_run.h"
 #include "documents/team_document.h"
+#include "documents/user_file.h"
 #include "documents/working_copy_state.h"
 #include "sheets/import_listing.h"
 #include "sheets/sheet_form.h"
 #include "sheets/sheet_kinds.h"
 #include "sheets/sheet_rows.h"
-#include "storage/save_file.h"
-#include "storage/sheet_file.h"
 #include "windows/game_folders.h"
 #include "windows/prompts.h"
 #include "wording/message_text.h"
@@ -87,13 +86,8 @@ void exportSheet(QWidget* window, const Prompts& prompts, const Sheet& sheet, co
         prompts.warn(window, notWrittenText(action, csv.error()));
         return;
     }
-    if (auto target = checkSheetTarget(path, FileDocument::openFiles()); !target) {
-        prompts.warn(window, notWrittenText(action, target.error()));
-        return;
-    }
-    if (auto saved = saveFile(path, *csv); !saved) {
-        prompts.warn(window, failedText(action, QStringLiteral("%1 cannot be written: %2")
-                                                    .arg(QDir::toNativeSeparators(path), saved.error())));
+    if (auto written = writeUserFile(action, path, *csv); !written) {
+        prompts.warn(window, written.error());
         return;
     }
     prompts.inform(
